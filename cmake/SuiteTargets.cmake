@@ -1,0 +1,48 @@
+# Shared build rules for every folder of the suite.
+
+add_library(suite_warnings INTERFACE)
+target_compile_options(suite_warnings INTERFACE -Wall -Wextra $<$<BOOL:${SUITE_WERROR}>:-Werror>)
+
+# suite_library(<name> <STATIC|SHARED|INTERFACE> SOURCES ... [INCLUDE dir...] [LIBS ...])
+# A library of the suite with the project's warnings and its public include folders.
+function(suite_library name kind)
+  cmake_parse_arguments(ARG "" "" "SOURCES;INCLUDE;LIBS" ${ARGN})
+  add_library(${name} ${kind} ${ARG_SOURCES})
+  if(kind STREQUAL "INTERFACE")
+    target_include_directories(${name} INTERFACE ${ARG_INCLUDE})
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+  else()
+    target_include_directories(${name} PUBLIC ${ARG_INCLUDE})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE suite_warnings)
+  endif()
+endfunction()
+
+# suite_plugin(<name> <file name> SOURCES ... [LIBS ...])
+# A host plug-in: a shared library with the host's file name (for example ostrabel.cpg) that
+# exports nothing but its entry point.
+function(suite_plugin name file_name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" OUTPUT_NAME "${file_name}" SUFFIX ""
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plugins)
+  target_link_libraries(${name} PRIVATE suite_warnings ${ARG_LIBS})
+endfunction()
+
+# suite_tests(<label> SOURCES ... [LIBS ...])
+# The one GoogleTest binary of a folder, registered with CTest under the folder's label.
+function(suite_tests label)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(target ${label}_tests)
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE suite_warnings GTest::gtest GTest::gmock ${ARG_LIBS})
+  if(NOT ARG_LIBS MATCHES "GTest::gtest_main")
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${label}
+    TEST_PREFIX "${label}.")
+endfunction()
