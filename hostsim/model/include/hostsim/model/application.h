@@ -1,0 +1,92 @@
+// The host application's state: start-up settings, open documents, the active document,
+// batch mode and notifications, registered commands, command bars and the call log.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostsim/model/call_log.h"
+#include "hostsim/model/command_bars.h"
+#include "hostsim/model/document.h"
+#include "hostsim/model/file_source.h"
+
+namespace hostsim::model {
+
+struct HostSettings {
+  std::u16string versionText = u"18.0";
+  int majorVersion = 18;
+  int uiLanguage = 2052;  // 2052 Chinese (PRC), 1033 English (US)
+  // Ends in a backslash, as the plug-ins expect.
+  std::u16string programFolder = u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Programs64\\";
+};
+
+struct HostCommand {
+  std::u16string id;
+  std::u16string caption;
+  std::u16string tooltip;
+};
+
+class Application {
+ public:
+  // `files` reads workspaces and button pictures; it must outlive the application.
+  Application(HostSettings settings, const FileSource& files);
+
+  const HostSettings& settings() const { return settings_; }
+
+  // --- documents ---
+  Document& createDocument();
+  // Throws HostError (E_FAIL) for a document that was closed.
+  Document& document(DocumentId id);
+  Document* findDocument(DocumentId id);
+  std::vector<DocumentId> documentIds() const;
+  void closeDocument(DocumentId id);
+  Document* activeDocument();
+  void activateDocument(DocumentId id);
+
+  // --- switches ---
+  bool batchMode() const { return batchMode_; }
+  void setBatchMode(bool on) { batchMode_ = on; }
+  bool notifications() const { return notifications_; }
+  void setNotifications(bool on) { notifications_ = on; }
+  int refreshCount() const { return refreshCount_; }
+  void refreshWindows() { ++refreshCount_; }
+
+  // --- commands and bars ---
+  // A second registration of an id replaces its texts.
+  void addCommand(const HostCommand& command);
+  const std::vector<HostCommand>& commands() const { return commands_; }
+  const HostCommand* findCommand(const std::u16string& id) const;
+  CommandBarSet& commandBars() { return bars_; }
+  const CommandBarSet& commandBars() const { return bars_; }
+  // Adds a button for a registered command; its caption is the command's caption.
+  ControlId addButton(BarId bar, const std::u16string& categoryId, const std::u16string& commandId,
+                      std::size_t position, bool temporary);
+  // Pictures must exist as files of their kind (.bmp starting "BM", .ico a 0/1 header).
+  void setBitmapIcon(BarId bar, ControlId control, const std::u16string& path);
+  void setIconFile(BarId bar, ControlId control, const std::u16string& path);
+
+  // Reads and applies a workspace file. Throws HostError for a missing file or one that does
+  // not parse, and then changes nothing.
+  void importWorkspace(const std::u16string& path);
+
+  CallLog& log() { return log_; }
+  const CallLog& log() const { return log_; }
+
+ private:
+  std::vector<std::uint8_t> readPicture(const std::u16string& path) const;
+
+  HostSettings settings_;
+  const FileSource& files_;
+  std::vector<std::unique_ptr<Document>> documents_;
+  DocumentId activeDocument_ = 0;
+  DocumentId nextDocumentId_ = 1;
+  bool batchMode_ = false;
+  bool notifications_ = true;
+  int refreshCount_ = 0;
+  std::vector<HostCommand> commands_;
+  CommandBarSet bars_;
+  CallLog log_;
+};
+
+}  // namespace hostsim::model

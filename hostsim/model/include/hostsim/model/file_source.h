@@ -1,0 +1,32 @@
+// Reading files by their Windows path. The interface layer reads through the kernel stand-in;
+// tests of the model use a table of files.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostsim::model {
+
+class FileSource {
+ public:
+  virtual ~FileSource() = default;
+  // The file's bytes; none when it does not exist or cannot be read.
+  virtual std::optional<std::vector<std::uint8_t>> read(const std::u16string& windowsPath) const = 0;
+};
+
+// Files held in memory, found by path without regard to case.
+class MemoryFiles : public FileSource {
+ public:
+  void put(const std::u16string& windowsPath, std::vector<std::uint8_t> bytes);
+  void put(const std::u16string& windowsPath, const std::string& text);
+  std::optional<std::vector<std::uint8_t>> read(const std::u16string& windowsPath) const override;
+
+ private:
+  static std::u16string key(const std::u16string& path);
+  std::map<std::u16string, std::vector<std::uint8_t>> files_;
+};
+
+}  // namespace hostsim::model

@@ -1,0 +1,26 @@
+// The error every failed host operation raises inside the simulated host: a result code and
+// a description. The interface layer turns it into a failing HRESULT with error information.
+#pragma once
+
+#include <winerror.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace hostsim::model {
+
+class HostError : public std::runtime_error {
+ public:
+  // `description` is UTF-8 and reaches the plug-in as the error's description.
+  HostError(HRESULT code, const std::string& description) : std::runtime_error(description), code_(code) {}
+
+  HRESULT code() const { return code_; }
+
+ private:
+  HRESULT code_;
+};
+
+// The result code of operations that the host does not offer yet.
+inline constexpr HRESULT kNotSupportedYet = E_NOTIMPL;
+
+}  // namespace hostsim::model

@@ -1,0 +1,15 @@
+// Object data: one value per document data field on each shape, kept as text.
+#pragma once
+
+#include <string>
+
+#include "hostsim/model/document.h"
+
+namespace hostsim::model {
+
+// Both throw HostError when the document has no field of that name. A value never set
+// reads as the empty text.
+std::u16string objectDataValue(const Document& doc, ShapeId shape, const std::u16string& field);
+void setObjectDataValue(Document& doc, ShapeId shape, const std::u16string& field, const std::u16string& value);
+
+}  // namespace hostsim::model

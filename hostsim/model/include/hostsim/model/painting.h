@@ -1,0 +1,40 @@
+// Fills and outlines of shapes. A shape that cannot take a fill refuses one with a host error.
+#pragma once
+
+#include "hostsim/model/document.h"
+
+namespace hostsim::model {
+
+void applyUniformFill(Document& doc, ShapeId shape, const Colour& colour);
+void applyNoFill(Document& doc, ShapeId shape);
+
+struct FountainSpec {
+  Colour start;
+  Colour end;
+  int type = 1;
+  double angle = 0;
+  int steps = 256;
+  double edgePad = 0;
+  int midpoint = 50;
+  int blendMode = 3;
+  double offsetX = 0;
+  double offsetY = 0;
+};
+
+// Throws HostError for a type outside 1 to 4, a midpoint outside 1 to 100, steps outside
+// 0 to 999, an edge pad outside 0 to 49 or an offset outside -100 to 100.
+void applyFountainFill(Document& doc, ShapeId shape, const FountainSpec& spec);
+
+// Adds a colour stop to the shape's fountain. Throws HostError when its fill is no fountain.
+void addColourStop(Document& doc, ShapeId shape, const Colour& colour, int position);
+
+// The colour of a uniform fill; setting it makes the fill uniform.
+Colour uniformColour(const Document& doc, ShapeId shape);
+void setUniformColour(Document& doc, ShapeId shape, const Colour& colour);
+
+// Outline type 0 removes the outline; width in the document unit.
+void setOutlineType(Document& doc, ShapeId shape, int type);
+void setOutlineWidth(Document& doc, ShapeId shape, double width);
+void setOutlineColour(Document& doc, ShapeId shape, const Colour& colour);
+
+}  // namespace hostsim::model

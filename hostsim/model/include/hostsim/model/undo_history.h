@@ -1,0 +1,47 @@
+// The host's undo list: named steps of recorded inverses. BeginActionGroup/EndActionGroup
+// make one step of everything between them (nested groups join the outer one); a change
+// outside any group is a step of its own named by the operation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostsim/model/content.h"
+
+namespace hostsim::model {
+
+struct UndoStep {
+  std::u16string name;
+  std::vector<UndoEntry> entries;
+  std::vector<ShapeId> selectionBefore;
+};
+
+class UndoHistory : public UndoSink {
+ public:
+  void beginGroup(const std::u16string& name, const std::vector<ShapeId>& selection);
+  // Throws HostError (E_FAIL) when no group is open.
+  void endGroup();
+  bool groupOpen() const { return groupDepth_ > 0; }
+
+  // Brackets one operation; steps without a change are dropped. Nesting is counted.
+  void beginOperation(const std::u16string& name, const std::vector<ShapeId>& selection);
+  void endOperation();
+
+  void record(UndoEntry entry) override;
+
+  const std::vector<UndoStep>& steps() const { return steps_; }
+  // Takes the last step off the list. Throws HostError while a group is open or when the
+  // list is empty.
+  UndoStep takeLast();
+
+ private:
+  void openStep(const std::u16string& name, const std::vector<ShapeId>& selection);
+
+  std::vector<UndoStep> steps_;
+  bool stepOpen_ = false;
+  int groupDepth_ = 0;
+  int operationDepth_ = 0;
+  bool operationOpenedStep_ = false;
+};
+
+}  // namespace hostsim::model

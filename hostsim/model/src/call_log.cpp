@@ -1,0 +1,62 @@
+#include "hostsim/model/call_log.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "hostsim/model/utf.h"
+
+namespace hostsim::model {
+
+void CallLog::add(std::string text) {
+  if (enabled_) calls_.push_back({std::move(text), false});
+}
+
+void CallLog::markLastFailed() {
+  if (enabled_ && !calls_.empty()) calls_.back().failed = true;
+}
+
+std::vector<std::string> CallLog::matching(const std::string& prefix) const {
+  std::vector<std::string> out;
+  for (const auto& call : calls_) {
+    if (call.text.compare(0, prefix.size(), prefix) == 0) out.push_back(call.text);
+  }
+  return out;
+}
+
+std::optional<std::string> compareCalls(const std::vector<std::string>& actual,
+                                        const std::vector<std::string>& expected) {
+  const std::size_t n = std::min(actual.size(), expected.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (actual[i] != expected[i]) {
+      return "call " + std::to_string(i + 1) + ": expected " + expected[i] + ", got " + actual[i];
+    }
+  }
+  if (actual.size() > n) return "call " + std::to_string(n + 1) + ": unexpected " + actual[n];
+  if (expected.size() > n) return "call " + std::to_string(n + 1) + ": missing " + expected[n];
+  return std::nullopt;
+}
+
+std::string logArgument(double value) {
+  if (std::isfinite(value) && value == std::floor(value) && std::abs(value) < 1e15) {
+    return std::to_string(static_cast<long long>(value));
+  }
+  char buffer[40];
+  for (int precision = 6; precision <= 17; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+    if (std::strtod(buffer, nullptr) == value) break;
+  }
+  return buffer;
+}
+
+std::string logArgument(const std::u16string& text) {
+  std::string out = "\"";
+  for (char c : toUtf8(text)) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace hostsim::model

@@ -1,0 +1,91 @@
+#include "hostsim/model/path.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hostsim::model {
+
+namespace {
+
+void include(std::optional<Rect>& box, Point p) {
+  if (!box) {
+    box = Rect{p.x, p.y, p.x, p.y};
+  } else {
+    box = box->united(Rect{p.x, p.y, p.x, p.y});
+  }
+}
+
+double cubicAt(double a, double b, double c, double d, double t) {
+  const double u = 1 - t;
+  return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+}
+
+// Parameters in (0, 1) where one coordinate of a cubic has a turning point.
+std::vector<double> turningPoints(double a, double b, double c, double d) {
+  // Derivative / 3: qa t^2 + qb t + qc
+  const double qa = -a + 3 * b - 3 * c + d;
+  const double qb = 2 * (a - 2 * b + c);
+  const double qc = b - a;
+  std::vector<double> roots;
+  if (std::abs(qa) < 1e-12) {
+    if (std::abs(qb) > 1e-12) roots.push_back(-qc / qb);
+  } else {
+    const double disc = qb * qb - 4 * qa * qc;
+    if (disc >= 0) {
+      const double s = std::sqrt(disc);
+      roots.push_back((-qb + s) / (2 * qa));
+      roots.push_back((-qb - s) / (2 * qa));
+    }
+  }
+  std::erase_if(roots, [](double t) { return t <= 0 || t >= 1; });
+  return roots;
+}
+
+}  // namespace
+
+std::optional<Rect> Path::bounds() const {
+  std::optional<Rect> box;
+  for (const auto& sub : subPaths) {
+    include(box, sub.start);
+    Point from = sub.start;
+    for (const auto& seg : sub.segments) {
+      include(box, seg.end);
+      if (seg.kind == PathSegment::Kind::Cubic) {
+        for (double t : turningPoints(from.x, seg.control1.x, seg.control2.x, seg.end.x)) {
+          include(box, {cubicAt(from.x, seg.control1.x, seg.control2.x, seg.end.x, t),
+                        cubicAt(from.y, seg.control1.y, seg.control2.y, seg.end.y, t)});
+        }
+        for (double t : turningPoints(from.y, seg.control1.y, seg.control2.y, seg.end.y)) {
+          include(box, {cubicAt(from.x, seg.control1.x, seg.control2.x, seg.end.x, t),
+                        cubicAt(from.y, seg.control1.y, seg.control2.y, seg.end.y, t)});
+        }
+      }
+      from = seg.end;
+    }
+  }
+  return box;
+}
+
+void Path::transform(const Transform& t) {
+  for (auto& sub : subPaths) {
+    sub.start = t.apply(sub.start);
+    for (auto& seg : sub.segments) {
+      seg.control1 = t.apply(seg.control1);
+      seg.control2 = t.apply(seg.control2);
+      seg.end = t.apply(seg.end);
+    }
+  }
+}
+
+SubPath Path::rectangle(const Rect& r) {
+  SubPath sub;
+  sub.start = {r.left, r.top};
+  sub.segments = {{PathSegment::Kind::Line, {}, {}, {r.right, r.top}},
+                  {PathSegment::Kind::Line, {}, {}, {r.right, r.bottom}},
+                  {PathSegment::Kind::Line, {}, {}, {r.left, r.bottom}},
+                  {PathSegment::Kind::Line, {}, {}, {r.left, r.top}}};
+  sub.closed = true;
+  return sub;
+}
+
+}  // namespace hostsim::model

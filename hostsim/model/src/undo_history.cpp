@@ -1,0 +1,54 @@
+#include "hostsim/model/undo_history.h"
+
+#include "hostsim/model/host_error.h"
+
+namespace hostsim::model {
+
+void UndoHistory::openStep(const std::u16string& name, const std::vector<ShapeId>& selection) {
+  steps_.push_back(UndoStep{name, {}, selection});
+  stepOpen_ = true;
+}
+
+void UndoHistory::beginGroup(const std::u16string& name, const std::vector<ShapeId>& selection) {
+  if (groupDepth_++ > 0) return;
+  if (stepOpen_) {
+    // A group begun inside an operation joins that operation's step.
+    return;
+  }
+  openStep(name, selection);
+}
+
+void UndoHistory::endGroup() {
+  if (groupDepth_ == 0) throw HostError(E_FAIL, "No action group is open");
+  if (--groupDepth_ > 0 || operationDepth_ > 0) return;
+  stepOpen_ = false;
+}
+
+void UndoHistory::beginOperation(const std::u16string& name, const std::vector<ShapeId>& selection) {
+  if (operationDepth_++ > 0) return;
+  operationOpenedStep_ = !stepOpen_;
+  if (operationOpenedStep_) openStep(name, selection);
+}
+
+void UndoHistory::endOperation() {
+  if (operationDepth_ == 0 || --operationDepth_ > 0) return;
+  if (!operationOpenedStep_) return;
+  operationOpenedStep_ = false;
+  if (groupDepth_ > 0) return;  // a group begun inside the operation keeps the step open
+  stepOpen_ = false;
+  if (steps_.back().entries.empty()) steps_.pop_back();
+}
+
+void UndoHistory::record(UndoEntry entry) {
+  if (stepOpen_) steps_.back().entries.push_back(std::move(entry));
+}
+
+UndoStep UndoHistory::takeLast() {
+  if (groupDepth_ > 0) throw HostError(E_FAIL, "Cannot undo while an action group is open");
+  if (steps_.empty()) throw HostError(E_FAIL, "Nothing to undo");
+  UndoStep step = std::move(steps_.back());
+  steps_.pop_back();
+  return step;
+}
+
+}  // namespace hostsim::model
