@@ -1,9 +1,7 @@
 #include "hostsim/model/call_log.h"
 
-#include <cmath>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 #include "hostsim/model/utf.h"
 
@@ -39,15 +37,10 @@ std::optional<std::string> compareCalls(const std::vector<std::string>& actual,
 }
 
 std::string logArgument(double value) {
-  if (std::isfinite(value) && value == std::floor(value) && std::abs(value) < 1e15) {
-    return std::to_string(static_cast<long long>(value));
-  }
-  char buffer[40];
-  for (int precision = 6; precision <= 17; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-    if (std::strtod(buffer, nullptr) == value) break;
-  }
-  return buffer;
+  if (value == 0) return "0";
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
 }
 
 std::string logArgument(const std::u16string& text) {

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "hostsim/model/creation.h"
+#include "hostsim/model/host_error.h"
+#include "hostsim/model/painting.h"
+#include "hostsim/output/document_json.h"
+#include "hostsim/output/document_svg.h"
+#include "hostsim/output/json.h"
+
+namespace hostsim::output {
+namespace {
+
+using namespace model;
+
+TEST(Json, WritesNestedValuesWithEscapes) {
+  JsonWriter w;
+  w.beginObject().key("a").value(1.5).key("b").beginArray().value("x\"\n").value(true).endArray();
+  w.key("c").beginObject().endObject().key("d").value(std::u16string(u"汉")).endObject();
+  EXPECT_EQ(w.text(), "{\n  \"a\": 1.5,\n  \"b\": [\n    \"x\\\"\\n\",\n    true\n  ],\n  \"c\": {},\n  \"d\": \"汉\"\n}");
+  EXPECT_EQ(formatNumber(0.1 + 0.2), "0.30000000000000004");
+  EXPECT_EQ(formatNumber(1.016), "1.016");
+  EXPECT_EQ(formatNumber(-3), "-3");
+}
+
+TEST(DocumentJson, ListsShapesWithTheirProperties) {
+  Document doc{1, u"Out"};
+  doc.addField(u"Text", u"0");
+  const ShapeId r = createRectangle(doc, doc.activeLayer(), 0, 0, 1.016, -1.016);
+  applyUniformFill(doc, r, Colour::cmyk(0, 0, 0, 100));
+  setOutlineType(doc, r, 0);
+  doc.content().edit(r).objectData[u"Text"] = u"ostrabel_甲";
+  const std::string json = documentToJson(doc);
+  for (const char* expected : {"\"kind\": \"rectangle\"", "\"width\": 1.016", "\"y\": -1.016",
+                               "\"colour\": \"CMYK(0,0,0,100)\"", "\"Text\": \"ostrabel_甲\"",
+                               "\"undo\": [\n    \"CreateRectangle\"", "\"guides\": true"}) {
+    EXPECT_NE(json.find(expected), std::string::npos) << expected << "\n" << json;
+  }
+}
+
+TEST(DocumentSvg, FlipsYAndPaintsFills) {
+  Document doc{1, u"Svg"};
+  const ShapeId r = createRectangle(doc, doc.activeLayer(), 10, 20, 30, 40);
+  applyFountainFill(doc, r, {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 1, 0, 256, 0, 50, 3, 0, 0});
+  createArtisticText(doc, doc.activeLayer(), 5, 5, u"A<B", {});
+  const std::string svg = pageToSvg(doc, 1);
+  EXPECT_NE(svg.find("viewBox=\"0 0 210 297\""), std::string::npos);
+  EXPECT_NE(svg.find("<rect x=\"10\" y=\"257\" width=\"20\" height=\"20\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<linearGradient id=\"fountain1\""), std::string::npos);
+  EXPECT_NE(svg.find("stop-color=\"#ff0000\""), std::string::npos);
+  EXPECT_NE(svg.find("A&lt;B"), std::string::npos);
+  EXPECT_THROW(pageToSvg(doc, 2), HostError);
+}
+
+}  // namespace
+}  // namespace hostsim::output
