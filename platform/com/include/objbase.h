@@ -1,0 +1,16 @@
+// COM base services: task memory (what STATSTG names and other out-texts are allocated with)
+// and identity text.
+#pragma once
+
+#include <unknwn.h>
+
+#define WINOLEAPI extern "C" HRESULT
+#define WINOLEAPI_(type) extern "C" type
+
+WINOLEAPI_(LPVOID) CoTaskMemAlloc(SIZE_T cb);
+WINOLEAPI_(LPVOID) CoTaskMemRealloc(LPVOID pv, SIZE_T cb);
+WINOLEAPI_(void) CoTaskMemFree(LPVOID pv);
+
+// Writes "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" (39 characters with the zero); returns the
+// characters written including the zero, or 0 when the buffer is too small.
+WINOLEAPI_(int) StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
