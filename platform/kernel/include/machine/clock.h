@@ -1,0 +1,16 @@
+// The machine's virtual clock, in milliseconds since the machine started (it starts as
+// if the machine had been up for a minute). GetTickCount
+// reads it, Sleep advances it; the desktop advances it to its next timer when its loop is
+// idle. It never moves by itself, so runs do not depend on real time.
+#pragma once
+
+#include <cstdint>
+
+namespace machine {
+
+uint64_t VirtualMilliseconds();
+void AdvanceClock(uint64_t milliseconds);
+// Moves the clock to `milliseconds`; a time already passed leaves it unchanged.
+void AdvanceClockTo(uint64_t milliseconds);
+
+}  // namespace machine

@@ -1,0 +1,35 @@
+// Conversions between code pages and UTF-16 through iconv.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "windef.h"
+
+namespace kernel {
+
+// CP_ACP, CP_OEMCP and CP_THREAD_ACP resolved to the machine's code pages.
+UINT ResolveCodePage(UINT codePage);
+// The iconv name of a resolved code page, or null when this machine does not know it.
+const char* IconvName(UINT codePage);
+
+struct Decoded {
+  std::u16string text;
+  bool hadInvalid = false;
+};
+// Undecodable bytes become U+003F, or U+FFFD for UTF-8. Nothing for an unknown code page.
+std::optional<Decoded> Decode(UINT codePage, std::string_view bytes);
+
+struct Encoded {
+  std::string bytes;
+  bool usedDefault = false;
+};
+// Characters the code page cannot hold become `defaultChar` (UTF-8: the bytes of U+FFFD).
+std::optional<Encoded> Encode(UINT codePage, std::u16string_view text, std::string_view defaultChar);
+
+// The ANSI code page's forms of names and texts, for the narrow calls.
+std::u16string WideFromAnsi(std::string_view text);
+std::string AnsiFromWide(std::u16string_view text);
+
+}  // namespace kernel

@@ -1,0 +1,32 @@
+#include "machine/scoped_prefix.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+
+#include "winbase.h"
+
+namespace machine {
+
+ScopedPrefix::ScopedPrefix() {
+  if (const char* previous = std::getenv("MACHINE_PREFIX")) previous_ = previous;
+  std::string pattern = (std::filesystem::temp_directory_path() / "machine-prefix-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary machine prefix");
+  root_ = pattern;
+  std::filesystem::create_directories(driveC());
+  setenv("MACHINE_PREFIX", root_.c_str(), 1);
+  SetCurrentDirectoryW(u"C:\\");
+}
+
+ScopedPrefix::~ScopedPrefix() {
+  if (previous_) {
+    setenv("MACHINE_PREFIX", previous_->c_str(), 1);
+  } else {
+    unsetenv("MACHINE_PREFIX");
+  }
+  SetCurrentDirectoryW(u"C:\\");
+  std::error_code ignored;  // a test that left a file read-only must not fail here
+  std::filesystem::remove_all(root_, ignored);
+}
+
+}  // namespace machine

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "direct.h"
+#include "io.h"
+#include "machine/scoped_prefix.h"
+#include "machine/settings.h"
+#include "test_support.h"
+#include "winbase.h"
+
+namespace {
+
+using kernel_test::ReadHostFile;
+using kernel_test::WriteHostFile;
+
+class CrtFilesTest : public ::testing::Test {
+ protected:
+  machine::ScopedPrefix prefix_;
+};
+
+TEST_F(CrtFilesTest, MkdirMakesOneLevel) {
+  EXPECT_EQ(_mkdir("c:\\pandrel"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(prefix_.driveC() / "pandrel"));
+  EXPECT_EQ(_mkdir("c:\\pandrel"), -1);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(_mkdir("c:\\a\\b"), -1);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(_wmkdir(u"c:\\图片"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(prefix_.driveC() / "图片"));
+}
+
+TEST_F(CrtFilesTest, FindFirstWalksAFolderWithAnsiNames) {
+  WriteHostFile(prefix_.driveC() / "pics" / "红.jpg", "12");
+  WriteHostFile(prefix_.driveC() / "pics" / "sub" / "x.png", "1");
+  std::vector<std::string> names;
+  std::vector<unsigned> attributes;
+  _finddata_t data;
+  const intptr_t handle = _findfirst("c:\\pics\\*", &data);
+  ASSERT_NE(handle, -1);
+  do {
+    names.emplace_back(data.name);
+    attributes.push_back(data.attrib);
+  } while (_findnext(handle, &data) == 0);
+  EXPECT_EQ(_findclose(handle), 0);
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(names[0], ".");
+  EXPECT_EQ(names[1], "..");
+  EXPECT_EQ(names[2], "sub");
+  EXPECT_EQ(names[3], "\xBA\xEC.jpg");  // 红 in GBK
+  EXPECT_EQ(attributes[2], _A_SUBDIR);
+  EXPECT_EQ(attributes[3], _A_ARCH);
+
+  EXPECT_EQ(_findfirst("c:\\pics\\*.bmp", &data), -1);
+  EXPECT_EQ(errno, ENOENT);
+}
+
+TEST_F(CrtFilesTest, FopenMapsWindowsPaths) {
+  std::filesystem::create_directories(prefix_.driveC() / "Pandrel" / "bmp");
+  FILE* out = std::fopen("c:\\pandrel\\bmp\\cap1.bmp", "wb");
+  ASSERT_NE(out, nullptr);
+  std::fputs("BM", out);
+  std::fclose(out);
+  EXPECT_EQ(ReadHostFile(prefix_.driveC() / "Pandrel" / "bmp" / "cap1.bmp"), "BM");
+
+  FILE* in = std::fopen("C:/PANDREL/BMP/CAP1.BMP", "rt");
+  ASSERT_NE(in, nullptr);
+  char text[4] = {};
+  EXPECT_EQ(std::fread(text, 1, 3, in), 2u);
+  std::fclose(in);
+  EXPECT_STREQ(text, "BM");
+
+  EXPECT_EQ(std::fopen("c:\\pandrel\\missing.bmp", "rb"), nullptr);
+
+  FILE* wide = _wfopen(u"c:\\pandrel\\宽.txt", u"w");
+  ASSERT_NE(wide, nullptr);
+  std::fclose(wide);
+  EXPECT_TRUE(std::filesystem::exists(prefix_.driveC() / "Pandrel" / "宽.txt"));
+}
+
+TEST_F(CrtFilesTest, FopenLeavesHostPathsAlone) {
+  const auto host = prefix_.root() / "host-file.txt";
+  FILE* out = std::fopen(host.c_str(), "w");
+  ASSERT_NE(out, nullptr);
+  std::fputs("host", out);
+  std::fclose(out);
+  EXPECT_EQ(ReadHostFile(host), "host");
+}
+
+}  // namespace
