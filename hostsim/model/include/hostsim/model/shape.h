@@ -37,6 +37,9 @@ inline int typeCode(ShapeKind kind) { return static_cast<int>(kind); }
 // The lower-case word of the query language: "rectangle", "ellipse", ...
 std::string_view kindName(ShapeKind kind);
 
+// How a rectangle's corners are shaped; the radii say how far along the sides they reach.
+enum class CornerType { Round = 0, Scallop = 1, Chamfer = 2 };
+
 // Where a shape lives: on a layer, among a group's members or in a shape's PowerClip.
 struct ContainerRef {
   enum class Kind { Layer, Group, PowerClip };
@@ -57,6 +60,7 @@ struct Shape {
   // Groups have no geometry of their own.
   Rect box;
   std::array<double, 4> cornerRadii{};  // rectangles: top-left, top-right, bottom-right, bottom-left
+  CornerType cornerType = CornerType::Round;  // rectangles
   Path path;
   TextData text;                               // texts; a dimension's label
   std::shared_ptr<const BitmapData> bitmap;    // pixels never change, so copies share them
