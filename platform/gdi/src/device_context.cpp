@@ -1,0 +1,127 @@
+#include "device_context.h"
+
+#include "screen.h"
+#include "stock.h"
+
+namespace gdi {
+namespace {
+
+HGDIOBJ DcState::*SlotOf(UINT type) {
+  switch (type) {
+    case OBJ_PEN: return &DcState::pen;
+    case OBJ_BRUSH: return &DcState::brush;
+    case OBJ_FONT: return &DcState::font;
+    case OBJ_BITMAP: return &DcState::bitmap;
+    default: return nullptr;
+  }
+}
+
+bool SavedStatesName(const DcObject& dc, HGDIOBJ handle) {
+  for (const DcState& s : dc.saved) {
+    if (s.bitmap == handle) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RetainState(const DcState& state) {
+  ObjectTable& table = ObjectTable::Instance();
+  for (HGDIOBJ h : {state.pen, state.brush, state.font, state.bitmap}) table.Retain(h);
+}
+
+void ReleaseState(const DcState& state) {
+  ObjectTable& table = ObjectTable::Instance();
+  for (HGDIOBJ h : {state.pen, state.brush, state.font, state.bitmap}) table.Release(h);
+}
+
+DcObject::DcObject(bool screen, POINT origin_in, Region visible_in)
+    : Object(screen ? OBJ_DC : OBJ_MEMDC), origin(origin_in), visible(std::move(visible_in)) {
+  state.pen = StockObject(BLACK_PEN);
+  state.brush = StockObject(WHITE_BRUSH);
+  state.font = StockObject(SYSTEM_FONT);
+  if (!screen) state.bitmap = StockBitmap();
+  RetainState(state);
+}
+
+DcObject::~DcObject() {
+  ObjectTable& table = ObjectTable::Instance();
+  if (auto* bitmap = table.Get<BitmapObject>(state.bitmap); bitmap && bitmap->selected_in == this)
+    bitmap->selected_in = nullptr;
+  for (const DcState& s : saved) {
+    if (auto* bitmap = table.Get<BitmapObject>(s.bitmap); bitmap && bitmap->selected_in == this)
+      bitmap->selected_in = nullptr;
+  }
+  for (const DcState& s : saved) ReleaseState(s);
+  ReleaseState(state);
+}
+
+HGDIOBJ DcObject::Selected(UINT type) const {
+  HGDIOBJ DcState::*slot = SlotOf(type);
+  return slot ? state.*slot : nullptr;
+}
+
+HGDIOBJ DcObject::Replace(UINT type, HGDIOBJ handle) {
+  HGDIOBJ DcState::*slot = SlotOf(type);
+  if (slot == nullptr) return nullptr;
+  ObjectTable& table = ObjectTable::Instance();
+  HGDIOBJ old = state.*slot;
+  if (type == OBJ_BITMAP) {
+    if (auto* bitmap = table.Get<BitmapObject>(old); bitmap && !SavedStatesName(*this, old))
+      bitmap->selected_in = nullptr;
+    if (auto* bitmap = table.Get<BitmapObject>(handle)) bitmap->selected_in = this;
+  }
+  table.Retain(handle);
+  state.*slot = handle;
+  table.Release(old);
+  return old;
+}
+
+BitmapObject* DcObject::Target() const {
+  if (IsScreen()) return &Screen::Instance().Surface();
+  ObjectTable& table = ObjectTable::Instance();
+  if (auto* bitmap = table.Get<BitmapObject>(state.bitmap)) return bitmap;
+  return table.Get<BitmapObject>(StockBitmap());
+}
+
+POINT DcObject::LogicalToDevice(POINT p) const {
+  return {p.x - state.window_org.x + state.viewport_org.x, p.y - state.window_org.y + state.viewport_org.y};
+}
+
+POINT DcObject::DeviceToLogical(POINT p) const {
+  return {p.x + state.window_org.x - state.viewport_org.x, p.y + state.window_org.y - state.viewport_org.y};
+}
+
+DcObject* FindDc(HDC dc) { return ObjectTable::Instance().Get<DcObject>(dc); }
+
+Region DeviceClip(const DcObject& dc) {
+  Region area;
+  if (dc.IsScreen()) {
+    RECT screen = Screen::Instance().Surface().Bounds();
+    area = dc.visible.Intersected(screen);
+    area.Offset(-dc.origin.x, -dc.origin.y);
+  } else {
+    area = Region(dc.Target()->Bounds());
+  }
+  if (dc.state.clip) area = Region::Combine(area, *dc.state.clip, Region::Op::And);
+  return area;
+}
+
+std::optional<Canvas> MakeCanvas(HDC handle) {
+  DcObject* dc = FindDc(handle);
+  if (dc == nullptr) return std::nullopt;
+  Canvas canvas;
+  canvas.dc = dc;
+  canvas.target = dc->Target();
+  canvas.clip = DeviceClip(*dc);
+  POINT device = dc->LogicalToDevice({0, 0});
+  canvas.offset = device;
+  if (dc->IsScreen()) {
+    canvas.clip.Offset(dc->origin.x, dc->origin.y);
+    canvas.offset.x += dc->origin.x;
+    canvas.offset.y += dc->origin.y;
+  }
+  return canvas;
+}
+
+}  // namespace gdi

@@ -1,0 +1,91 @@
+// Device contexts: a target of pixels, an origin, a clip, and the drawing state.
+#pragma once
+
+#include <wingdi.h>
+
+#include <optional>
+#include <vector>
+
+#include "bitmap.h"
+#include "objects.h"
+#include "region.h"
+
+namespace gdi {
+
+// Everything SaveDC keeps and RestoreDC brings back. Object handles are held (see
+// ObjectTable::Retain) for as long as a state names them.
+struct DcState {
+  HGDIOBJ pen = nullptr;
+  HGDIOBJ brush = nullptr;
+  HGDIOBJ font = nullptr;
+  HGDIOBJ bitmap = nullptr;  // memory DCs only
+  COLORREF text_color = RGB(0, 0, 0);
+  COLORREF bk_color = RGB(255, 255, 255);
+  COLORREF dc_brush_color = RGB(255, 255, 255);
+  COLORREF dc_pen_color = RGB(0, 0, 0);
+  int bk_mode = OPAQUE;
+  int stretch_mode = BLACKONWHITE;
+  int rop2 = R2_COPYPEN;
+  UINT text_align = TA_LEFT | TA_TOP;
+  int char_extra = 0;
+  POINT viewport_org{0, 0};
+  POINT window_org{0, 0};
+  POINT brush_org{0, 0};
+  POINT position{0, 0};
+  // The application's clip, in device coordinates (relative to the DC's origin).
+  std::optional<Region> clip;
+};
+
+class DcObject : public Object {
+ public:
+  // A memory DC (holding the stock 1 x 1 bitmap) or a screen DC.
+  DcObject(bool screen, POINT origin, Region visible);
+  ~DcObject() override;
+
+  bool IsScreen() const { return Type() == OBJ_DC; }
+  // Screen DCs: the DC's (0, 0) and visible region, in screen coordinates.
+  POINT origin;
+  Region visible;
+
+  DcState state;
+  std::vector<DcState> saved;
+
+  // The object of the current selection of `type` (OBJ_PEN, ...), never null.
+  HGDIOBJ Selected(UINT type) const;
+  // Puts `handle` into the state's slot of its type; returns the previous one.
+  HGDIOBJ Replace(UINT type, HGDIOBJ handle);
+  // The pixels this DC draws on: the screen or the selected bitmap.
+  BitmapObject* Target() const;
+
+  // Logical to device (the DC's own pixels; the screen origin is not added).
+  POINT LogicalToDevice(POINT p) const;
+  POINT DeviceToLogical(POINT p) const;
+};
+
+// Holding and letting go of every object a state names.
+void RetainState(const DcState& state);
+void ReleaseState(const DcState& state);
+
+// Where one drawing call lands: target pixels, the shift from logical to target
+// coordinates and the clip in target coordinates (already cut to the target).
+struct Canvas {
+  DcObject* dc = nullptr;
+  BitmapObject* target = nullptr;
+  POINT offset{0, 0};
+  Region clip;
+
+  POINT ToTarget(int x, int y) const { return {x + offset.x, y + offset.y}; }
+  RECT ToTarget(const RECT& r) const {
+    return {r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
+  }
+};
+
+// The DC of a handle, or null.
+DcObject* FindDc(HDC dc);
+// The canvas of a DC handle, or nothing for an unknown handle.
+std::optional<Canvas> MakeCanvas(HDC dc);
+// The region, in device coordinates, inside which the DC can draw: its clip cut to its
+// visible region and target.
+Region DeviceClip(const DcObject& dc);
+
+}  // namespace gdi

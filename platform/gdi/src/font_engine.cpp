@@ -1,0 +1,162 @@
+#include "font_engine.h"
+
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace gdi {
+namespace {
+
+constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+constexpr int kDefaultCellHeight = 16;
+constexpr int kMaxPixelSize = 2048;
+
+int Scale(long units, int pixel_size, int units_per_em) {
+  return static_cast<int>(std::lround(static_cast<double>(units) * pixel_size / units_per_em));
+}
+
+}  // namespace
+
+std::string FontFilePath() {
+  const char* path = std::getenv("GDI_FONT_FILE");
+  return path && *path ? path : kDefaultFontFile;
+}
+
+FontInstance::FontInstance(FT_Face face, FT_Size size, Style style, const FontMetrics& metrics)
+    : face_(face), size_(size), style_(style), metrics_(metrics) {
+  ascii_advances_.fill(-1);
+}
+
+FontInstance::~FontInstance() { FT_Done_Size(size_); }
+
+bool FontInstance::Load(char32_t c) {
+  FT_Activate_Size(size_);
+  FT_UInt index = FT_Get_Char_Index(face_, c);
+  FT_Int32 flags = FT_LOAD_NO_BITMAP | (style_.monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+  if (FT_Load_Glyph(face_, index, flags) != 0) return false;
+  if (style_.italic) FT_GlyphSlot_Oblique(face_->glyph);
+  if (style_.bold) FT_GlyphSlot_Embolden(face_->glyph);
+  return true;
+}
+
+int FontInstance::Advance(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return 0;
+  if (c < 128 && ascii_advances_[c] >= 0) return ascii_advances_[c];
+  if (c >= 128) {
+    if (auto it = advances_.find(c); it != advances_.end()) return it->second;
+  }
+  int advance = Load(c) ? static_cast<int>((face_->glyph->advance.x + 32) >> 6) : 0;
+  if (c < 128) {
+    ascii_advances_[c] = advance;
+  } else {
+    advances_[c] = advance;
+  }
+  return advance;
+}
+
+const GlyphImage& FontInstance::Image(char32_t c) {
+  if (auto it = images_.find(c); it != images_.end()) return it->second;
+  GlyphImage& image = images_[c];
+  if (c < 0x20 || c == 0x7F || !Load(c)) return image;
+  FT_GlyphSlot slot = face_->glyph;
+  if (FT_Render_Glyph(slot, style_.monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return image;
+  const FT_Bitmap& b = slot->bitmap;
+  image.left = slot->bitmap_left;
+  image.top = slot->bitmap_top;
+  image.width = static_cast<int>(b.width);
+  image.rows = static_cast<int>(b.rows);
+  image.coverage.resize(static_cast<size_t>(image.width) * image.rows);
+  for (int y = 0; y < image.rows; ++y) {
+    const unsigned char* row = b.buffer + static_cast<ptrdiff_t>(y) * b.pitch;
+    for (int x = 0; x < image.width; ++x) {
+      uint8_t v = b.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0) : row[x];
+      image.coverage[static_cast<size_t>(y) * image.width + x] = v;
+    }
+  }
+  return image;
+}
+
+FontEngine& FontEngine::Instance() {
+  static FontEngine engine;
+  return engine;
+}
+
+FontEngine::FontEngine() {
+  std::string path = FontFilePath();
+  if (FT_Init_FreeType(&library_) != 0) {
+    error_ = "FreeType could not start";
+    return;
+  }
+  if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0 || !FT_IS_SCALABLE(face_)) {
+    error_ = "cannot load the font file " + path;
+    if (face_) FT_Done_Face(face_);
+    face_ = nullptr;
+    return;
+  }
+  units_per_em_ = std::max<int>(1, face_->units_per_EM);
+  win_ascent_ = face_->ascender;
+  win_descent_ = -face_->descender;
+  strikeout_position_ = units_per_em_ / 4;
+  strikeout_size_ = face_->underline_thickness;
+  if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2)); os2 && os2->usWinAscent > 0) {
+    win_ascent_ = os2->usWinAscent;
+    win_descent_ = os2->usWinDescent;
+    if (os2->yStrikeoutSize > 0) {
+      strikeout_position_ = os2->yStrikeoutPosition;
+      strikeout_size_ = os2->yStrikeoutSize;
+    }
+  }
+}
+
+FontEngine::~FontEngine() {
+  instances_.clear();
+  if (face_) FT_Done_Face(face_);
+  if (library_) FT_Done_FreeType(library_);
+}
+
+int FontEngine::PixelSize(LONG height) const {
+  // Negative: the em square; positive: the whole cell (ascent plus descent).
+  long cell = height == 0 ? kDefaultCellHeight : height;
+  long size = cell < 0 ? -cell : std::lround(static_cast<double>(cell) * units_per_em_ / (win_ascent_ + win_descent_));
+  return static_cast<int>(std::clamp<long>(size, 1, kMaxPixelSize));
+}
+
+FontMetrics FontEngine::MetricsFor(int pixel_size) {
+  FontMetrics m;
+  m.ascent = Scale(win_ascent_, pixel_size, units_per_em_);
+  m.descent = Scale(win_descent_, pixel_size, units_per_em_);
+  m.internal_leading = std::max(0, m.Height() - pixel_size);
+  m.max_width = Scale(face_->max_advance_width, pixel_size, units_per_em_);
+  m.underline_offset = std::max(1, Scale(-face_->underline_position, pixel_size, units_per_em_));
+  m.underline_thickness = std::max(1, Scale(face_->underline_thickness, pixel_size, units_per_em_));
+  m.strikeout_offset = std::max(1, Scale(strikeout_position_, pixel_size, units_per_em_));
+  m.strikeout_thickness = std::max(1, Scale(strikeout_size_, pixel_size, units_per_em_));
+  return m;
+}
+
+FontInstance* FontEngine::Realize(const LOGFONTW& font) {
+  if (face_ == nullptr) return nullptr;
+  FontInstance::Style style{PixelSize(font.lfHeight), font.lfWeight >= FW_SEMIBOLD, font.lfItalic != 0,
+                            font.lfQuality == NONANTIALIASED_QUALITY};
+  if (auto it = instances_.find(style); it != instances_.end()) return it->second.get();
+  FT_Size size = nullptr;
+  if (FT_New_Size(face_, &size) != 0) return nullptr;
+  FT_Activate_Size(size);
+  if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(style.pixel_size)) != 0) {
+    FT_Done_Size(size);
+    return nullptr;
+  }
+  auto instance = std::make_unique<FontInstance>(face_, size, style, MetricsFor(style.pixel_size));
+  // The average width of the lower-case Latin letters, as dialog units expect it.
+  int total = 0;
+  for (char32_t c = U'a'; c <= U'z'; ++c) total += instance->Advance(c);
+  instance->SetAverageWidth((total + 13) / 26);
+  FontInstance* result = instance.get();
+  instances_.emplace(style, std::move(instance));
+  return result;
+}
+
+}  // namespace gdi

@@ -1,0 +1,42 @@
+#include "objects.h"
+
+#include "lock.h"
+
+namespace gdi {
+
+std::recursive_mutex& GdiMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+ObjectTable& ObjectTable::Instance() {
+  static ObjectTable table;
+  return table;
+}
+
+HGDIOBJ ObjectTable::Add(std::unique_ptr<Object> object) {
+  uintptr_t key = next_;
+  next_ += 4;
+  objects_.emplace(key, std::move(object));
+  return reinterpret_cast<HGDIOBJ>(key);
+}
+
+Object* ObjectTable::Find(HANDLE handle) const {
+  auto it = objects_.find(reinterpret_cast<uintptr_t>(handle));
+  return it == objects_.end() ? nullptr : it->second.get();
+}
+
+void ObjectTable::Erase(HANDLE handle) { objects_.erase(reinterpret_cast<uintptr_t>(handle)); }
+
+void ObjectTable::Retain(HGDIOBJ handle) {
+  if (Object* object = Find(handle)) ++object->holders;
+}
+
+void ObjectTable::Release(HGDIOBJ handle) {
+  Object* object = Find(handle);
+  if (object == nullptr) return;
+  if (object->holders > 0) --object->holders;
+  if (object->holders == 0 && object->delete_pending) Erase(handle);
+}
+
+}  // namespace gdi

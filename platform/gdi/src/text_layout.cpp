@@ -1,0 +1,153 @@
+#include "text_layout.h"
+
+#include <wingdi.h>
+
+namespace gdi {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+std::vector<LaidChar> ApplyPrefixes(const std::u32string& text, bool prefixes) {
+  std::vector<LaidChar> out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (prefixes && text[i] == U'&') {
+      if (i + 1 >= text.size()) break;  // a lone '&' at the end shows nothing
+      ++i;
+      out.push_back({text[i], 0, text[i] != U'&'});
+      continue;
+    }
+    out.push_back({text[i], 0, false});
+  }
+  return out;
+}
+
+// Hard lines: split at CR LF, CR or LF.
+std::vector<std::vector<LaidChar>> SplitLines(const std::vector<LaidChar>& chars) {
+  std::vector<std::vector<LaidChar>> lines(1);
+  for (size_t i = 0; i < chars.size(); ++i) {
+    char32_t c = chars[i].c;
+    if (c == U'\r' || c == U'\n') {
+      if (c == U'\r' && i + 1 < chars.size() && chars[i + 1].c == U'\n') ++i;
+      lines.emplace_back();
+      continue;
+    }
+    lines.back().push_back(chars[i]);
+  }
+  return lines;
+}
+
+int Width(const std::vector<LaidChar>& chars) {
+  int w = 0;
+  for (const LaidChar& c : chars) w += c.advance;
+  return w;
+}
+
+void Measure(std::vector<LaidChar>& chars, const LayoutParams& p, const std::function<int(char32_t)>& advance) {
+  int x = 0;
+  for (LaidChar& c : chars) {
+    if (c.c == U'\t' && (p.format & DT_EXPANDTABS) && p.tab_width > 0) {
+      c.advance = p.tab_width - x % p.tab_width;
+    } else {
+      c.advance = advance(c.c) + (c.c < 0x20 ? 0 : p.char_extra);
+    }
+    x += c.advance;
+  }
+}
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+// Wraps one hard line greedily at spaces and around ideographs; a word wider than the
+// line is not split. Spaces at a break belong to neither line.
+std::vector<std::vector<LaidChar>> Wrap(const std::vector<LaidChar>& line, int max_width) {
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  std::vector<std::vector<LaidChar>> out;
+  size_t start = 0;
+  while (start < line.size()) {
+    int width = 0;
+    size_t end = start;
+    size_t last_break = kNone;  // the line may end just before this index
+    while (end < line.size()) {
+      const LaidChar& c = line[end];
+      bool space = IsSpace(c.c);
+      if (end > start && !space && (IsBreakableIdeograph(c.c) || IsBreakableIdeograph(line[end - 1].c)))
+        last_break = end;
+      if (!space && width + c.advance > max_width && last_break != kNone) break;
+      width += c.advance;
+      ++end;
+      if (space) last_break = end;
+    }
+    size_t cut = end == line.size() ? end : last_break;
+    std::vector<LaidChar> piece(line.begin() + start, line.begin() + cut);
+    if (cut != line.size()) {
+      while (!piece.empty() && IsSpace(piece.back().c)) piece.pop_back();
+      while (cut < line.size() && IsSpace(line[cut].c)) ++cut;
+    }
+    out.push_back(std::move(piece));
+    start = cut;
+  }
+  if (out.empty()) out.emplace_back();
+  return out;
+}
+
+void AddEllipsis(std::vector<LaidChar>& line, int max_width, const std::function<int(char32_t)>& advance) {
+  if (Width(line) <= max_width) return;
+  int dot = advance(U'.');
+  while (!line.empty() && Width(line) + 3 * dot > max_width) line.pop_back();
+  for (int i = 0; i < 3; ++i) line.push_back({U'.', dot, false});
+}
+
+}  // namespace
+
+std::u32string DecodeUtf16(const char16_t* text, size_t count) {
+  std::u32string out;
+  out.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    char16_t u = text[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      out.push_back(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      out.push_back(kReplacement);
+    } else {
+      out.push_back(u);
+    }
+  }
+  return out;
+}
+
+bool IsBreakableIdeograph(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+std::vector<TextLine> LayOutText(const std::u32string& text, const LayoutParams& params,
+                                 const std::function<int(char32_t)>& advance) {
+  std::vector<LaidChar> chars = ApplyPrefixes(text, (params.format & DT_NOPREFIX) == 0);
+  std::vector<std::vector<LaidChar>> hard;
+  if (params.format & DT_SINGLELINE) {
+    hard.push_back(std::move(chars));
+  } else {
+    hard = SplitLines(chars);
+  }
+  std::vector<TextLine> lines;
+  for (std::vector<LaidChar>& line : hard) {
+    Measure(line, params, advance);
+    std::vector<std::vector<LaidChar>> pieces;
+    if ((params.format & DT_WORDBREAK) && !(params.format & DT_SINGLELINE)) {
+      pieces = Wrap(line, params.max_width);
+    } else {
+      pieces.push_back(std::move(line));
+    }
+    for (std::vector<LaidChar>& piece : pieces) {
+      if (params.format & DT_END_ELLIPSIS) AddEllipsis(piece, params.max_width, advance);
+      TextLine out;
+      out.width = Width(piece);
+      out.chars = std::move(piece);
+      lines.push_back(std::move(out));
+    }
+  }
+  return lines;
+}
+
+}  // namespace gdi
