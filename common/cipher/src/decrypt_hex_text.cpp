@@ -35,14 +35,6 @@ std::uint32_t ReadHexField(std::u16string_view field) {
   return static_cast<std::uint32_t>(value);
 }
 
-// The first eight bytes of the key's ANSI copy; a shorter key is completed with zeros.
-DesBlock KeyBytes(std::u16string_view key) {
-  std::vector<char> ansi = AnsiCopy(key);
-  DesBlock bytes{};
-  std::memcpy(bytes.data(), ansi.data(), std::min(ansi.size(), bytes.size()));
-  return bytes;
-}
-
 // The ANSI text in `bytes` up to its first zero byte (or its end) as UTF-16.
 std::u16string TextFromAnsi(const std::array<std::uint8_t, kMaxCipherBytes>& bytes) {
   const auto* text = reinterpret_cast<const char*>(bytes.data());
@@ -56,6 +48,13 @@ std::u16string TextFromAnsi(const std::array<std::uint8_t, kMaxCipherBytes>& byt
 
 }  // namespace
 
+DesBlock HexTextKey(std::u16string_view key) {
+  std::vector<char> ansi = AnsiCopy(key);
+  DesBlock bytes{};
+  std::memcpy(bytes.data(), ansi.data(), std::min(ansi.size(), bytes.size()));
+  return bytes;
+}
+
 std::u16string DecryptHexText(std::u16string_view key, std::u16string_view hexText) {
   std::vector<std::u16string> parts = SplitString(hexText, u'|');
   if (parts.size() < 2) return {};
@@ -68,7 +67,7 @@ std::u16string DecryptHexText(std::u16string_view key, std::u16string_view hexTe
     cipher[i] = static_cast<std::uint8_t>(ReadHexField(parts[i + 2]) & 0xFF);
   }
 
-  DesBlock keyBytes = KeyBytes(key);
+  DesBlock keyBytes = HexTextKey(key);
   std::array<std::uint8_t, kMaxCipherBytes> plain{};
   for (std::size_t offset = 0; offset < count; offset += sizeof(DesBlock)) {
     DesBlock block;

@@ -9,12 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "cipher/des_cipher.h"
+
 // Most blocks deciphered from one hex text.
 inline constexpr int kMaxHexTextBlocks = 16;
 
 // Deciphers a hex text under `key`. Never fails: missing or malformed fields read as 0, a text
 // without separators gives the empty text, a wrong key gives unreadable text of at most L units.
 std::u16string DecryptHexText(std::u16string_view key, std::u16string_view hexText);
+
+// The DES key of a hex-text key: the first eight bytes of its ANSI copy, completed with zeros
+// when the copy is shorter.
+DesBlock HexTextKey(std::u16string_view key);
 
 // The parts of `text` between separators, in order: always one more than the separators,
 // empty parts included (a leading separator gives an empty first part).
