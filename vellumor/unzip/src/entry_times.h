@@ -11,7 +11,7 @@
 SYSTEMTIME DosDateTimeToSystemTime(WORD dosDate, WORD dosTime);
 
 // A DOS date and time taken as local time, in UTC. A date that is no calendar date gives a
-// zero time, which SetFileTime leaves unapplied.
+// zero time, which extraction does not apply.
 FILETIME DosDateTimeToUtc(WORD dosDate, WORD dosTime);
 
 // Seconds since 1970-01-01 UTC as a FILETIME.

@@ -64,6 +64,11 @@ void CopyName(const std::u16string& name, ZipEntry* entry) {
   entry->name[length] = u'\0';
 }
 
+// A zero time stands for a DOS date that is no calendar date: the file keeps the time it has.
+const FILETIME* TimeOrNull(const FILETIME& time) {
+  return time.dwLowDateTime == 0 && time.dwHighDateTime == 0 ? nullptr : &time;
+}
+
 ZipEntry NotFoundEntry() {
   ZipEntry entry{};
   entry.index = -1;
@@ -262,7 +267,8 @@ ZipResult ZipReader::WriteOpenEntry(HANDLE file, const ZipEntry& entry) {
       return kZipWriteFailed;
     }
     if (reachedEnd) {
-      SetFileTime(file, &entry.creationTime, &entry.accessTime, &entry.modificationTime);
+      SetFileTime(file, TimeOrNull(entry.creationTime), TimeOrNull(entry.accessTime),
+                  TimeOrNull(entry.modificationTime));
       return kZipDone;
     }
     if (bytes == 0) return kZipDataFailed;

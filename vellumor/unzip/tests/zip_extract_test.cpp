@@ -165,6 +165,21 @@ TEST_F(ZipExtractToFile, SetsTheDosTimeWhenNoTimestampIsStored) {
   EXPECT_EQ(Units(WriteTime(u"c:\\out\\a.txt")), Units(entry.modificationTime));
 }
 
+TEST_F(ZipExtractToFile, LeavesTheTimeOfAFileWhoseDosDateIsNoDate) {
+  ZipBuildEntry undated{"undated.txt", "u"};
+  undated.dosDate = std::uint32_t{(45 << 9) | (13 << 5) | 1} << 16;  // month 13
+  ZipHandle* handle = Open({undated});
+  ZipEntry entry{};
+  ASSERT_EQ(ZipReader::GetEntry(handle, 0, &entry), kZipDone);
+  EXPECT_EQ(Units(entry.modificationTime), 0u);
+  FILETIME before{};
+  GetSystemTimeAsFileTime(&before);
+  ASSERT_EQ(ZipReader::SetBaseFolder(handle, u"c:\\out"), kZipDone);
+  ASSERT_EQ(ZipReader::ExtractToFile(handle, 0, entry.name), kZipDone);
+  // Written just now, not set to the zero time of 1601. File systems may round down a little.
+  EXPECT_GE(Units(WriteTime(u"c:\\out\\undated.txt")) + 20000000, Units(before));
+}
+
 // Names that climb out of the base folder land inside it, with their parent steps dropped.
 TEST_F(ZipExtractToFile, NeverWritesOutsideTheBaseFolder) {
   ASSERT_TRUE(CreateDirectoryW(u"c:\\base", nullptr));
