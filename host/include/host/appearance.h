@@ -26,8 +26,8 @@ struct HostFill : IDispatch {
                                     LONG centreOffsetX, LONG centreOffsetY);
   HRESULT ApplyUniformFill(HostColour* colour);
   HostFountainPtr GetFountain();
-  HostColourPtr
-  GetUniformColour();  // The colour of a uniform fill, changed in place by its own operations.
+  // The colour of a uniform fill, changed in place by its own operations.
+  HostColourPtr GetUniformColour();
   HRESULT SetUniformColour(HostColour* colour);
 };
 

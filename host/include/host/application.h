@@ -40,9 +40,9 @@ struct HostApplication : IDispatch {
 
   // Registers a plug-in command; true when it was added.
   VARIANT_BOOL AddCommand(const _bstr_t& commandId, const _bstr_t& caption, const _bstr_t& tooltip);
-  HostColourPtr CreateCmykColour(LONG cyan, LONG magenta, LONG yellow,
-                                 LONG black);  // Components 0 to 100.
-  HostDocumentPtr CreateDocument();            // A new document, which becomes the active one.
+  // Components 0 to 100.
+  HostColourPtr CreateCmykColour(LONG cyan, LONG magenta, LONG yellow, LONG black);
+  HostDocumentPtr CreateDocument();  // A new document, which becomes the active one.
   HostColourPtr CreateRgbColour(LONG red, LONG green, LONG blue);  // Components 0 to 255.
   HostShapeRangePtr CreateShapeRange();                            // A new empty range.
   HostDocumentPtr GetActiveDocument();                             // Null when no document is open.
@@ -54,18 +54,18 @@ struct HostApplication : IDispatch {
   // HostLegacy::HostCommandBarsPtr).
   IDispatchPtr GetCommandBars();
   HostDocumentsPtr GetDocuments();
-  IUnknownPtr
-  GetKeepAliveObject();  // Holding it keeps the host from refreshing until it is released.
+  // Holding it keeps the host from refreshing until it is released.
+  IUnknownPtr GetKeepAliveObject();
   HostWindowPtr GetMainWindow();
   LONG GetMajorVersion();
   _bstr_t GetProgramFolder();  // Ends in a backslash.
-  HostShapePtr
-  GetSelection();  // The selection as a shape whose GetShapes gives the selected shapes.
+  // The selection as a shape whose GetShapes gives the selected shapes.
+  HostShapePtr GetSelection();
   HostShapeRangePtr GetSelectionRange();  // The selected shapes as a new range.
   LONG GetUiLanguage();      // A Windows language identifier (2052 Chinese PRC, 1033 English US).
   _bstr_t GetVersionText();  // "18.0" style.
-  IDispatchPtr
-  GetWorkspaceManager();  // Ask for the library version wanted, as with GetCommandBars.
+  // Ask for the library version wanted, as with GetCommandBars.
+  IDispatchPtr GetWorkspaceManager();
   HRESULT RefreshWindows();
   LONG RegisterEventSink(IDispatch* sink);  // The cookie that UnregisterEventSink takes.
   HRESULT SetBatchMode(VARIANT_BOOL batchMode);

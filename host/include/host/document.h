@@ -34,8 +34,8 @@ struct HostDocument : IDispatch {
   virtual HRESULT STDMETHODCALLTYPE raw_SetDocumentNotifications(VARIANT_BOOL notify) = 0;
   virtual HRESULT STDMETHODCALLTYPE raw_SetUnit(LONG unit) = 0;
 
-  HRESULT BeginActionGroup(
-      const _bstr_t& name);  // Every change until EndActionGroup is one undo step of that name.
+  // Every change until EndActionGroup is one undo step of that name.
+  HRESULT BeginActionGroup(const _bstr_t& name);
   HRESULT ClearSelection();
   HRESULT EndActionGroup();
   HostLayerPtr GetActiveLayer();

@@ -54,8 +54,8 @@ struct HostShape : IDispatch {
   HostShapeRangePtr BreakApart();
   HRESULT Chamfer(double distanceA, double distanceB, VARIANT_BOOL combineSmooth);
   HRESULT ConvertToCurves();
-  _variant_t Evaluate(
-      const _bstr_t& expression);  // The value of a query-language expression on this shape.
+  // The value of a query-language expression on this shape.
+  _variant_t Evaluate(const _bstr_t& expression);
   HRESULT Fillet(double radius, VARIANT_BOOL combineSmooth);
   HostAttributeSetPtr GetAttributeSet();
   // x and y of the bottom-left corner.
@@ -75,8 +75,9 @@ struct HostShape : IDispatch {
   HostPowerClipPtr GetPowerClip();  // Null when the shape holds no PowerClip contents.
   HostShapesPtr GetShapes();
   HostTextPtr GetText();
-  LONG GetType();  // 1 rectangle, 2 ellipse, 3 curve, 4 polygon, 5 bitmap, 6 text, 7 group, 9
-                   // guideline, 20 dimension.
+  // 1 rectangle, 2 ellipse, 3 curve, 4 polygon, 5 bitmap, 6 text, 7 group, 9 guideline, 20
+  // dimension.
+  LONG GetType();
   double GetWidth();
   HRESULT PrepareEllipseForCurves();
   HRESULT Scallop(double radius, VARIANT_BOOL combineSmooth);
