@@ -41,7 +41,7 @@ std::u16string TextFromAnsi(const std::array<std::uint8_t, kMaxCipherBytes>& byt
   int length = static_cast<int>(std::find(bytes.begin(), bytes.end(), 0) - bytes.begin());
   if (length == 0) return {};
   std::u16string wide(length, u'\0');
-  int units = MultiByteToWideChar(CP_ACP, 0, text, length, wide.data(), length);
+  int units = MultiByteToWideChar(CP_THREAD_ACP, 0, text, length, wide.data(), length);
   wide.resize(std::max(units, 0));
   return wide;
 }

@@ -26,6 +26,6 @@ DesBlock HexTextKey(std::u16string_view key);
 // empty parts included (a leading separator gives an empty first part).
 std::vector<std::u16string> SplitString(std::u16string_view text, char16_t separator);
 
-// `text` in the ANSI code page, in a zero-filled buffer of twice the unit count plus one bytes
-// (room for every double-byte character and a terminating zero).
+// `text` in the thread's ANSI code page, in a zero-filled buffer of twice the unit count plus
+// one bytes (room for every double-byte character and a terminating zero).
 std::vector<char> AnsiCopy(std::u16string_view text);
