@@ -1,5 +1,6 @@
 #include "font_engine.h"
 
+#include FT_SIZES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 

@@ -87,7 +87,8 @@ void CopySurfaceRect(const RECT& source, POINT destination, HRGN clip) {
         copy[static_cast<size_t>(y - visible.top) * w + (x - visible.left)] = s.Get(sx, sy);
     }
   }
-  for (const RECT& r : area.Intersected(visible).Rects()) {
+  Region target = area.Intersected(visible);
+  for (const RECT& r : target.Rects()) {
     for (int y = r.top; y < r.bottom; ++y)
       for (int x = r.left; x < r.right; ++x)
         s.Set(x, y, copy[static_cast<size_t>(y - visible.top) * w + (x - visible.left)]);

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <wingdi.h>
+
+#include "canvas_fixture.h"
+
+using namespace gdi_test;
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+TEST(FillRect, FillsTheHalfOpenRectangleAndAcceptsASystemColourIndex) {
+  MemoryCanvas canvas(4, 3);
+  canvas.Fill(kWhite);
+  HBRUSH red = CreateSolidBrush(kRed);
+  RECT r{1, 0, 3, 2};
+  EXPECT_EQ(FillRect(canvas.dc(), &r, red), 1);
+  EXPECT_EQ(canvas.Map(kRed, 4, 3), (Rows{".##.", ".##.", "...."}));
+  RECT all{0, 0, 4, 3};
+  EXPECT_EQ(FillRect(canvas.dc(), &all, reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(5 + 1))), 1);  // COLOR_WINDOW
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kWhite);
+  DeleteObject(red);
+}
+
+TEST(FillRect, TheNullBrushPaintsNothing) {
+  MemoryCanvas canvas(2, 2);
+  canvas.Fill(kRed);
+  RECT all{0, 0, 2, 2};
+  EXPECT_EQ(FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))), 1);
+  EXPECT_EQ(GetPixel(canvas.dc(), 1, 1), kRed);
+}
+
+TEST(FrameRect, DrawsAOnePixelBorderInside) {
+  MemoryCanvas canvas(5, 4);
+  canvas.Fill(kWhite);
+  HBRUSH blue = CreateSolidBrush(kBlue);
+  RECT r{0, 0, 4, 4};
+  FrameRect(canvas.dc(), &r, blue);
+  EXPECT_EQ(canvas.Map(kBlue, 5, 4), (Rows{"####.", "#..#.", "#..#.", "####."}));
+  DeleteObject(blue);
+}
+
+TEST(Rectangle, PenOutlinesAndBrushFillsInside) {
+  MemoryCanvas canvas(5, 5);
+  canvas.Fill(kWhite);
+  HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+  HBRUSH brush = CreateSolidBrush(kBlue);
+  HGDIOBJ old_pen = SelectObject(canvas.dc(), pen);
+  HGDIOBJ old_brush = SelectObject(canvas.dc(), brush);
+  ASSERT_TRUE(Rectangle(canvas.dc(), 0, 0, 4, 4));
+  EXPECT_EQ(canvas.Map(kRed, 5, 5), (Rows{"####.", "#..#.", "#..#.", "####.", "....."}));
+  EXPECT_EQ(canvas.Map(kBlue, 5, 5), (Rows{".....", ".##..", ".##..", ".....", "....."}));
+  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  canvas.Fill(kWhite);
+  ASSERT_TRUE(Rectangle(canvas.dc(), 0, 0, 4, 4));
+  EXPECT_EQ(canvas.Map(kBlue, 5, 5), (Rows{"###..", "###..", "###..", ".....", "....."}))
+      << "without a pen the filled area is one pixel smaller";
+  SelectObject(canvas.dc(), old_pen);
+  SelectObject(canvas.dc(), old_brush);
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
+TEST(Rectangle, TheNullBrushLeavesTheInside) {
+  MemoryCanvas canvas(4, 4);
+  canvas.Fill(kGreen);
+  HGDIOBJ old = SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
+  Rectangle(canvas.dc(), 0, 0, 4, 4);
+  EXPECT_EQ(canvas.Map(kGreen, 4, 4), (Rows{"....", ".##.", ".##.", "...."}));
+  SelectObject(canvas.dc(), old);
+}
+
+struct LineCase {
+  POINT from;
+  POINT to;
+  Rows expected;
+};
+
+class Lines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(Lines, OnePixelPenExcludesTheEndPoint) {
+  MemoryCanvas canvas(5, 5);
+  canvas.Fill(kWhite);
+  MoveToEx(canvas.dc(), GetParam().from.x, GetParam().from.y, nullptr);
+  ASSERT_TRUE(LineTo(canvas.dc(), GetParam().to.x, GetParam().to.y));
+  EXPECT_EQ(canvas.Map(kBlack, 5, 5), GetParam().expected);
+  POINT at{};
+  GetCurrentPositionEx(canvas.dc(), &at);
+  EXPECT_EQ(at.x, GetParam().to.x);
+  EXPECT_EQ(at.y, GetParam().to.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Lines,
+    ::testing::Values(LineCase{{0, 0}, {4, 0}, {"####.", ".....", ".....", ".....", "....."}},
+                      LineCase{{1, 4}, {1, 1}, {".....", ".....", ".#...", ".#...", ".#..."}},
+                      LineCase{{0, 0}, {4, 4}, {"#....", ".#...", "..#..", "...#.", "....."}},
+                      LineCase{{2, 2}, {2, 2}, {".....", ".....", ".....", ".....", "....."}},
+                      // the tick of a checked cell: strokes of 3 pixels going down
+                      LineCase{{3, 0}, {3, 3}, {"...#.", "...#.", "...#.", ".....", "....."}}));
+
+TEST(GradientFill, VerticalGradientRunsFromTopToBottomColour) {
+  MemoryCanvas canvas(2, 4);
+  TRIVERTEX v[2] = {{0, 0, 0x0000, 0x0000, 0xFF00, 0}, {2, 4, 0xFF00, 0x0000, 0x0000, 0}};
+  GRADIENT_RECT mesh{0, 1};
+  ASSERT_TRUE(GradientFill(canvas.dc(), v, 2, &mesh, 1, GRADIENT_FILL_RECT_V));
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kBlue);
+  EXPECT_EQ(GetPixel(canvas.dc(), 1, 2), RGB(127, 0, 127));
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 3), RGB(191, 0, 63));
+}
+
+TEST(GradientFill, OneColourGivesAFlatFillAndBadMeshesFail) {
+  MemoryCanvas canvas(3, 2);
+  TRIVERTEX v[2] = {{0, 0, 0xF300, 0xEF00, 0xEE00, 0x80}, {3, 2, 0xF300, 0xEF00, 0xEE00, 0x80}};
+  GRADIENT_RECT mesh{0, 1};
+  ASSERT_TRUE(GradientFill(canvas.dc(), v, 2, &mesh, 1, GRADIENT_FILL_RECT_H));
+  EXPECT_EQ(canvas.Map(RGB(243, 239, 238), 3, 2), (Rows{"###", "###"}));
+  GRADIENT_RECT bad{0, 5};
+  EXPECT_FALSE(GradientFill(canvas.dc(), v, 2, &bad, 1, GRADIENT_FILL_RECT_V));
+}
+
+TEST(SaveDC, RestoreBringsBackObjectsColoursAndClip) {
+  MemoryCanvas canvas(4, 1);
+  canvas.Fill(kWhite);
+  HBRUSH red = CreateSolidBrush(kRed);
+  int level = SaveDC(canvas.dc());
+  EXPECT_EQ(level, 1);
+  SelectObject(canvas.dc(), red);
+  SetTextColor(canvas.dc(), kBlue);
+  IntersectClipRect(canvas.dc(), 0, 0, 1, 1);
+  ASSERT_TRUE(RestoreDC(canvas.dc(), -1));
+  EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(GetTextColor(canvas.dc()), kBlack);
+  RECT box{};
+  EXPECT_EQ(GetClipBox(canvas.dc(), &box), SIMPLEREGION);
+  EXPECT_EQ(box.right, 4);
+  EXPECT_FALSE(RestoreDC(canvas.dc(), -1)) << "nothing left to restore";
+  DeleteObject(red);
+}
+
+TEST(DeleteObject, ASelectedObjectStaysUsableUntilDeselected) {
+  MemoryCanvas canvas(2, 1);
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ old = SelectObject(canvas.dc(), red);
+  EXPECT_TRUE(DeleteObject(red));
+  EXPECT_EQ(GetObjectType(red), static_cast<DWORD>(OBJ_BRUSH));
+  PatBlt(canvas.dc(), 0, 0, 2, 1, PATCOPY);
+  EXPECT_EQ(GetPixel(canvas.dc(), 1, 0), kRed);
+  SelectObject(canvas.dc(), old);
+  EXPECT_EQ(GetObjectType(red), 0u) << "gone once deselected";
+  EXPECT_FALSE(DeleteObject(red));
+}
+
+TEST(SelectObject, ABitmapLivesInOneDcAtATime) {
+  HBITMAP bitmap = CreateBitmap(2, 2, 1, 32, nullptr);
+  HDC a = CreateCompatibleDC(nullptr);
+  HDC b = CreateCompatibleDC(nullptr);
+  HGDIOBJ old_a = SelectObject(a, bitmap);
+  ASSERT_NE(old_a, nullptr);
+  EXPECT_EQ(SelectObject(b, bitmap), nullptr);
+  SelectObject(a, old_a);
+  HGDIOBJ old_b = SelectObject(b, bitmap);
+  EXPECT_NE(old_b, nullptr);
+  SelectObject(b, old_b);
+  DeleteDC(a);
+  DeleteDC(b);
+  DeleteObject(bitmap);
+}
+
+TEST(StockObjects, CannotBeDeletedAndDescribeThemselves) {
+  HGDIOBJ white = GetStockObject(WHITE_BRUSH);
+  EXPECT_TRUE(DeleteObject(white));
+  LOGBRUSH lb{};
+  ASSERT_EQ(GetObjectW(white, sizeof lb, &lb), static_cast<int>(sizeof lb));
+  EXPECT_EQ(lb.lbColor, kWhite);
+  LOGFONTW lf{};
+  ASSERT_EQ(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf), static_cast<int>(sizeof lf));
+  EXPECT_LT(lf.lfHeight, 0);
+  EXPECT_EQ(GetStockObject(99), nullptr);
+}
+
+TEST(ViewportOrigin, ShiftsDrawing) {
+  MemoryCanvas canvas(4, 1);
+  canvas.Fill(kWhite);
+  SetViewportOrgEx(canvas.dc(), 2, 0, nullptr);
+  SetPixel(canvas.dc(), 0, 0, kRed);
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kRed);
+  SetViewportOrgEx(canvas.dc(), 0, 0, nullptr);
+  EXPECT_EQ(canvas.Map(kRed, 4, 1), (Rows{"..#."}));
+}
+
+TEST(HatchBrush, TransparentModeLeavesThePaper) {
+  MemoryCanvas canvas(8, 8);
+  canvas.Fill(kGreen);
+  HBRUSH hatch = CreateHatchBrush(HS_HORIZONTAL, kRed);
+  SetBkMode(canvas.dc(), TRANSPARENT);
+  RECT all{0, 0, 8, 8};
+  FillRect(canvas.dc(), &all, hatch);
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 7), kRed);
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kGreen);
+  DeleteObject(hatch);
+}
+
+}  // namespace
