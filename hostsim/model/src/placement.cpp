@@ -97,4 +97,23 @@ void setBoundingBox(Document& doc, const std::vector<ShapeId>& shapes, const Box
   apply(doc, shapes, t, u"SetBoundingBox");
 }
 
+void alignToShape(Document& doc, const std::vector<ShapeId>& shapes, ShapeId target, int alignment) {
+  const int horizontal = alignment & 3;
+  const int vertical = alignment & 12;
+  if ((alignment & ~15) != 0 || (horizontal == 0 && vertical == 0)) {
+    throw HostError(E_INVALIDARG, "Unknown alignment " + std::to_string(alignment));
+  }
+  const Rect box = unionBounds(doc, shapes);
+  const Rect to = doc.content().bounds(target);
+  double dx = 0;
+  double dy = 0;
+  if (horizontal == 1) dx = to.left - box.left;
+  if (horizontal == 2) dx = to.right - box.right;
+  if (horizontal == 3) dx = to.centre().x - box.centre().x;
+  if (vertical == 4) dy = to.top - box.top;
+  if (vertical == 8) dy = to.bottom - box.bottom;
+  if (vertical == 12) dy = to.centre().y - box.centre().y;
+  apply(doc, shapes, Transform::translation(dx, dy), u"AlignToShape");
+}
+
 }  // namespace hostsim::model

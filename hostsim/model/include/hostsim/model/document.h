@@ -15,6 +15,12 @@ namespace hostsim::model {
 
 using DocumentId = std::uint32_t;
 
+// A fill with an outline: the document's default style, or what an attribute set copies.
+struct ShapeStyle {
+  Fill fill;
+  Outline outline;
+};
+
 // What SaveState keeps under a tag.
 struct SavedState {
   std::vector<ShapeId> selection;
@@ -92,6 +98,10 @@ class Document {
   const Rect& visibleArea() const { return visibleArea_; }
   void setVisibleArea(const Rect& area) { visibleArea_ = area; }
 
+  // --- the style new shapes would take; attribute sets copy it to and from shapes ---
+  const ShapeStyle& defaultStyle() const { return defaultStyle_; }
+  void setDefaultStyle(const ShapeStyle& style) { defaultStyle_ = style; }
+
   // --- data fields ---
   bool hasField(const std::u16string& name) const;
   void addField(const std::u16string& name, const std::u16string& format);  // throws if present
@@ -111,6 +121,7 @@ class Document {
   std::vector<ShapeId> selection_;
   std::map<std::u16string, SavedState> savedStates_;
   Rect visibleArea_;
+  ShapeStyle defaultStyle_{Fill::none(), Outline{1, 0.2, Colour::cmyk(0, 0, 0, 100)}};
 };
 
 }  // namespace hostsim::model

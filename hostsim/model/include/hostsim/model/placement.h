@@ -39,4 +39,9 @@ void setHeight(Document& doc, const std::vector<ShapeId>& shapes, double height)
 void setBoundingBox(Document& doc, const std::vector<ShapeId>& shapes, const BoxInUnits& box, bool keepAspect,
                     int reference);
 
+// Moves the shapes so that their box lines up with `target`'s: the alignment's bits 1 left,
+// 2 right, 3 horizontal centre, 4 top, 8 bottom, 12 vertical centre (both directions may be
+// given). Throws HostError for an alignment with neither.
+void alignToShape(Document& doc, const std::vector<ShapeId>& shapes, ShapeId target, int alignment);
+
 }  // namespace hostsim::model

@@ -1,0 +1,69 @@
+// One running simulated host: the application model, the files it reads, the event sinks
+// that plug-ins registered, the clipboard it pastes from and its main window's handle.
+// Every interface object holds the session it belongs to.
+#pragma once
+
+#include <oaidl.h>
+#include <comdef.h>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "hostsim/model/application.h"
+
+namespace hostsim::com {
+
+// Files by Windows path, read through the kernel stand-in's machine prefix.
+class PrefixFiles : public model::FileSource {
+ public:
+  std::optional<std::vector<std::uint8_t>> read(const std::u16string& windowsPath) const override;
+};
+
+class HostSession {
+ public:
+  // `files` defaults to the machine prefix; tests may give a table of files instead.
+  explicit HostSession(model::HostSettings settings, std::shared_ptr<const model::FileSource> files = nullptr);
+
+  model::Application& app() { return app_; }
+  const model::Application& app() const { return app_; }
+
+  // --- event sinks, in registration order ---
+  LONG registerSink(IDispatch* sink);  // adds a reference; cookies start at 1
+  // Throws model::HostError for a cookie not registered.
+  void unregisterSink(LONG cookie);
+  const std::list<std::pair<LONG, IDispatchPtr>>& sinks() const { return sinks_; }
+  // Lets go of every sink that is the object `sink` (by identity).
+  void dropSinksOf(IUnknown* sink);
+
+  // --- clipboard: the packed DIB (CF_DIB) that Paste places; none when it holds no bitmap ---
+  using ClipboardReader = std::function<std::optional<std::vector<std::uint8_t>>()>;
+  void setClipboardReader(ClipboardReader reader) { clipboard_ = std::move(reader); }
+  std::optional<std::vector<std::uint8_t>> clipboardDib() const;
+
+  // --- the main window's handle as the host reports it (a 32-bit number; 0: none) ---
+  LONG mainWindowHandle() const { return mainWindow_; }
+  void setMainWindowHandle(LONG handle) { mainWindow_ = handle; }
+
+  // Keep-alive objects handed out and not yet released.
+  int keepAliveCount() const { return keepAlive_; }
+  void keepAliveChanged(int delta) { keepAlive_ += delta; }
+
+ private:
+  std::shared_ptr<const model::FileSource> files_;
+  model::Application app_;
+  // A list: its entries are never moved, so no smart pointer is ever assigned.
+  std::list<std::pair<LONG, IDispatchPtr>> sinks_;
+  LONG nextCookie_ = 1;
+  ClipboardReader clipboard_;
+  LONG mainWindow_ = 0;
+  int keepAlive_ = 0;
+};
+
+using SessionPtr = std::shared_ptr<HostSession>;
+
+}  // namespace hostsim::com

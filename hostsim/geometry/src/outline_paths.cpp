@@ -1,0 +1,129 @@
+#include "hostsim/geometry/outline_paths.h"
+
+#include <string>
+
+#include "hostsim/geometry/text_outlines.h"
+#include "hostsim/model/host_error.h"
+
+namespace hostsim::geometry {
+
+namespace {
+
+using model::PathSegment;
+using model::Point;
+using model::SubPath;
+
+// Control distance of a cubic quarter circle, as a fraction of the radius.
+constexpr double kQuarterArc = 0.5522847498307936;
+
+Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+void lineTo(SubPath& sub, Point p) {
+  const Point from = sub.segments.empty() ? sub.start : sub.segments.back().end;
+  if (from == p) return;
+  sub.segments.push_back({PathSegment::Kind::Line, {}, {}, p});
+}
+
+// The corner at `corner` entered at `a` and left at `b`, both on the corner's sides.
+void cornerTo(SubPath& sub, Point a, Point corner, Point b, model::CornerType type) {
+  switch (type) {
+    case model::CornerType::Round:
+      sub.segments.push_back({PathSegment::Kind::Cubic, lerp(a, corner, kQuarterArc), lerp(b, corner, kQuarterArc), b});
+      return;
+    case model::CornerType::Scallop: {
+      // A quarter circle about the corner bulges towards the square's far vertex.
+      const Point far{a.x + b.x - corner.x, a.y + b.y - corner.y};
+      sub.segments.push_back({PathSegment::Kind::Cubic, lerp(a, far, kQuarterArc), lerp(b, far, kQuarterArc), b});
+      return;
+    }
+    case model::CornerType::Chamfer:
+      lineTo(sub, b);
+      return;
+  }
+}
+
+constexpr double kLabelLift = 1.0;  // millimetres between a dimension's line and its label's baseline
+
+}  // namespace
+
+DimensionParts dimensionParts(const model::Shape& dimension) {
+  DimensionParts parts;
+  parts.line = dimension.path;
+  for (auto& sub : parts.line.subPaths) sub.closed = false;
+  if (const auto extent = dimension.path.bounds()) {
+    const Point middle = extent->centre();
+    parts.label = textOutline(dimension.text, {middle.x, middle.y + kLabelLift});
+  }
+  return parts;
+}
+
+SubPath rectangleOutline(const model::Rect& box, const std::array<double, 4>& radii, model::CornerType type) {
+  const auto [tl, tr, br, bl] = radii;
+  const double l = box.left, r = box.right, t = box.top, b = box.bottom;
+  SubPath sub;
+  sub.closed = true;
+  sub.start = {l + tl, t};
+  lineTo(sub, {r - tr, t});
+  if (tr > 0) cornerTo(sub, {r - tr, t}, {r, t}, {r, t - tr}, type);
+  lineTo(sub, {r, b + br});
+  if (br > 0) cornerTo(sub, {r, b + br}, {r, b}, {r - br, b}, type);
+  lineTo(sub, {l + bl, b});
+  if (bl > 0) cornerTo(sub, {l + bl, b}, {l, b}, {l, b + bl}, type);
+  lineTo(sub, {l, t - tl});
+  if (tl > 0) cornerTo(sub, {l, t - tl}, {l, t}, {l + tl, t}, type);
+  lineTo(sub, sub.start);
+  return sub;
+}
+
+SubPath ellipseOutline(const model::Rect& box) {
+  const Point c = box.centre();
+  const double rx = box.width() / 2, ry = box.height() / 2;
+  const double kx = rx * kQuarterArc, ky = ry * kQuarterArc;
+  SubPath sub;
+  sub.closed = true;
+  sub.start = {c.x + rx, c.y};
+  sub.segments = {
+      {PathSegment::Kind::Cubic, {c.x + rx, c.y + ky}, {c.x + kx, c.y + ry}, {c.x, c.y + ry}},
+      {PathSegment::Kind::Cubic, {c.x - kx, c.y + ry}, {c.x - rx, c.y + ky}, {c.x - rx, c.y}},
+      {PathSegment::Kind::Cubic, {c.x - rx, c.y - ky}, {c.x - kx, c.y - ry}, {c.x, c.y - ry}},
+      {PathSegment::Kind::Cubic, {c.x + kx, c.y - ry}, {c.x + rx, c.y - ky}, {c.x + rx, c.y}},
+  };
+  return sub;
+}
+
+bool hasOutline(model::ShapeKind kind) {
+  switch (kind) {
+    case model::ShapeKind::Rectangle:
+    case model::ShapeKind::Ellipse:
+    case model::ShapeKind::Curve:
+    case model::ShapeKind::Polygon:
+    case model::ShapeKind::Text:
+    case model::ShapeKind::Dimension:
+      return true;
+    default:
+      return false;
+  }
+}
+
+model::Path shapeOutline(const model::Shape& shape) {
+  switch (shape.kind) {
+    case model::ShapeKind::Rectangle:
+      return model::Path{{rectangleOutline(shape.box, shape.cornerRadii, shape.cornerType)}};
+    case model::ShapeKind::Ellipse:
+      return model::Path{{ellipseOutline(shape.box)}};
+    case model::ShapeKind::Curve:
+    case model::ShapeKind::Polygon:
+      return shape.path;
+    case model::ShapeKind::Text:
+      return textOutline(shape.text, firstBaseline(shape.box, shape.text));
+    case model::ShapeKind::Dimension: {
+      DimensionParts parts = dimensionParts(shape);
+      for (auto& sub : parts.label.subPaths) parts.line.subPaths.push_back(std::move(sub));
+      return parts.line;
+    }
+    default:
+      throw model::HostError(E_FAIL, "A " + std::string(model::kindName(shape.kind)) + " has no outline to draw as curves");
+  }
+}
+
+}  // namespace hostsim::geometry
