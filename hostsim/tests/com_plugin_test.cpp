@@ -1,0 +1,134 @@
+#include <cstdlib>
+
+#include "com_test_support.h"
+#include "hostsim/com/events.h"
+#include "hostsim/com/plugin_host.h"
+
+namespace hostsim::com {
+namespace {
+
+class PluginMode {
+ public:
+  explicit PluginMode(const char* mode) { setenv("HOSTSIM_TEST_PLUGIN_MODE", mode, 1); }
+  ~PluginMode() { unsetenv("HOSTSIM_TEST_PLUGIN_MODE"); }
+};
+
+class Plugins : public HostFixture {};
+
+TEST_F(Plugins, LifeCycleRunsInTheContractsOrder) {
+  {
+    LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
+    EXPECT_EQ(plugin.beginSessionResult(), S_OK);
+    EXPECT_EQ(session->sinks().size(), 1u);
+  }
+  expectCalls({
+      "plugin.AttachPlugin()",
+      "plugin.AttachApplication(HostApplication)",
+      "plugin.BeginSession()",
+      "HostApplication.AddCommand(\"hs_rect\", \"矩形\", \"tip\")",
+      "HostApplication.RegisterEventSink(foreign object)",
+      "plugin.EndSession()",
+      "plugin.DetachApplication()",
+      "plugin.Release()",
+  });
+  EXPECT_TRUE(session->sinks().empty());
+  ASSERT_NE(session->app().findCommand(u"hs_rect"), nullptr);
+  EXPECT_EQ(session->app().findCommand(u"hs_rect")->caption, u"矩形");
+}
+
+TEST_F(Plugins, EventsReachTheSinkWithArgumentsInReverseOrder) {
+  LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
+  session->app().createDocument();
+  session->app().log().clear();
+
+  sendEnableCommands(*session);
+  sendWorkspaceUpkeep(*session);
+  sendCommand(*session, u"hs_rect");
+  sendCommand(*session, u"HS_RECT");  // ids compare exactly: nothing happens
+  expectCalls({
+      "plugin.Invoke(17)",
+      "HostApplication.GetVersionText()",
+      "plugin.Invoke(18)",
+      "HostApplication.GetMajorVersion()",
+      "plugin.Invoke(20, \"hs_rect\")",
+      "HostApplication.GetActiveLayer()",
+      "HostLayer.CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0)",
+      "plugin.Invoke(20, \"HS_RECT\")",
+  });
+  const model::Document& doc = *session->app().activeDocument();
+  ASSERT_EQ(doc.selection().size(), 1u);
+  EXPECT_EQ(doc.content().shape(doc.selection().front()).box, (model::Rect{0, -1, 1, 0}));
+}
+
+TEST_F(Plugins, CommandStateFlagIsWrittenThroughTheReference) {
+  LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
+  EXPECT_EQ(askCommandState(*session, u"hs_rect", VARIANT_FALSE), VARIANT_TRUE);
+  EXPECT_EQ(askCommandState(*session, u"hs_off", VARIANT_TRUE), VARIANT_FALSE);
+  EXPECT_EQ(askCommandState(*session, u"other", VARIANT_TRUE), VARIANT_TRUE);
+  EXPECT_EQ(askCommandState(*session, u"other", VARIANT_FALSE), VARIANT_FALSE);
+  EXPECT_EQ(calls("plugin.Invoke").front(), "plugin.Invoke(21, \"hs_rect\", &bool, 0)");
+}
+
+TEST_F(Plugins, OnlyRegisteredSinksReceiveEventsAndCookiesAreDistinct) {
+  std::unique_ptr<LoadedPlugin> quiet;
+  {
+    PluginMode mode("no_sink");
+    quiet = std::make_unique<LoadedPlugin>(session, HOSTSIM_TEST_PLUGIN);
+  }
+  LoadedPlugin first(session, HOSTSIM_TEST_PLUGIN);
+  LoadedPlugin second(session, HOSTSIM_TEST_PLUGIN);
+  ASSERT_EQ(session->sinks().size(), 2u);
+  EXPECT_EQ(session->sinks().front().first, 1);
+  EXPECT_EQ(session->sinks().back().first, 2);
+
+  session->app().log().clear();
+  const auto deliveries = sendEvent(*session, WorkspaceUpkeepEvent, {});
+  ASSERT_EQ(deliveries.size(), 2u);
+  EXPECT_EQ(deliveries[0].cookie, 1);
+  EXPECT_EQ(deliveries[1].cookie, 2);
+  EXPECT_EQ(calls("plugin.Invoke").size(), 2u);
+
+  second.unload();
+  EXPECT_EQ(session->sinks().size(), 1u);
+  EXPECT_EQ(sendEvent(*session, WorkspaceUpkeepEvent, {}).size(), 1u);
+}
+
+TEST_F(Plugins, APluginThatGivesItsCookieBackIsUnregistered) {
+  {
+    PluginMode mode("unregister");
+    LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
+    EXPECT_EQ(session->sinks().size(), 1u);
+  }
+  EXPECT_EQ(calls("HostApplication.UnregisterEventSink"),
+            (std::vector<std::string>{"HostApplication.UnregisterEventSink(1)"}));
+  EXPECT_FALSE(session->app().log().calls().back().failed);
+  EXPECT_EQ(raisedCode([&] { app->UnregisterEventSink(1); }), E_INVALIDARG);
+}
+
+TEST_F(Plugins, BadPluginsAreRefused) {
+  EXPECT_THROW(LoadedPlugin(session, "/nonexistent/plugin.cpg"), PluginError);
+  for (const char* mode : {"bad_result", "no_object"}) {
+    PluginMode m(mode);
+    try {
+      LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
+      FAIL() << mode << " was accepted";
+    } catch (const PluginError& e) {
+      EXPECT_NE(std::string(e.what()).find("AttachPlugin"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_TRUE(calls("plugin.AttachApplication").empty());
+}
+
+TEST_F(Plugins, AGroupOfThePluginIsOneUndoStep) {
+  LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
+  model::Document& doc = session->app().createDocument();
+  sendCommand(*session, u"hs_group");
+  ASSERT_EQ(doc.history().steps().size(), 1u);
+  EXPECT_EQ(doc.history().steps().back().name, u"test group");
+  EXPECT_EQ(doc.content().pageShapes(1).size(), 2u);
+  doc.undo();
+  EXPECT_TRUE(doc.content().pageShapes(1).empty());
+}
+
+}  // namespace
+}  // namespace hostsim::com

@@ -1,0 +1,49 @@
+// Fixtures of the interface-layer tests: a host session over a table of files, its
+// application object, and the call log as a list of texts.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <host/host.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostsim/com/objects.h"
+#include "hostsim/com/session.h"
+#include "hostsim/model/file_source.h"
+
+namespace hostsim::com {
+
+class HostFixture : public ::testing::Test {
+ protected:
+  HostFixture()
+      : files(std::make_shared<model::MemoryFiles>()),
+        session(std::make_shared<HostSession>(model::HostSettings{}, files)),
+        app(newApplication(session), false) {}
+
+  std::vector<std::string> calls(const std::string& prefix = "") const {
+    return session->app().log().matching(prefix);
+  }
+  void expectCalls(const std::vector<std::string>& expected, const std::string& prefix = "") const {
+    const auto difference = model::compareCalls(calls(prefix), expected);
+    EXPECT_FALSE(difference) << *difference;
+  }
+
+  std::shared_ptr<model::MemoryFiles> files;
+  SessionPtr session;
+  HostApplicationPtr app;
+};
+
+// The HRESULT of a host call through its raising wrapper; S_OK when nothing was raised.
+template <class F>
+HRESULT raisedCode(F&& call) {
+  try {
+    call();
+  } catch (const _com_error& e) {
+    return e.Error();
+  }
+  return S_OK;
+}
+
+}  // namespace hostsim::com
