@@ -1,0 +1,11 @@
+// The framework's basic types: objects with run-time class information, exceptions, text
+// and geometry.
+#pragma once
+
+#include <windows.h>
+
+#include "afx/cexception.h"
+#include "afx/cstring.h"
+#include "afx/geometry.h"
+#include "afx/module_state.h"
+#include "afx/object.h"

@@ -1,0 +1,4 @@
+// CDialogEx.
+#pragma once
+
+#include "afxwin.h"

@@ -1,0 +1,4 @@
+// The framework's dialog classes.
+#pragma once
+
+#include "afxwin.h"

@@ -1,0 +1,16 @@
+// The framework's window classes: applications, windows, message maps, device contexts,
+// dialogs and data exchange.
+#pragma once
+
+#include "afx.h"
+#include "afx/cdc.h"
+#include "afx/cmdtarget.h"
+#include "afx/cwnd.h"
+#include "afx/ddx.h"
+#include "afx/dialog.h"
+#include "afx/framework_strings.h"
+#include "afx/gdiobj.h"
+#include "afx/msg_crackers.h"
+#include "afx/msgbox.h"
+#include "afx/msgmap.h"
+#include "afx/winapp.h"
