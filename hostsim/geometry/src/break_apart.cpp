@@ -1,0 +1,89 @@
+#include "hostsim/geometry/break_apart.h"
+
+#include <algorithm>
+
+#include "checks.h"
+#include "hostsim/geometry/text_outlines.h"
+
+namespace hostsim::geometry {
+
+namespace {
+
+using model::ShapeId;
+using model::ShapeKind;
+
+struct Line {
+  std::u16string contents;
+  std::size_t index;  // counted from the top, empty lines included
+};
+
+// Piece `line` of a text, in the place where that line was drawn.
+model::Shape textPiece(const model::Shape& original, const Line& line, bool last) {
+  model::Shape piece = original;
+  piece.text.contents = line.contents;
+  const double step = kLineStepInEm * emOf(original.text);
+  const double drop = step * static_cast<double>(line.index);
+  if (original.text.type == model::kArtisticText) {
+    const model::Point baseline = firstBaseline(original.box, original.text);
+    piece.box = model::estimateArtisticTextBox({baseline.x, baseline.y - drop}, piece.text);
+  } else {
+    const double top = original.box.top - drop;
+    const double bottom = last ? std::min(top - step, original.box.bottom) : top - step;
+    piece.box = model::Rect{original.box.left, bottom, original.box.right, top};
+  }
+  return piece;
+}
+
+std::vector<ShapeId> place(model::Document& doc, ShapeId id, std::vector<model::Shape> pieces) {
+  const auto parent = *doc.content().parentOf(id);
+  const std::size_t index = indexInParent(doc, id);
+  model::Document::Change change(doc, u"BreakApart");
+  std::vector<ShapeId> ids{id};
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    ids.push_back(doc.content().add(std::move(pieces[k]), parent, index + k));
+  }
+  model::Shape& first = doc.content().edit(id);
+  const auto clip = first.clipContents;
+  first = std::move(pieces.front());
+  first.id = id;
+  first.clipContents = clip;
+  return ids;
+}
+
+std::vector<ShapeId> breakText(model::Document& doc, const model::Shape& s) {
+  std::vector<Line> lines;
+  const auto all = model::splitLines(s.text.contents);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!all[i].empty()) lines.push_back({std::u16string(all[i]), i});
+  }
+  if (lines.size() < 2) return {s.id};
+  std::vector<model::Shape> pieces;
+  for (std::size_t k = 0; k < lines.size(); ++k) pieces.push_back(textPiece(s, lines[k], k + 1 == lines.size()));
+  return place(doc, s.id, std::move(pieces));
+}
+
+std::vector<ShapeId> breakCurve(model::Document& doc, const model::Shape& s) {
+  if (s.path.subPaths.size() < 2) return {s.id};
+  std::vector<model::Shape> pieces;
+  for (const auto& sub : s.path.subPaths) {
+    model::Shape piece = s;
+    piece.kind = ShapeKind::Curve;
+    piece.path.subPaths = {sub};
+    pieces.push_back(std::move(piece));
+  }
+  return place(doc, s.id, std::move(pieces));
+}
+
+}  // namespace
+
+std::vector<ShapeId> breakApart(model::Document& doc, ShapeId shape) {
+  const model::Shape& s = unlockedShape(doc, shape);
+  switch (s.kind) {
+    case ShapeKind::Text: return breakText(doc, s);
+    case ShapeKind::Curve:
+    case ShapeKind::Polygon: return breakCurve(doc, s);
+    default: refuse(s.kind, "cannot be broken apart");
+  }
+}
+
+}  // namespace hostsim::geometry

@@ -1,0 +1,79 @@
+#include "hostsim/geometry/combine.h"
+
+#include <optional>
+#include <unordered_set>
+
+#include "checks.h"
+#include "hostsim/geometry/outline_paths.h"
+#include "hostsim/model/host_error.h"
+
+namespace hostsim::geometry {
+
+namespace {
+
+using model::ShapeId;
+using model::ShapeKind;
+
+struct Style {
+  model::Fill fill;
+  model::Outline outline;
+};
+
+// The listed shapes in order, each once, without those inside another listed shape.
+std::vector<ShapeId> outermost(const model::Document& doc, const std::vector<ShapeId>& shapes) {
+  const std::unordered_set<ShapeId> listed(shapes.begin(), shapes.end());
+  std::unordered_set<ShapeId> taken;
+  std::vector<ShapeId> result;
+  for (ShapeId id : shapes) {
+    doc.content().shape(id);
+    bool inside = false;
+    for (auto p = doc.content().parentOf(id); p && p->kind != model::ContainerRef::Kind::Layer;
+         p = doc.content().parentOf(p->id)) {
+      inside = inside || listed.count(p->id) != 0;
+    }
+    if (!inside && taken.insert(id).second) result.push_back(id);
+  }
+  return result;
+}
+
+void gather(const model::Document& doc, ShapeId id, model::Path& all, std::optional<Style>& style) {
+  const model::Shape& s = unlockedShape(doc, id);
+  if (s.kind == ShapeKind::Group) {
+    for (ShapeId member : s.members) gather(doc, member, all, style);
+    return;
+  }
+  if (!hasOutline(s.kind)) refuse(s.kind, "cannot be combined");
+  model::Path path = shapeOutline(s);
+  for (auto& sub : path.subPaths) all.subPaths.push_back(std::move(sub));
+  if (!style) style = Style{s.fill, s.outline};
+}
+
+}  // namespace
+
+ShapeId combine(model::Document& doc, const std::vector<ShapeId>& shapes) {
+  if (shapes.empty()) throw model::HostError(E_INVALIDARG, "There are no shapes to combine");
+  const std::vector<ShapeId> list = outermost(doc, shapes);
+  model::Path all;
+  std::optional<Style> style;
+  for (ShapeId id : list) gather(doc, id, all, style);
+  if (all.subPaths.empty() || !style) throw model::HostError(E_FAIL, "The shapes draw nothing to combine");
+
+  const ShapeId first = list.front();
+  model::Document::Change change(doc, u"Combine");
+  for (std::size_t i = 1; i < list.size(); ++i) doc.content().remove(list[i]);
+  const auto members = doc.content().shape(first).members;
+  for (ShapeId member : members) doc.content().remove(member);
+  model::Shape& curve = doc.content().edit(first);
+  curve.kind = ShapeKind::Curve;
+  curve.path = std::move(all);
+  curve.text = model::TextData{};
+  curve.cornerRadii = {};
+  curve.cornerType = model::CornerType::Round;
+  curve.fill = style->fill;
+  curve.outline = style->outline;
+  doc.pruneSelection();
+  doc.select({first});
+  return first;
+}
+
+}  // namespace hostsim::geometry
