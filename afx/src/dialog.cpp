@@ -46,9 +46,12 @@ CDialog::CDialog(UINT templateId, CWnd* parent)
 
 CDialog::CDialog(LPCWSTR templateName, CWnd* parent) : m_lpszTemplateName(templateName), m_pParentWnd(parent) {}
 
-BOOL CDialog::CreateFromTemplate(LPCWSTR templateName, HWND parent) {
+BOOL CDialog::CreateFromTemplate(HWND parent) {
   afx::HookWindowCreate(this);
-  HWND hwnd = CreateDialogParamW(AfxGetResourceHandle(), templateName, parent, AfxDlgProc, 0);
+  HINSTANCE resources = AfxGetResourceHandle();
+  HWND hwnd = m_lpDialogTemplate
+                  ? CreateDialogIndirectParamW(resources, m_lpDialogTemplate, parent, AfxDlgProc, 0)
+                  : CreateDialogParamW(resources, m_lpszTemplateName, parent, AfxDlgProc, 0);
   if (!afx::UnhookWindowCreate()) PostNcDestroy();
   return hwnd != nullptr && m_hWnd == hwnd;
 }
@@ -57,9 +60,25 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) { return Create(MAKEINTRESOU
 
 BOOL CDialog::Create(LPCWSTR templateName, CWnd* parent) {
   m_lpszTemplateName = templateName;
+  m_lpDialogTemplate = nullptr;
   if (parent != nullptr) m_pParentWnd = parent;
   CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-  return CreateFromTemplate(templateName, owner ? owner->m_hWnd : nullptr);
+  return CreateFromTemplate(owner ? owner->m_hWnd : nullptr);
+}
+
+BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEW dialogTemplate, CWnd* parent) {
+  m_lpDialogTemplate = dialogTemplate;
+  if (parent != nullptr) m_pParentWnd = parent;
+  CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+  const BOOL created = CreateFromTemplate(owner ? owner->m_hWnd : nullptr);
+  m_lpDialogTemplate = nullptr;
+  return created;
+}
+
+BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATEW dialogTemplate, CWnd* parent) {
+  m_lpDialogTemplate = dialogTemplate;
+  if (parent != nullptr) m_pParentWnd = parent;
+  return dialogTemplate != nullptr;
 }
 
 INT_PTR CDialog::DoModal() {
@@ -69,7 +88,7 @@ INT_PTR CDialog::DoModal() {
 
   m_nModalResult = -1;
   m_nFlags |= WF_CONTINUEMODAL;
-  if (CreateFromTemplate(m_lpszTemplateName, owner)) {
+  if (CreateFromTemplate(owner)) {
     if (m_nFlags & WF_CONTINUEMODAL) {
       DWORD flags = MLF_SHOWONIDLE;
       if (GetStyle() & DS_NOIDLEMSG) flags |= MLF_NOIDLEMSG;

@@ -17,6 +17,10 @@ class CDialog : public CWnd {
   // style) of `parent`. FALSE when the template is missing or creation failed.
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
   virtual BOOL Create(LPCWSTR templateName, CWnd* parent = nullptr);
+  // Modeless, from a template in memory (which must stay valid while the call runs).
+  virtual BOOL CreateIndirect(LPCDLGTEMPLATEW dialogTemplate, CWnd* parent = nullptr);
+  // Makes DoModal use a template in memory, which must stay valid until DoModal returns.
+  BOOL InitModalIndirect(LPCDLGTEMPLATEW dialogTemplate, CWnd* parent = nullptr);
   // Modal: creates the dialog, disables its owner, runs the modal loop until EndDialog and
   // destroys the window. Returns the EndDialog value, or -1 when the dialog could not be made.
   virtual INT_PTR DoModal();
@@ -31,14 +35,16 @@ class CDialog : public CWnd {
   DWORD GetDefID() const;
 
   LPCWSTR m_lpszTemplateName = nullptr;
+  LPCDLGTEMPLATEW m_lpDialogTemplate = nullptr;  // used instead of the named template when set
   UINT m_nIDHelp = 0;
   CWnd* m_pParentWnd = nullptr;
 
  protected:
   virtual void OnOK();
   virtual void OnCancel();
-  // Creates the window from the template, bound to this object. Null parent: no owner.
-  BOOL CreateFromTemplate(LPCWSTR templateName, HWND parent);
+  // Creates the window from the template in memory or else the named one, bound to this
+  // object. Null parent: no owner.
+  BOOL CreateFromTemplate(HWND parent);
 
   DECLARE_MESSAGE_MAP()
 };

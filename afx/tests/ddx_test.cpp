@@ -1,0 +1,184 @@
+// Data exchange between members and controls: both directions, the lockout of control
+// notifications while a window exchanges its data, and a validation that fails midway.
+#include <desktop/responder.h>
+#include <gtest/gtest.h>
+
+#include "test_windows.h"
+
+namespace ddx_test {
+
+enum : int { kName = 7001, kCount = 7002, kRatio = 7003, kNote = 7004, kCheck = 7005, kRadio1 = 7006, kRadio2, kRadio3 };
+
+class CPage : public CWnd {
+ public:
+  CString m_name;
+  int m_count = 0;
+  double m_ratio = 0;
+  CString m_note;
+  int m_check = 0;
+  int m_radio = -1;
+  int changes = 0;
+
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Text(dx, kName, m_name);
+    DDX_Text(dx, kCount, m_count);
+    DDV_MinMaxInt(dx, m_count, 0, 100);
+    DDX_Text(dx, kRatio, m_ratio);
+    DDV_MinMaxDouble(dx, m_ratio, 0.1, 10.0);
+    DDX_Text(dx, kNote, m_note);
+    DDX_Check(dx, kCheck, m_check);
+    DDX_Radio(dx, kRadio1, m_radio);
+  }
+
+ protected:
+  afx_msg void OnNameChange() { ++changes; }
+
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPage, CWnd)
+  ON_EN_CHANGE(kName, OnNameChange)
+END_MESSAGE_MAP()
+
+}  // namespace ddx_test
+
+namespace {
+
+using namespace ddx_test;
+
+class DataExchange : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    desktop::ClearMessageBoxes();
+    ASSERT_TRUE(page.CreateEx(0, AfxRegisterWndClass(0), u"page", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                              nullptr));
+    for (int id : {kName, kCount, kRatio, kNote}) afx_test::CreateTestEdit(page.m_hWnd, id);
+    afx_test::CreateChild(page.m_hWnd, u"Button", kCheck, BS_AUTOCHECKBOX);
+    afx_test::CreateChild(page.m_hWnd, u"Button", kRadio1, BS_AUTORADIOBUTTON | WS_GROUP);
+    afx_test::CreateChild(page.m_hWnd, u"Button", kRadio2, BS_AUTORADIOBUTTON);
+    afx_test::CreateChild(page.m_hWnd, u"Button", kRadio3, BS_AUTORADIOBUTTON);
+    afx_test::CreateChild(page.m_hWnd, u"Static", 7100, WS_GROUP);
+  }
+
+  HWND Item(int id) { return GetDlgItem(page.m_hWnd, id); }
+  void Type(int id, const char16_t* text) { SetWindowTextW(Item(id), text); }
+
+  CPage page;
+};
+
+TEST_F(DataExchange, WritingMembersIntoControlsRunsNoChangeHandler) {
+  page.m_name = u"测试";
+  page.m_count = 42;
+  page.m_ratio = 0.1;
+  page.m_note = u"a;b";
+  page.m_check = 1;
+  page.m_radio = 1;
+  ASSERT_TRUE(page.UpdateData(FALSE));
+  EXPECT_EQ(afx_test::TextOf(Item(kName)), u"测试");
+  EXPECT_EQ(afx_test::TextOf(Item(kCount)), u"42");
+  EXPECT_EQ(afx_test::TextOf(Item(kRatio)), u"0.1");
+  EXPECT_EQ(afx_test::TextOf(Item(kNote)), u"a;b");
+  EXPECT_EQ(SendMessageW(Item(kCheck), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(Item(kRadio2), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(Item(kRadio1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(page.changes, 0);
+
+  // Outside the exchange the same notification reaches the handler.
+  Type(kName, u"typed");
+  EXPECT_EQ(page.changes, 1);
+}
+
+TEST_F(DataExchange, ReadingControlsIntoMembers) {
+  Type(kName, u"Li");
+  Type(kCount, u"  17 ");
+  Type(kRatio, u"2.5");
+  Type(kNote, u"");
+  SendMessageW(Item(kRadio3), BM_SETCHECK, BST_CHECKED, 0);
+  ASSERT_TRUE(page.UpdateData(TRUE));
+  EXPECT_EQ(page.m_name, u"Li");
+  EXPECT_EQ(page.m_count, 17);
+  EXPECT_DOUBLE_EQ(page.m_ratio, 2.5);
+  EXPECT_TRUE(page.m_note.IsEmpty());
+  EXPECT_EQ(page.m_check, 0);
+  EXPECT_EQ(page.m_radio, 2);
+  EXPECT_TRUE(desktop::MessageBoxes().empty());
+}
+
+TEST_F(DataExchange, RealsAreWrittenWithFifteenSignificantDigits) {
+  page.m_ratio = 1.0 / 3.0;
+  ASSERT_TRUE(page.UpdateData(FALSE));
+  EXPECT_EQ(afx_test::TextOf(Item(kRatio)), u"0.333333333333333");
+}
+
+TEST_F(DataExchange, AFailedValidationStopsTheExchangeThere) {
+  page.m_note = u"old note";
+  Type(kName, u"new name");
+  Type(kCount, u"5");
+  Type(kRatio, u"20");
+  Type(kNote, u"new note");
+  EXPECT_FALSE(page.UpdateData(TRUE));
+  EXPECT_EQ(page.m_name, u"new name");  // before the failure: new values
+  EXPECT_EQ(page.m_count, 5);
+  EXPECT_DOUBLE_EQ(page.m_ratio, 20.0);   // the failing member keeps what was read
+  EXPECT_EQ(page.m_note, u"old note");  // after it: old values
+  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+  const desktop::MessageBoxRecord& box = desktop::MessageBoxes()[0];
+  EXPECT_EQ(box.text, u"Please enter a number between 0.1 and 10.");
+  EXPECT_EQ(box.caption, std::u16string(AfxGetAppName()));
+  EXPECT_EQ(box.style & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
+  EXPECT_EQ(GetFocus(), Item(kRatio));  // the user is taken to the field
+}
+
+TEST_F(DataExchange, TextThatIsNoNumberFails) {
+  const struct {
+    int id;
+    const char16_t* text;
+    const char16_t* message;
+  } cases[] = {
+      {kCount, u"12abc", u"Please enter an integer."},
+      {kCount, u"", u"Please enter an integer."},
+      {kCount, u"99999999999", u"Please enter an integer."},
+      {kCount, u"101", u"Please enter an integer between 0 and 100."},
+      {kRatio, u"1,5", u"Please enter a number."},
+      {kRatio, u"nan", u"Please enter a number."},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(i);
+    desktop::ClearMessageBoxes();
+    Type(kCount, u"1");
+    Type(kRatio, u"1");
+    Type(c.id, c.text);
+    EXPECT_FALSE(page.UpdateData(TRUE));
+    ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+    EXPECT_EQ(desktop::MessageBoxes()[0].text, std::u16string(c.message));
+  }
+}
+
+TEST_F(DataExchange, ControlBindsOnceAndAMissingControlIsAFault) {
+  struct CBound : public CPage {
+    CWnd bound;
+    int missingId = 0;
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, missingId ? missingId : kNote, bound); }
+  };
+  CBound withControl;
+  ASSERT_TRUE(withControl.CreateEx(0, AfxRegisterWndClass(0), u"bound", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+  HWND note = afx_test::CreateTestEdit(withControl.m_hWnd, kNote);
+  EXPECT_TRUE(withControl.UpdateData(FALSE));
+  EXPECT_EQ(withControl.bound.m_hWnd, note);
+  EXPECT_TRUE(withControl.UpdateData(TRUE));  // already bound: nothing to do
+  CBound withoutControl;
+  withoutControl.missingId = 9999;
+  ASSERT_TRUE(withoutControl.CreateEx(0, AfxRegisterWndClass(0), u"unbound", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                                      nullptr));
+  bool raised = false;
+  try {
+    withoutControl.UpdateData(FALSE);
+  } catch (CNotSupportedException* e) {
+    raised = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(raised);
+}
+
+}  // namespace
