@@ -1,0 +1,209 @@
+#include <charconv>
+#include <set>
+
+#include "hostsim/runner/scenario.h"
+
+namespace hostsim::runner {
+
+namespace {
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+std::vector<Token> tokenize(std::string_view line, int number) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      ++i;
+      continue;
+    }
+    Token token;
+    token.quoted = line[i] == '"';
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+      if (line[i] != '"') {
+        token.text += line[i++];
+        continue;
+      }
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        // Only \" and \\ escape; any other backslash stays, as in Windows paths.
+        if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          token.text += line[i++];
+        } else {
+          token.text += c;
+        }
+      }
+      if (!closed) throw ScenarioError(number, "a quoted text is not closed");
+    }
+    tokens.push_back(std::move(token));
+  }
+  return tokens;
+}
+
+bool isNumber(const std::string& text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// The form of each action's words: n a number, t any word or text, * the last kind repeated,
+// ? what follows is optional; and the options it takes.
+struct ActionForm {
+  const char* form;
+  std::set<std::string> options;
+};
+
+const std::map<std::string, ActionForm>& actions() {
+  static const std::map<std::string, ActionForm> table = {
+      {"host", {"", {"version", "major", "language", "folder"}}},
+      {"plugin", {"t", {}}},
+      {"put", {"tt", {}}},
+      {"document", {"t", {}}},
+      {"page", {"t", {}}},
+      {"unit", {"n", {}}},
+      {"anchor", {"n", {}}},
+      {"rectangle", {"nnnn", {}}},
+      {"ellipse", {"nnnn", {}}},
+      {"dimension", {"nnnn", {}}},
+      {"text", {"nnt", {"font", "size"}}},
+      {"paragraph", {"nnnnt", {"font", "size"}}},
+      {"guideline", {"nnn", {}}},
+      {"select", {"t*", {}}},
+      {"group", {"", {}}},
+      {"fill", {"t?n*", {}}},
+      {"command", {"t", {}}},
+      {"state", {"t", {}}},
+      {"event", {"n?t*", {}}},
+      {"workspace", {"t", {}}},
+      {"begin", {"t", {}}},
+      {"end", {"", {}}},
+      {"undo", {"", {}}},
+      {"json", {"t", {}}},
+      {"svg", {"t?n", {}}},
+      {"log", {"t", {}}},
+      {"expect", {"tt", {}}},
+  };
+  return table;
+}
+
+void checkForm(const ScenarioLine& line, const ActionForm& spec) {
+  const std::string form = spec.form;
+  std::size_t word = 0;
+  bool optional = false;
+  char last = 0;
+  for (std::size_t f = 0; f < form.size(); ++f) {
+    const char kind = form[f];
+    if (kind == '?') {
+      optional = true;
+      continue;
+    }
+    if (kind == '*') {
+      while (word < line.words.size()) {
+        if (last == 'n' && !isNumber(line.words[word])) {
+          throw ScenarioError(line.number, "\"" + line.words[word] + "\" is not a number");
+        }
+        ++word;
+      }
+      continue;
+    }
+    last = kind;
+    if (word >= line.words.size()) {
+      if (optional) break;
+      throw ScenarioError(line.number, line.action + " needs more words");
+    }
+    if (kind == 'n' && !isNumber(line.words[word])) {
+      throw ScenarioError(line.number, "\"" + line.words[word] + "\" is not a number");
+    }
+    ++word;
+  }
+  if (word < line.words.size()) throw ScenarioError(line.number, "too many words for " + line.action);
+  for (const auto& [name, value] : line.options) {
+    if (!spec.options.count(name)) throw ScenarioError(line.number, "unknown option " + name + " for " + line.action);
+  }
+}
+
+// What the words of some actions must be, beyond their form.
+void checkWords(const ScenarioLine& line) {
+  const auto& w = line.words;
+  auto oneOf = [&](const std::string& word, std::initializer_list<const char*> allowed) {
+    for (const char* a : allowed) {
+      if (word == a) return;
+    }
+    throw ScenarioError(line.number, "unknown " + line.action + " \"" + word + "\"");
+  };
+  if (line.action == "document") oneOf(w[0], {"new", "close"});
+  if (line.action == "page" && !isNumber(w[0])) oneOf(w[0], {"new"});
+  if (line.action == "expect") oneOf(w[0], {"shapes", "bar", "undo"});
+  if (line.action == "expect" && w[0] == "shapes" && !isNumber(w[1])) {
+    throw ScenarioError(line.number, "expect shapes needs a number");
+  }
+  if (line.action == "select" && !isNumber(w[0])) {
+    oneOf(w[0], {"all", "none", "last"});
+    if (w.size() > 1) throw ScenarioError(line.number, "select " + w[0] + " takes nothing more");
+  }
+  if (line.action == "select" && isNumber(w[0])) {
+    for (const auto& id : w) {
+      if (!isNumber(id)) throw ScenarioError(line.number, "\"" + id + "\" is not a shape id");
+    }
+  }
+  if (line.action == "fill") {
+    const std::size_t channels = w.size() - 1;
+    if (w[0] == "rgb" || w[0] == "cmyk") {
+      if (channels != (w[0] == "rgb" ? 3u : 4u)) throw ScenarioError(line.number, "fill " + w[0] + " needs its channels");
+    } else {
+      oneOf(w[0], {"none"});
+      if (channels != 0) throw ScenarioError(line.number, "fill none takes nothing more");
+    }
+  }
+}
+
+}  // namespace
+
+ScenarioError::ScenarioError(int line, const std::string& message)
+    : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+
+std::vector<ScenarioLine> parseScenario(std::string_view text) {
+  std::vector<ScenarioLine> lines;
+  int number = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    std::string_view raw = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    const std::size_t first = raw.find_first_not_of(" \t");
+    if (first == std::string_view::npos || raw[first] == '#') continue;
+    const auto tokens = tokenize(raw, number);
+    ScenarioLine line;
+    line.number = number;
+    if (tokens[0].quoted) throw ScenarioError(number, "a line starts with an action");
+    line.action = tokens[0].text;
+    const auto action = actions().find(line.action);
+    if (action == actions().end()) throw ScenarioError(number, "unknown action \"" + line.action + "\"");
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+      const auto equals = tokens[i].text.find('=');
+      if (!tokens[i].quoted && equals != std::string::npos && equals > 0) {
+        line.options[tokens[i].text.substr(0, equals)] = tokens[i].text.substr(equals + 1);
+      } else {
+        line.words.push_back(tokens[i].text);
+        line.quoted.push_back(tokens[i].quoted);
+      }
+    }
+    checkForm(line, action->second);
+    checkWords(line);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace hostsim::runner

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <machine/scoped_prefix.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "hostsim/runner/scenario.h"
+
+namespace hostsim::runner {
+namespace {
+
+struct BadLine {
+  const char* text;
+  int line;
+  const char* says;
+};
+
+class BadScenario : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScenario, NamesTheLineAndTheFault) {
+  try {
+    parseScenario(GetParam().text);
+    FAIL() << "parsed: " << GetParam().text;
+  } catch (const ScenarioError& e) {
+    EXPECT_EQ(e.line(), GetParam().line) << e.what();
+    EXPECT_NE(std::string(e.what()).find(GetParam().says), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScenario,
+    ::testing::Values(BadLine{"document new\nfly away\n", 2, "unknown action \"fly\""},
+                      BadLine{"# comment\n\nrectangle 1 2 3\n", 3, "needs more words"},
+                      BadLine{"rectangle 1 2 3 x\n", 1, "\"x\" is not a number"},
+                      BadLine{"rectangle 1 2 3 4 5\n", 1, "too many words"},
+                      BadLine{"text 1 2 \"open\n", 1, "not closed"},
+                      BadLine{"document open\n", 1, "unknown document"},
+                      BadLine{"fill rgb 1 2\n", 1, "needs its channels"},
+                      BadLine{"fill purple\n", 1, "unknown fill"},
+                      BadLine{"text 1 2 \"a\" colour=red\n", 1, "unknown option colour"},
+                      BadLine{"select all 3\n", 1, "takes nothing more"},
+                      BadLine{"expect things 3\n", 1, "unknown expect"},
+                      BadLine{"\"quoted\" 1\n", 1, "starts with an action"},
+                      BadLine{"text 1 2 \"a\\\"\n", 1, "not closed"}));
+
+TEST(Scenario, ReadsWordsOptionsAndQuotes) {
+  const auto lines =
+      parseScenario("host version=19.0 major=19\r\n  text 1 -2.5 \"a \\\"b\\\" c:\\new\\\\x\" font=\"Sim Sun\"\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].options.at("major"), "19");
+  EXPECT_EQ(lines[1].number, 2);
+  EXPECT_EQ(lines[1].words, (std::vector<std::string>{"1", "-2.5", "a \"b\" c:\\new\\x"}));
+  EXPECT_EQ(lines[1].quoted, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(lines[1].options.at("font"), "Sim Sun");
+}
+
+class Runs : public ::testing::Test {
+ protected:
+  std::string read(const std::string& name) const {
+    std::ifstream in(prefix.root() / "out" / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void runText(const std::string& text) {
+    ScenarioRunner runner(HOSTSIM_EXAMPLES, prefix.root() / "out", report);
+    runner.run(parseScenario(text));
+  }
+
+  machine::ScopedPrefix prefix;
+  std::ostringstream report;
+};
+
+TEST_F(Runs, TheExampleScenarioWritesJsonAndSvg) {
+  std::ifstream in(std::string(HOSTSIM_EXAMPLES) + "/demo.scenario", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  runText(text.str());
+  const std::string json = read("demo.json");
+  const std::string svg = read("demo.svg");
+  EXPECT_NE(json.find("\"kind\": \"ellipse\""), std::string::npos);
+  EXPECT_NE(json.find("\"contents\": \"Pandrel 二维码\""), std::string::npos);
+  EXPECT_NE(json.find("\"x\": 127,"), std::string::npos);  // the rectangle made at 5 inches
+  EXPECT_EQ(json.find("矢量二维码"), std::string::npos);        // that group was undone
+  EXPECT_NE(svg.find("<ellipse"), std::string::npos);
+  EXPECT_NE(svg.find("fill=\"#ff0000\""), std::string::npos);
+  EXPECT_NE(report.str().find("demo.svg"), std::string::npos);
+}
+
+TEST_F(Runs, AFailingLineStopsTheRunWithItsNumber) {
+  try {
+    runText("document new\nrectangle 0 0 1 1\nunit 42\nrectangle 0 0 2 2\n");
+    FAIL() << "ran through";
+  } catch (const ScenarioError& e) {
+    EXPECT_EQ(e.line(), 3);
+    EXPECT_NE(std::string(e.what()).find("Unknown unit code 42"), std::string::npos) << e.what();
+  }
+  try {
+    runText("rectangle 0 0 1 1\n");
+    FAIL() << "drew without a document";
+  } catch (const ScenarioError& e) {
+    EXPECT_EQ(e.line(), 1);
+  }
+}
+
+TEST_F(Runs, PluginsTakeCommandsAndAnswerStates) {
+  runText(std::string("host major=17\nplugin \"") + HOSTSIM_TEST_PLUGIN +
+          "\"\ndocument new\ncommand \"hs_rect\"\nstate \"hs_rect\"\nexpect shapes 1\nlog \"calls.txt\"\n");
+  EXPECT_NE(report.str().find("state hs_rect: enabled"), std::string::npos) << report.str();
+  const std::string calls = read("calls.txt");
+  EXPECT_NE(calls.find("HostLayer.CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0)"), std::string::npos) << calls;
+  EXPECT_THROW(runText("plugin \"missing.cpg\"\n"), ScenarioError);
+}
+
+}  // namespace
+}  // namespace hostsim::runner
