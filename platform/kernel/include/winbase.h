@@ -137,7 +137,9 @@ DWORD WINAPI GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lp
 
 // ---- Modules and resources ----
 
-typedef INT_PTR(WINAPI* FARPROC)(void);
+// Declared as returning nothing (not INT_PTR) so that casting it to the export's real type
+// compiles without a warning, as it does with Windows' compilers.
+typedef void(WINAPI* FARPROC)(void);
 
 #define GET_MODULE_HANDLE_EX_FLAG_PIN 0x00000001u
 #define GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT 0x00000002u

@@ -1,0 +1,30 @@
+// Tokens of a resource script, with object-like macros expanded.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "compile_error.h"
+#include "preprocessor.h"
+
+namespace rc {
+
+struct Token {
+  enum class Kind { kIdentifier, kNumber, kString, kPunct, kEnd };
+  Kind kind = Kind::kEnd;
+  std::string text;        // identifier or punctuation; a string's UTF-8 text
+  uint32_t number = 0;     // a number's value
+  bool wide = false;       // an L"..." string
+  Location where;
+
+  bool Is(const char* punct) const { return kind == Kind::kPunct && text == punct; }
+  // BEGIN/{ and END/} are the same to the grammar.
+  bool IsWord(const char* word) const;
+};
+
+// Throws CompileError on text it cannot read.
+std::vector<Token> Tokenize(const std::vector<SourceLine>& lines, const std::map<std::string, std::string>& macros);
+
+}  // namespace rc
