@@ -4,6 +4,8 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -20,5 +22,28 @@ HWND CreateChild(HWND parent, LPCWSTR className, int id, DWORD style = 0, LPCWST
 
 // The window's text.
 std::u16string TextOf(HWND hwnd);
+
+}  // namespace afx_test
+
+namespace afx_test {
+
+// Builds an extended dialog template (DLGTEMPLATEEX) in memory, as a resource holds one.
+class DialogTemplate {
+ public:
+  // A dialog with the "MS Shell Dlg" 8-point font.
+  DialogTemplate(DWORD style, short cx, short cy, const char16_t* title);
+  // Adds a control of a predefined class ("Button", "Edit", "Static").
+  DialogTemplate& Add(const char16_t* className, int id, DWORD style, short x, short y, short cx, short cy,
+                      const char16_t* text = u"");
+  LPCDLGTEMPLATEW get() const { return reinterpret_cast<LPCDLGTEMPLATEW>(bytes_.data()); }
+
+ private:
+  void Word(WORD w);
+  void Dword(DWORD d);
+  void Text(const char16_t* s);
+  void Align4();
+  std::vector<BYTE> bytes_;
+  size_t countAt_ = 0;
+};
 
 }  // namespace afx_test

@@ -1,0 +1,137 @@
+// Device contexts and GDI objects through the framework: ownership of handles, selection
+// with the previous object handed back, and drawing that lands in pixels.
+#include <gtest/gtest.h>
+
+#include "test_windows.h"
+
+namespace {
+
+class MemoryDC : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CClientDC screen(nullptr);
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 20, 10));
+    previous = dc.SelectObject(&bitmap);
+  }
+  void TearDown() override { dc.SelectObject(previous); }
+
+  CDC dc;
+  CBitmap bitmap;
+  CBitmap* previous = nullptr;
+};
+
+TEST_F(MemoryDC, SelectionHandsBackThePreviousObject) {
+  ASSERT_NE(previous, nullptr);
+  EXPECT_NE(previous->m_hObject, bitmap.m_hObject);
+  EXPECT_EQ(dc.GetCurrentBitmap()->m_hObject, bitmap.m_hObject);
+  EXPECT_EQ(bitmap.GetBitmapDimension(), CSize(20, 10));
+  CBitmap* again = dc.SelectObject(previous);
+  EXPECT_EQ(again->m_hObject, bitmap.m_hObject);
+  dc.SelectObject(&bitmap);
+}
+
+TEST_F(MemoryDC, FillsAndFramesLandInPixels) {
+  dc.FillSolidRect(CRect(0, 0, 20, 10), RGB(255, 255, 255));
+  dc.FillSolidRect(2, 2, 3, 3, RGB(255, 0, 0));
+  EXPECT_EQ(dc.GetPixel(3, 3), RGB(255, 0, 0));
+  EXPECT_EQ(dc.GetPixel(5, 3), RGB(255, 255, 255));
+  CBrush blue(RGB(0, 0, 255));
+  dc.FillRect(CRect(10, 0, 12, 2), &blue);
+  EXPECT_EQ(dc.GetPixel(11, 1), RGB(0, 0, 255));
+  dc.Draw3dRect(CRect(0, 5, 6, 10), RGB(0, 255, 0), RGB(0, 0, 0));
+  EXPECT_EQ(dc.GetPixel(0, 5), RGB(0, 255, 0));
+  EXPECT_EQ(dc.GetPixel(5, 9), RGB(0, 0, 0));
+  EXPECT_EQ(dc.GetPixel(2, 7), RGB(255, 255, 255));
+}
+
+TEST_F(MemoryDC, TextDrawsAndMeasures) {
+  dc.FillSolidRect(CRect(0, 0, 20, 10), RGB(255, 255, 255));
+  dc.SetTextColor(RGB(0, 0, 0));
+  dc.SetBkMode(TRANSPARENT);
+  const CSize size = dc.GetTextExtent(CString(u"W"));
+  EXPECT_GT(size.cx, 0);
+  EXPECT_GT(size.cy, 0);
+  CRect r(0, 0, 20, 10);
+  dc.DrawText(CString(u"W"), &r, DT_LEFT | DT_TOP | DT_SINGLELINE);
+  bool inked = false;
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) inked = inked || dc.GetPixel(x, y) != RGB(255, 255, 255);
+  }
+  EXPECT_TRUE(inked);
+}
+
+TEST(GdiObjects, AnObjectOwnsAndDeletesItsHandle) {
+  HGDIOBJ handle = nullptr;
+  {
+    CPen pen(PS_SOLID, 1, RGB(55, 55, 55));
+    handle = pen.m_hObject;
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(pen.GetObjectType(), static_cast<UINT>(OBJ_PEN));
+  }
+  EXPECT_EQ(GetObjectType(handle), 0u);  // deleted with the object
+
+  CBrush brush;
+  ASSERT_TRUE(brush.CreateSolidBrush(RGB(1, 2, 3)));
+  HGDIOBJ kept = brush.Detach();
+  EXPECT_EQ(brush.m_hObject, nullptr);
+  EXPECT_NE(GetObjectType(kept), 0u);
+  DeleteObject(kept);
+}
+
+TEST(GdiObjects, WrappersOfHandlesDoNotOwnThem) {
+  HBRUSH stock = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  CBrush* wrapper = CBrush::FromHandle(stock);
+  ASSERT_NE(wrapper, nullptr);
+  EXPECT_EQ(CBrush::FromHandle(stock), wrapper);
+  CGdiObject::DeleteTempMap();
+  EXPECT_NE(GetObjectType(stock), 0u);
+}
+
+TEST(GdiObjects, RegionsCombineAndTest) {
+  CRgn a;
+  CRgn b;
+  ASSERT_TRUE(a.CreateRectRgn(0, 0, 10, 10));
+  ASSERT_TRUE(b.CreateRectRgn(5, 5, 20, 20));
+  CRgn both;
+  ASSERT_TRUE(both.CreateRectRgn(0, 0, 0, 0));
+  EXPECT_NE(both.CombineRgn(&a, &b, RGN_OR), ERROR);
+  EXPECT_TRUE(both.PtInRegion(15, 15));
+  EXPECT_FALSE(both.PtInRegion(15, 2));
+  CRect box;
+  both.GetRgnBox(&box);
+  EXPECT_EQ(box, CRect(0, 0, 20, 20));
+}
+
+class CPainter : public CWnd {
+ public:
+  CRect painted;
+  int paints = 0;
+
+ protected:
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    painted = dc.m_ps.rcPaint;
+    ++paints;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPainter, CWnd)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(PaintDC, PaintsTheInvalidAreaOnce) {
+  CPainter wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), u"paint", WS_POPUP | WS_VISIBLE, 0, 0, 100, 50, nullptr, nullptr));
+  wnd.UpdateWindow();
+  const int before = wnd.paints;
+  wnd.InvalidateRect(CRect(10, 10, 20, 20), FALSE);
+  wnd.UpdateWindow();
+  EXPECT_EQ(wnd.paints, before + 1);
+  EXPECT_EQ(wnd.painted, CRect(10, 10, 20, 20));
+  wnd.UpdateWindow();  // nothing invalid any more
+  EXPECT_EQ(wnd.paints, before + 1);
+}
+
+}  // namespace
