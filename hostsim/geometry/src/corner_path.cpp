@@ -83,6 +83,10 @@ struct Piece {
 // The parameter of the first point whose straight distance from the start (or from the end)
 // reaches `distance`.
 double parameterAt(const Piece& piece, double distance, bool fromEnd) {
+  if (!piece.isCubic()) {
+    const double t = distance / piece.chord();
+    return fromEnd ? 1 - t : t;
+  }
   const Point anchor = fromEnd ? piece.seg.end : piece.from;
   auto reach = [&](double s) { return length(piece.at(fromEnd ? 1 - s : s) - anchor); };
   constexpr int kSamples = 64;
