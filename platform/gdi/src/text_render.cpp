@@ -1,6 +1,7 @@
 #include "text_render.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "color.h"
 #include "paint.h"
@@ -16,12 +17,34 @@ void ReportMissingFont(const std::string& error) {
   std::fprintf(stderr, "gdi: text cannot be drawn or measured: %s\n", error.c_str());
 }
 
+// Fast path of BlendGlyph for 32-bit targets, the common case.
+void BlendGlyph32(BitmapObject& t, const GlyphImage& glyph, const RECT& r, int gx, int gy, uint32_t color) {
+  for (int y = r.top; y < r.bottom; ++y) {
+    const uint8_t* cov = glyph.coverage.data() + static_cast<size_t>(y - gy) * glyph.width;
+    uint8_t* row = t.Row(y);
+    for (int x = r.left; x < r.right; ++x) {
+      uint32_t c = cov[x - gx];
+      if (c == 0) continue;
+      uint32_t v = color;
+      if (c != 255) {
+        std::memcpy(&v, row + x * 4, 4);
+        v = MixXrgb(v & 0xFFFFFF, color, c);
+      }
+      std::memcpy(row + x * 4, &v, 4);
+    }
+  }
+}
+
 void BlendGlyph(const Canvas& canvas, const GlyphImage& glyph, int gx, int gy, uint32_t color) {
   BitmapObject& t = *canvas.target;
   bool mono = t.BitsPerPixel() == 1;
   RECT box{gx, gy, gx + glyph.width, gy + glyph.rows};
   for (const RECT& clip : canvas.clip.Rects()) {
     RECT r = RectIntersection(clip, box);
+    if (t.BitsPerPixel() == 32) {
+      BlendGlyph32(t, glyph, r, gx, gy, color);
+      continue;
+    }
     for (int y = r.top; y < r.bottom; ++y) {
       const uint8_t* cov = glyph.coverage.data() + static_cast<size_t>(y - gy) * glyph.width;
       for (int x = r.left; x < r.right; ++x) {

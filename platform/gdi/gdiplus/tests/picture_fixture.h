@@ -28,7 +28,7 @@ class MemoryStream final : public IStream {
   }
   HRESULT STDMETHODCALLTYPE Read(void* pv, ULONG cb, ULONG* read) override {
     size_t n = std::min<size_t>(cb, bytes_.size() - at_);
-    std::memcpy(pv, bytes_.data() + at_, n);
+    if (n > 0) std::memcpy(pv, bytes_.data() + at_, n);
     at_ += n;
     if (read) *read = static_cast<ULONG>(n);
     return n < cb ? S_FALSE : S_OK;
