@@ -1,0 +1,76 @@
+// The plug-in object as AttachPlugin makes it: reference counting, QueryInterface and the
+// dispatch operations it does not offer.
+#include <host/plugin_library.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PluginObject : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(library.AttachPlugin()(&object), kAttachPluginResult);
+    ASSERT_NE(object, nullptr);
+  }
+  void TearDown() override {
+    if (object) {
+      EXPECT_EQ(object->Release(), 0u);
+    }
+  }
+  // The count, read by raising and lowering it.
+  ULONG Count() {
+    object->AddRef();
+    return object->Release();
+  }
+
+  host::PluginLibrary library{VELLUMORIN_PLUGIN_PATH};
+  IVGAppPlugin* object = nullptr;
+};
+
+TEST_F(PluginObject, StartsWithOneReference) {
+  EXPECT_EQ(Count(), 1u);
+  EXPECT_EQ(object->AddRef(), 2u);
+  EXPECT_EQ(object->Release(), 1u);
+}
+
+TEST_F(PluginObject, AnswersItsThreeIdentitiesRaisingTheCountByOne) {
+  for (const IID& iid : {IID_IUnknown, IID_IDispatch, __uuidof(IVGAppPlugin)}) {
+    void* asked = nullptr;
+    EXPECT_EQ(object->QueryInterface(iid, &asked), S_OK);
+    EXPECT_EQ(asked, static_cast<void*>(object));
+    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(object->Release(), 1u);
+  }
+}
+
+TEST_F(PluginObject, RefusesOtherIdentitiesLeavingCountAndOutAlone) {
+  const IID others[] = {__uuidof(HostApplication), IID_IErrorInfo, __uuidof(HostCommandBar),
+                        IID_NULL};
+  for (const IID& iid : others) {
+    void* untouched = reinterpret_cast<void*>(0x1234);
+    EXPECT_EQ(object->QueryInterface(iid, &untouched), E_NOINTERFACE);
+    EXPECT_EQ(untouched, reinterpret_cast<void*>(0x1234));
+    EXPECT_EQ(Count(), 1u);
+  }
+}
+
+TEST_F(PluginObject, OffersNoTypeInformation) {
+  UINT count = 99;
+  EXPECT_EQ(object->GetTypeInfoCount(&count), E_NOTIMPL);
+  EXPECT_EQ(count, 99u);
+  ITypeInfo* info = reinterpret_cast<ITypeInfo*>(0x10);
+  EXPECT_EQ(object->GetTypeInfo(0, 0, &info), E_NOTIMPL);
+  EXPECT_EQ(info, reinterpret_cast<ITypeInfo*>(0x10));
+  OLECHAR name[] = u"Anything";
+  LPOLESTR names[] = {name};
+  DISPID id = 42;
+  EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names, 1, 0, &id), E_NOTIMPL);
+  EXPECT_EQ(id, 42);
+}
+
+TEST_F(PluginObject, TheLastReleaseDeletesIt) {
+  EXPECT_EQ(object->Release(), 0u);  // a sanitizer build sees any later use
+  object = nullptr;
+}
+
+}  // namespace

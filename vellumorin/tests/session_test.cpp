@@ -1,0 +1,118 @@
+// BeginSession and EndSession: the sink registered and unregistered, and the "Error" box for
+// a host error in either.
+#include <host/plugin_library.h>
+#include <hostsim/com/objects.h>
+
+#include "fake_application.h"
+#include "message_boxes.h"
+#include "upkeep_fixture.h"
+
+namespace {
+
+using Session = UpkeepFixture;
+
+const UINT kErrorBoxType = 0x00000010;  // MB_OK | MB_ICONERROR
+
+TEST_F(Session, BeginRegistersTheSinkAndEndUnregistersIt) {
+  hostsim::model::HostSettings settings;
+  session = std::make_shared<hostsim::com::HostSession>(settings);
+  const auto loading = CallsOf([&] {
+    plugin = std::make_unique<hostsim::com::LoadedPlugin>(session, VELLUMORIN_PLUGIN_PATH);
+  });
+  EXPECT_CALLS(loading, {"plugin.AttachPlugin()", "plugin.AttachApplication(HostApplication)",
+                         "plugin.BeginSession()", "HostApplication.RegisterEventSink(foreign object)"});
+  ASSERT_EQ(session->sinks().size(), 1u);
+  const LONG cookie = session->sinks().front().first;
+
+  EXPECT_CALLS(CallsOf([&] { plugin->unload(); }),
+               {"plugin.EndSession()",
+                "HostApplication.UnregisterEventSink(" + std::to_string(cookie) + ")",
+                "plugin.DetachApplication()", "plugin.Release()"});
+  EXPECT_TRUE(session->sinks().empty());
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// The plug-in driven by hand over an application that refuses its sink.
+class RefusedSink : public UpkeepFixture {
+ protected:
+  void SetUp() override {
+    session = std::make_shared<hostsim::com::HostSession>(hostsim::model::HostSettings{});
+    ASSERT_EQ(library.AttachPlugin()(&object), kAttachPluginResult);
+    ASSERT_NE(object, nullptr);
+  }
+  void TearDown() override {
+    if (object) object->Release();
+    if (app) app->Release();
+    UpkeepFixture::TearDown();
+  }
+  RefusingSinkApplication* MakeApp(const std::u16string& description) {
+    HostApplicationPtr inner(hostsim::com::newApplication(session), false);
+    app = new RefusingSinkApplication(inner, description);
+    return app;
+  }
+
+  host::PluginLibrary library{VELLUMORIN_PLUGIN_PATH};
+  IVGAppPlugin* object = nullptr;
+  RefusingSinkApplication* app = nullptr;
+};
+
+TEST_F(RefusedSink, BeginShowsTheErrorAndEndUnregistersCookieZero) {
+  ASSERT_EQ(object->AttachApplication(MakeApp(u"事件接收器被拒绝")), S_OK);
+  EXPECT_EQ(object->BeginSession(), S_OK);
+  EXPECT_EQ(app->registerAttempts(), 1);
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].owner, nullptr);
+  EXPECT_EQ(ShownBoxes()[0].text, u"事件接收器被拒绝");  // through the ANSI code page
+  EXPECT_EQ(ShownBoxes()[0].caption, u"Error");
+  EXPECT_EQ(ShownBoxes()[0].type, kErrorBoxType);
+
+  // The host refuses cookie 0 too, and says so in the second box.
+  const auto ending = CallsOf([&] { EXPECT_EQ(object->EndSession(), S_OK); });
+  EXPECT_CALLS(ending, {"HostApplication.UnregisterEventSink(0)"});
+  ASSERT_EQ(ShownBoxes().size(), 2u);
+  EXPECT_EQ(ShownBoxes()[1].text, u"No event sink is registered under cookie 0");
+  EXPECT_EQ(ShownBoxes()[1].caption, u"Error");
+  EXPECT_EQ(ShownBoxes()[1].type, kErrorBoxType);
+  EXPECT_EQ(object->DetachApplication(), S_OK);
+}
+
+TEST_F(RefusedSink, ErrorWithoutDescriptionShowsAnEmptyBox) {
+  ASSERT_EQ(object->AttachApplication(MakeApp(u"")), S_OK);
+  EXPECT_EQ(object->BeginSession(), S_OK);
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].text, u"");
+  EXPECT_EQ(ShownBoxes()[0].caption, u"Error");
+  object->DetachApplication();
+}
+
+TEST_F(RefusedSink, ApplicationIsHeldFromAttachToDetach) {
+  MakeApp(u"refused");
+  const ULONG before = app->references();
+  ASSERT_EQ(object->AttachApplication(app), S_OK);
+  EXPECT_EQ(app->references(), before + 1);
+  EXPECT_EQ(object->EndSession(), S_OK);  // EndSession keeps it
+  EXPECT_EQ(app->references(), before + 1);
+  EXPECT_EQ(object->DetachApplication(), S_OK);
+  EXPECT_EQ(app->references(), before);
+  EXPECT_EQ(object->DetachApplication(), S_OK);  // nothing held any more
+  EXPECT_EQ(app->references(), before);
+}
+
+TEST_F(RefusedSink, WithoutApplicationTheSessionCallsReportAnEmptyError) {
+  EXPECT_EQ(object->AttachApplication(nullptr), S_OK);
+  EXPECT_EQ(object->BeginSession(), S_OK);
+  EXPECT_EQ(object->EndSession(), S_OK);
+  ASSERT_EQ(ShownBoxes().size(), 2u);
+  for (const auto& box : ShownBoxes()) {
+    EXPECT_EQ(box.text, u"");
+    EXPECT_EQ(box.caption, u"Error");
+  }
+  // Events before or without an application do nothing.
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  EXPECT_EQ(object->Invoke(WorkspaceUpkeepEvent, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr,
+                           nullptr, nullptr),
+            S_OK);
+  EXPECT_EQ(object->DetachApplication(), S_OK);
+}
+
+}  // namespace
