@@ -1,0 +1,32 @@
+#include "predefined_classes.h"
+
+#include "../window_class.h"
+
+namespace user {
+namespace {
+
+void Register(LPCWSTR name, WNDPROC proc, UINT style, int extra, HCURSOR cursor) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.style = style | CS_GLOBALCLASS;
+  wc.lpfnWndProc = proc;
+  wc.cbWndExtra = extra;
+  wc.hCursor = cursor;
+  wc.lpszClassName = name;
+  ClassRegistry::Get().Register(wc, true);
+}
+
+}  // namespace
+
+void RegisterPredefinedClasses() {
+  const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  Register(u"#32770", DefDlgProcW, CS_DBLCLKS | CS_SAVEBITS, DLGWINDOWEXTRA, arrow);
+  Register(u"Button", ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, arrow);
+  Register(u"Static", StaticProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
+  Register(u"Edit", EditProc, CS_DBLCLKS | CS_PARENTDC, 0, LoadCursorW(nullptr, IDC_IBEAM));
+  Register(u"ListBox", ListControlProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
+  Register(u"ComboBox", ListControlProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
+  Register(u"ScrollBar", ListControlProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
+}
+
+}  // namespace user

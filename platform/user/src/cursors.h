@@ -1,0 +1,11 @@
+// Cursors and icons by identity (module and resource), the current cursor, and bitmaps
+// loaded from a module's resources.
+#pragma once
+
+#include <winuser.h>
+
+namespace user {
+
+void ResetCursors();
+
+}  // namespace user

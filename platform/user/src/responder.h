@@ -1,0 +1,7 @@
+#pragma once
+
+namespace user {
+
+void ResetResponder();
+
+}  // namespace user
