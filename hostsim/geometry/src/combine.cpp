@@ -60,7 +60,8 @@ ShapeId combine(model::Document& doc, const std::vector<ShapeId>& shapes) {
 
   const ShapeId first = list.front();
   model::Document::Change change(doc, u"Combine");
-  for (std::size_t i = 1; i < list.size(); ++i) doc.content().remove(list[i]);
+  // Last first: shapes made in order then leave their container from its end.
+  for (std::size_t i = list.size(); i-- > 1;) doc.content().remove(list[i]);
   const auto members = doc.content().shape(first).members;
   for (ShapeId member : members) doc.content().remove(member);
   model::Shape& curve = doc.content().edit(first);

@@ -24,6 +24,14 @@ std::u16string lowered(std::u16string text) {
   return text;
 }
 
+// Built by appending: g++ 12 at -O3 warns falsely about prepending to a temporary string.
+std::string inQuotes(std::string_view prefix, const std::u16string& text) {
+  std::string out(prefix);
+  out += model::toUtf8(text);
+  out += '\'';
+  return out;
+}
+
 std::string quoted(const Token& token) {
   switch (token.kind) {
     case Token::Kind::End: return "the end of the query";
@@ -34,8 +42,8 @@ std::string quoted(const Token& token) {
     case Token::Kind::OpenParen: return "'('";
     case Token::Kind::CloseParen: return "')'";
     case Token::Kind::Bang: return "'!'";
-    case Token::Kind::Attribute: return "'@" + model::toUtf8(token.text) + "'";
-    default: return "'" + model::toUtf8(token.text) + "'";
+    case Token::Kind::Attribute: return inQuotes("'@", token.text);
+    default: return inQuotes("'", token.text);
   }
 }
 
