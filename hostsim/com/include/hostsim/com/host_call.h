@@ -5,6 +5,7 @@
 
 #include <oaidl.h>
 #include <oleauto.h>
+#include <comdef.h>
 
 #include <string>
 #include <type_traits>
@@ -62,6 +63,12 @@ HRESULT hostCall(const ObjectBase& self, const char* operation, const std::strin
   } catch (const std::exception& e) {
     code = E_FAIL;
     description = e.what();
+  } catch (const _com_error& e) {
+    code = e.Error();
+    description = "A conversion failed";
+  } catch (...) {
+    code = E_UNEXPECTED;  // nothing may cross the interface boundary as an exception
+    description = "Unexpected failure";
   }
   log.markLastFailed();
   setErrorInfo(self.interfaceName(), description);
