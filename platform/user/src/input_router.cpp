@@ -134,8 +134,12 @@ bool ConvertKey(const InputEvent& e, MSG* out) {
   if (e.virtualKey != VK_PACKET) SetKeyDown(input.keys, e.virtualKey, down);
   const bool alt = IsKeyDown(input.keys, VK_MENU) && !IsKeyDown(input.keys, VK_CONTROL);
 
+  // Alt released after another key was pressed with it comes as a plain key-up.
+  static bool altCombined = false;
+  if (e.virtualKey == VK_MENU && down) altCombined = false;
+  if (e.virtualKey != VK_MENU && down && alt) altCombined = true;
   HWND target = Focus().focus;
-  bool system = alt || e.virtualKey == VK_F10 || e.virtualKey == VK_MENU;
+  bool system = alt || e.virtualKey == VK_F10 || (e.virtualKey == VK_MENU && (down || !altCombined));
   if (target == nullptr) {
     // Without a focus, keys go to the active window as system keys.
     target = Focus().active;

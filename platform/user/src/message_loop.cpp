@@ -38,6 +38,8 @@ bool FindMessage(HWND filter, UINT min, UINT max, bool remove, MSG* out) {
     return true;
   }
   if (TakeInputMessage(filter, min, max, remove, out)) return true;
+  // Reading input may have posted messages (a mouse leave, for one).
+  if (TakePosted(queue, filter, min, max, remove, out)) return true;
   if (TakePaintMessage(filter, min, max, out)) return true;
   if (auto timer = TakeDueTimer(filter, min, max, remove)) {
     *out = *timer;
