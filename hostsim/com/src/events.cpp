@@ -16,7 +16,12 @@ std::vector<Delivery> sendEvent(HostSession& session, DISPID id, const std::vect
     std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
     DISPPARAMS params{reversed.empty() ? nullptr : reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
     session.app().log().add("plugin.Invoke(" + text + ")");
-    const HRESULT hr = sink->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+    HRESULT hr = E_UNEXPECTED;
+    try {
+      hr = sink->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+    } catch (...) {
+      // A plug-in that lets an exception out fails this delivery only.
+    }
     if (FAILED(hr)) session.app().log().markLastFailed();
     deliveries.push_back({cookie, hr});
   }

@@ -6,6 +6,20 @@
 
 namespace hostsim::com {
 
+namespace {
+
+// Runs one call into a plug-in; an exception that it lets out counts as a failure.
+template <class Call>
+HRESULT guarded(Call&& call) {
+  try {
+    return call();
+  } catch (...) {
+    return E_UNEXPECTED;
+  }
+}
+
+}  // namespace
+
 LoadedPlugin::LoadedPlugin(SessionPtr session, const std::string& path) : session_(std::move(session)) {
   auto& log = session_->app().log();
   try {
@@ -27,7 +41,7 @@ LoadedPlugin::LoadedPlugin(SessionPtr session, const std::string& path) : sessio
   IDispatchPtr application(static_cast<IDispatch*>(newApplication(session_)), false);
   HostApplicationPtr app(application);
   log.add("plugin.AttachApplication(HostApplication)");
-  const HRESULT attached = plugin_->AttachApplication(app);
+  const HRESULT attached = guarded([&] { return plugin_->AttachApplication(app); });
   if (FAILED(attached)) {
     log.markLastFailed();
     plugin_->Release();
@@ -35,7 +49,7 @@ LoadedPlugin::LoadedPlugin(SessionPtr session, const std::string& path) : sessio
     throw PluginError("AttachApplication of " + path + " failed");
   }
   log.add("plugin.BeginSession()");
-  beginResult_ = plugin_->BeginSession();
+  beginResult_ = guarded([&] { return plugin_->BeginSession(); });
   if (FAILED(beginResult_)) log.markLastFailed();
 }
 
@@ -45,9 +59,9 @@ void LoadedPlugin::unload() {
   if (!plugin_) return;
   auto& log = session_->app().log();
   log.add("plugin.EndSession()");
-  if (FAILED(plugin_->EndSession())) log.markLastFailed();
+  if (FAILED(guarded([&] { return plugin_->EndSession(); }))) log.markLastFailed();
   log.add("plugin.DetachApplication()");
-  if (FAILED(plugin_->DetachApplication())) log.markLastFailed();
+  if (FAILED(guarded([&] { return plugin_->DetachApplication(); }))) log.markLastFailed();
   session_->dropSinksOf(plugin_);
   log.add("plugin.Release()");
   plugin_->Release();
