@@ -58,9 +58,16 @@ Comparison::Op comparisonOp(const std::u16string& text) {
 
 bool isNumeric(ValueType t) { return t == ValueType::Number || t == ValueType::ShapeType; }
 
+// Far beyond any query the plug-ins send; the limits keep parsing and evaluation off the
+// end of the stack.
+constexpr std::size_t kMaxTokens = 1000;
+constexpr int kMaxNesting = 64;
+
 class Parser {
  public:
-  explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+  explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {
+    if (tokens_.size() > kMaxTokens) failAt(tokens_[kMaxTokens].position, "the query is too long");
+  }
 
   NodePtr run() {
     NodePtr root = orExpression();
@@ -105,11 +112,16 @@ class Parser {
   }
 
   NodePtr notExpression() {
+    if (++nesting_ > kMaxNesting) failAt(peek().position, "the query nests too deeply");
+    NodePtr node;
     if (peek().kind == Token::Kind::Bang || isWord(peek(), u"not")) {
       const std::size_t position = take().position;
-      return std::make_unique<Not>(position, requireBool(notExpression()));
+      node = std::make_unique<Not>(position, requireBool(notExpression()));
+    } else {
+      node = comparison();
     }
-    return comparison();
+    --nesting_;
+    return node;
   }
 
   NodePtr comparison() {
@@ -225,6 +237,7 @@ class Parser {
 
   std::vector<Token> tokens_;
   std::size_t at_ = 0;
+  int nesting_ = 0;  // open '!', 'not' and parentheses
 };
 
 }  // namespace

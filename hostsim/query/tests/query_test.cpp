@@ -112,5 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{u"@com", 1, "gives a shape, not a value"},
                       Malformed{u"@com.powerclip.tostring()", 16, "no property or method"}));
 
+TEST_F(Evaluate, HugeOrDeepQueriesFailInsteadOfExhaustingTheStack) {
+  std::u16string deep(100000, u'(');
+  EXPECT_THROW(Query::parse(deep), model::HostError);
+  std::u16string nots;
+  for (int i = 0; i < 100; ++i) nots += u"!";
+  EXPECT_THROW(Query::parse(nots + u"true"), model::HostError);
+  std::u16string chain = u"true";
+  for (int i = 0; i < 50000; ++i) chain += u" and true";
+  EXPECT_THROW(Query::parse(chain), model::HostError);
+  // Within the limits a long condition is fine.
+  std::u16string fine = u"@com.type = 3";
+  for (int i = 0; i < 100; ++i) fine += u" and not (@com.type = 1)";
+  EXPECT_EQ(eval(drawing.c1, fine), QueryValue(true));
+}
+
 }  // namespace
 }  // namespace hostsim::query
