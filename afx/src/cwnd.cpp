@@ -18,8 +18,10 @@ namespace afx {
 void UnbindWindow(CWnd& wnd) { wnd.m_hWnd = nullptr; }
 
 ThreadState& GetThreadState() {
-  thread_local ThreadState state;
-  return state;
+  // Never destroyed: framework objects with static lifetime may outlive the thread's
+  // other thread-local data and still unbind themselves when they go.
+  thread_local ThreadState* state = new ThreadState;
+  return *state;
 }
 
 namespace {
@@ -232,11 +234,17 @@ void CWnd::PostNcDestroy() {}
 
 BOOL CWnd::DestroyWindow() {
   if (m_hWnd == nullptr) return FALSE;
-  const bool bound = FromHandlePermanent(m_hWnd) == this;
   HWND hwnd = m_hWnd;
+  const bool bound = FromHandlePermanent(hwnd) == this;
   const BOOL result = ::DestroyWindow(hwnd);
-  // A window bound without our procedure never sees its WM_NCDESTROY here.
-  if (bound && m_hWnd == hwnd) Detach();
+  // A routed object was unbound by its WM_NCDESTROY and may be gone (PostNcDestroy may
+  // delete it), so only an object that is still bound is touched here: one bound without
+  // our window procedure.
+  if (CWnd* still = FromHandlePermanent(hwnd)) {
+    still->Detach();
+  } else if (!bound) {
+    m_hWnd = nullptr;
+  }
   return result;
 }
 
