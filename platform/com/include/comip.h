@@ -7,6 +7,7 @@
 #include <comutil.h>
 
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 
 template <class _Interface, const IID* _IID>
@@ -61,7 +62,7 @@ class _com_ptr_t {
   }
   _com_ptr_t& operator=(const _com_ptr_t& cp) noexcept { return operator=(cp.m_pInterface); }
   _com_ptr_t& operator=(_com_ptr_t&& cp) noexcept {
-    if (this != &cp) {
+    if (this != std::addressof(cp)) {
       _Release();
       m_pInterface = cp.m_pInterface;
       cp.m_pInterface = nullptr;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "counted_object.h"
 
@@ -55,6 +57,24 @@ TEST(ComPtr, HoldsOneReferenceForItsLifetime) {
   IDispatchPtr owner(object, false);  // takes the creation reference over
   owner = nullptr;
   EXPECT_TRUE(destroyed);
+}
+
+TEST(ComPtr, MoveAssignmentHandsTheReferenceOverAndSurvivesContainers) {
+  auto* object = new CountedObject;
+  IDispatchPtr p(object, false);
+  IDispatchPtr q;
+  q = std::move(p);
+  EXPECT_FALSE(p);
+  EXPECT_EQ(object->refs, 1u);
+  q = std::move(q);  // self-move keeps the reference
+  EXPECT_EQ(object->refs, 1u);
+
+  std::vector<IDispatchPtr> held{q, q, q};
+  EXPECT_EQ(object->refs, 4u);
+  held.erase(held.begin());  // shifts the rest down by move assignment
+  EXPECT_EQ(object->refs, 3u);
+  held.clear();
+  EXPECT_EQ(object->refs, 1u);
 }
 
 TEST(ComPtr, AsksForItsInterfaceByIdentity) {
