@@ -145,10 +145,30 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND owner,
   return IsWindow(dialog) ? dialog : nullptr;
 }
 
+// Ends a modal run however it ends (a stalled loop throws): the owner is enabled again
+// before the dialog goes, so that the activation returns to it.
+class ModalRun {
+ public:
+  ModalRun(HWND dialog, HWND owner)
+      : dialog_(dialog), owner_(owner != nullptr ? RootOf(owner) : nullptr),
+        reenable_(owner_ != nullptr && IsWindowEnabled(owner_)) {
+    if (reenable_) EnableWindow(owner_, FALSE);
+  }
+  ~ModalRun() {
+    if (reenable_ && IsWindow(owner_)) EnableWindow(owner_, TRUE);
+    if (IsWindow(dialog_)) DestroyWindow(dialog_);
+  }
+  ModalRun(const ModalRun&) = delete;
+  ModalRun& operator=(const ModalRun&) = delete;
+
+ private:
+  HWND dialog_;
+  HWND owner_;
+  bool reenable_;
+};
+
 INT_PTR RunModal(HWND dialog, HWND owner) {
-  const HWND ownerTop = owner != nullptr ? RootOf(owner) : nullptr;
-  const bool reenable = ownerTop != nullptr && IsWindowEnabled(ownerTop);
-  if (reenable) EnableWindow(ownerTop, FALSE);
+  ModalRun run(dialog, owner);
   if (!DialogOf(dialog)->ended && !IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOWNORMAL);
   INT_PTR result = -1;
   for (;;) {
@@ -172,9 +192,6 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
       DispatchMessageW(&msg);
     }
   }
-  // The owner is enabled before the dialog goes, so that the activation returns to it.
-  if (reenable && IsWindow(ownerTop)) EnableWindow(ownerTop, TRUE);
-  if (IsWindow(dialog)) DestroyWindow(dialog);
   return result;
 }
 
