@@ -24,6 +24,14 @@ uint16_t BitCountOf(const std::vector<uint8_t>& image) {
   return 0;
 }
 
+// Bytes [offset, offset + size) of data, which the caller has checked lie inside it.
+std::vector<uint8_t> Slice(const std::vector<uint8_t>& data, std::size_t offset, std::size_t size) {
+  std::vector<uint8_t> slice;
+  slice.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) slice.push_back(data[offset + i]);
+  return slice;
+}
+
 }  // namespace
 
 SplitIcon SplitIconFile(const std::vector<uint8_t>& file, bool cursor, uint16_t firstId, const std::string& fileName) {
@@ -44,7 +52,7 @@ SplitIcon SplitIconFile(const std::vector<uint8_t>& file, bool cursor, uint16_t 
     const uint32_t size = Dword(file, entry + 8);
     const uint32_t offset = Dword(file, entry + 12);
     if (offset > file.size() || size > file.size() - offset) throw CompileError(fileName + ": image " + std::to_string(i) + " lies outside the file");
-    std::vector<uint8_t> image(file.begin() + offset, file.begin() + offset + size);
+    const std::vector<uint8_t> image = Slice(file, offset, size);
     const uint8_t width = file[entry], height = file[entry + 1];
     if (cursor) {
       ByteWriter data;
@@ -67,7 +75,7 @@ SplitIcon SplitIconFile(const std::vector<uint8_t>& file, bool cursor, uint16_t 
       group.Word(planes == 0 ? 1 : planes);
       group.Word(bitCount == 0 ? BitCountOf(image) : bitCount);
       group.Dword(size);
-      split.images.push_back(std::move(image));
+      split.images.push_back(image);
     }
     group.Word(static_cast<uint16_t>(firstId + i));
   }
