@@ -94,15 +94,15 @@ POINT DcObject::DeviceToLogical(POINT p) const {
 
 DcObject* FindDc(HDC dc) { return ObjectTable::Instance().Get<DcObject>(dc); }
 
+Region DeviceArea(const DcObject& dc) {
+  if (!dc.IsScreen()) return Region(dc.Target()->Bounds());
+  Region area = dc.visible.Intersected(Screen::Instance().Surface().Bounds());
+  area.Offset(-dc.origin.x, -dc.origin.y);
+  return area;
+}
+
 Region DeviceClip(const DcObject& dc) {
-  Region area;
-  if (dc.IsScreen()) {
-    RECT screen = Screen::Instance().Surface().Bounds();
-    area = dc.visible.Intersected(screen);
-    area.Offset(-dc.origin.x, -dc.origin.y);
-  } else {
-    area = Region(dc.Target()->Bounds());
-  }
+  Region area = DeviceArea(dc);
   if (dc.state.clip) area = Region::Combine(area, *dc.state.clip, Region::Op::And);
   return area;
 }

@@ -84,8 +84,11 @@ struct Canvas {
 DcObject* FindDc(HDC dc);
 // The canvas of a DC handle, or nothing for an unknown handle.
 std::optional<Canvas> MakeCanvas(HDC dc);
+// The region, in device coordinates, that the DC covers without a clip of its own: its
+// visible region (screen DCs) cut to its target.
+Region DeviceArea(const DcObject& dc);
 // The region, in device coordinates, inside which the DC can draw: its clip cut to its
-// visible region and target.
+// device area.
 Region DeviceClip(const DcObject& dc);
 
 }  // namespace gdi

@@ -12,15 +12,6 @@ namespace {
 
 RegionObject* FindRegion(HRGN handle) { return ObjectTable::Instance().Get<RegionObject>(handle); }
 
-// The area a DC covers when it has no clip of its own, in device coordinates.
-Region WholeDevice(DcObject& dc) {
-  std::optional<Region> clip = std::move(dc.state.clip);
-  dc.state.clip.reset();
-  Region area = DeviceClip(dc);
-  dc.state.clip = std::move(clip);
-  return area;
-}
-
 Region::Op ToOp(int mode) {
   switch (mode) {
     case RGN_AND: return Region::Op::And;
@@ -159,7 +150,7 @@ int ExtSelectClipRgn(HDC hdc, HRGN handle, int mode) {
   if (mode == RGN_COPY) {
     dc->state.clip = region->region;
   } else {
-    Region current = dc->state.clip ? *dc->state.clip : WholeDevice(*dc);
+    Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
     dc->state.clip = Region::Combine(current, region->region, ToOp(mode));
   }
   return ClipComplexity(*dc);
@@ -191,7 +182,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
   GdiLock lock;
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return ERROR;
-  Region current = dc->state.clip ? *dc->state.clip : WholeDevice(*dc);
+  Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
   dc->state.clip = current.Intersected(LogicalRectToDevice(*dc, left, top, right, bottom));
   return ClipComplexity(*dc);
 }
@@ -200,7 +191,7 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
   GdiLock lock;
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return ERROR;
-  Region current = dc->state.clip ? *dc->state.clip : WholeDevice(*dc);
+  Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
   dc->state.clip =
       Region::Combine(current, Region(LogicalRectToDevice(*dc, left, top, right, bottom)), Region::Op::Diff);
   return ClipComplexity(*dc);

@@ -179,6 +179,28 @@ TEST(StockObjects, CannotBeDeletedAndDescribeThemselves) {
   EXPECT_EQ(GetStockObject(99), nullptr);
 }
 
+TEST(ClipRegion, ExcludeAndCombineModesShapeWhereFillsLand) {
+  MemoryCanvas canvas(5, 3);
+  canvas.Fill(kWhite);
+  HRGN probe = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetClipRgn(canvas.dc(), probe), 0) << "no clip of its own yet";
+  EXPECT_EQ(ExcludeClipRect(canvas.dc(), 1, 1, 4, 2), COMPLEXREGION);
+  HRGN extra = CreateRectRgn(2, 1, 3, 2);
+  EXPECT_EQ(ExtSelectClipRgn(canvas.dc(), extra, RGN_OR), COMPLEXREGION);
+  EXPECT_EQ(GetClipRgn(canvas.dc(), probe), 1);
+  EXPECT_FALSE(PtInRegion(probe, 1, 1));
+  EXPECT_TRUE(PtInRegion(probe, 2, 1));
+  HBRUSH red = CreateSolidBrush(kRed);
+  RECT all{0, 0, 5, 3};
+  FillRect(canvas.dc(), &all, red);
+  EXPECT_EQ(canvas.Map(kRed, 5, 3), (Rows{"#####", "#.#.#", "#####"}));
+  EXPECT_EQ(SelectClipRgn(canvas.dc(), nullptr), SIMPLEREGION);
+  EXPECT_EQ(GetClipRgn(canvas.dc(), probe), 0);
+  DeleteObject(red);
+  DeleteObject(extra);
+  DeleteObject(probe);
+}
+
 TEST(ViewportOrigin, ShiftsDrawing) {
   MemoryCanvas canvas(4, 1);
   canvas.Fill(kWhite);
