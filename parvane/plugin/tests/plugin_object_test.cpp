@@ -1,0 +1,56 @@
+// The plug-in object as parvane.cpg's AttachPlugin makes it: counting and QueryInterface.
+#include <host/plugin_library.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PluginObject : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(library.AttachPlugin()(&object), kAttachPluginResult);
+    ASSERT_NE(object, nullptr);
+  }
+  void TearDown() override {
+    if (object) {
+      EXPECT_EQ(object->Release(), 0u);
+    }
+  }
+  ULONG Count() {
+    object->AddRef();
+    return object->Release();
+  }
+
+  host::PluginLibrary library{PARVANE_PLUGIN_PATH};
+  IVGAppPlugin* object = nullptr;
+};
+
+TEST_F(PluginObject, CountsFromOneAndAnswersItsThreeIdentities) {
+  EXPECT_EQ(Count(), 1u);
+  for (const IID& iid : {IID_IUnknown, IID_IDispatch, __uuidof(IVGAppPlugin)}) {
+    void* asked = nullptr;
+    EXPECT_EQ(object->QueryInterface(iid, &asked), S_OK);
+    EXPECT_EQ(asked, static_cast<void*>(object));
+    EXPECT_EQ(object->Release(), 1u);
+  }
+}
+
+TEST_F(PluginObject, RefusesOtherIdentitiesLeavingCountAndOutAlone) {
+  for (const IID& iid : {__uuidof(HostApplication), IID_IErrorInfo, IID_NULL}) {
+    void* untouched = reinterpret_cast<void*>(0x1234);
+    EXPECT_EQ(object->QueryInterface(iid, &untouched), E_NOINTERFACE);
+    EXPECT_EQ(untouched, reinterpret_cast<void*>(0x1234));
+    EXPECT_EQ(Count(), 1u);
+  }
+}
+
+TEST_F(PluginObject, OffersNoTypeInformation) {
+  UINT count = 5;
+  EXPECT_EQ(object->GetTypeInfoCount(&count), E_NOTIMPL);
+  ITypeInfo* info = nullptr;
+  EXPECT_EQ(object->GetTypeInfo(0, 0, &info), E_NOTIMPL);
+  DISPID id = 0;
+  EXPECT_EQ(object->GetIDsOfNames(IID_NULL, nullptr, 0, 0, &id), E_NOTIMPL);
+}
+
+}  // namespace
