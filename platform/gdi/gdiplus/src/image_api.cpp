@@ -1,10 +1,11 @@
 // The flat API of pictures: loading, copying, sizes and pixels.
 #include <gdiplus.h>
+#include <machine/prefix.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <new>
-#include <string>
 
 #include "picture.h"
 #include "startup.h"
@@ -38,33 +39,6 @@ Status Finish(const std::vector<uint8_t>& bytes, GpImage** image) {
   return *image ? Ok : OutOfMemory;
 }
 
-// UTF-16 to UTF-8, for the file system.
-std::string Utf8(const WCHAR* text) {
-  std::string out;
-  for (size_t i = 0; text[i]; ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 bool Inside(const GpImage* image, INT x, INT y) { return x >= 0 && y >= 0 && x < image->width && y < image->height; }
 
 }  // namespace
@@ -81,13 +55,14 @@ Status WINAPI GdipLoadImageFromStream(IStream* stream, GpImage** image) {
   return Finish(bytes, image);
 }
 
-// A path here is a path of this machine (the caller maps Windows paths first).
 Status WINAPI GdipLoadImageFromFile(const WCHAR* filename, GpImage** image) {
   if (image == nullptr) return InvalidParameter;
   *image = nullptr;
   if (!Started()) return GdiplusNotInitialized;
   if (filename == nullptr) return InvalidParameter;
-  std::ifstream file(Utf8(filename), std::ios::binary);
+  std::optional<std::filesystem::path> path = machine::HostPath(filename);
+  if (!path) return InvalidParameter;
+  std::ifstream file(*path, std::ios::binary);
   if (!file) return FileNotFound;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   return Finish(bytes, image);

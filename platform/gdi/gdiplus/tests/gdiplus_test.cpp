@@ -1,6 +1,10 @@
 #include <gdiplus.h>
 #include <gtest/gtest.h>
 
+#include <machine/scoped_prefix.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "../../tests/canvas_fixture.h"
@@ -46,6 +50,19 @@ TEST_F(GdiplusTest, PngKeepsItsSizeAndAlpha) {
   ASSERT_EQ(bitmap.GetPixel(1, 0, &c), Ok);
   EXPECT_EQ(c.GetA(), 0x80);
   EXPECT_EQ(c.GetR(), 0xFF);
+}
+
+TEST_F(GdiplusTest, FilesAreFoundByTheirWindowsPath) {
+  machine::ScopedPrefix prefix;
+  std::filesystem::create_directories(prefix.driveC() / "pandrel" / "bmp");
+  std::vector<uint8_t> bmp = MakeBmp24(3, 2, std::vector<uint32_t>(6, 0x00FF00));
+  std::ofstream(prefix.driveC() / "pandrel" / "bmp" / "cap1.bmp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+  Image image(u"C:\\Pandrel\\BMP\\cap1.BMP");
+  ASSERT_EQ(image.GetLastStatus(), Ok);
+  EXPECT_EQ(image.GetWidth(), 3u);
+  Image missing(u"c:\\pandrel\\none.png");
+  EXPECT_EQ(missing.GetLastStatus(), FileNotFound);
 }
 
 TEST_F(GdiplusTest, BmpRowsComeOutTopDown) {
