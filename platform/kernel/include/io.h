@@ -45,6 +45,11 @@ intptr_t _wfindfirst(const WCHAR* filespec, struct _wfinddata_t* fileinfo);
 int _wfindnext(intptr_t handle, struct _wfinddata_t* fileinfo);
 int _findclose(intptr_t handle);
 
+// 0 when the file or folder exists and allows `mode` (0 existence, 2 writing, 4 reading,
+// 6 both), else -1 with errno ENOENT or EACCES.
+int _access(const char* path, int mode);
+int _waccess(const WCHAR* path, int mode);
+
 #ifdef __cplusplus
 }
 #endif

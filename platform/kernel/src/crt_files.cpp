@@ -143,6 +143,21 @@ int _findclose(intptr_t handle) {
   return 0;
 }
 
+int _waccess(const WCHAR* path, int mode) {
+  const DWORD attributes = path ? GetFileAttributesW(path) : INVALID_FILE_ATTRIBUTES;
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    errno = ENOENT;
+    return -1;
+  }
+  if ((mode & 2) && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    errno = EACCES;
+    return -1;
+  }
+  return 0;
+}
+
+int _access(const char* path, int mode) { return _waccess(WideFromAnsi(path ? path : "").c_str(), mode); }
+
 int _wmkdir(const WCHAR* dirname) {
   if (CreateDirectoryW(dirname, nullptr)) return 0;
   errno = ErrnoFromLastError();

@@ -80,6 +80,25 @@ TEST_F(CrtFilesTest, FopenMapsWindowsPaths) {
   EXPECT_TRUE(std::filesystem::exists(prefix_.driveC() / "Pandrel" / "宽.txt"));
 }
 
+struct AccessCase {
+  const char* path;
+  int mode;
+  int result;
+};
+
+TEST_F(CrtFilesTest, AccessTellsWhatExists) {
+  WriteHostFile(prefix_.driveC() / "Plugins64" / "vellumor_2.cpg", "x");
+  std::filesystem::create_directories(prefix_.driveC() / "pandrel");
+  ASSERT_TRUE(SetFileAttributesW(u"c:\\plugins64\\vellumor_2.cpg", FILE_ATTRIBUTE_READONLY));
+  const AccessCase cases[] = {
+      {"C:\\Plugins64\\vellumor_2.cpg", 0, 0},  {"c:\\plugins64\\VELLUMOR_2.CPG", 4, 0},
+      {"c:\\plugins64\\vellumor_2.cpg", 2, -1}, {"c:\\Plugins\\vellumor_2.cpg", 0, -1},
+      {"c:\\pandrel", 0, 0},                    {"c:\\pandrel\\", 6, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(_access(c.path, c.mode), c.result) << c.path << " " << c.mode;
+  SetFileAttributesW(u"c:\\plugins64\\vellumor_2.cpg", FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST_F(CrtFilesTest, FopenLeavesHostPathsAlone) {
   const auto host = prefix_.root() / "host-file.txt";
   FILE* out = std::fopen(host.c_str(), "w");
