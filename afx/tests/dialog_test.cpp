@@ -148,3 +148,25 @@ TEST(ModalDialog, AMissingTemplateGivesMinusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DialogEx, BackgroundColourPaintsTheDialogAndItsTexts) {
+  const afx_test::DialogTemplate t = dialog_test::FormTemplate(WS_POPUP);
+  CDialogEx plain;
+  ASSERT_TRUE(plain.CreateIndirect(t.get()));
+  HDC dc = GetDC(plain.m_hWnd);
+  const LRESULT before = plain.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(plain.m_hWnd));
+  plain.SetBackgroundColor(RGB(10, 20, 30));
+  const LRESULT after = plain.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(plain.m_hWnd));
+  EXPECT_NE(after, 0);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(GetBkColor(dc), RGB(10, 20, 30));
+  LOGBRUSH brush{};
+  GetObjectW(reinterpret_cast<HBRUSH>(after), sizeof brush, &brush);
+  EXPECT_EQ(brush.lbColor, RGB(10, 20, 30));
+  ReleaseDC(plain.m_hWnd, dc);
+  plain.DestroyWindow();
+}
+
+}  // namespace

@@ -9,6 +9,21 @@
 #include <string>
 #include <vector>
 
+#include <ostream>
+
+// Shows a CString in test failures (ASCII as it is, other characters as \u escapes).
+inline void PrintTo(const CString& text, std::ostream* out) {
+  *out << '"';
+  for (char16_t c : text.str()) {
+    if (c >= 0x20 && c < 0x7F) {
+      *out << static_cast<char>(c);
+    } else {
+      *out << "\\u" << std::hex << static_cast<int>(c) << std::dec;
+    }
+  }
+  *out << '"';
+}
+
 namespace afx_test {
 
 // The class name of the test control. Setting its text notifies the parent with EN_CHANGE.

@@ -171,3 +171,47 @@ TEST(Window, ChildCreationAndTreeQueries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Window, CenteringAPopupUsesTheWorkAreaAndAChildItsParent) {
+  CWnd popup;
+  ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), u"popup", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr));
+  popup.CenterWindow();
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(MonitorFromWindow(popup.m_hWnd, MONITOR_DEFAULTTOPRIMARY), &info);
+  const CRect work(info.rcWork);
+  CRect r;
+  popup.GetWindowRect(&r);
+  EXPECT_EQ(r.left, (work.left + work.right) / 2 - 50);
+  EXPECT_EQ(r.top, (work.top + work.bottom) / 2 - 25);
+  EXPECT_EQ(r.Size(), CSize(100, 50));
+
+  CWnd child;
+  ASSERT_TRUE(child.Create(nullptr, u"child", WS_VISIBLE, CRect(0, 0, 20, 10), &popup, 1));
+  child.CenterWindow();
+  child.GetWindowRect(&r);
+  popup.ScreenToClient(&r);
+  CRect client;
+  popup.GetClientRect(&client);
+  EXPECT_EQ(r, CRect(client.Width() / 2 - 10, client.Height() / 2 - 5, client.Width() / 2 + 10, client.Height() / 2 + 5));
+}
+
+TEST(Window, TheWaitCursorShowsWhileAnyOperationRuns) {
+  HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
+  SetCursor(arrow);
+  CCmdTarget target;
+  target.BeginWaitCursor();
+  EXPECT_EQ(GetCursor(), wait);
+  target.BeginWaitCursor();
+  target.EndWaitCursor();
+  EXPECT_EQ(GetCursor(), wait);  // the outer operation still runs
+  target.EndWaitCursor();
+  EXPECT_EQ(GetCursor(), arrow);
+  target.EndWaitCursor();  // an unmatched end changes nothing
+  EXPECT_EQ(GetCursor(), arrow);
+}
+
+}  // namespace
