@@ -1,5 +1,8 @@
 #include "afx/winapp.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "afx/cdc.h"
 #include "afx/cwnd.h"
 #include "afx/module_state.h"
@@ -67,27 +70,41 @@ BOOL CWinThread::OnIdle(LONG count) {
   return FALSE;
 }
 
+namespace {
+
+// A malloc'ed copy, as the framework keeps the application's name.
+LPCWSTR HeapCopy(const CString& text) {
+  auto* copy = static_cast<WCHAR*>(std::malloc(sizeof(WCHAR) * (text.GetLength() + 1)));
+  if (copy == nullptr) return nullptr;
+  std::copy_n(text.GetString(), text.GetLength() + 1, copy);
+  return copy;
+}
+
+}  // namespace
+
 CWinApp::CWinApp(LPCWSTR appName) {
-  if (appName != nullptr) {
-    ownName_ = appName;
-    m_pszAppName = ownName_.GetString();
-  }
+  if (appName != nullptr) m_pszAppName = HeapCopy(appName);
   AFX_MODULE_STATE* state = AfxGetStaticModuleState();
   state->m_pCurrentWinApp = this;
   m_hInstance = state->m_hCurrentInstanceHandle;
 }
 
 CWinApp::~CWinApp() {
+  std::free(const_cast<WCHAR*>(m_pszAppName));
   AFX_MODULE_STATE* state = AfxGetStaticModuleState();
   if (state->m_pCurrentWinApp == this) state->m_pCurrentWinApp = nullptr;
 }
 
 BOOL CWinApp::InitApplication() {
-  if (m_pszAppName == nullptr) {
-    ownName_ = afx::ModuleTitle();
-    m_pszAppName = ownName_.GetString();
-  }
+  if (m_pszAppName == nullptr) m_pszAppName = HeapCopy(afx::ModuleTitle());
   return TRUE;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run() {
+  if (m_pMainWnd == nullptr) PostQuitMessage(0);
+  return CWinThread::Run();
 }
 
 int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT) { return afx::FrameworkMessageBox(prompt, type); }

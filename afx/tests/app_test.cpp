@@ -6,6 +6,8 @@
 
 #include "test_windows.h"
 
+#include <cstdlib>
+
 namespace {
 
 class TestApp : public CWinApp {
@@ -102,6 +104,39 @@ TEST(Application, ClosingAProgramsMainWindowEndsItsLoop) {
   EXPECT_EQ(AfxWinMain(AfxGetInstanceHandle(), nullptr, nullptr, SW_SHOW), 0);
   EXPECT_EQ(app.m_pMainWnd, nullptr);
   EXPECT_EQ(app.window.m_hWnd, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class RenamingApp : public CWinApp {
+ public:
+  BOOL InitInstance() override {
+    CWinApp::InitInstance();
+    // The framework's idiom for a new name: free the old copy, assign a heap copy.
+    std::free(const_cast<WCHAR*>(m_pszAppName));
+    const std::u16string name = u"www.pandrel.example";
+    auto* copy = static_cast<WCHAR*>(std::malloc(sizeof(WCHAR) * (name.size() + 1)));
+    std::copy_n(name.c_str(), name.size() + 1, copy);
+    m_pszAppName = copy;
+    AfxMessageBox(u"renamed");
+    return FALSE;
+  }
+};
+
+TEST(Application, AProgramMayRenameItselfTheFrameworksWay) {
+  RenamingApp app;
+  desktop::ClearMessageBoxes();
+  AfxWinMain(AfxGetInstanceHandle(), nullptr, nullptr, SW_SHOW);
+  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+  EXPECT_EQ(desktop::MessageBoxes()[0].caption, u"www.pandrel.example");
+}
+
+TEST(Application, WithoutAMainWindowTheLoopEndsAtOnce) {
+  CWinApp app(u"idle");
+  EXPECT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Run(), 0);
 }
 
 }  // namespace

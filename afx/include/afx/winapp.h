@@ -7,6 +7,9 @@
 
 class CWnd;
 
+// CWinApp::m_dwRestartManagerSupportFlags
+#define AFX_RESTART_MANAGER_SUPPORT_RESTART 0x01
+
 class CWinThread : public CCmdTarget {
   DECLARE_DYNAMIC(CWinThread)
 
@@ -37,7 +40,9 @@ class CWinApp : public CWinThread {
   explicit CWinApp(LPCWSTR appName = nullptr);
   ~CWinApp() override;
 
-  // The caption of the framework's message boxes. A program may point it at its own text.
+  // The caption of the framework's message boxes. As in the framework it is a heap copy
+  // (malloc) that the destructor frees: a program that replaces it frees the old one and
+  // assigns its own malloc'ed copy.
   LPCWSTR m_pszAppName = nullptr;
   HINSTANCE m_hInstance = nullptr;
   LPWSTR m_lpCmdLine = nullptr;
@@ -45,6 +50,9 @@ class CWinApp : public CWinThread {
   DWORD m_dwRestartManagerSupportFlags = 0;
 
   virtual BOOL InitApplication();
+  BOOL InitInstance() override;
+  // Without a main window there is nothing to run: the loop ends at once.
+  int Run() override;
   // Shows a framework message box (see AfxMessageBox).
   virtual int DoMessageBox(LPCWSTR prompt, UINT type, UINT helpId);
   HICON LoadIcon(UINT id) const;
@@ -52,9 +60,6 @@ class CWinApp : public CWinThread {
   HICON LoadStandardIcon(LPCWSTR name) const;
   HCURSOR LoadCursor(UINT id) const;
   HCURSOR LoadStandardCursor(LPCWSTR name) const;
-
- private:
-  CString ownName_;
 };
 
 CWinThread* AfxGetThread();
