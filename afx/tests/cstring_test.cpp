@@ -141,3 +141,16 @@ TEST(CString, BufferRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CString, EightBitTextIsInTheAnsiCodePage) {
+  EXPECT_EQ(CString("MECARD:").str(), u"MECARD:");
+  EXPECT_EQ(CString("\xB2\xE2\xCA\xD4").str(), u"测试");  // GBK
+  EXPECT_TRUE(CString(static_cast<const char*>(nullptr)).IsEmpty());
+  CString s(u"N:");
+  s += "\xD6\xD0";
+  EXPECT_EQ(s.str(), u"N:中");
+}
+
+}  // namespace
