@@ -1,7 +1,10 @@
 # Shared build rules for every folder of the suite.
 
 add_library(suite_warnings INTERFACE)
-target_compile_options(suite_warnings INTERFACE -Wall -Wextra $<$<BOOL:${SUITE_WERROR}>:-Werror>)
+# g++ 12 reports -Wrestrict on std::string copies it has inlined at -O2 and above, where no
+# overlap can happen (GCC bugs 105329 and 105651); so that warning is off.
+target_compile_options(suite_warnings INTERFACE -Wall -Wextra $<$<BOOL:${SUITE_WERROR}>:-Werror>
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 # suite_library(<name> <STATIC|SHARED|INTERFACE> SOURCES ... [INCLUDE dir...] [LIBS ...])
 # A library of the suite with the project's warnings and its public include folders.

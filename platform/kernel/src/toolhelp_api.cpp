@@ -66,7 +66,7 @@ PROCESSENTRY32W Entry(DWORD pid, const std::string& name) {
 BOOL Fill(HANDLE snapshot, LPPROCESSENTRY32W entry, bool first) {
   const auto processes = LookupHandleAs<ProcessSnapshot>(snapshot);
   if (!processes) return Fail(ERROR_INVALID_HANDLE, FALSE);
-  if (entry == nullptr || entry->dwSize < sizeof(PROCESSENTRY32W)) return Fail(ERROR_INVALID_PARAMETER, FALSE);
+  if (entry == nullptr || entry->dwSize < sizeof(PROCESSENTRY32W)) return Fail(ERROR_BAD_LENGTH, FALSE);
   if (first) processes->next = 0;
   if (processes->next >= processes->entries.size()) return Fail(ERROR_NO_MORE_FILES, FALSE);
   *entry = processes->entries[processes->next++];

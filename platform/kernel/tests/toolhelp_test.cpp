@@ -56,7 +56,7 @@ TEST(ToolhelpTest, ListsThisProcessWithItsParent) {
   EXPECT_TRUE(seen);
   entry.dwSize = 8;
   EXPECT_FALSE(Process32FirstW(snapshot, &entry));
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_LENGTH));
   CloseHandle(snapshot);
   EXPECT_EQ(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0), INVALID_HANDLE_VALUE);
 }

@@ -9,38 +9,6 @@
 #include <windef.h>
 #include <winerror.h>
 
-// Last-error codes of the desktop that the base error header does not list.
-#ifndef ERROR_INVALID_HOOK_HANDLE
-#define ERROR_INVALID_HOOK_HANDLE 1404L
-#endif
-#ifndef ERROR_INVALID_DWP_HANDLE
-#define ERROR_INVALID_DWP_HANDLE 1405L
-#endif
-#ifndef ERROR_TLW_WITH_WSCHILD
-#define ERROR_TLW_WITH_WSCHILD 1406L
-#endif
-#ifndef ERROR_WINDOW_OF_OTHER_THREAD
-#define ERROR_WINDOW_OF_OTHER_THREAD 1408L
-#endif
-#ifndef ERROR_CLASS_HAS_WINDOWS
-#define ERROR_CLASS_HAS_WINDOWS 1412L
-#endif
-#ifndef ERROR_INVALID_INDEX
-#define ERROR_INVALID_INDEX 1413L
-#endif
-#ifndef ERROR_CONTROL_ID_NOT_FOUND
-#define ERROR_CONTROL_ID_NOT_FOUND 1421L
-#endif
-#ifndef ERROR_INVALID_HOOK_FILTER
-#define ERROR_INVALID_HOOK_FILTER 1426L
-#endif
-#ifndef ERROR_INVALID_FILTER_PROC
-#define ERROR_INVALID_FILTER_PROC 1427L
-#endif
-#ifndef ERROR_NO_SCROLLBARS
-#define ERROR_NO_SCROLLBARS 1447L
-#endif
-
 // ---- Callback types ---------------------------------------------------------------------
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
