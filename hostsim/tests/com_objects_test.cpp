@@ -184,15 +184,6 @@ TEST_F(Objects, TextsReportTypeContentsAndFont) {
   EXPECT_EQ(raisedCode([&] { rect->GetText(); }), E_FAIL);
 }
 
-TEST_F(Objects, LaterOperationsSayTheyAreNotSupportedYet) {
-  newDoc();
-  HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
-  EXPECT_EQ(raisedCode([&] { rect->ConvertToCurves(); }), E_NOTIMPL);
-  EXPECT_EQ(raisedCode([&] { app->GetActivePage()->GetShapes()->FindShapes(u"", 0, VARIANT_TRUE, u"@type = 'ellipse'"); }),
-            E_NOTIMPL);
-  EXPECT_EQ(raisedCode([&] { app->GetSelectionRange()->Combine(); }), E_NOTIMPL);
-}
-
 TEST_F(Objects, PasteNeedsABitmapOnTheClipboard) {
   newDoc();
   EXPECT_EQ(raisedCode([&] { app->GetActiveLayer()->Paste(); }), E_FAIL);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hostsim/model/creation.h"
 #include "hostsim/model/host_error.h"
 #include "hostsim/model/painting.h"
@@ -49,6 +51,51 @@ TEST(DocumentSvg, FlipsYAndPaintsFills) {
   EXPECT_NE(svg.find("stop-color=\"#ff0000\""), std::string::npos);
   EXPECT_NE(svg.find("A&lt;B"), std::string::npos);
   EXPECT_THROW(pageToSvg(doc, 2), HostError);
+}
+
+// The element that draws shape `id`, from its id attribute to the end of the tag.
+std::string elementOf(const std::string& svg, ShapeId id) {
+  const std::size_t at = svg.find(" id=\"s" + std::to_string(id) + "\"");
+  if (at == std::string::npos) return "";
+  const std::size_t start = svg.rfind('<', at);
+  return svg.substr(start, svg.find("/>", at) + 2 - start);
+}
+
+TEST(DocumentSvg, DrawsEachCornerTypeAndUnequalRadii) {
+  Document doc{1, u"Corners"};
+  const auto rectangle = [&](CornerType type, std::array<double, 4> radii) {
+    const ShapeId id = createRectangle(doc, doc.activeLayer(), 10, 20, 30, 40);
+    doc.content().edit(id).cornerType = type;
+    doc.content().edit(id).cornerRadii = radii;
+    return id;
+  };
+  const ShapeId square = rectangle(CornerType::Chamfer, {0, 0, 0, 0});
+  const ShapeId round = rectangle(CornerType::Round, {2, 2, 2, 2});
+  const ShapeId uneven = rectangle(CornerType::Round, {2, 0, 4, 0});
+  const ShapeId scallop = rectangle(CornerType::Scallop, {2, 2, 2, 2});
+  const ShapeId chamfer = rectangle(CornerType::Chamfer, {2, 2, 2, 2});
+  const std::string svg = pageToSvg(doc, 1);
+
+  EXPECT_EQ(elementOf(svg, square).rfind("<rect x=\"10\" y=\"257\" width=\"20\" height=\"20\" id=", 0), 0u) << svg;
+  EXPECT_NE(elementOf(svg, round).find("rx=\"2\""), std::string::npos) << svg;
+  const auto count = [](const std::string& text, char c) { return std::count(text.begin(), text.end(), c); };
+  struct Expected {
+    ShapeId id;
+    std::ptrdiff_t cubics, lines;
+  };
+  for (const Expected& e : {Expected{uneven, 2, 4}, Expected{scallop, 4, 4}, Expected{chamfer, 0, 8}}) {
+    const std::string element = elementOf(svg, e.id);
+    EXPECT_EQ(element.rfind("<path d=\"M", 0), 0u) << element;
+    EXPECT_EQ(count(element, 'C'), e.cubics) << element;
+    EXPECT_GE(count(element, 'L'), e.lines - 1) << element;  // the closing side may be the Z
+    EXPECT_LE(count(element, 'L'), e.lines) << element;
+  }
+  EXPECT_NE(elementOf(svg, chamfer).find("M12 257L28 257"), std::string::npos) << svg;
+
+  const std::string json = documentToJson(doc);
+  EXPECT_NE(json.find("\"cornerType\": \"scallop\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"cornerType\": \"chamfer\""), std::string::npos);
+  EXPECT_NE(json.find("\"cornerType\": \"round\""), std::string::npos);
 }
 
 }  // namespace

@@ -53,9 +53,4 @@ void setErrorInfo(const std::string& source, const std::string& description) {
   SetErrorInfo(0, info);
 }
 
-void notSupportedYet(const char* operation) {
-  throw model::HostError(model::kNotSupportedYet,
-                         std::string(operation) + " is not supported yet by the simulated host");
-}
-
 }  // namespace hostsim::com

@@ -1,7 +1,13 @@
 // HostShape (a shape, or the selection as a shape) and HostPowerClip.
 #include "hostsim/com/host_call.h"
 #include "hostsim/com/objects.h"
+#include "query_value.h"
+#include "hostsim/geometry/bounds.h"
+#include "hostsim/geometry/break_apart.h"
+#include "hostsim/geometry/conversion.h"
+#include "hostsim/geometry/corners.h"
 #include "hostsim/model/placement.h"
+#include "hostsim/query/find_shapes.h"
 
 namespace hostsim::com {
 
@@ -31,20 +37,31 @@ class ShapeObject : public ComObject<HostShape> {
       model::alignToShape(doc(), targets().shapes, to.shapes.front(), alignment);
     });
   }
-  HRESULT STDMETHODCALLTYPE raw_BreakApart(HostShapeRange**) override {
-    return hostCall(*this, "BreakApart", "", [] { notSupportedYet("BreakApart"); });
+  HRESULT STDMETHODCALLTYPE raw_BreakApart(HostShapeRange** result) override {
+    return hostCall(*this, "BreakApart", "", [&] {
+      auto& value = out(result);
+      auto pieces = geometry::breakApart(doc(), targets().shapes);
+      value = newShapeRange(sessionPtr(), doc_, std::move(pieces));
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_Chamfer(double a, double b, VARIANT_BOOL combineSmooth) override {
-    return hostCall(*this, "Chamfer", logArgs(a, b, combineSmooth), [] { notSupportedYet("Chamfer"); });
+    return hostCall(*this, "Chamfer", logArgs(a, b, combineSmooth),
+                    [&] { geometry::chamfer(doc(), targets().shapes, a, b); });
   }
   HRESULT STDMETHODCALLTYPE raw_ConvertToCurves() override {
-    return hostCall(*this, "ConvertToCurves", "", [] { notSupportedYet("ConvertToCurves"); });
+    return hostCall(*this, "ConvertToCurves", "", [&] { geometry::convertToCurves(doc(), targets().shapes); });
   }
-  HRESULT STDMETHODCALLTYPE raw_Evaluate(BSTR expression, VARIANT*) override {
-    return hostCall(*this, "Evaluate", logArgs(expression), [] { notSupportedYet("Evaluate"); });
+  HRESULT STDMETHODCALLTYPE raw_Evaluate(BSTR expression, VARIANT* result) override {
+    return hostCall(*this, "Evaluate", logArgs(expression), [&] {
+      auto& value = out(result);
+      const query::QueryValue evaluated = query::evaluateOnShape(doc(), single(), fromBstr(expression));
+      VariantInit(&value);
+      toVariant(evaluated, value);
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_Fillet(double radius, VARIANT_BOOL combineSmooth) override {
-    return hostCall(*this, "Fillet", logArgs(radius, combineSmooth), [] { notSupportedYet("Fillet"); });
+    return hostCall(*this, "Fillet", logArgs(radius, combineSmooth),
+                    [&] { geometry::fillet(doc(), targets().shapes, radius); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetAttributeSet(HostAttributeSet** result) override {
     return hostCall(*this, "GetAttributeSet", "", [&] {
@@ -59,7 +76,7 @@ class ShapeObject : public ComObject<HostShape> {
       double& oy = out(y);
       double& ow = out(width);
       double& oh = out(height);
-      const auto box = model::boundingBox(doc(), targets().shapes);
+      const auto box = geometry::boundingBox(doc(), targets().shapes, useOutline != 0);
       ox = box.x, oy = box.y, ow = box.width, oh = box.height;
     });
   }
@@ -173,10 +190,12 @@ class ShapeObject : public ComObject<HostShape> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_PrepareEllipseForCurves() override {
-    return hostCall(*this, "PrepareEllipseForCurves", "", [] { notSupportedYet("PrepareEllipseForCurves"); });
+    return hostCall(*this, "PrepareEllipseForCurves", "",
+                    [&] { geometry::prepareEllipseForCurves(doc(), single()); });
   }
   HRESULT STDMETHODCALLTYPE raw_Scallop(double radius, VARIANT_BOOL combineSmooth) override {
-    return hostCall(*this, "Scallop", logArgs(radius, combineSmooth), [] { notSupportedYet("Scallop"); });
+    return hostCall(*this, "Scallop", logArgs(radius, combineSmooth),
+                    [&] { geometry::scallop(doc(), targets().shapes, radius); });
   }
   HRESULT STDMETHODCALLTYPE raw_Select() override {
     return hostCall(*this, "Select", "", [&] {

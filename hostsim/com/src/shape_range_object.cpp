@@ -3,7 +3,12 @@
 
 #include "hostsim/com/host_call.h"
 #include "hostsim/com/objects.h"
+#include "hostsim/geometry/combine.h"
+#include "hostsim/geometry/corners.h"
+#include "hostsim/geometry/deletion.h"
+#include "hostsim/geometry/ungroup.h"
 #include "hostsim/model/placement.h"
+#include "hostsim/query/find_shapes.h"
 
 namespace hostsim::com {
 
@@ -18,8 +23,13 @@ class ShapesObject : public ComObject<HostShapes> {
   const char* interfaceName() const override { return "HostShapes"; }
 
   HRESULT STDMETHODCALLTYPE raw_FindShapes(BSTR name, LONG type, VARIANT_BOOL recursive, BSTR query,
-                                           HostShapeRange**) override {
-    return hostCall(*this, "FindShapes", logArgs(name, type, recursive, query), [] { notSupportedYet("FindShapes"); });
+                                           HostShapeRange** result) override {
+    return hostCall(*this, "FindShapes", logArgs(name, type, recursive, query), [&] {
+      auto& value = out(result);
+      const model::Document& doc = session().app().document(doc_);
+      auto found = query::findShapes(doc, lister_(), fromBstr(name), type, recursive != 0, fromBstr(query));
+      value = newShapeRange(sessionPtr(), doc_, std::move(found));
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_GetAll(HostShapeRange** result) override {
     return hostCall(*this, "GetAll", "", [&] {
@@ -81,28 +91,25 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Chamfer(double a, double b, VARIANT_BOOL combineSmooth) override {
-    return hostCall(*this, "Chamfer", logArgs(a, b, combineSmooth), [] { notSupportedYet("Chamfer"); });
-  }
-  HRESULT STDMETHODCALLTYPE raw_Combine(HostShape**) override {
-    return hostCall(*this, "Combine", "", [] { notSupportedYet("Combine"); });
-  }
-  HRESULT STDMETHODCALLTYPE raw_Delete() override {
-    return hostCall(*this, "Delete", "", [&] {
-      const ShapeTargets t = targets();
-      if (t.shapes.empty()) return;
-      model::Document& doc = session().app().document(t.doc);
-      for (ShapeId id : t.shapes) {
-        if (doc.content().shape(id).locked) throw HostError(E_ACCESSDENIED, "A locked shape cannot be deleted");
-      }
-      model::Document::Change change(doc, u"Delete");
-      for (ShapeId id : t.shapes) {
-        if (doc.content().exists(id)) doc.content().remove(id);  // a member may have gone with its group
-      }
-      doc.pruneSelection();
+    return hostCall(*this, "Chamfer", logArgs(a, b, combineSmooth), [&] {
+      withShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) { geometry::chamfer(doc, shapes, a, b); });
     });
   }
+  HRESULT STDMETHODCALLTYPE raw_Combine(HostShape** result) override {
+    return hostCall(*this, "Combine", "", [&] {
+      auto& value = out(result);
+      const ShapeTargets t = nonEmpty();
+      const ShapeId curve = geometry::combine(session().app().document(t.doc), t.shapes);
+      value = newShape(sessionPtr(), t.doc, curve);
+    });
+  }
+  HRESULT STDMETHODCALLTYPE raw_Delete() override {
+    return hostCall(*this, "Delete", "", [&] { withShapes(geometry::deleteShapes); });
+  }
   HRESULT STDMETHODCALLTYPE raw_Fillet(double radius, VARIANT_BOOL combineSmooth) override {
-    return hostCall(*this, "Fillet", logArgs(radius, combineSmooth), [] { notSupportedYet("Fillet"); });
+    return hostCall(*this, "Fillet", logArgs(radius, combineSmooth), [&] {
+      withShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) { geometry::fillet(doc, shapes, radius); });
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_GetBottom(double* result) override { return edge("GetBottom", result, &Box::bottom); }
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
@@ -151,7 +158,9 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Scallop(double radius, VARIANT_BOOL combineSmooth) override {
-    return hostCall(*this, "Scallop", logArgs(radius, combineSmooth), [] { notSupportedYet("Scallop"); });
+    return hostCall(*this, "Scallop", logArgs(radius, combineSmooth), [&] {
+      withShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) { geometry::scallop(doc, shapes, radius); });
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_Select() override {
     return hostCall(*this, "Select", "", [&] {
@@ -166,8 +175,14 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
       model::setPosition(session().app().document(t.doc), t.shapes, x, y);
     });
   }
-  HRESULT STDMETHODCALLTYPE raw_UngroupAll(HostShapeRange**) override {
-    return hostCall(*this, "UngroupAll", "", [] { notSupportedYet("UngroupAll"); });
+  HRESULT STDMETHODCALLTYPE raw_UngroupAll(HostShapeRange** result) override {
+    return hostCall(*this, "UngroupAll", "", [&] {
+      auto& value = out(result);
+      const ShapeTargets t = targets();
+      std::vector<ShapeId> remaining;
+      if (!t.shapes.empty()) remaining = geometry::ungroupAll(session().app().document(t.doc), t.shapes);
+      value = newShapeRange(sessionPtr(), state_->doc, std::move(remaining));
+    });
   }
 
  private:
@@ -183,6 +198,13 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
       if (doc.content().exists(id)) t.shapes.push_back(id);
     }
     return t;
+  }
+
+  // Runs `operation` on the shapes that still exist; an empty range does nothing.
+  template <class Operation>
+  void withShapes(Operation&& operation) {
+    const ShapeTargets t = targets();
+    if (!t.shapes.empty()) operation(session().app().document(t.doc), t.shapes);
   }
 
   ShapeTargets nonEmpty() const {

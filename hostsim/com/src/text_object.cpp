@@ -1,6 +1,7 @@
 // HostText, HostTextRange, HostObjectData and HostDataItem.
 #include "hostsim/com/host_call.h"
 #include "hostsim/com/objects.h"
+#include "hostsim/geometry/conversion.h"
 #include "hostsim/model/object_data.h"
 
 namespace hostsim::com {
@@ -79,7 +80,7 @@ class TextObject : public TextPart<HostText> {
   const char* interfaceName() const override { return "HostText"; }
 
   HRESULT STDMETHODCALLTYPE raw_ConvertToArtistic() override {
-    return hostCall(*this, "ConvertToArtistic", "", [] { notSupportedYet("ConvertToArtistic"); });
+    return hostCall(*this, "ConvertToArtistic", "", [&] { geometry::convertToArtistic(doc(), shapeId()); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetContents(LONG mode, BSTR* result) override {
     return hostCall(*this, "GetContents", logArgs(mode), [&] {

@@ -74,16 +74,32 @@ std::vector<ShapeId> breakCurve(model::Document& doc, const model::Shape& s) {
   return place(doc, s.id, std::move(pieces));
 }
 
+// The shape, which must be an unlocked text, curve or polygon.
+const model::Shape& breakable(const model::Document& doc, ShapeId id) {
+  const model::Shape& s = unlockedShape(doc, id);
+  if (s.kind != ShapeKind::Text && s.kind != ShapeKind::Curve && s.kind != ShapeKind::Polygon) {
+    refuse(s.kind, "cannot be broken apart");
+  }
+  return s;
+}
+
 }  // namespace
 
 std::vector<ShapeId> breakApart(model::Document& doc, ShapeId shape) {
-  const model::Shape& s = unlockedShape(doc, shape);
-  switch (s.kind) {
-    case ShapeKind::Text: return breakText(doc, s);
-    case ShapeKind::Curve:
-    case ShapeKind::Polygon: return breakCurve(doc, s);
-    default: refuse(s.kind, "cannot be broken apart");
+  const model::Shape& s = breakable(doc, shape);
+  return s.kind == ShapeKind::Text ? breakText(doc, s) : breakCurve(doc, s);
+}
+
+std::vector<ShapeId> breakApart(model::Document& doc, const std::vector<ShapeId>& shapes) {
+  for (ShapeId id : shapes) breakable(doc, id);
+  model::Document::Change change(doc, u"BreakApart");
+  std::vector<ShapeId> pieces;
+  for (ShapeId id : shapes) {
+    if (std::find(pieces.begin(), pieces.end(), id) != pieces.end()) continue;  // listed twice
+    const auto more = breakApart(doc, id);
+    pieces.insert(pieces.end(), more.begin(), more.end());
   }
+  return pieces;
 }
 
 }  // namespace hostsim::geometry

@@ -129,9 +129,10 @@ void DocumentContent::removeChild(ShapeId id) {
   auto parent = parentOf(id);
   if (!parent) return;
   auto& list = childList(*parent);
-  auto it = std::find(list.begin(), list.end(), id);
-  const auto index = static_cast<std::size_t>(it - list.begin());
-  list.erase(it);
+  // From the end: removals that follow the order of making (combining, undoing) start there.
+  const auto found = std::find(list.rbegin(), list.rend(), id);
+  const auto index = static_cast<std::size_t>(list.rend() - found) - 1;
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
   parents_.erase(id);
   record(undo::ChildRemoved{*parent, index, id});
 }
@@ -156,7 +157,7 @@ void DocumentContent::eraseTree(ShapeId id) {
   for (ShapeId m : members) eraseTree(m);
   for (ShapeId c : contents) eraseTree(c);
   it = shapes_.find(id);
-  record(undo::ShapeErased{it->second, parentOf(id)});
+  record(undo::ShapeErased{std::make_unique<Shape>(std::move(it->second)), parentOf(id)});
   parents_.erase(id);
   shapes_.erase(it);
 }
@@ -181,7 +182,7 @@ void DocumentContent::move(ShapeId id, const ContainerRef& container) {
 Shape& DocumentContent::edit(ShapeId id) {
   auto it = shapes_.find(id);
   if (it == shapes_.end()) noShape(id);
-  record(undo::ShapeEdited{it->second});
+  record(undo::ShapeEdited{std::make_unique<Shape>(it->second)});
   return it->second;
 }
 
@@ -236,10 +237,10 @@ void DocumentContent::revertOne(UndoEntry& entry) {
   std::visit(Overloaded{
                  [this](undo::ShapeAdded& e) { shapes_.erase(e.id); },
                  [this](undo::ShapeErased& e) {
-                   if (e.parent) parents_[e.before.id] = *e.parent;
-                   shapes_[e.before.id] = std::move(e.before);
+                   if (e.parent) parents_[e.before->id] = *e.parent;
+                   shapes_[e.before->id] = std::move(*e.before);
                  },
-                 [this](undo::ShapeEdited& e) { shapes_[e.before.id] = std::move(e.before); },
+                 [this](undo::ShapeEdited& e) { shapes_[e.before->id] = std::move(*e.before); },
                  [this](undo::ChildInserted& e) {
                    auto& list = childList(e.container);
                    parents_.erase(list[e.index]);

@@ -19,6 +19,15 @@ std::string_view kindName(ShapeKind kind) {
   return "unknown";
 }
 
+std::string_view cornerTypeName(CornerType type) {
+  switch (type) {
+    case CornerType::Round: return "round";
+    case CornerType::Scallop: return "scallop";
+    case CornerType::Chamfer: return "chamfer";
+  }
+  return "unknown";
+}
+
 bool canHaveFill(ShapeKind kind) {
   switch (kind) {
     case ShapeKind::Rectangle:

@@ -90,6 +90,7 @@ void writeShape(JsonWriter& w, const DocumentContent& content, ShapeId id) {
     w.key("cornerRadii").beginArray();
     for (double r : s.cornerRadii) w.value(r);
     w.endArray();
+    w.key("cornerType").value(cornerTypeName(s.cornerType));
   }
   if (!s.path.subPaths.empty()) w.key("path").value(pathData(s.path));
   if (s.kind == ShapeKind::Guideline) w.key("angle").value(s.guidelineAngle);

@@ -1,9 +1,11 @@
 #include "hostsim/output/document_svg.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "hostsim/geometry/outline_paths.h"
 #include "hostsim/model/host_error.h"
 #include "hostsim/model/utf.h"
 #include "hostsim/output/json.h"
@@ -140,9 +142,16 @@ class PageWriter {
     const Rect& b = s.box;
     switch (s.kind) {
       case ShapeKind::Rectangle: {
-        const double r = s.cornerRadii[0];
-        const bool even = s.cornerRadii[1] == r && s.cornerRadii[2] == r && s.cornerRadii[3] == r;
-        std::string corner = even && r > 0 ? " rx=\"" + num(r) + "\"" : "";
+        const auto& radii = s.cornerRadii;
+        const bool square = radii == std::array<double, 4>{};
+        const bool evenlyRound = s.cornerType == CornerType::Round && radii[1] == radii[0] &&
+                                 radii[2] == radii[0] && radii[3] == radii[0];
+        if (!square && !evenlyRound) {
+          // Unequal radii, scallops and chamfers have no rect attribute: draw the outline.
+          const Path outline{{geometry::rectangleOutline(b, radii, s.cornerType)}};
+          return "<path d=\"" + pathData(outline) + "\"" + attributes + "/>";
+        }
+        std::string corner = square ? "" : " rx=\"" + num(radii[0]) + "\"";
         return "<rect x=\"" + num(b.left) + "\" y=\"" + num(y(b.top)) + "\" width=\"" + num(b.width()) +
                "\" height=\"" + num(b.height()) + "\"" + corner + attributes + "/>";
       }

@@ -82,6 +82,4 @@ T& out(T* pointer) {
   return *pointer;
 }
 
-[[noreturn]] void notSupportedYet(const char* operation);
-
 }  // namespace hostsim::com

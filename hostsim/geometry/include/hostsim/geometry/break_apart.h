@@ -15,4 +15,8 @@ namespace hostsim::geometry {
 // One undo step unless an action group is open.
 std::vector<model::ShapeId> breakApart(model::Document& doc, model::ShapeId shape);
 
+// Each of `shapes` in turn (a shape listed twice breaks once), the pieces of all of them in
+// order, as one undo step. Throws model::HostError as above before anything changes.
+std::vector<model::ShapeId> breakApart(model::Document& doc, const std::vector<model::ShapeId>& shapes);
+
 }  // namespace hostsim::geometry

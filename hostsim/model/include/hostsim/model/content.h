@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -38,11 +39,13 @@ struct DataField {
   bool operator==(const DataField&) const = default;
 };
 
-// The inverse records of the undo history, one per elementary change.
+// The inverse records of the undo history, one per elementary change. Shape records are
+// large and most entries are small, so entries hold shapes boxed: the journal stays compact
+// and cheap to grow, and an erased shape moves into it without a copy.
 namespace undo {
 struct ShapeAdded { ShapeId id; };
-struct ShapeErased { Shape before; std::optional<ContainerRef> parent; };
-struct ShapeEdited { Shape before; };
+struct ShapeErased { std::unique_ptr<Shape> before; std::optional<ContainerRef> parent; };
+struct ShapeEdited { std::unique_ptr<Shape> before; };
 struct ChildInserted { ContainerRef container; std::size_t index; };
 struct ChildRemoved { ContainerRef container; std::size_t index; ShapeId id; };
 struct PagesEdited { std::vector<PageRecord> before; };

@@ -20,7 +20,4 @@ class HostError : public std::runtime_error {
   HRESULT code_;
 };
 
-// The result code of operations that the host does not offer yet.
-inline constexpr HRESULT kNotSupportedYet = E_NOTIMPL;
-
 }  // namespace hostsim::model

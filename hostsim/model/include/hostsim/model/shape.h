@@ -39,6 +39,8 @@ std::string_view kindName(ShapeKind kind);
 
 // How a rectangle's corners are shaped; the radii say how far along the sides they reach.
 enum class CornerType { Round = 0, Scallop = 1, Chamfer = 2 };
+// "round", "scallop" or "chamfer", as the document's JSON writes it.
+std::string_view cornerTypeName(CornerType type);
 
 // Where a shape lives: on a layer, among a group's members or in a shape's PowerClip.
 struct ContainerRef {
