@@ -1,0 +1,116 @@
+// The export text, its file and whether it is opened.
+#include <cartulane/export_text.h>
+#include <cartulane/paste.h>
+#include <gtest/gtest.h>
+#include <machine/scoped_prefix.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "plain_table.h"
+
+namespace {
+
+using cartulane_test::PlainTable;
+namespace fs = std::filesystem;
+
+// The table the dialog shows before the first paste.
+PlainTable StartupTable() {
+  PlainTable table;
+  table.InsertColumn(0, u"序号", ListCtrlEx::Text);
+  table.InsertColumn(1, u"内容", ListCtrlEx::Edit);
+  table.InsertColumn(2, u"内容1", ListCtrlEx::Edit);
+  table.InsertColumn(3, u"内容2", ListCtrlEx::Edit);
+  for (int row = 0; row < 10; ++row) {
+    table.InsertItem(row);
+    CString number;
+    number.Format(u"%d", row + 1);
+    table.SetItemText(row, 0, number);
+  }
+  return table;
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// UTF-16LE bytes with the byte-order mark.
+std::string Utf16File(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+TEST(BuildExportText, TheStartupTable) {
+  std::u16string expected = u"序号\t内容\t内容1\t内容2\n";
+  for (int row = 1; row <= 10; ++row) expected += std::u16string(row == 10 ? u"10" : std::u16string(1, u'0' + row)) + u"\t\t\t\n";
+  EXPECT_EQ(cartulane::BuildExportText(StartupTable()).str(), expected);
+}
+
+TEST(BuildExportText, KeepsCarriageReturnsAndWritesAnEmptyTableAsItsHeader) {
+  PlainTable pasted;
+  cartulane::PasteAsIs(pasted, u"a\tb\r\nlong\tvalue\r\n");
+  EXPECT_EQ(cartulane::BuildExportText(pasted).str(), u"序\t1.a\t2.b\r\n1\tlong\tvalue\r\n");
+  PlainTable empty;
+  cartulane::PasteAsIs(empty, u"");
+  EXPECT_EQ(cartulane::BuildExportText(empty).str(), u"序\t1.\n");
+}
+
+TEST(ExportFileName, JoinsWithoutChecks) {
+  EXPECT_EQ(cartulane::ExportFileName(u"c:\\out", u"list"), CString(u"c:\\out\\list.xls"));
+  EXPECT_EQ(cartulane::ExportFileName(u"", u"list"), CString(u"\\list.xls"));
+  EXPECT_EQ(cartulane::ExportFileName(u"c:\\out", u""), CString(u"c:\\out\\.xls"));
+}
+
+class ExportFile : public testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(prefix_.driveC() / "out"); }
+  machine::ScopedPrefix prefix_;
+};
+
+TEST_F(ExportFile, WritesTheStartupTableByteForByte) {
+  const CString text = cartulane::BuildExportText(StartupTable());
+  ASSERT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", text), DWORD{ERROR_SUCCESS});
+  const std::string bytes = Bytes(prefix_.driveC() / "out" / "list.xls");
+  EXPECT_EQ(bytes, Utf16File(text.str()));
+  EXPECT_EQ(bytes.size(), 2u + 2u * static_cast<size_t>(text.GetLength()));
+  EXPECT_TRUE(cartulane::ShouldOpenExport(u"c:\\out\\list.xls"));
+}
+
+TEST_F(ExportFile, OverwritesAnEarlierExport) {
+  ASSERT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"a much longer first text\n"), DWORD{ERROR_SUCCESS});
+  ASSERT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"b\n"), DWORD{ERROR_SUCCESS});
+  EXPECT_EQ(Bytes(prefix_.driveC() / "out" / "list.xls"), Utf16File(u"b\n"));
+}
+
+TEST_F(ExportFile, AnEmptyFolderWritesToTheRootOfTheCurrentDrive) {
+  ASSERT_TRUE(SetCurrentDirectoryW(u"c:\\out"));
+  ASSERT_EQ(cartulane::WriteUnicodeText(cartulane::ExportFileName(u"", u"rooted"), u"x\n"), DWORD{ERROR_SUCCESS});
+  EXPECT_TRUE(fs::exists(prefix_.driveC() / "rooted.xls"));
+  EXPECT_TRUE(cartulane::ShouldOpenExport(u"\\rooted.xls"));
+}
+
+TEST_F(ExportFile, AnEmptyNameIsWrittenButNotOpened) {
+  const CString name = cartulane::ExportFileName(u"c:\\out", u"");
+  ASSERT_EQ(cartulane::WriteUnicodeText(name, u"x\n"), DWORD{ERROR_SUCCESS});
+  EXPECT_TRUE(fs::exists(prefix_.driveC() / "out" / ".xls"));
+  EXPECT_FALSE(cartulane::ShouldOpenExport(name));
+}
+
+TEST_F(ExportFile, FailuresLeaveTheOldFileAndSayWhy) {
+  ASSERT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\held.xls", u"old\n"), DWORD{ERROR_SUCCESS});
+  const HANDLE held = CreateFileW(u"c:\\out\\held.xls", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\held.xls", u"new\n"), DWORD{ERROR_SHARING_VIOLATION});
+  CloseHandle(held);
+  EXPECT_EQ(Bytes(prefix_.driveC() / "out" / "held.xls"), Utf16File(u"old\n"));
+  EXPECT_EQ(cartulane::WriteUnicodeText(u"c:\\missing\\list.xls", u"x\n"), DWORD{ERROR_PATH_NOT_FOUND});
+  EXPECT_FALSE(cartulane::ShouldOpenExport(u"c:\\missing\\list.xls"));
+}
+
+}  // namespace
