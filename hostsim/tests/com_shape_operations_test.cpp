@@ -20,8 +20,12 @@ class ShapeOperations : public HostFixture {
   }
 
   model::Document& doc() { return *session->app().activeDocument(); }
-  HostShapePtr shape(model::ShapeId id) { return HostShapePtr(newShape(session, doc().id(), id), false); }
-  static model::ShapeId idOf(const HostShapePtr& s) { return static_cast<model::ShapeId>(s->GetId()); }
+  HostShapePtr shape(model::ShapeId id) {
+    return HostShapePtr(newShape(session, doc().id(), id), false);
+  }
+  static model::ShapeId idOf(const HostShapePtr& s) {
+    return static_cast<model::ShapeId>(s->GetId());
+  }
   const model::Shape& record(model::ShapeId id) { return doc().content().shape(id); }
 
   HostShapePtr rectangle(double left, double top, double right, double bottom) {
@@ -55,7 +59,8 @@ class ShapeOperations : public HostFixture {
       const _bstr_t description = e.Description();
       const _bstr_t source = e.Source();
       const auto text = [](const _bstr_t& b) {
-        return b.length() ? std::u16string(static_cast<const WCHAR*>(b), b.length()) : std::u16string();
+        return b.length() ? std::u16string(static_cast<const WCHAR*>(b), b.length())
+                          : std::u16string();
       };
       return {e.Error(), text(description), text(source)};
     }
@@ -90,21 +95,23 @@ TEST_F(ShapeOperations, FindShapesSearchesEachKindOfCollection) {
   EXPECT_EQ(texts(app->GetSelection()->GetShapes(), VARIANT_TRUE), (Ids{idOf(t1)}));
 
   EXPECT_EQ(idsOf(page->FindShapes(u"", 2, VARIANT_TRUE, u"")), (Ids{e1}));
-  EXPECT_EQ(idsOf(page->FindShapes(u"", 0, VARIANT_FALSE, u"!@com.powerclip.IsNull")), (Ids{idOf(owner)}));
+  EXPECT_EQ(idsOf(page->FindShapes(u"", 0, VARIANT_FALSE, u"!@com.powerclip.IsNull")),
+            (Ids{idOf(owner)}));
   EXPECT_EQ(page->FindShapes(u"nobody", 0, VARIANT_TRUE, u"")->GetCount(), 0);
   const auto log = calls("HostShapes.FindShapes");
   ASSERT_EQ(log.size(), 8u);
-  const auto difference = model::compareCalls({log.end() - 3, log.end()},
-                                              {"HostShapes.FindShapes(\"\", 2, -1, \"\")",
-                                               "HostShapes.FindShapes(\"\", 0, 0, \"!@com.powerclip.IsNull\")",
-                                               "HostShapes.FindShapes(\"nobody\", 0, -1, \"\")"});
+  const auto difference = model::compareCalls(
+      {log.end() - 3, log.end()}, {"HostShapes.FindShapes(\"\", 2, -1, \"\")",
+                                   "HostShapes.FindShapes(\"\", 0, 0, \"!@com.powerclip.IsNull\")",
+                                   "HostShapes.FindShapes(\"nobody\", 0, -1, \"\")"});
   EXPECT_FALSE(difference) << *difference;
 }
 
 TEST_F(ShapeOperations, FindShapesRefusesAMalformedQueryOrType) {
   rectangle(0, 10, 10, 0);
   HostShapesPtr page = app->GetActivePage()->GetShapes();
-  const Failure malformed = failureOf([&] { page->FindShapes(u"", 0, VARIANT_TRUE, u"@com.type = = 6"); });
+  const Failure malformed =
+      failureOf([&] { page->FindShapes(u"", 0, VARIANT_TRUE, u"@com.type = = 6"); });
   EXPECT_EQ(malformed.code, E_INVALIDARG);
   EXPECT_EQ(malformed.description.rfind(u"Query error at position 13:", 0), 0u);
   EXPECT_EQ(malformed.source, u"HostShapes");
@@ -115,7 +122,8 @@ TEST_F(ShapeOperations, FindShapesRefusesAMalformedQueryOrType) {
 
 TEST_F(ShapeOperations, EvaluateGivesVariantsOfEachType) {
   HostShapePtr t = text(0, 0, u"abc");
-  app->GetActiveDocument()->GetDataFields()->AddField(u"Text", u"0", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE);
+  app->GetActiveDocument()->GetDataFields()->AddField(u"Text", u"0", VARIANT_FALSE, VARIANT_FALSE,
+                                                      VARIANT_FALSE);
   t->GetObjectData()->GetItem(u"Text")->SetValue(_variant_t(u"ostrabel_文字"));
 
   _variant_t type = t->Evaluate(u"@com.type");
@@ -175,16 +183,21 @@ TEST_P(Corners, OnARectangleThroughTheInterface) {
 INSTANTIATE_TEST_SUITE_P(
     Each, Corners,
     ::testing::Values(
-        CornerCase{"fillet", [](HostShape& s) { s.Fillet(0.5, VARIANT_FALSE); }, model::ShapeKind::Rectangle,
-                   model::CornerType::Round, 5, "HostShape.Fillet(0.5, 0)", u"Fillet"},
-        CornerCase{"fillet_beyond_half", [](HostShape& s) { s.Fillet(3, VARIANT_TRUE); }, model::ShapeKind::Rectangle,
-                   model::CornerType::Round, 10, "HostShape.Fillet(3, -1)", u"Fillet"},
-        CornerCase{"scallop", [](HostShape& s) { s.Scallop(0.25, VARIANT_FALSE); }, model::ShapeKind::Rectangle,
-                   model::CornerType::Scallop, 2.5, "HostShape.Scallop(0.25, 0)", u"Scallop"},
-        CornerCase{"chamfer", [](HostShape& s) { s.Chamfer(0.1, 0.1, VARIANT_FALSE); }, model::ShapeKind::Rectangle,
-                   model::CornerType::Chamfer, 1, "HostShape.Chamfer(0.1, 0.1, 0)", u"Chamfer"},
-        CornerCase{"unequal_chamfer", [](HostShape& s) { s.Chamfer(0.1, 0.2, VARIANT_FALSE); }, model::ShapeKind::Curve,
-                   model::CornerType::Round, 0, "HostShape.Chamfer(0.1, 0.2, 0)", u"Chamfer"}),
+        CornerCase{"fillet", [](HostShape& s) { s.Fillet(0.5, VARIANT_FALSE); },
+                   model::ShapeKind::Rectangle, model::CornerType::Round, 5,
+                   "HostShape.Fillet(0.5, 0)", u"Fillet"},
+        CornerCase{"fillet_beyond_half", [](HostShape& s) { s.Fillet(3, VARIANT_TRUE); },
+                   model::ShapeKind::Rectangle, model::CornerType::Round, 10,
+                   "HostShape.Fillet(3, -1)", u"Fillet"},
+        CornerCase{"scallop", [](HostShape& s) { s.Scallop(0.25, VARIANT_FALSE); },
+                   model::ShapeKind::Rectangle, model::CornerType::Scallop, 2.5,
+                   "HostShape.Scallop(0.25, 0)", u"Scallop"},
+        CornerCase{"chamfer", [](HostShape& s) { s.Chamfer(0.1, 0.1, VARIANT_FALSE); },
+                   model::ShapeKind::Rectangle, model::CornerType::Chamfer, 1,
+                   "HostShape.Chamfer(0.1, 0.1, 0)", u"Chamfer"},
+        CornerCase{"unequal_chamfer", [](HostShape& s) { s.Chamfer(0.1, 0.2, VARIANT_FALSE); },
+                   model::ShapeKind::Curve, model::CornerType::Round, 0,
+                   "HostShape.Chamfer(0.1, 0.2, 0)", u"Chamfer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShapeOperations, CornersOnARangeTreatEveryShapeAsOneStep) {
@@ -198,7 +211,8 @@ TEST_F(ShapeOperations, CornersOnARangeTreatEveryShapeAsOneStep) {
   EXPECT_EQ(doc().undo(), u"Fillet");
   EXPECT_EQ(record(idOf(b)).cornerRadii[0], 0);
 
-  both->Combine()->Scallop(1, VARIANT_FALSE);  // a curve of two squares: each corner becomes a side and an arc
+  both->Combine()->Scallop(
+      1, VARIANT_FALSE);  // a curve of two squares: each corner becomes a side and an arc
   const model::Shape& curve = record(idOf(a));
   EXPECT_EQ(curve.kind, model::ShapeKind::Curve);
   ASSERT_EQ(curve.path.subPaths.size(), 2u);
@@ -246,8 +260,8 @@ TEST_F(ShapeOperations, ConvertToCurvesForEachKindThatHasCurves) {
   EXPECT_GE(record(idOf(t)).path.subPaths.size(), 2u);  // at least one contour a glyph
   EXPECT_EQ(d->GetType(), 7);
   EXPECT_EQ(d->GetShapes()->GetCount(), 2);
-  expectCalls({"HostShape.ConvertToCurves()", "HostShape.ConvertToCurves()", "HostShape.ConvertToCurves()",
-               "HostShape.ConvertToCurves()"},
+  expectCalls({"HostShape.ConvertToCurves()", "HostShape.ConvertToCurves()",
+               "HostShape.ConvertToCurves()", "HostShape.ConvertToCurves()"},
               "HostShape.ConvertToCurves");
   expectCalls({"HostShape.PrepareEllipseForCurves()"}, "HostShape.PrepareEllipseForCurves");
 }
@@ -275,7 +289,8 @@ TEST_F(ShapeOperations, ConvertToCurvesOfTheSelectionAndItsFailures) {
 }
 
 TEST_F(ShapeOperations, ConvertToArtisticKeepsTheFirstLineInPlace) {
-  HostShapePtr para = layer->CreateParagraphText(0, 100, 80, 20, u"first\rsecond", 1033, 1, u"Arial", 12, 0, 0, 0, 0);
+  HostShapePtr para = layer->CreateParagraphText(0, 100, 80, 20, u"first\rsecond", 1033, 1,
+                                                 u"Arial", 12, 0, 0, 0, 0);
   HostTextPtr text = para->GetText();
   text->ConvertToArtistic();
   EXPECT_EQ(text->GetTextType(), 0);
@@ -361,7 +376,8 @@ TEST_F(ShapeOperations, UngroupAllDissolvesNestedGroups) {
   EXPECT_EQ(doc().undo(), u"UngroupAll");
   EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 2);
   EXPECT_EQ(app->CreateShapeRange()->UngroupAll()->GetCount(), 0);
-  expectCalls({"HostShapeRange.UngroupAll()", "HostShapeRange.UngroupAll()"}, "HostShapeRange.UngroupAll");
+  expectCalls({"HostShapeRange.UngroupAll()", "HostShapeRange.UngroupAll()"},
+              "HostShapeRange.UngroupAll");
 
   shape(outer)->SetLocked(VARIANT_TRUE);
   EXPECT_EQ(failureOf([&] { range({shape(outer)})->UngroupAll(); }).code, E_ACCESSDENIED);
@@ -405,11 +421,14 @@ TEST_F(ShapeOperations, BoundingBoxWithAndWithoutTheOutline) {
   r->GetOutline()->SetType(0);
   r->GetBoundingBox(VARIANT_TRUE, &x, &y, &w, &h);
   EXPECT_DOUBLE_EQ(w, 2);
-  expectCalls({"HostShape.GetBoundingBox(0)", "HostShape.GetBoundingBox(-1)", "HostShape.GetBoundingBox(-1)"},
+  expectCalls({"HostShape.GetBoundingBox(0)", "HostShape.GetBoundingBox(-1)",
+               "HostShape.GetBoundingBox(-1)"},
               "HostShape.GetBoundingBox");
   EXPECT_EQ(r->raw_GetBoundingBox(VARIANT_TRUE, &x, nullptr, &w, &h), E_POINTER);
   app->GetActiveDocument()->ClearSelection();
-  EXPECT_EQ(failureOf([&] { app->GetSelection()->GetBoundingBox(VARIANT_TRUE, &x, &y, &w, &h); }).code, E_FAIL);
+  EXPECT_EQ(
+      failureOf([&] { app->GetSelection()->GetBoundingBox(VARIANT_TRUE, &x, &y, &w, &h); }).code,
+      E_FAIL);
 }
 
 }  // namespace

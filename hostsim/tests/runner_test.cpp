@@ -87,6 +87,14 @@ TEST_F(Runs, TheExampleScenarioWritesJsonAndSvg) {
   EXPECT_NE(report.str().find("demo.svg"), std::string::npos);
 }
 
+TEST_F(Runs, ScreenshotsOfTheHostWindowArePngFiles) {
+  runText("document new\nellipse 10 287 200 100\nfill rgb 0 128 255\nscreenshot \"shots/host.png\"\n");
+  const std::string png = read("shots/host.png");
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_NE(report.str().find("host.png"), std::string::npos);
+}
+
 TEST_F(Runs, AFailingLineStopsTheRunWithItsNumber) {
   try {
     runText("document new\nrectangle 0 0 1 1\nunit 42\nrectangle 0 0 2 2\n");

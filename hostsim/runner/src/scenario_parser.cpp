@@ -90,6 +90,7 @@ const std::map<std::string, ActionForm>& actions() {
       {"json", {"t", {}}},
       {"svg", {"t?n", {}}},
       {"log", {"t", {}}},
+      {"screenshot", {"t", {}}},
       {"expect", {"tt", {}}},
   };
   return table;

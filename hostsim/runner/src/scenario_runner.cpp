@@ -1,3 +1,4 @@
+#include <desktop/screenshot.h>
 #include <machine/prefix.h>
 
 #include <charconv>
@@ -5,6 +6,7 @@
 
 #include "hostsim/com/events.h"
 #include "hostsim/com/plugin_host.h"
+#include "hostsim/desktop/main_window.h"
 #include "hostsim/model/creation.h"
 #include "hostsim/model/host_error.h"
 #include "hostsim/model/painting.h"
@@ -113,6 +115,8 @@ class ScenarioRunner::State {
       std::string text;
       for (const auto& call : app.log().calls()) text += call.text + (call.failed ? "  -> failed\n" : "\n");
       write(w[0], text);
+    } else if (a == "screenshot") {
+      screenshot(w[0]);
     } else if (a == "expect") {
       expect(w);
     }
@@ -127,11 +131,17 @@ class ScenarioRunner::State {
     if (o.count("major")) settings.majorVersion = integer(o.at("major"));
     if (o.count("language")) settings.uiLanguage = integer(o.at("language"));
     if (o.count("folder")) settings.programFolder = wide(o.at("folder"));
+    open(settings);
+  }
+
+  // Starts the host with its main window on the desktop.
+  void open(const model::HostSettings& settings) {
     session_ = std::make_shared<com::HostSession>(settings);
+    window_ = std::make_unique<desktop::MainWindow>(session_);
   }
 
   com::HostSession& session() {
-    if (!session_) session_ = std::make_shared<com::HostSession>(model::HostSettings{});
+    if (!session_) open(model::HostSettings{});
     return *session_;
   }
 
@@ -207,9 +217,24 @@ class ScenarioRunner::State {
     }
   }
 
-  void write(const std::string& name, const std::string& text) {
+  void screenshot(const std::string& name) {
+    session();
+    window_->refresh();
+    const std::filesystem::path path = outputPath(name);
+    if (!::desktop::SaveScreenshot(window_->handle(), path)) {
+      throw model::HostError(E_FAIL, "cannot write the screenshot " + path.string());
+    }
+    report_ << "wrote " << path.string() << "\n";
+  }
+
+  std::filesystem::path outputPath(const std::string& name) const {
     const std::filesystem::path path = outputs_ / name;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    return path;
+  }
+
+  void write(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = outputPath(name);
     std::ofstream out(path, std::ios::binary);
     out << text;
     if (!out) throw model::HostError(E_FAIL, "cannot write " + path.string());
@@ -220,7 +245,9 @@ class ScenarioRunner::State {
   std::filesystem::path outputs_;
   std::ostream& report_;
   com::SessionPtr session_;
-  // After the session, so that plug-ins are unloaded before the host goes.
+  // After the session, so that the window goes before the host does.
+  std::unique_ptr<desktop::MainWindow> window_;
+  // After the window, so that plug-ins are unloaded before the host goes.
   std::vector<std::unique_ptr<com::LoadedPlugin>> plugins_;
 };
 

@@ -19,8 +19,10 @@
 //   workspace "c:\pandrel\x.cdws"                import a workspace
 //   begin "name" | end | undo                    undo groups
 //   json "out.json" | svg "out.svg" [page] | log "calls.txt"   outputs
+//   screenshot "host.png"                        the host's main window as the desktop shows it
 //   expect shapes 3 | expect bar "name" | expect undo "name"   checks that stop the run
 //
+// The host runs with its main window on the desktop, which paints the active page.
 // Lengths are in the document unit. Input files are found from the scenario's folder,
 // outputs are written into the output folder.
 #pragma once

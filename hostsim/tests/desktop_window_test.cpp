@@ -1,0 +1,120 @@
+// The host's main window on the desktop: its handle, what it paints, and pasting from the
+// desktop's clipboard.
+#include <desktop/reset.h>
+#include <desktop/screenshot.h>
+#include <gdi/surface.h>
+#include <machine/scoped_prefix.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "com_test_support.h"
+#include "hostsim/desktop/main_window.h"
+#include "hostsim/model/creation.h"
+#include "hostsim/model/painting.h"
+
+namespace hostsim::desktop {
+namespace {
+
+class MainWindowTest : public com::HostFixture {
+ protected:
+  void SetUp() override { ::desktop::ResetDesktop(); }
+  void TearDown() override { ::desktop::ResetDesktop(); }
+
+  // The screen point at the middle of the window's client area.
+  static POINT clientCentre(HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT centre{client.right / 2, client.bottom / 2};
+    ClientToScreen(hwnd, &centre);
+    return centre;
+  }
+
+  // Puts a packed DIB on the desktop's clipboard.
+  static void copyDib(HWND owner, const std::vector<std::uint8_t>& dib) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, dib.size());
+    std::memcpy(GlobalLock(block), dib.data(), dib.size());
+    GlobalUnlock(block);
+    EXPECT_TRUE(SetClipboardData(CF_DIB, block));
+    CloseClipboard();
+  }
+};
+
+TEST_F(MainWindowTest, TheHostReportsItsWindowsHandle) {
+  EXPECT_EQ(app->GetMainWindow()->GetHandle(), 0);
+  {
+    MainWindow window(session);
+    ASSERT_TRUE(IsWindow(window.handle()));
+    EXPECT_TRUE(IsWindowVisible(window.handle()));
+    const LONG handle = app->GetMainWindow()->GetHandle();
+    EXPECT_EQ(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle)), window.handle());
+    WCHAR title[64] = {};
+    GetWindowTextW(window.handle(), title, 64);
+    EXPECT_EQ(std::u16string(title), u"Drawing host 18.0");
+  }
+  EXPECT_EQ(app->GetMainWindow()->GetHandle(), 0);
+}
+
+TEST_F(MainWindowTest, PaintsTheActivePage) {
+  MainWindow window(session);
+  const POINT centre = clientCentre(window.handle());
+  EXPECT_EQ(gdi::GetSurfacePixel(centre), 0x00A0A0A0u);  // no document: the pasteboard
+
+  app->CreateDocument();
+  model::Document& doc = *session->app().activeDocument();
+  const model::ShapeId r = model::createRectangle(doc, doc.activeLayer(), 0, 0, 210, 297);
+  model::applyUniformFill(doc, r, model::Colour::rgb(255, 0, 0));
+  window.refresh();
+  EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(255, 0, 0));
+  WCHAR title[64] = {};
+  GetWindowTextW(window.handle(), title, 64);
+  EXPECT_EQ(std::u16string(title).rfind(u"Drawing host 18.0 - ", 0), 0u);
+
+  model::applyUniformFill(doc, r, model::Colour::rgb(0, 0, 255));
+  window.refresh();
+  EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(0, 0, 255));
+}
+
+TEST_F(MainWindowTest, ScreenshotsShowTheDrawing) {
+  machine::ScopedPrefix prefix;
+  MainWindow window(session);
+  app->CreateDocument();
+  model::Document& doc = *session->app().activeDocument();
+  model::applyUniformFill(doc, model::createEllipse(doc, doc.activeLayer(), 50, 100, 150, 200),
+                          model::Colour::rgb(0, 128, 0));
+  window.refresh();
+  const auto path = prefix.root() / "host.png";
+  ASSERT_TRUE(::desktop::SaveScreenshot(window.handle(), path));
+  std::ifstream in(path, std::ios::binary);
+  char signature[8] = {};
+  in.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(MainWindowTest, PasteReadsTheDesktopClipboard) {
+  MainWindow window(session);
+  app->CreateDocument();
+  EXPECT_EQ(com::raisedCode([&] { app->GetActiveLayer()->Paste(); }),
+            E_FAIL);  // the clipboard is empty
+
+  std::vector<std::uint8_t> dib(40 + 4, 0);
+  dib[0] = 40, dib[4] = 1, dib[8] = 1, dib[12] = 1, dib[14] = 24;
+  dib[42] = 255;
+  copyDib(window.handle(), dib);
+  HostShapeRangePtr pasted = app->GetActiveLayer()->Paste();
+  ASSERT_EQ(pasted->GetCount(), 1);
+  const auto id = static_cast<model::ShapeId>(pasted->GetFirstShape()->GetId());
+  const model::Shape& bitmap = session->app().activeDocument()->content().shape(id);
+  ASSERT_TRUE(bitmap.bitmap);
+  EXPECT_EQ(bitmap.bitmap->rgba[0], 255);  // red
+  EXPECT_EQ(bitmap.bitmap->rgba[2], 0);
+
+  OpenClipboard(window.handle());  // a clipboard kept open by another window pastes nothing
+  EXPECT_EQ(com::raisedCode([&] { app->GetActiveLayer()->Paste(); }), E_FAIL);
+  CloseClipboard();
+}
+
+}  // namespace
+}  // namespace hostsim::desktop
