@@ -281,5 +281,20 @@ TEST_F(Bars, ButtonsOnTheStandardBar) {
   button->SetBitmapIcon(u"c:\\pandrel\\y3.bmp");
 }
 
+// Hosts before version 18 find a plug-in's button on "Standard" by its caption, so captions
+// stay exactly as the plug-in gave them: no accelerator marks or blanks taken away.
+TEST_F(Bars, ButtonCaptionsStayExactlyAsGiven) {
+  HostCommandBarsPtr bars = app->GetCommandBars();
+  HostCommandBarControlsPtr controls = bars->GetItem(_variant_t(u"Standard"))->GetControls();
+  const std::vector<std::u16string> captions = {u"文字转曲", u"&Convert", u" padded ", u"a\tb", u"二维码 & QR"};
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const std::u16string id = u"cmd" + std::u16string(1, static_cast<char16_t>(u'0' + i));
+    app->AddCommand(id.c_str(), captions[i].c_str(), u"tip");
+    HostCommandBarControlPtr button = controls->AddButton(u"cat", id.c_str(), 0, VARIANT_FALSE);
+    const _bstr_t caption = button->GetCaption();
+    EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(caption), caption.length()), captions[i]);
+  }
+}
+
 }  // namespace
 }  // namespace hostsim::com
