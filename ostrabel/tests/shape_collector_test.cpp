@@ -1,0 +1,148 @@
+// The shape collector against the simulated host: pages, the selection, groups, PowerClip
+// contents at any depth, guidelines and pages that fail.
+#include <hostsim/com/objects.h>
+#include <hostsim/model/creation.h>
+
+#include <algorithm>
+
+#include "failing_page.h"
+#include "host_fixture.h"
+#include "shape_collector.h"
+
+namespace {
+
+using hostsim::model::ShapeId;
+using ostrabel::CollectShapes;
+using ostrabel::Scope;
+
+constexpr const char* kTexts = "@com.type = 6";
+
+class ShapeCollectorTest : public HostFixture {
+ protected:
+  void SetUp() override {
+    StartHost(18);
+    doc_ = &NewDocument();
+  }
+
+  ShapeId Text(std::size_t page = 1, const std::u16string& contents = u"Text") {
+    return hostsim::model::createArtisticText(*doc_, DrawingLayer(*doc_, page), 10, 10, contents, {});
+  }
+  ShapeId Rectangle(std::size_t page = 1) {
+    return hostsim::model::createRectangle(*doc_, DrawingLayer(*doc_, page), 0, 50, 50, 0);
+  }
+  void AddPages(std::size_t total) {
+    while (doc_->content().pages().size() < total) doc_->content().addPage(210, 297);
+  }
+
+  std::vector<ShapeId> Collect(Scope scope, const char* query = kTexts) {
+    return Ids(CollectShapes(*app_, scope, query));
+  }
+  static std::vector<ShapeId> Ids(const HostShapeRangePtr& range) {
+    auto ids = hostsim::com::targetsOf(range).shapes;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+  }
+  static std::vector<ShapeId> Sorted(std::vector<ShapeId> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+
+  hostsim::model::Document* doc_ = nullptr;
+};
+
+TEST_F(ShapeCollectorTest, FindsTheTextsOfEveryPageAndKeepsTheActivePage) {
+  AddPages(3);
+  const ShapeId a = Text(1), b = Text(2), c = Text(3);
+  Rectangle(1);
+  Rectangle(3);
+  doc_->activatePage(2);
+  ClearCalls();
+  EXPECT_EQ(Collect(Scope::AllPages), Sorted({a, b, c}));
+  EXPECT_EQ(doc_->activePage(), 2u);
+  // Pages are searched without being activated; the one activation brings page 2 back.
+  EXPECT_EQ(Calls("HostPage.Activate").size(), 1u);
+}
+
+TEST_F(ShapeCollectorTest, AsksTheHostWithTheGuidelineClauseAdded) {
+  Text();
+  ClearCalls();
+  Collect(Scope::AllPages);
+  const auto finds = Calls("HostShapes.FindShapes");
+  ASSERT_EQ(finds.size(), 3u);
+  EXPECT_EQ(finds[0], "HostShapes.FindShapes(\"\", 0, -1, \"@com.type = 6 and  @com.type <> 'guideline'\")");
+  EXPECT_EQ(finds[1], "HostShapes.FindShapes(\"\", 0, -1, \"!@com.powerclip.IsNull\")");
+  EXPECT_EQ(finds[2], "HostShapes.FindShapes(\"\", 7, -1, \"\")");
+  EXPECT_EQ(Calls("HostApplication.CreateShapeRange").size(), 4u);
+}
+
+TEST_F(ShapeCollectorTest, NeverGivesAGuideline) {
+  hostsim::model::createGuideline(*doc_, 1, 0, 100, 0);
+  hostsim::model::createGuideline(*doc_, 1, 50, 0, 90);
+  Rectangle();
+  EXPECT_TRUE(Collect(Scope::AllPages, "@type = 'guideline'").empty());
+  EXPECT_EQ(Collect(Scope::AllPages, "@type = 'rectangle' or @type = 'guideline'").size(), 1u);
+}
+
+TEST_F(ShapeCollectorTest, FindsTextsInsideGroups) {
+  const ShapeId inner = Text();
+  const ShapeId group = hostsim::model::groupShapes(*doc_, {inner, Rectangle()});
+  const ShapeId outer = hostsim::model::groupShapes(*doc_, {group, Text()});
+  (void)outer;
+  const auto found = Collect(Scope::AllPages);
+  EXPECT_EQ(found.size(), 2u);
+  EXPECT_TRUE(std::count(found.begin(), found.end(), inner));
+}
+
+TEST_F(ShapeCollectorTest, FindsATextTwoPowerClipLevelsDown) {
+  const ShapeId outer = Rectangle();
+  const ShapeId middle = Rectangle();
+  const ShapeId deep = Text(1, u"deep");
+  const ShapeId shallow = Text(1, u"shallow");
+  hostsim::model::putInPowerClip(*doc_, middle, {deep});
+  hostsim::model::putInPowerClip(*doc_, outer, {middle, shallow});
+  EXPECT_EQ(Collect(Scope::AllPages), Sorted({deep, shallow}));
+}
+
+TEST_F(ShapeCollectorTest, SearchesGroupsInsidePowerClipContents) {
+  const ShapeId owner = Rectangle();
+  const ShapeId member = Text();
+  const ShapeId group = hostsim::model::groupShapes(*doc_, {member, Rectangle()});
+  hostsim::model::putInPowerClip(*doc_, owner, {group});
+  EXPECT_EQ(Collect(Scope::AllPages), std::vector<ShapeId>{member});
+}
+
+TEST_F(ShapeCollectorTest, SelectionScopeLooksOnlyAtTheSelection) {
+  AddPages(2);
+  const ShapeId alone = Text();
+  const ShapeId chosen = Text();
+  const ShapeId member = Text();
+  const ShapeId group = hostsim::model::groupShapes(*doc_, {member, Rectangle()});
+  const ShapeId owner = Rectangle();
+  const ShapeId clipped = Text();
+  hostsim::model::putInPowerClip(*doc_, owner, {clipped});
+  Text(2);
+  doc_->select({chosen, group, owner});
+  const auto found = Collect(Scope::Selection);
+  EXPECT_EQ(found, Sorted({chosen, member, clipped}));
+  EXPECT_FALSE(std::count(found.begin(), found.end(), alone));
+  EXPECT_TRUE(Calls("HostDocument.GetPages").empty());
+}
+
+TEST_F(ShapeCollectorTest, APageTheHostCannotSearchIsLeftOut) {
+  AddPages(3);
+  const ShapeId a = Text(1), c = Text(3);
+  Text(2);
+  doc_->activatePage(3);
+  const HostApplicationPtr troubled = WithFailingPage(app_, 2);
+  EXPECT_EQ(Ids(CollectShapes(*troubled, Scope::AllPages, kTexts)), Sorted({a, c}));
+  EXPECT_EQ(doc_->activePage(), 3u);
+}
+
+TEST_F(ShapeCollectorTest, WithoutDocumentRaisesTheHostError) {
+  Model().closeDocument(doc_->id());
+  for (Scope scope : {Scope::AllPages, Scope::Selection})
+    EXPECT_THROW(CollectShapes(*app_, scope, kTexts), _com_error);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "failing_page.h"
+
+namespace {
+
+// IUnknown and IDispatch of a forwarding object, which holds its own reference to `inner`.
+template <class Interface>
+class Forwarder : public Interface {
+ public:
+  explicit Forwarder(Interface* inner) : inner_(inner) {}
+  virtual ~Forwarder() = default;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(Interface)) {
+      *ppv = static_cast<Interface*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++count_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --count_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
+    return E_NOTIMPL;
+  }
+
+ protected:
+  Interface* Inner() const { return inner_; }
+
+ private:
+  _com_ptr_t<_com_IIID<Interface, &__uuidof(Interface)>> inner_;
+  ULONG count_ = 1;
+};
+
+// Puts a wrapper in place of the object an inner call gave, when it gave one.
+template <class Wrapper, class Interface, class... Extra>
+HRESULT Wrap(HRESULT hr, Interface** result, Extra... extra) {
+  if (SUCCEEDED(hr) && result && *result) {
+    Interface* inner = *result;
+    *result = new Wrapper(inner, extra...);
+    inner->Release();
+  }
+  return hr;
+}
+
+class PageProxy final : public Forwarder<HostPage> {
+ public:
+  PageProxy(HostPage* inner, bool failing) : Forwarder(inner), failing_(failing) {}
+  HRESULT STDMETHODCALLTYPE raw_Activate() override { return Inner()->raw_Activate(); }
+  HRESULT STDMETHODCALLTYPE raw_GetIndex(LONG* r) override { return Inner()->raw_GetIndex(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetShapes(HostShapes** r) override {
+    return failing_ ? E_FAIL : Inner()->raw_GetShapes(r);
+  }
+
+ private:
+  bool failing_;
+};
+
+class PagesProxy final : public Forwarder<HostPages> {
+ public:
+  PagesProxy(HostPages* inner, LONG failing) : Forwarder(inner), failing_(failing) {}
+  HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* r) override { return Inner()->raw_GetCount(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetItem(LONG index, HostPage** r) override {
+    return Wrap<PageProxy>(Inner()->raw_GetItem(index, r), r, index == failing_);
+  }
+
+ private:
+  LONG failing_;
+};
+
+class DocumentProxy final : public Forwarder<HostDocument> {
+ public:
+  DocumentProxy(HostDocument* inner, LONG failing) : Forwarder(inner), failing_(failing) {}
+  HRESULT STDMETHODCALLTYPE raw_BeginActionGroup(BSTR n) override { return Inner()->raw_BeginActionGroup(n); }
+  HRESULT STDMETHODCALLTYPE raw_ClearSelection() override { return Inner()->raw_ClearSelection(); }
+  HRESULT STDMETHODCALLTYPE raw_EndActionGroup() override { return Inner()->raw_EndActionGroup(); }
+  HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override { return Inner()->raw_GetActiveLayer(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** r) override {
+    return Wrap<PageProxy>(Inner()->raw_GetActivePage(r), r, false);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetActiveWindow(HostDocumentWindow** r) override { return Inner()->raw_GetActiveWindow(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetAnchorPoint(LONG* r) override { return Inner()->raw_GetAnchorPoint(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetAttributeSet(HostAttributeSet** r) override { return Inner()->raw_GetAttributeSet(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetDataFields(HostDataFields** r) override { return Inner()->raw_GetDataFields(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetPages(HostPages** r) override {
+    return Wrap<PagesProxy>(Inner()->raw_GetPages(r), r, failing_);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetSelectionInfo(HostSelectionInfo** r) override { return Inner()->raw_GetSelectionInfo(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetUnit(LONG* r) override { return Inner()->raw_GetUnit(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetUnitPair(HostUnitPair** r) override { return Inner()->raw_GetUnitPair(r); }
+  HRESULT STDMETHODCALLTYPE raw_RestoreState(BSTR t) override { return Inner()->raw_RestoreState(t); }
+  HRESULT STDMETHODCALLTYPE raw_SaveState(BSTR t) override { return Inner()->raw_SaveState(t); }
+  HRESULT STDMETHODCALLTYPE raw_SetAnchorPoint(LONG p) override { return Inner()->raw_SetAnchorPoint(p); }
+  HRESULT STDMETHODCALLTYPE raw_SetDocumentNotifications(VARIANT_BOOL n) override {
+    return Inner()->raw_SetDocumentNotifications(n);
+  }
+  HRESULT STDMETHODCALLTYPE raw_SetUnit(LONG u) override { return Inner()->raw_SetUnit(u); }
+
+ private:
+  LONG failing_;
+};
+
+class ApplicationProxy final : public Forwarder<HostApplication> {
+ public:
+  ApplicationProxy(HostApplication* inner, LONG failing) : Forwarder(inner), failing_(failing) {}
+  HRESULT STDMETHODCALLTYPE raw_AddCommand(BSTR i, BSTR c, BSTR t, VARIANT_BOOL* r) override {
+    return Inner()->raw_AddCommand(i, c, t, r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_CreateCmykColour(LONG c, LONG m, LONG y, LONG k, HostColour** r) override {
+    return Inner()->raw_CreateCmykColour(c, m, y, k, r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_CreateDocument(HostDocument** r) override { return Inner()->raw_CreateDocument(r); }
+  HRESULT STDMETHODCALLTYPE raw_CreateRgbColour(LONG red, LONG g, LONG b, HostColour** r) override {
+    return Inner()->raw_CreateRgbColour(red, g, b, r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_CreateShapeRange(HostShapeRange** r) override { return Inner()->raw_CreateShapeRange(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetActiveDocument(HostDocument** r) override {
+    return Wrap<DocumentProxy>(Inner()->raw_GetActiveDocument(r), r, failing_);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override { return Inner()->raw_GetActiveLayer(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** r) override { return Inner()->raw_GetActivePage(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetActiveShape(HostShape** r) override { return Inner()->raw_GetActiveShape(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetApplication(HostApplication** r) override { return Inner()->raw_GetApplication(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetCommandBars(IDispatch** r) override { return Inner()->raw_GetCommandBars(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetDocuments(HostDocuments** r) override { return Inner()->raw_GetDocuments(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetKeepAliveObject(IUnknown** r) override { return Inner()->raw_GetKeepAliveObject(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetMainWindow(HostWindow** r) override { return Inner()->raw_GetMainWindow(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetMajorVersion(LONG* r) override { return Inner()->raw_GetMajorVersion(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetProgramFolder(BSTR* r) override { return Inner()->raw_GetProgramFolder(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetSelection(HostShape** r) override { return Inner()->raw_GetSelection(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetSelectionRange(HostShapeRange** r) override { return Inner()->raw_GetSelectionRange(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetUiLanguage(LONG* r) override { return Inner()->raw_GetUiLanguage(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetVersionText(BSTR* r) override { return Inner()->raw_GetVersionText(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetWorkspaceManager(IDispatch** r) override { return Inner()->raw_GetWorkspaceManager(r); }
+  HRESULT STDMETHODCALLTYPE raw_RefreshWindows() override { return Inner()->raw_RefreshWindows(); }
+  HRESULT STDMETHODCALLTYPE raw_RegisterEventSink(IDispatch* s, LONG* r) override { return Inner()->raw_RegisterEventSink(s, r); }
+  HRESULT STDMETHODCALLTYPE raw_SetBatchMode(VARIANT_BOOL b) override { return Inner()->raw_SetBatchMode(b); }
+  HRESULT STDMETHODCALLTYPE raw_SetNotifications(VARIANT_BOOL n) override { return Inner()->raw_SetNotifications(n); }
+  HRESULT STDMETHODCALLTYPE raw_UnregisterEventSink(LONG c) override { return Inner()->raw_UnregisterEventSink(c); }
+
+ private:
+  LONG failing_;
+};
+
+}  // namespace
+
+HostApplicationPtr WithFailingPage(HostApplication* inner, LONG failingPage) {
+  return HostApplicationPtr(new ApplicationProxy(inner, failingPage), false);
+}

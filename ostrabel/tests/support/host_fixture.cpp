@@ -1,0 +1,79 @@
+#include "host_fixture.h"
+
+#include <desktop/responder.h>
+#include <hostsim/com/events.h>
+#include <hostsim/com/objects.h>
+#include <hostsim/model/call_log.h>
+
+#include <filesystem>
+
+namespace {
+
+std::u16string VersionText(int major) {
+  std::u16string text;
+  for (char c : std::to_string(major) + ".0") text += static_cast<char16_t>(c);
+  return text;
+}
+
+}  // namespace
+
+std::string CallDifference(const std::vector<std::string>& actual,
+                           const std::vector<std::string>& expected) {
+  const auto difference = hostsim::model::compareCalls(actual, expected);
+  if (!difference) return "";
+  std::string all = *difference + "\nactual calls:";
+  for (const auto& call : actual) all += "\n  " + call;
+  return all;
+}
+
+void HostFixture::TearDown() {
+  if (plugin_) plugin_->unload();
+  plugin_.reset();
+  app_ = nullptr;
+  desktop::ClearMessageBoxes();
+}
+
+void HostFixture::StartHost(int majorVersion) {
+  hostsim::model::HostSettings settings;
+  settings.majorVersion = majorVersion;
+  settings.versionText = VersionText(majorVersion);
+  session_ = std::make_shared<hostsim::com::HostSession>(settings);
+  app_ = HostApplicationPtr(hostsim::com::newApplication(session_), false);
+}
+
+void HostFixture::LoadPlugin() {
+  plugin_ = std::make_unique<hostsim::com::LoadedPlugin>(session_, OSTRABEL_PLUGIN_PATH);
+}
+
+void HostFixture::InstallData(std::initializer_list<const char*> names) {
+  const auto folder = prefix_.driveC() / "pandrel";
+  std::filesystem::create_directories(folder);
+  for (const char* name : names)
+    std::filesystem::copy_file(std::filesystem::path(OSTRABEL_DATA_DIR) / name, folder / name,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+void HostFixture::InstallAllData() {
+  InstallData({"y1.bmp", "y2.bmp", "y3.bmp", "y1.ico", "y2.ico", "y3.ico", "x8zq.cdws"});
+}
+
+hostsim::model::Document& HostFixture::NewDocument() {
+  return Model().createDocument();
+}
+
+hostsim::model::LayerId HostFixture::DrawingLayer(const hostsim::model::Document& doc,
+                                                  std::size_t page) {
+  return doc.content().pages().at(page - 1).layers.back();
+}
+
+std::vector<std::string> HostFixture::Calls(const std::string& prefix) const {
+  return session_->app().log().matching(prefix);
+}
+
+void HostFixture::ClearCalls() {
+  session_->app().log().clear();
+}
+
+void HostFixture::SendCommand(const std::u16string& id) {
+  hostsim::com::sendCommand(*session_, id);
+}
