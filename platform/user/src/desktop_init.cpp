@@ -2,7 +2,7 @@
 
 #include <gdi/surface.h>
 
-#include "controls/predefined_classes.h"
+#include "../controls/predefined_classes.h"
 #include "geometry.h"
 #include "window.h"
 

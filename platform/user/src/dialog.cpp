@@ -357,6 +357,8 @@ LRESULT WINAPI DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     const INT_PTR handled = proc(hwnd, msg, wParam, lParam);
     if (!IsWindow(hwnd)) return handled;
     if (handled) return ReturnsDirectly(msg) ? handled : GetWindowLongPtrW(hwnd, DWLP_MSGRESULT);
+    // A procedure that set the focus itself says so with FALSE: that answer stands.
+    if (msg == WM_INITDIALOG) return FALSE;
   }
   if (msg == WM_INITDIALOG) return TRUE;
   return DefaultDialogHandling(hwnd, msg, wParam, lParam);

@@ -1,6 +1,14 @@
 #include "predefined_classes.h"
 
-#include "../window_class.h"
+#include <winuser.h>
+
+#include "../src/window_class.h"
+#include "button.h"
+#include "combo_box.h"
+#include "edit.h"
+#include "list_box.h"
+#include "scroll_bar.h"
+#include "static_control.h"
 
 namespace user {
 namespace {
@@ -24,9 +32,10 @@ void RegisterPredefinedClasses() {
   Register(u"Button", ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, arrow);
   Register(u"Static", StaticProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
   Register(u"Edit", EditProc, CS_DBLCLKS | CS_PARENTDC, 0, LoadCursorW(nullptr, IDC_IBEAM));
-  Register(u"ListBox", ListControlProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
-  Register(u"ComboBox", ListControlProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
-  Register(u"ScrollBar", ListControlProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
+  Register(u"ListBox", ListBoxProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
+  Register(u"ComboBox", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, arrow);
+  Register(u"ComboLBox", ListBoxProc, CS_DBLCLKS | CS_SAVEBITS, 0, arrow);
+  Register(u"ScrollBar", ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, arrow);
 }
 
 }  // namespace user
