@@ -1,0 +1,24 @@
+#include "cartulane_app/QuillmereApp.h"
+
+#include <commctrl.h>
+
+#include "cartulane_app/QuillmereDlg.h"
+
+CQuillmereApp::CQuillmereApp() { m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART; }
+
+BOOL CQuillmereApp::InitInstance() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_WIN95_CLASSES;
+  InitCommonControlsEx(&controls);
+
+  CWinApp::InitInstance();
+  AfxEnableControlContainer();
+
+  CQuillmereDlg dialog;
+  m_pMainWnd = &dialog;
+  dialog.DoModal();
+
+  // The dialog has ended: no message loop of the application's own.
+  return FALSE;
+}

@@ -1,0 +1,233 @@
+// The editable list: check boxes by click, notifications and their order, cell records,
+// in-place editing and the drawing of a ticked box.
+#include <desktop/input.h>
+#include <gtest/gtest.h>
+#include <listctrl/InPlaceEdit.h>
+#include <listctrl/check_box_geometry.h>
+
+#include "list_fixture.h"
+
+namespace {
+
+using cartulane_test::ListFixture;
+using Messages = std::vector<UINT>;
+
+TEST(ListCtrlEx, AClickOnACheckBoxTogglesItAndNotifiesInOrder) {
+  ListFixture f;
+  f.Click(f.CellPointAt(1, 0, 10));
+  EXPECT_TRUE(f.list.IsCellChecked(1, 0));
+  ASSERT_EQ(f.Messages(), (Messages{LCXN_CHECKCHANGED, LCXN_CHECKCLICKED, LCXN_CLICK}));
+  const WPARAM self = reinterpret_cast<WPARAM>(&f.list);
+  EXPECT_EQ(f.parent.notifications[0].wParam, self);
+  EXPECT_EQ(f.parent.notifications[0].record, (std::vector<int32_t>{1, 0, 1}));
+  EXPECT_EQ(f.parent.notifications[1].record, (std::vector<int32_t>{1, 0, 2}));
+  EXPECT_EQ(f.parent.notifications[2].record, (std::vector<int32_t>{1, 0}));
+
+  f.parent.notifications.clear();
+  f.Click(f.CellPointAt(1, 0, 10));
+  EXPECT_FALSE(f.list.IsCellChecked(1, 0));
+  EXPECT_EQ(f.parent.notifications[0].record, (std::vector<int32_t>{1, 0, 0}));
+  EXPECT_EQ(f.parent.notifications[1].record, (std::vector<int32_t>{1, 0, 0}));
+}
+
+TEST(ListCtrlEx, ShiftOrControlClicksOnlySelect) {
+  for (UINT key : {VK_SHIFT, VK_CONTROL}) {
+    ListFixture f;
+    desktop::InjectKeyDown(key);
+    f.Click(f.CellPointAt(0, 0, 10));
+    desktop::InjectKeyUp(key);
+    desktop::PumpMessages();
+    EXPECT_FALSE(f.list.IsCellChecked(0, 0)) << key;
+    EXPECT_TRUE(f.Messages().empty()) << key;
+    EXPECT_TRUE(f.list.GetItemState(0, LVIS_SELECTED) & LVIS_SELECTED) << key;
+  }
+}
+
+struct ClickBoxCase {
+  const char* name;
+  int dxFromCellLeft;  // a function of the cell height h, below
+  bool toggles;
+};
+
+TEST(ListCtrlEx, TheClickBoxEdges) {
+  ListFixture probe;
+  const int h = probe.Cell(0, 0).Height();
+  const CRect drawn = ListCtrlEx::DrawnCheckBox(probe.Cell(0, 0));
+  const int drawnRight = drawn.right - probe.Cell(0, 0).left;
+  const ClickBoxCase cases[] = {
+      {"last pixel of the 7-px strip", 6, false},
+      {"first pixel of the click box", 7, true},
+      {"inside the drawn box", 9, true},
+      {"4 px right of the drawn box", drawnRight + 3, true},
+      {"last pixel of the click box", 7 + h - 1, true},
+      {"right of the click box", 7 + h, false},
+  };
+  for (const auto& c : cases) {
+    ListFixture f;
+    f.Click(f.CellPointAt(0, 0, c.dxFromCellLeft));
+    EXPECT_EQ(f.list.IsCellChecked(0, 0), c.toggles) << c.name;
+    EXPECT_EQ(f.Messages().back(), UINT{LCXN_CLICK}) << c.name;
+  }
+}
+
+TEST(ListCtrlEx, ClicksOutsideCellsAndOnOtherKinds) {
+  ListFixture f;
+  CRect last = f.Cell(2, 1);
+  CPoint below(last.CenterPoint().x, last.bottom + 40);
+  f.list.ClientToScreen(&below);
+  f.Click(below);
+  ASSERT_EQ(f.Messages(), Messages{LCXN_CLICK});
+  EXPECT_EQ(f.parent.notifications[0].record, (std::vector<int32_t>{-1, -1}));
+
+  f.parent.notifications.clear();
+  f.Click(f.CellPointAt(0, 2, 10));  // a Text cell: no toggle
+  ASSERT_EQ(f.Messages(), Messages{LCXN_CLICK});
+  EXPECT_EQ(f.parent.notifications[0].record, (std::vector<int32_t>{0, 2}));
+}
+
+TEST(ListCtrlEx, CheckBoxesIgnoreKeys) {
+  ListFixture f;
+  f.Click(f.CellPoint(0, 2));
+  f.parent.notifications.clear();
+  desktop::InjectKey(VK_SPACE);
+  desktop::PumpMessages();
+  EXPECT_FALSE(f.list.IsCellChecked(0, 0));
+  EXPECT_TRUE(f.Messages().empty());
+}
+
+TEST(ListCtrlEx, SetCellCheckedActsOnlyOnCheckBoxColumns) {
+  ListFixture f;
+  f.list.SetCellChecked(0, 1, true);
+  EXPECT_FALSE(f.list.IsCellChecked(0, 1));
+  EXPECT_TRUE(f.Messages().empty());
+}
+
+TEST(ListCtrlEx, DeleteItemKeepsTheRecordsOfTheRowsBelowUnderTheirOldIndex) {
+  ListFixture f;
+  f.list.SetCellChecked(2, 0, true);
+  ASSERT_TRUE(f.list.DeleteItem(1));
+  EXPECT_EQ(f.list.GetItemCount(), 2);
+  EXPECT_FALSE(f.list.IsCellChecked(0, 0));
+  EXPECT_FALSE(f.list.IsCellChecked(1, 0));
+  f.list.InsertItem(2, u"3");
+  EXPECT_TRUE(f.list.IsCellChecked(2, 0));
+  EXPECT_FALSE(f.list.DeleteItem(7));
+}
+
+TEST(ListCtrlEx, DeleteAllItemsClearsEveryRecordAndDeleteColumnForgetsItsKind) {
+  ListFixture f(1);
+  f.list.SetCellChecked(0, 0, true);
+  ASSERT_TRUE(f.list.DeleteAllItems());
+  EXPECT_EQ(f.list.GetItemCount(), 0);
+  f.list.InsertItem(0, u"1");
+  EXPECT_FALSE(f.list.IsCellChecked(0, 0));
+
+  ASSERT_TRUE(f.list.DeleteColumn(1));
+  EXPECT_EQ(f.list.GetColumnKind(1), ListCtrlEx::Text);
+  EXPECT_EQ(f.list.GetColumnKind(2), ListCtrlEx::Text);
+  EXPECT_EQ(f.list.GetColumnKind(0), ListCtrlEx::CheckBox);
+}
+
+TEST(ListCtrlEx, HitTestCellFindsTheColumnWithinTheRow) {
+  ListFixture f;
+  for (int column = 0; column < 3; ++column) {
+    const CRect cell = f.Cell(1, column);
+    const ListCtrlEx::CellPosition hit = f.list.HitTestCell(CPoint(cell.left, cell.top));
+    EXPECT_EQ(hit.row, 1);
+    EXPECT_EQ(hit.column, column);
+  }
+  EXPECT_EQ(f.Cell(0, 0).right, f.Cell(0, 1).left);
+}
+
+class Editing : public testing::Test {
+ protected:
+  void OpenEditor(int row, int column) {
+    desktop::InjectDoubleClick(f.CellPoint(row, column));
+    desktop::PumpMessages();
+  }
+  ListFixture f;
+};
+
+TEST_F(Editing, EnterWritesTheTypedText) {
+  OpenEditor(1, 1);
+  ListCtrlEx::CInPlaceEdit* editor = ListCtrlEx::CInPlaceEdit::GetInstance();
+  ASSERT_TRUE(::IsWindow(editor->m_hWnd));
+  EXPECT_EQ(CWnd::GetFocus(), editor);
+  int start = 0, end = 0;
+  editor->GetSel(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 6);  // "text 2" selected
+  desktop::TypeText(u"新的");
+  desktop::InjectKey(VK_RETURN);
+  desktop::PumpMessages();
+  EXPECT_EQ(f.list.GetItemText(1, 1), CString(u"新的"));
+  EXPECT_FALSE(::IsWindow(editor->m_hWnd));
+  const auto messages = f.Messages();
+  const auto begin = std::find(messages.begin(), messages.end(), UINT{LCXN_BEGINEDIT});
+  ASSERT_NE(begin, messages.end());
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), UINT{LCXN_ENDEDIT}), 1);
+  const auto& ended = f.parent.notifications.back();
+  EXPECT_EQ(ended.message, UINT{LCXN_ENDEDIT});
+  EXPECT_EQ(ended.wParam, WPARAM{ListFixture::kListId});
+  EXPECT_EQ(ended.record, (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(ended.text, u"新的");
+}
+
+TEST_F(Editing, EscapeKeepsTheCellText) {
+  OpenEditor(0, 1);
+  desktop::TypeText(u"thrown away");
+  desktop::InjectKey(VK_ESCAPE);
+  desktop::PumpMessages();
+  EXPECT_EQ(f.list.GetItemText(0, 1), CString(u"text 1"));
+  EXPECT_EQ(f.parent.notifications.back().text, u"text 1");
+  EXPECT_TRUE(::IsWindow(f.parent.m_hWnd));
+}
+
+TEST_F(Editing, AClickElsewhereWritesTheTextThenActs) {
+  OpenEditor(0, 1);
+  desktop::InjectKey(VK_DELETE);
+  f.parent.notifications.clear();
+  f.Click(f.CellPointAt(2, 0, 10));
+  EXPECT_EQ(f.list.GetItemText(0, 1), CString(u""));
+  EXPECT_TRUE(f.list.IsCellChecked(2, 0));
+  ASSERT_FALSE(f.Messages().empty());
+  EXPECT_EQ(f.Messages().front(), UINT{LCXN_ENDEDIT});
+  EXPECT_EQ(f.Messages().back(), UINT{LCXN_CLICK});
+}
+
+TEST_F(Editing, ADoubleClickOnATextCellOpensNoEditor) {
+  OpenEditor(0, 2);
+  EXPECT_FALSE(::IsWindow(ListCtrlEx::CInPlaceEdit::GetInstance()->m_hWnd));
+  EXPECT_EQ(f.Messages().back(), UINT{LCXN_DBLCLICK});
+  EXPECT_EQ(std::count(f.Messages().begin(), f.Messages().end(), UINT{LCXN_BEGINEDIT}), 0);
+}
+
+TEST(ListCtrlEx, ATickedBoxIsDrawnStrokeByStroke) {
+  ListFixture f;
+  f.list.SetCellChecked(0, 0, true);
+  f.list.RedrawWindow();
+  desktop::PumpMessages();
+  const CRect box = ListCtrlEx::DrawnCheckBox(f.Cell(0, 0));
+  CClientDC dc(&f.list);
+  const COLORREF ink = RGB(55, 55, 55);
+  const int w = box.Width() / 4;
+  int x = box.left + 3 * w;
+  int y = box.top + w;
+  std::vector<POINT> strokes;
+  for (int i = 0; i < 4; ++i, --x, ++y) strokes.push_back({x, y});
+  for (int i = 0; i < 3; ++i, --x, --y) strokes.push_back({x, y});
+  for (const POINT& s : strokes) {
+    for (int dy = 0; dy < 3; ++dy) EXPECT_EQ(dc.GetPixel(s.x, s.y + dy), ink) << s.x << "," << s.y + dy;
+    EXPECT_NE(dc.GetPixel(s.x, s.y + 3), ink) << "end point excluded at " << s.x;
+  }
+  // The outline, and the box's inside in the window colour where no stroke passes.
+  EXPECT_EQ(dc.GetPixel(box.left, box.top), ink);
+  EXPECT_EQ(dc.GetPixel(box.right - 1, box.bottom - 1), ink);
+  EXPECT_EQ(dc.GetPixel(box.left + 1, box.bottom - 2), ::GetSysColor(COLOR_WINDOW));
+  // An unchecked box has no tick.
+  f.list.SetCellChecked(0, 0, false);
+  desktop::PumpMessages();
+  EXPECT_EQ(dc.GetPixel(strokes[0].x, strokes[0].y + 1), ::GetSysColor(COLOR_WINDOW));
+}
+
+}  // namespace
