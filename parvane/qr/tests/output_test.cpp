@@ -1,0 +1,233 @@
+// The outputs: the clipboard block byte for byte, the bitmap pasted and centred in the host,
+// the vector symbol as one combined black curve in one undo step, and the host error's box.
+#include <desktop/responder.h>
+#include <windows.h>
+
+#include <cstring>
+
+#include "parvane/qr/qr_clipboard.h"
+#include "parvane/qr/qr_error_box.h"
+#include "parvane/qr/qr_placement.h"
+#include "parvane/qr/qr_preview.h"
+#include "parvane/qr/qr_render.h"
+#include "plugin_fixture.h"
+
+namespace {
+
+using hostsim::model::Document;
+using hostsim::model::Shape;
+
+constexpr int kInch = 1;
+constexpr int kModuleSize = 4;
+
+template <class T>
+T Read(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  T value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
+std::vector<std::uint8_t> BlockBytes(HGLOBAL block) {
+  const auto* data = static_cast<const std::uint8_t*>(GlobalLock(block));
+  std::vector<std::uint8_t> bytes(data, data + GlobalSize(block));
+  GlobalUnlock(block);
+  return bytes;
+}
+
+// The CF_DIB block on the clipboard, if any.
+std::optional<std::vector<std::uint8_t>> ClipboardDib() {
+  if (!OpenClipboard(nullptr)) return std::nullopt;
+  std::optional<std::vector<std::uint8_t>> bytes;
+  if (HANDLE block = GetClipboardData(CF_DIB)) bytes = BlockBytes(block);
+  CloseClipboard();
+  return bytes;
+}
+
+void ClearClipboard() {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+}
+
+class QrOutput : public PluginFixture {
+ protected:
+  void SetUp() override {
+    PluginFixture::SetUp();
+    Attach(18);
+    // The clipboard holds data only for an owner window, as the frame is in the tool window.
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpszClassName = u"QrOutputOwner";
+    RegisterClassW(&windowClass);
+    owner = CreateWindowExW(0, u"QrOutputOwner", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    ClearClipboard();
+    session->setClipboardReader(ClipboardDib);
+    encoder = EncodeQrText({1, 1, true, 0, 1}, u"parvane");
+    ASSERT_TRUE(encoder);
+    ASSERT_EQ(encoder->chosenVersion, 1);
+    ASSERT_TRUE(preview.Draw(*encoder));
+  }
+  void TearDown() override {
+    ClearClipboard();
+    DestroyWindow(owner);
+    PluginFixture::TearDown();
+  }
+
+  // The shapes on the active page of the active document.
+  std::vector<const Shape*> PageShapes() {
+    Document& document = *session->app().activeDocument();
+    std::vector<const Shape*> shapes;
+    for (auto id : document.content().pageShapes(document.activePage())) shapes.push_back(&document.content().shape(id));
+    return shapes;
+  }
+
+  HWND owner = nullptr;
+  std::unique_ptr<QrEncoder> encoder;
+  CQrPreview preview;
+};
+
+TEST_F(QrOutput, ClipboardBlockOfVersionOneAtModuleSizeFour) {
+  HGLOBAL block = MakeQrDib(preview, kModuleSize);
+  ASSERT_NE(block, nullptr);
+  const auto bytes = BlockBytes(block);
+  GlobalFree(block);
+  ASSERT_EQ(bytes.size(), 48u + 16u * 116u);
+  EXPECT_EQ(Read<std::uint32_t>(bytes, 0), 40u);
+  EXPECT_EQ(Read<std::int32_t>(bytes, 4), 116);
+  EXPECT_EQ(Read<std::int32_t>(bytes, 8), 116);
+  EXPECT_EQ(Read<std::uint16_t>(bytes, 12), 1);
+  EXPECT_EQ(Read<std::uint16_t>(bytes, 14), 1);
+  EXPECT_EQ(Read<std::uint32_t>(bytes, 16), 0u);
+  EXPECT_EQ(Read<std::uint32_t>(bytes, 20), 16u * 116u);
+  EXPECT_EQ(Read<std::int32_t>(bytes, 24), 3780);
+  EXPECT_EQ(Read<std::int32_t>(bytes, 28), 3780);
+  EXPECT_EQ(Read<std::uint32_t>(bytes, 32), 0u);
+  EXPECT_EQ(Read<std::uint32_t>(bytes, 36), 0u);
+  const std::vector<std::uint8_t> colours(bytes.begin() + 40, bytes.begin() + 48);
+  EXPECT_EQ(colours, (std::vector<std::uint8_t>{0, 0, 0, 0, 255, 255, 255, 0}));
+  // Rows bottom-up, most significant bit first, bit 0 black; each module a 4 x 4 square.
+  for (int y = 0; y < 116; ++y)
+    for (int x = 0; x < 116; ++x) {
+      const std::uint8_t byte = bytes[48 + static_cast<std::size_t>((115 - y) * 16 + x / 8)];
+      const bool black = !(byte & (0x80 >> (x % 8)));
+      ASSERT_EQ(black, preview.IsDark(x / kModuleSize, y / kModuleSize)) << x << "," << y;
+    }
+}
+
+TEST_F(QrOutput, CopyPutsTheBlockOnTheClipboardOnlyForSizesOneToTwenty) {
+  for (int size : {0, 21, -3}) {
+    CopyQrBitmap(owner, preview, size);
+    EXPECT_FALSE(ClipboardDib()) << size;
+  }
+  CopyQrBitmap(owner, preview, 2);
+  const auto dib = ClipboardDib();
+  ASSERT_TRUE(dib);
+  EXPECT_EQ(Read<std::int32_t>(*dib, 4), 58);
+  EXPECT_EQ(dib->size(), 48u + 8u * 58u);
+  CQrPreview empty;
+  CopyQrBitmap(owner, empty, 2);
+  EXPECT_EQ(ClipboardDib(), dib) << "no preview leaves the clipboard alone";
+  EXPECT_TRUE(desktop::MessageBoxes().empty());
+}
+
+TEST_F(QrOutput, PlacedBitmapGoesIntoANewDocumentCentredOnTheView) {
+  ASSERT_EQ(session->app().activeDocument(), nullptr);
+  CopyQrBitmap(owner, preview, kModuleSize);
+  EnsureQrDocument(*app);
+  Document* document = session->app().activeDocument();
+  ASSERT_NE(document, nullptr);
+  document->setUnit(kInch);
+  document->setReferencePoint(3);
+  PasteQrBitmap(*app, owner);
+
+  const auto shapes = PageShapes();
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(shapes[0]->kind, hostsim::model::ShapeKind::Bitmap);
+  const auto centre = shapes[0]->box.centre();
+  EXPECT_NEAR(centre.x, document->visibleArea().centre().x, 1e-6);
+  EXPECT_NEAR(centre.y, document->visibleArea().centre().y, 1e-6);
+  EXPECT_NEAR(shapes[0]->box.width(), 116 / 3.78, 1e-6) << "116 pixels at 3780 pixels a metre";
+  EXPECT_EQ(document->referencePoint(), 3);
+  EXPECT_EQ(document->unit(), kInch);
+  EXPECT_FALSE(ClipboardDib()) << "the clipboard is emptied after";
+  EnsureQrDocument(*app);
+  EXPECT_EQ(session->app().documentIds().size(), 1u) << "an open document is used";
+}
+
+TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
+  EnsureQrDocument(*app);
+  Document& document = *session->app().activeDocument();
+  document.setUnit(kInch);
+  document.setReferencePoint(5);
+  const std::size_t stepsBefore = document.history().steps().size();
+  preview.Reset(50);
+  DrawVectorQr(*plugin, *encoder, preview, kModuleSize);
+
+  const auto shapes = PageShapes();
+  ASSERT_EQ(shapes.size(), 1u);
+  const Shape& shape = *shapes[0];
+  EXPECT_EQ(shape.kind, hostsim::model::ShapeKind::Curve);
+  EXPECT_EQ(shape.fill.kind, hostsim::model::FillKind::Uniform);
+  EXPECT_EQ(shape.fill.uniform, hostsim::model::Colour::cmyk(0, 0, 0, 100));
+  EXPECT_EQ(shape.outline.type, 0);
+  const auto bounds = document.content().bounds(shape.id);
+  EXPECT_NEAR(bounds.width(), 21 * 1.016, 1e-6) << "the finders span the symbol's 21 modules";
+  EXPECT_NEAR(bounds.height(), 21 * 1.016, 1e-6);
+  EXPECT_NEAR(bounds.centre().x, document.visibleArea().centre().x, 1e-6);
+  EXPECT_NEAR(bounds.centre().y, document.visibleArea().centre().y, 1e-6);
+  EXPECT_EQ(document.unit(), kInch);
+  EXPECT_EQ(document.referencePoint(), 5);
+
+  ASSERT_EQ(document.history().steps().size(), stepsBefore + 1);
+  EXPECT_EQ(document.history().steps().back().name, u"矢量二维码");
+  document.undo();
+  EXPECT_TRUE(PageShapes().empty());
+
+  EXPECT_EQ(preview.Side(), 29);
+  for (int x = 0; x < 21; ++x)
+    for (int y = 0; y < 21; ++y)
+      ASSERT_EQ(preview.IsDark(x + 4, y + 4), encoder->modules[x * QrEncoder::kMaxModules + y] != 0);
+}
+
+// Shapes cannot be drawn on a guides layer: the error comes after the bracket opened.
+TEST_F(QrOutput, VectorOutputClosesTheBracketOnAHostErrorAndTheBoxShowsIt) {
+  EnsureQrDocument(*app);
+  Document& document = *session->app().activeDocument();
+  document.setUnit(kInch);
+  auto props = document.content().layer(document.activeLayer());
+  props.guides = true;
+  document.content().setLayerProps(props);
+  std::optional<_com_error> error;
+  try {
+    DrawVectorQr(*plugin, *encoder, preview, kModuleSize);
+  } catch (const _com_error& e) {
+    error = e;
+  }
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->Error(), E_INVALIDARG);
+  EXPECT_FALSE(document.history().groupOpen()) << "the bracket is closed";
+  EXPECT_EQ(document.unit(), kInch);
+  EXPECT_TRUE(PageShapes().empty());
+
+  ShowQrHostError(nullptr, *error);
+  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+  const std::u16string expected = std::u16string(error->ErrorMessage()) + u"," +
+                                  static_cast<const WCHAR*>(error->Source()) + u"," +
+                                  static_cast<const WCHAR*>(error->Description());
+  EXPECT_EQ(desktop::MessageBoxes()[0].text, expected);
+  EXPECT_NE(expected.find(u"guides layer"), std::u16string::npos);
+}
+
+TEST_F(QrOutput, HostErrorBoxJoinsCodeTextSourceAndDescription) {
+  const HWND host = reinterpret_cast<HWND>(0x1234);
+  ShowQrHostError(host, _com_error(E_FAIL));
+  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+  const auto& box = desktop::MessageBoxes()[0];
+  EXPECT_EQ(box.owner, host);
+  EXPECT_EQ(box.text, u"Unspecified error,,");
+  EXPECT_EQ(box.caption, u"请联系Pandrel：");
+  EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONINFORMATION | MB_OK));
+}
+
+}  // namespace
