@@ -33,7 +33,9 @@ int ListItems::Add(ListItem item, bool sorted) {
     at = std::upper_bound(items_.begin(), items_.end(), item,
                           [](const ListItem& a, const ListItem& b) { return CompareNoCase(a.text, b.text) < 0; });
   }
-  return static_cast<int>(items_.insert(at, std::move(item)) - items_.begin());
+  const auto index = at - items_.begin();
+  items_.insert(at, std::move(item));
+  return static_cast<int>(index);
 }
 
 int ListItems::Insert(int index, ListItem item) {

@@ -244,6 +244,30 @@ TEST_F(DialogTest, StandardControlsServeADialog) {
   EXPECT_EQ(typed, u"abc");
 }
 
+TEST_F(DialogTest, AProcedureThatSetsTheFocusItselfAnswersFalseAndKeepsIt) {
+  // The procedure focuses the second field and says so by answering FALSE.
+  const DLGPROC proc = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM) -> INT_PTR {
+    if (msg == WM_INITDIALOG) {
+      SetFocus(GetDlgItem(hwnd, IDC_SECOND));
+      return FALSE;
+    }
+    if (msg == WM_COMMAND && LOWORD(wParam) == IDCANCEL) EndDialog(hwnd, IDCANCEL);
+    return msg == WM_COMMAND;
+  };
+  Script script({Key(VK_ESCAPE)});
+  desktop::ScopedIdleDriver driver([&] { return script(); });
+  EXPECT_EQ(DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE), owner_, proc, 0), IDCANCEL);
+  EXPECT_EQ(script.Focus().front(), IDC_SECOND);
+
+  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE), owner_, proc, 0);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(SendMessageW(dialog, WM_INITDIALOG, 0, 0), FALSE);
+  // Without a procedure the dialog asks for the default focus.
+  SetWindowLongPtrW(dialog, DWLP_DLGPROC, 0);
+  EXPECT_EQ(SendMessageW(dialog, WM_INITDIALOG, 0, 0), TRUE);
+  DestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, BadTemplatesFailWithMinusOne) {
   EXPECT_EQ(DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(9999), owner_, RecordingDialogProc, 0), -1);
   EXPECT_EQ(DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_BROKEN_CLASS), owner_,
