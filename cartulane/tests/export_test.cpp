@@ -67,6 +67,18 @@ TEST(ExportFileName, JoinsWithoutChecks) {
   EXPECT_EQ(cartulane::ExportFileName(u"c:\\out", u""), CString(u"c:\\out\\.xls"));
 }
 
+// The cause of the file exception that writing `fileName` raises, or -1 for none.
+int WriteFailure(const CString& fileName) {
+  try {
+    cartulane::WriteUnicodeText(fileName, u"new\n");
+  } catch (CFileException* e) {
+    const int cause = e->m_cause;
+    e->Delete();
+    return cause;
+  }
+  return -1;
+}
+
 class ExportFile : public testing::Test {
  protected:
   void SetUp() override { fs::create_directories(prefix_.driveC() / "out"); }
@@ -75,7 +87,7 @@ class ExportFile : public testing::Test {
 
 TEST_F(ExportFile, WritesTheStartupTableByteForByte) {
   const CString text = cartulane::BuildExportText(StartupTable());
-  ASSERT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", text), DWORD{ERROR_SUCCESS});
+  ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", text));
   const std::string bytes = Bytes(prefix_.driveC() / "out" / "list.xls");
   EXPECT_EQ(bytes, Utf16File(text.str()));
   EXPECT_EQ(bytes.size(), 2u + 2u * static_cast<size_t>(text.GetLength()));
@@ -83,33 +95,33 @@ TEST_F(ExportFile, WritesTheStartupTableByteForByte) {
 }
 
 TEST_F(ExportFile, OverwritesAnEarlierExport) {
-  ASSERT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"a much longer first text\n"), DWORD{ERROR_SUCCESS});
-  ASSERT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"b\n"), DWORD{ERROR_SUCCESS});
+  ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"a much longer first text\n"));
+  ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"b\n"));
   EXPECT_EQ(Bytes(prefix_.driveC() / "out" / "list.xls"), Utf16File(u"b\n"));
 }
 
 TEST_F(ExportFile, AnEmptyFolderWritesToTheRootOfTheCurrentDrive) {
   ASSERT_TRUE(SetCurrentDirectoryW(u"c:\\out"));
-  ASSERT_EQ(cartulane::WriteUnicodeText(cartulane::ExportFileName(u"", u"rooted"), u"x\n"), DWORD{ERROR_SUCCESS});
+  ASSERT_NO_THROW(cartulane::WriteUnicodeText(cartulane::ExportFileName(u"", u"rooted"), u"x\n"));
   EXPECT_TRUE(fs::exists(prefix_.driveC() / "rooted.xls"));
   EXPECT_TRUE(cartulane::ShouldOpenExport(u"\\rooted.xls"));
 }
 
 TEST_F(ExportFile, AnEmptyNameIsWrittenButNotOpened) {
   const CString name = cartulane::ExportFileName(u"c:\\out", u"");
-  ASSERT_EQ(cartulane::WriteUnicodeText(name, u"x\n"), DWORD{ERROR_SUCCESS});
+  ASSERT_NO_THROW(cartulane::WriteUnicodeText(name, u"x\n"));
   EXPECT_TRUE(fs::exists(prefix_.driveC() / "out" / ".xls"));
   EXPECT_FALSE(cartulane::ShouldOpenExport(name));
 }
 
 TEST_F(ExportFile, FailuresLeaveTheOldFileAndSayWhy) {
-  ASSERT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\held.xls", u"old\n"), DWORD{ERROR_SUCCESS});
+  ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\held.xls", u"old\n"));
   const HANDLE held = CreateFileW(u"c:\\out\\held.xls", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(cartulane::WriteUnicodeText(u"c:\\out\\held.xls", u"new\n"), DWORD{ERROR_SHARING_VIOLATION});
+  EXPECT_EQ(WriteFailure(u"c:\\out\\held.xls"), CFileException::sharingViolation);
   CloseHandle(held);
   EXPECT_EQ(Bytes(prefix_.driveC() / "out" / "held.xls"), Utf16File(u"old\n"));
-  EXPECT_EQ(cartulane::WriteUnicodeText(u"c:\\missing\\list.xls", u"x\n"), DWORD{ERROR_PATH_NOT_FOUND});
+  EXPECT_EQ(WriteFailure(u"c:\\missing\\list.xls"), CFileException::badPath);
   EXPECT_FALSE(cartulane::ShouldOpenExport(u"c:\\missing\\list.xls"));
 }
 

@@ -1,6 +1,9 @@
 #include "cartulane_app/QuillmereApp.h"
 
+#include <afxcontrolbars.h>
 #include <commctrl.h>
+
+#include <memory>
 
 #include "cartulane_app/QuillmereDlg.h"
 
@@ -15,10 +18,14 @@ BOOL CQuillmereApp::InitInstance() {
   CWinApp::InitInstance();
   AfxEnableControlContainer();
 
+  auto shellManager = std::make_unique<CShellManager>();
+  CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CMFCVisualManagerWindows));
+
   CQuillmereDlg dialog;
   m_pMainWnd = &dialog;
   dialog.DoModal();
 
+  shellManager.reset();
   // The dialog has ended: no message loop of the application's own.
   return FALSE;
 }

@@ -11,7 +11,6 @@
 
 #include <cstring>
 
-#include "export_file_error.h"
 #include "list_table.h"
 #include "settings_file.h"
 
@@ -184,9 +183,9 @@ void CQuillmereDlg::ExportTable() {
   const CString text = cartulane::BuildExportText(cartulane::ListTable(m_list));
   UpdateData(TRUE);
   const CString fileName = cartulane::ExportFileName(m_xlspath, m_filename);
-  if (const DWORD error = cartulane::WriteUnicodeText(fileName, text); error != ERROR_SUCCESS) {
-    throw new cartulane::CExportFileError(error, fileName);
-  }
+  // A file that cannot be written raises the framework's file exception, which ends the
+  // command with the framework's file-error message.
+  cartulane::WriteUnicodeText(fileName, text);
   if (cartulane::ShouldOpenExport(fileName)) {
     ::ShellExecuteW(nullptr, u"open", fileName, nullptr, nullptr, SW_SHOWNORMAL);
   }

@@ -1,5 +1,7 @@
 #include "cartulane/export_text.h"
 
+#include <afx/cfile.h>
+
 #include <algorithm>
 
 #include "cartulane/path.h"
@@ -8,20 +10,8 @@ namespace cartulane {
 namespace {
 
 constexpr WCHAR kByteOrderMark = 0xFEFF;
-// WriteFile takes a 32-bit count; large texts go out in pieces of this many bytes.
+// CFile::Write takes a 32-bit count; large texts go out in pieces of this many bytes.
 constexpr size_t kWritePiece = size_t{1} << 30;
-
-bool WriteAll(HANDLE file, const void* data, size_t bytes) {
-  const BYTE* at = static_cast<const BYTE*>(data);
-  while (bytes > 0) {
-    const DWORD piece = static_cast<DWORD>(std::min(bytes, kWritePiece));
-    DWORD written = 0;
-    if (!WriteFile(file, at, piece, &written, nullptr) || written != piece) return false;
-    at += piece;
-    bytes -= piece;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -45,15 +35,18 @@ CString BuildExportText(const Table& table) {
 
 CString ExportFileName(const CString& folder, const CString& name) { return folder + u"\\" + name + u".xls"; }
 
-DWORD WriteUnicodeText(const CString& fileName, const CString& text) {
-  const HANDLE file = CreateFileW(fileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return GetLastError();
-  const bool written = WriteAll(file, &kByteOrderMark, sizeof kByteOrderMark) &&
-                       WriteAll(file, text.GetString(), static_cast<size_t>(text.GetLength()) * sizeof(WCHAR)) &&
-                       FlushFileBuffers(file);
-  const DWORD error = written ? ERROR_SUCCESS : GetLastError();
-  CloseHandle(file);
-  return error;
+void WriteUnicodeText(const CString& fileName, const CString& text) {
+  CFile file(fileName, CFile::modeCreate | CFile::modeWrite);
+  file.Write(&kByteOrderMark, sizeof kByteOrderMark);
+  const BYTE* bytes = reinterpret_cast<const BYTE*>(text.GetString());
+  for (size_t left = static_cast<size_t>(text.GetLength()) * sizeof(WCHAR); left > 0;) {
+    const size_t piece = std::min(left, kWritePiece);
+    file.Write(bytes, static_cast<UINT>(piece));
+    bytes += piece;
+    left -= piece;
+  }
+  file.Flush();
+  file.Close();
 }
 
 bool ShouldOpenExport(const CString& fileName) {

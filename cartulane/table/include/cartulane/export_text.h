@@ -17,8 +17,8 @@ CString BuildExportText(const Table& table);
 CString ExportFileName(const CString& folder, const CString& name);
 
 // Creates or truncates `fileName` and writes the byte-order mark FF FE and `text` as
-// UTF-16LE. ERROR_SUCCESS, or the Windows error code of the failed step.
-DWORD WriteUnicodeText(const CString& fileName, const CString& text);
+// UTF-16LE. Raises the framework's CFileException when the file cannot be made or written.
+void WriteUnicodeText(const CString& fileName, const CString& text);
 
 // Whether the written file is to be opened: its title is not empty and a file exists at
 // the full path rebuilt from its parts.
