@@ -1,0 +1,35 @@
+// Text helpers the controls share: copying into callers' buffers, measuring with a font,
+// and the font a control uses when none was set.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace comctl {
+
+// Copies `text` into `buffer` of `capacity` characters, cut to fit and always ended by a
+// zero when `capacity` > 0. Returns the number of characters copied. A null buffer or a
+// capacity below 1 copies nothing.
+int CopyText(const std::u16string& text, LPWSTR buffer, int capacity);
+
+// The text of a caller's pointer: empty for null and for LPSTR_TEXTCALLBACKW (never read).
+std::u16string TextFrom(LPCWSTR text);
+
+// The font a control draws with: `font`, or the GUI font when it is null.
+HFONT ControlFont(HFONT font);
+
+// Width and height of `text` in `font` (one line).
+SIZE MeasureText(HFONT font, const std::u16string& text);
+
+// The height of a line of text in `font`.
+int LineHeight(HFONT font);
+
+// Fills `rect` with `color`.
+void FillSolid(HDC dc, const RECT& rect, COLORREF color);
+
+// Draws `text` in `rect` with `format` and the colour `color` on a transparent
+// background, putting the DC's text colour and mode back afterwards.
+void DrawLabel(HDC dc, const std::u16string& text, RECT rect, UINT format, COLORREF color);
+
+}  // namespace comctl
