@@ -1,5 +1,5 @@
 // The framework's window classes: applications, windows, message maps, device contexts,
-// dialogs and data exchange.
+// dialogs and data exchange, frames and views.
 #pragma once
 
 #include "afx.h"
@@ -13,9 +13,11 @@
 #include "afx/cwnd.h"
 #include "afx/ddx.h"
 #include "afx/dialog.h"
+#include "afx/frame.h"
 #include "afx/framework_strings.h"
 #include "afx/gdiobj.h"
 #include "afx/msg_crackers.h"
 #include "afx/msgbox.h"
 #include "afx/msgmap.h"
+#include "afx/view.h"
 #include "afx/winapp.h"

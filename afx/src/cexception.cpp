@@ -41,3 +41,67 @@ BOOL CNotSupportedException::GetErrorMessage(LPWSTR buffer, UINT maxChars, UINT*
 void AfxThrowUserException() { throw new CUserException; }
 
 void AfxThrowNotSupportedException() { throw new CNotSupportedException; }
+
+IMPLEMENT_DYNAMIC(CFileException, CException)
+
+CFileException::CFileException(int cause, LONG osError, LPCWSTR fileName)
+    : m_cause(cause), m_lOsError(osError), m_strFileName(fileName) {}
+
+int PASCAL CFileException::OsErrorToException(LONG osError) {
+  switch (osError) {
+    case ERROR_SUCCESS:
+      return none;
+    case ERROR_FILE_NOT_FOUND:
+      return fileNotFound;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+      return badPath;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return tooManyOpenFiles;
+    case ERROR_ACCESS_DENIED:
+      return accessDenied;
+    case ERROR_INVALID_HANDLE:
+      return invalidFile;
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+      return hardIO;
+    case ERROR_SHARING_VIOLATION:
+      return sharingViolation;
+    case ERROR_LOCK_VIOLATION:
+      return lockViolation;
+    case ERROR_HANDLE_EOF:
+      return endOfFile;
+    case 112L:  // ERROR_DISK_FULL
+    case 39L:   // ERROR_HANDLE_DISK_FULL
+      return diskFull;
+    case 25L:  // ERROR_SEEK
+    case 131L:  // ERROR_NEGATIVE_SEEK
+      return badSeek;
+    case 16L:  // ERROR_CURRENT_DIRECTORY
+      return removeCurrentDir;
+    case 82L:  // ERROR_CANNOT_MAKE
+      return directoryFull;
+    default:
+      return genericException;
+  }
+}
+
+void PASCAL CFileException::ThrowOsError(LONG osError, LPCWSTR fileName) {
+  throw new CFileException(OsErrorToException(osError), osError, fileName);
+}
+
+BOOL CFileException::GetErrorMessage(LPWSTR buffer, UINT maxChars, UINT* helpContext) const {
+  if (helpContext) *helpContext = 0;
+  const int cause = m_cause >= none && m_cause <= endOfFile ? m_cause : genericException;
+  const CString name = m_strFileName.IsEmpty() ? afx::FrameworkString(AFX_IDS_UNNAMED_FILE) : m_strFileName;
+  CString text;
+  AfxFormatString1(text, AFX_IDP_FILE_NONE + static_cast<UINT>(cause), name);
+  return CopyMessage(text, buffer, maxChars);
+}
+
+void AfxThrowFileException(int cause, LONG osError, LPCWSTR fileName) {
+  throw new CFileException(cause, osError, fileName);
+}

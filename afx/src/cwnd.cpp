@@ -355,8 +355,10 @@ LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, 
   std::snprintf(name, sizeof name, "Afx:%p:%x:%p:%p:%p", static_cast<void*>(instance), classStyle,
                 static_cast<void*>(cursor), static_cast<void*>(background), static_cast<void*>(icon));
   std::u16string& stored = registered[std::u16string(name, name + std::char_traits<char>::length(name))];
-  if (stored.empty()) {
-    stored.assign(name, name + std::char_traits<char>::length(name));
+  if (stored.empty()) stored.assign(name, name + std::char_traits<char>::length(name));
+  // Checked every time: a desktop reset forgets the classes that modules registered.
+  WNDCLASSW existing{};
+  if (!GetClassInfoW(instance, stored.c_str(), &existing)) {
     WNDCLASSW wc{};
     wc.style = classStyle;
     wc.lpfnWndProc = DefWindowProcW;
@@ -365,8 +367,7 @@ LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, 
     wc.hbrBackground = background;
     wc.hIcon = icon;
     wc.lpszClassName = stored.c_str();
-    WNDCLASSW existing{};
-    if (!GetClassInfoW(instance, wc.lpszClassName, &existing)) RegisterClassW(&wc);
+    RegisterClassW(&wc);
   }
   return stored.c_str();
 }

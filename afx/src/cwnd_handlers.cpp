@@ -56,6 +56,7 @@ void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
 void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
 UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
 void CWnd::OnParentNotify(UINT, LPARAM) { Default(); }
+void CWnd::OnCaptureChanged(CWnd*) { Default(); }
 
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* wnd, UINT) {
   const MSG* msg = GetCurrentMessage();

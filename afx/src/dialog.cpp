@@ -1,6 +1,7 @@
 #include "afx/dialog.h"
 
 #include "afx/cdc.h"
+#include "afx/linkctrl.h"
 #include "afx/module_state.h"
 #include "afx/msg_crackers.h"
 #include "afx/winapp.h"
@@ -47,6 +48,7 @@ CDialog::CDialog(UINT templateId, CWnd* parent)
 CDialog::CDialog(LPCWSTR templateName, CWnd* parent) : m_lpszTemplateName(templateName), m_pParentWnd(parent) {}
 
 BOOL CDialog::CreateFromTemplate(HWND parent) {
+  AfxRegisterMFCCtrlClasses();
   afx::HookWindowCreate(this);
   HINSTANCE resources = AfxGetResourceHandle();
   HWND hwnd = m_lpDialogTemplate
@@ -106,7 +108,7 @@ INT_PTR CDialog::DoModal() {
 }
 
 BOOL CDialog::OnInitDialog() {
-  if (!UpdateData(FALSE)) {
+  if (!ExecuteDlgInit(m_lpszTemplateName) || !UpdateData(FALSE)) {
     EndDialog(-1);
     return FALSE;
   }

@@ -16,13 +16,13 @@ LRESULT CALLBACK TestEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 LPCWSTR TestEditClass() {
-  static const bool registered = [] {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = TestEditProc;
-    wc.lpszClassName = u"AfxTestEdit";
-    return RegisterClassW(&wc) != 0;
-  }();
-  return registered ? u"AfxTestEdit" : nullptr;
+  // Checked every time: tests that reset the desktop make it forget the class.
+  WNDCLASSW existing{};
+  if (GetClassInfoW(nullptr, u"AfxTestEdit", &existing)) return u"AfxTestEdit";
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = TestEditProc;
+  wc.lpszClassName = u"AfxTestEdit";
+  return RegisterClassW(&wc) != 0 ? u"AfxTestEdit" : nullptr;
 }
 
 HWND CreateTestEdit(HWND parent, int id, LPCWSTR text) {

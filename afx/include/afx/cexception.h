@@ -29,5 +29,43 @@ class CNotSupportedException : public CException {
   BOOL GetErrorMessage(LPWSTR buffer, UINT maxChars, UINT* helpContext = nullptr) const override;
 };
 
+// A failed file operation: its cause, the system's error code and the file's name.
+class CFileException : public CException {
+  DECLARE_DYNAMIC(CFileException)
+
+ public:
+  enum {
+    none,
+    genericException,
+    fileNotFound,
+    badPath,
+    tooManyOpenFiles,
+    accessDenied,
+    invalidFile,
+    removeCurrentDir,
+    directoryFull,
+    badSeek,
+    hardIO,
+    sharingViolation,
+    lockViolation,
+    diskFull,
+    endOfFile,
+  };
+
+  explicit CFileException(int cause = none, LONG osError = -1, LPCWSTR fileName = nullptr);
+
+  // The cause that a system error code stands for (genericException when none fits).
+  static int PASCAL OsErrorToException(LONG osError);
+  [[noreturn]] static void PASCAL ThrowOsError(LONG osError, LPCWSTR fileName = nullptr);
+
+  // The framework's file-error text for the cause, naming the file.
+  BOOL GetErrorMessage(LPWSTR buffer, UINT maxChars, UINT* helpContext = nullptr) const override;
+
+  int m_cause;
+  LONG m_lOsError;
+  CString m_strFileName;
+};
+
 [[noreturn]] void AfxThrowUserException();
 [[noreturn]] void AfxThrowNotSupportedException();
+[[noreturn]] void AfxThrowFileException(int cause, LONG osError = -1, LPCWSTR fileName = nullptr);

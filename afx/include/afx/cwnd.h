@@ -14,6 +14,7 @@ class CFont;
 class CRgn;
 class CDataExchange;
 class CScrollBar;
+class CFrameWnd;
 struct CCreateContext;
 namespace afx {
 struct WndAccess;
@@ -23,6 +24,11 @@ struct WndAccess;
 #define MLF_NOIDLEMSG 0x0001
 #define MLF_NOKICKIDLE 0x0002
 #define MLF_SHOWONIDLE 0x0004
+
+// CWnd::RepositionBars: lay out, only report the space left, or lay out inside a border.
+#define reposDefault 0
+#define reposQuery 1
+#define reposExtra 2
 
 // CWnd::m_nFlags
 #define WF_MODALLOOP 0x0008
@@ -97,6 +103,20 @@ class CWnd : public CCmdTarget {
   void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE) const;
   BOOL IsDialogMessage(MSG* msg);
 
+  // Lays out the children with ids `first` to `last` around the client area and gives
+  // the rest to the child `leftOver`. This framework has no control bars, so the whole
+  // client area (`client`, when given) is left over. With reposQuery the rest goes into
+  // `rect` and nothing moves; with reposExtra `rect` holds border widths kept free.
+  void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault, LPRECT rect = nullptr,
+                      LPCRECT client = nullptr, BOOL stretch = TRUE);
+
+  // ---- Dialog initialisation data ----
+  // Runs the initialisation data stored with dialog template `templateName` (list items,
+  // the framework controls' settings) against this window's controls; FALSE when the
+  // data is malformed. A template without data succeeds.
+  BOOL ExecuteDlgInit(LPCWSTR templateName);
+  BOOL ExecuteDlgInit(LPVOID data);
+
   // ---- Data exchange ----
   // Reads the controls into the members (`saveAndValidate`) or writes the members into the
   // controls. While it runs, control notifications sent to this window are ignored. FALSE
@@ -113,6 +133,8 @@ class CWnd : public CCmdTarget {
   CWnd* GetParent() const;
   CWnd* GetOwner() const;
   CWnd* GetTopLevelParent() const;
+  // The nearest frame window among the window's parents, or null.
+  CFrameWnd* GetParentFrame() const;
   CWnd* GetWindow(UINT cmd) const;
   CWnd* GetDlgItem(int id) const;
   void GetDlgItem(int id, HWND* hwnd) const;
@@ -245,6 +267,7 @@ class CWnd : public CCmdTarget {
   afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
   afx_msg void OnMeasureItem(int id, LPMEASUREITEMSTRUCT item);
   afx_msg void OnParentNotify(UINT message, LPARAM lParam);
+  afx_msg void OnCaptureChanged(CWnd* wnd);
 
   // The window procedure this object replaced, or null.
   WNDPROC m_pfnSuper = nullptr;

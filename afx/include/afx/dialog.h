@@ -24,6 +24,8 @@ class CDialog : public CWnd {
   // Modal: creates the dialog, disables its owner, runs the modal loop until EndDialog and
   // destroys the window. Returns the EndDialog value, or -1 when the dialog could not be made.
   virtual INT_PTR DoModal();
+  // Runs the template's initialisation data, then writes the members into the controls;
+  // on failure the dialog ends with -1.
   virtual BOOL OnInitDialog();
   void EndDialog(int result);
 

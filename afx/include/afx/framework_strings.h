@@ -12,6 +12,24 @@
 #define AFX_IDP_PARSE_INT_RANGE 0xF112
 #define AFX_IDP_PARSE_REAL_RANGE 0xF113
 #define AFX_IDP_PARSE_STRING_SIZE 0xF114
+// The file errors, in the order of CFileException's causes (%1 is the file's name).
+#define AFX_IDP_FILE_NONE 0xF120
+#define AFX_IDP_FILE_GENERIC 0xF121
+#define AFX_IDP_FILE_NOT_FOUND 0xF122
+#define AFX_IDP_FILE_BAD_PATH 0xF123
+#define AFX_IDP_FILE_TOO_MANY_OPEN 0xF124
+#define AFX_IDP_FILE_ACCESS_DENIED 0xF125
+#define AFX_IDP_FILE_INVALID_FILE 0xF126
+#define AFX_IDP_FILE_REMOVE_CURRENT 0xF127
+#define AFX_IDP_FILE_DIR_FULL 0xF128
+#define AFX_IDP_FILE_BAD_SEEK 0xF129
+#define AFX_IDP_FILE_HARD_IO 0xF12A
+#define AFX_IDP_FILE_SHARING 0xF12B
+#define AFX_IDP_FILE_LOCKING 0xF12C
+#define AFX_IDP_FILE_DISKFULL 0xF12D
+#define AFX_IDP_FILE_EOF 0xF12E
+// The name a file error gives a file without one.
+#define AFX_IDS_UNNAMED_FILE 0xF003
 
 namespace afx {
 

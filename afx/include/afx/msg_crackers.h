@@ -144,6 +144,12 @@ BOOL OwnerItem(CCmdTarget* t, MsgCall& c) {
   (Self<F>(t)->*F)(static_cast<int>(c.wParam), reinterpret_cast<T*>(c.lParam));
   return TRUE;
 }
+// void fn(CWnd*): WM_CAPTURECHANGED, the window gaining the capture in lParam
+template <auto F>
+BOOL CaptureChanged(CCmdTarget* t, MsgCall& c) {
+  (Self<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)));
+  return TRUE;
+}
 template <auto F>
 BOOL ParentNotify(CCmdTarget* t, MsgCall& c) {
   (Self<F>(t)->*F)(static_cast<UINT>(c.wParam), c.lParam);
@@ -205,4 +211,5 @@ BOOL ParentNotify(CCmdTarget* t, MsgCall& c) {
 #define ON_WM_CTLCOLOR_REFLECT() AFX_WM_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, CtlColorReflect<&ThisClass::CtlColor>)
 #define ON_WM_DRAWITEM() AFX_WM_ENTRY(WM_DRAWITEM, OwnerItem<&ThisClass::OnDrawItem, DRAWITEMSTRUCT>)
 #define ON_WM_MEASUREITEM() AFX_WM_ENTRY(WM_MEASUREITEM, OwnerItem<&ThisClass::OnMeasureItem, MEASUREITEMSTRUCT>)
+#define ON_WM_CAPTURECHANGED() AFX_WM_ENTRY(WM_CAPTURECHANGED, CaptureChanged<&ThisClass::OnCaptureChanged>)
 #define ON_WM_PARENTNOTIFY() AFX_WM_ENTRY(WM_PARENTNOTIFY, ParentNotify<&ThisClass::OnParentNotify>)

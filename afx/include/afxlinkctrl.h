@@ -1,0 +1,5 @@
+// CMFCLinkCtrl, the link button.
+#pragma once
+
+#include "afxwin.h"
+#include "afx/linkctrl.h"

@@ -1,0 +1,5 @@
+// CShellManager.
+#pragma once
+
+#include "afxwin.h"
+#include "afx/shell_manager.h"
