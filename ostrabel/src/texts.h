@@ -13,9 +13,10 @@ inline constexpr const WCHAR* kCommandToText = u"kqm_totext";
 inline constexpr const WCHAR* kCommandDeleteCurves = u"kqm_delcurve";
 
 // Button captions, as the buttons on a bar read them.
-inline constexpr const char* kCaptionToCurves = "\xCE\xC4\xD7\xD6\xD7\xAA\xC7\xFA";          // 文字转曲
-inline constexpr const char* kCaptionToText = "\xCE\xC4\xD7\xD6\xBB\xB9\xD4\xAD";            // 文字还原
-inline constexpr const char* kCaptionDeleteCurves = "\xC9\xBE\xB3\xFD\xBE\xC9\xC7\xFA\xCF\xDF";  // 删除旧曲线
+inline constexpr const char* kCaptionToCurves = "\xCE\xC4\xD7\xD6\xD7\xAA\xC7\xFA";  // 文字转曲
+inline constexpr const char* kCaptionToText = "\xCE\xC4\xD7\xD6\xBB\xB9\xD4\xAD";    // 文字还原
+inline constexpr const char* kCaptionDeleteCurves =
+    "\xC9\xBE\xB3\xFD\xBE\xC9\xC7\xFA\xCF\xDF";  // 删除旧曲线
 
 // Undo-group names of the three commands; deleting is named apart from its caption.
 inline constexpr const char* kUndoToCurves = "\xCE\xC4\xD7\xD6\xD7\xAA\xC7\xFA";  // 文字转曲
@@ -31,7 +32,8 @@ inline constexpr const char* kWorkspacePath = "c:\\pandrel\\x8zq.cdws";
 inline constexpr LONG kOwnBarVersion = 18;
 
 // The count message after converting: the count, then this (it starts with a blank).
-inline constexpr const char* kConvertedSuffix = "\x20\xB8\xF6\xCE\xC4\xB1\xBE\xD7\xAA\xC7\xFA";  // " 个文本转曲"
+inline constexpr const char* kConvertedSuffix =
+    "\x20\xB8\xF6\xCE\xC4\xB1\xBE\xD7\xAA\xC7\xFA";  // " 个文本转曲"
 inline constexpr const char* kMessageCaption = "http://www.pandrel.example/";
 
 // Object data of a curve made from a text, and the document fields behind it.

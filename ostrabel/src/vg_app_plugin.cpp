@@ -65,8 +65,8 @@ HRESULT STDMETHODCALLTYPE CVGAppPlugin::GetIDsOfNames(REFIID, LPOLESTR*, UINT, L
   return E_NOTIMPL;
 }
 
-HRESULT STDMETHODCALLTYPE CVGAppPlugin::Invoke(DISPID event, REFIID, LCID, WORD,
-                                               DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) {
+HRESULT STDMETHODCALLTYPE CVGAppPlugin::Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS* params,
+                                               VARIANT*, EXCEPINFO*, UINT*) {
   const bool hasArguments = params && (params->cArgs == 0 || params->rgvarg);
   switch (event) {
     case EnableCommandsEvent:

@@ -18,7 +18,8 @@ TEST_F(DeleteCurvesTest, AfterRestoringDeletesEveryCurveThatKeepsAText) {
   const ShapeId clipped = Text(u"clipped");
   const ShapeId owner = Rectangle();
   hostsim::model::putInPowerClip(Doc(), owner, {clipped});
-  const ShapeId ellipse = hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
+  const ShapeId ellipse =
+      hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
   ConvertAll();
   Doc().clearSelection();
   SendCommand(u"kqm_totext");

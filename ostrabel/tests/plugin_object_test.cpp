@@ -115,10 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Ids, CommandStateTest,
                                            StateCase{u"kqm_tocurse", VARIANT_TRUE},
                                            StateCase{u"kqm_totext", VARIANT_TRUE},
                                            StateCase{u"KQM_DELCURVE", 7},
-                                           StateCase{u"kqm_delcurve ", 7},
-                                           StateCase{u"kqm_del", 7},
-                                           StateCase{u"", 7},
-                                           StateCase{u"parvane", 7}));
+                                           StateCase{u"kqm_delcurve ", 7}, StateCase{u"kqm_del", 7},
+                                           StateCase{u"", 7}, StateCase{u"parvane", 7}));
 
 TEST_F(PluginObjectTest, CommandStateWithTwoArgumentsIsNotAnswered) {
   EXPECT_EQ(AskState(u"kqm_delcurve", 7, false), 7);

@@ -84,7 +84,8 @@ TEST_F(SessionTest, Version18ImportsTheMissingBarOnce) {
   LoadPlugin();
   EXPECT_EQ(plugin_->beginSessionResult(), S_OK);
   EXPECT_EQ(Calls("HostWorkspaceManager"),
-            std::vector<std::string>{R"(HostWorkspaceManager.ImportWorkspace("c:\\pandrel\\x8zq.cdws"))"});
+            std::vector<std::string>{
+                R"(HostWorkspaceManager.ImportWorkspace("c:\\pandrel\\x8zq.cdws"))"});
   const CommandBar* bar = Bar(u"vellumor1");
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->visible);
@@ -138,14 +139,17 @@ TEST_F(SessionTest, Version17AddsEveryMissingButtonWithItsBitmap) {
   LoadPlugin();
   EXPECT_EQ(plugin_->beginSessionResult(), S_OK);
   EXPECT_EQ(Calls("HostCommandBarControls.AddButton"),
-            (std::vector<std::string>{
-                "HostCommandBarControls.AddButton(\"ab489730-8791-45d2-a825-b78bbe0d6a5d\", \"kqm_tocurse\", 0, 0)",
-                "HostCommandBarControls.AddButton(\"ab489730-8791-45d2-a825-b78bbe0d6a5d\", \"kqm_totext\", 0, 0)",
-                "HostCommandBarControls.AddButton(\"ab489730-8791-45d2-a825-b78bbe0d6a5d\", \"kqm_delcurve\", 0, 0)"}));
-  EXPECT_EQ(Calls("HostCommandBarControl.SetBitmapIcon"),
-            (std::vector<std::string>{R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y3.bmp"))",
-                                      R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y1.bmp"))",
-                                      R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y2.bmp"))"}));
+            (std::vector<std::string>{"HostCommandBarControls.AddButton(\"ab489730-8791-45d2-a825-"
+                                      "b78bbe0d6a5d\", \"kqm_tocurse\", 0, 0)",
+                                      "HostCommandBarControls.AddButton(\"ab489730-8791-45d2-a825-"
+                                      "b78bbe0d6a5d\", \"kqm_totext\", 0, 0)",
+                                      "HostCommandBarControls.AddButton(\"ab489730-8791-45d2-a825-"
+                                      "b78bbe0d6a5d\", \"kqm_delcurve\", 0, 0)"}));
+  EXPECT_EQ(
+      Calls("HostCommandBarControl.SetBitmapIcon"),
+      (std::vector<std::string>{R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y3.bmp"))",
+                                R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y1.bmp"))",
+                                R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y2.bmp"))"}));
   const CommandBar* standard = Bar(u"Standard");
   ASSERT_NE(standard, nullptr);
   ASSERT_GE(standard->controls.size(), 3u);
@@ -174,9 +178,10 @@ TEST_F(SessionTest, Version17AddsOnlyTheMissingButtons) {
   AddStandardButtons({u"文字还原", u"删除旧曲线 "});
   LoadPlugin();
   EXPECT_EQ(plugin_->beginSessionResult(), S_OK);
-  EXPECT_EQ(Calls("HostCommandBarControl.SetBitmapIcon"),
-            (std::vector<std::string>{R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y3.bmp"))",
-                                      R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y2.bmp"))"}));
+  EXPECT_EQ(
+      Calls("HostCommandBarControl.SetBitmapIcon"),
+      (std::vector<std::string>{R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y3.bmp"))",
+                                R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y2.bmp"))"}));
 }
 
 TEST_F(SessionTest, Version17WithAMissingBitmapEndsBeforeTheSink) {

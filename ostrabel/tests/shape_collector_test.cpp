@@ -25,7 +25,8 @@ class ShapeCollectorTest : public HostFixture {
   }
 
   ShapeId Text(std::size_t page = 1, const std::u16string& contents = u"Text") {
-    return hostsim::model::createArtisticText(*doc_, DrawingLayer(*doc_, page), 10, 10, contents, {});
+    return hostsim::model::createArtisticText(*doc_, DrawingLayer(*doc_, page), 10, 10, contents,
+                                              {});
   }
   ShapeId Rectangle(std::size_t page = 1) {
     return hostsim::model::createRectangle(*doc_, DrawingLayer(*doc_, page), 0, 50, 50, 0);
@@ -70,7 +71,8 @@ TEST_F(ShapeCollectorTest, AsksTheHostWithTheGuidelineClauseAdded) {
   Collect(Scope::AllPages);
   const auto finds = Calls("HostShapes.FindShapes");
   ASSERT_EQ(finds.size(), 3u);
-  EXPECT_EQ(finds[0], "HostShapes.FindShapes(\"\", 0, -1, \"@com.type = 6 and  @com.type <> 'guideline'\")");
+  EXPECT_EQ(finds[0],
+            "HostShapes.FindShapes(\"\", 0, -1, \"@com.type = 6 and  @com.type <> 'guideline'\")");
   EXPECT_EQ(finds[1], "HostShapes.FindShapes(\"\", 0, -1, \"!@com.powerclip.IsNull\")");
   EXPECT_EQ(finds[2], "HostShapes.FindShapes(\"\", 7, -1, \"\")");
   EXPECT_EQ(Calls("HostApplication.CreateShapeRange").size(), 4u);

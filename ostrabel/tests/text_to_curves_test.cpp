@@ -18,12 +18,14 @@ TEST_F(TextToCurvesTest, ConvertsTextsEllipsesAndDimensionsAndCountsTheTexts) {
   const ShapeId artistic = Text(u"Hello 文字");
   const ShapeId paragraph = Paragraph(u"A paragraph");
   Doc().content().edit(paragraph).locked = true;
-  const ShapeId ellipse = hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
+  const ShapeId ellipse =
+      hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
   hostsim::model::createDimension(Doc(), DrawingLayer(Doc()), 20, 40, 120, 40);
 
   SendCommand(u"kqm_tocurse");
 
-  for (ShapeKind kind : {ShapeKind::Text, ShapeKind::Ellipse, ShapeKind::Dimension, ShapeKind::Group})
+  for (ShapeKind kind :
+       {ShapeKind::Text, ShapeKind::Ellipse, ShapeKind::Dimension, ShapeKind::Group})
     EXPECT_TRUE(ShapesOfKind(kind).empty()) << static_cast<int>(kind);
   EXPECT_EQ(ShapesOfKind(ShapeKind::Curve).size(), 4u);
   EXPECT_EQ(Shape(ellipse).kind, ShapeKind::Curve);
@@ -119,7 +121,8 @@ TEST_F(TextToCurvesTest, ATextTheHostRefusesIsCountedAndSkipped) {
 }
 
 TEST_F(TextToCurvesTest, ADimensionTheHostRefusesIsSkipped) {
-  const ShapeId dimension = hostsim::model::createDimension(Doc(), DrawingLayer(Doc()), 20, 40, 120, 40);
+  const ShapeId dimension =
+      hostsim::model::createDimension(Doc(), DrawingLayer(Doc()), 20, 40, 120, 40);
   Doc().content().edit(dimension).locked = true;
   const ShapeId text = Text(u"still");
   SendCommand(u"kqm_tocurse");
@@ -130,7 +133,8 @@ TEST_F(TextToCurvesTest, ADimensionTheHostRefusesIsSkipped) {
 }
 
 TEST_F(TextToCurvesTest, AnEllipseTheHostRefusesEndsTheCommandWithoutABox) {
-  const ShapeId ellipse = hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
+  const ShapeId ellipse =
+      hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
   Doc().content().edit(ellipse).locked = true;
   const ShapeId text = Text(u"untouched");
   SendCommand(u"kqm_tocurse");
@@ -144,7 +148,8 @@ TEST_F(TextToCurvesTest, AnEllipseTheHostRefusesEndsTheCommandWithoutABox) {
 
 TEST_F(TextToCurvesTest, IsOneUndoStepAndLeavesMillimetres) {
   // The document fields come before the bracket; a document that has them gets one step.
-  for (const char16_t* field : {u"Font", u"Size", u"Text", u"TextType"}) Doc().addField(field, u"0");
+  for (const char16_t* field : {u"Font", u"Size", u"Text", u"TextType"})
+    Doc().addField(field, u"0");
   Doc().setUnit(1);
   const ShapeId text = Text(u"undo me");
   hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);

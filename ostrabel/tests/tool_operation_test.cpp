@@ -34,14 +34,10 @@ const std::vector<std::string> kBegin = {
 };
 
 const std::vector<std::string> kEnd = {
-    "HostApplication.GetActiveDocument()",
-    "HostDocument.SetDocumentNotifications(-1)",
-    "HostApplication.GetActiveDocument()",
-    "HostDocument.RestoreState(\"kqm\")",
-    "HostApplication.SetNotifications(-1)",
-    "HostApplication.SetBatchMode(0)",
-    "HostApplication.RefreshWindows()",
-    "HostApplication.GetActiveDocument()",
+    "HostApplication.GetActiveDocument()",  "HostDocument.SetDocumentNotifications(-1)",
+    "HostApplication.GetActiveDocument()",  "HostDocument.RestoreState(\"kqm\")",
+    "HostApplication.SetNotifications(-1)", "HostApplication.SetBatchMode(0)",
+    "HostApplication.RefreshWindows()",     "HostApplication.GetActiveDocument()",
     "HostDocument.EndActionGroup()",
 };
 

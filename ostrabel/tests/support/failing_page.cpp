@@ -81,26 +81,46 @@ class PagesProxy final : public Forwarder<HostPages> {
 class DocumentProxy final : public Forwarder<HostDocument> {
  public:
   DocumentProxy(HostDocument* inner, LONG failing) : Forwarder(inner), failing_(failing) {}
-  HRESULT STDMETHODCALLTYPE raw_BeginActionGroup(BSTR n) override { return Inner()->raw_BeginActionGroup(n); }
+  HRESULT STDMETHODCALLTYPE raw_BeginActionGroup(BSTR n) override {
+    return Inner()->raw_BeginActionGroup(n);
+  }
   HRESULT STDMETHODCALLTYPE raw_ClearSelection() override { return Inner()->raw_ClearSelection(); }
   HRESULT STDMETHODCALLTYPE raw_EndActionGroup() override { return Inner()->raw_EndActionGroup(); }
-  HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override { return Inner()->raw_GetActiveLayer(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override {
+    return Inner()->raw_GetActiveLayer(r);
+  }
   HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** r) override {
     return Wrap<PageProxy>(Inner()->raw_GetActivePage(r), r, false);
   }
-  HRESULT STDMETHODCALLTYPE raw_GetActiveWindow(HostDocumentWindow** r) override { return Inner()->raw_GetActiveWindow(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetAnchorPoint(LONG* r) override { return Inner()->raw_GetAnchorPoint(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetAttributeSet(HostAttributeSet** r) override { return Inner()->raw_GetAttributeSet(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetDataFields(HostDataFields** r) override { return Inner()->raw_GetDataFields(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetActiveWindow(HostDocumentWindow** r) override {
+    return Inner()->raw_GetActiveWindow(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetAnchorPoint(LONG* r) override {
+    return Inner()->raw_GetAnchorPoint(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetAttributeSet(HostAttributeSet** r) override {
+    return Inner()->raw_GetAttributeSet(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetDataFields(HostDataFields** r) override {
+    return Inner()->raw_GetDataFields(r);
+  }
   HRESULT STDMETHODCALLTYPE raw_GetPages(HostPages** r) override {
     return Wrap<PagesProxy>(Inner()->raw_GetPages(r), r, failing_);
   }
-  HRESULT STDMETHODCALLTYPE raw_GetSelectionInfo(HostSelectionInfo** r) override { return Inner()->raw_GetSelectionInfo(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetSelectionInfo(HostSelectionInfo** r) override {
+    return Inner()->raw_GetSelectionInfo(r);
+  }
   HRESULT STDMETHODCALLTYPE raw_GetUnit(LONG* r) override { return Inner()->raw_GetUnit(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetUnitPair(HostUnitPair** r) override { return Inner()->raw_GetUnitPair(r); }
-  HRESULT STDMETHODCALLTYPE raw_RestoreState(BSTR t) override { return Inner()->raw_RestoreState(t); }
+  HRESULT STDMETHODCALLTYPE raw_GetUnitPair(HostUnitPair** r) override {
+    return Inner()->raw_GetUnitPair(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_RestoreState(BSTR t) override {
+    return Inner()->raw_RestoreState(t);
+  }
   HRESULT STDMETHODCALLTYPE raw_SaveState(BSTR t) override { return Inner()->raw_SaveState(t); }
-  HRESULT STDMETHODCALLTYPE raw_SetAnchorPoint(LONG p) override { return Inner()->raw_SetAnchorPoint(p); }
+  HRESULT STDMETHODCALLTYPE raw_SetAnchorPoint(LONG p) override {
+    return Inner()->raw_SetAnchorPoint(p);
+  }
   HRESULT STDMETHODCALLTYPE raw_SetDocumentNotifications(VARIANT_BOOL n) override {
     return Inner()->raw_SetDocumentNotifications(n);
   }
@@ -116,37 +136,80 @@ class ApplicationProxy final : public Forwarder<HostApplication> {
   HRESULT STDMETHODCALLTYPE raw_AddCommand(BSTR i, BSTR c, BSTR t, VARIANT_BOOL* r) override {
     return Inner()->raw_AddCommand(i, c, t, r);
   }
-  HRESULT STDMETHODCALLTYPE raw_CreateCmykColour(LONG c, LONG m, LONG y, LONG k, HostColour** r) override {
+  HRESULT STDMETHODCALLTYPE raw_CreateCmykColour(LONG c, LONG m, LONG y, LONG k,
+                                                 HostColour** r) override {
     return Inner()->raw_CreateCmykColour(c, m, y, k, r);
   }
-  HRESULT STDMETHODCALLTYPE raw_CreateDocument(HostDocument** r) override { return Inner()->raw_CreateDocument(r); }
+  HRESULT STDMETHODCALLTYPE raw_CreateDocument(HostDocument** r) override {
+    return Inner()->raw_CreateDocument(r);
+  }
   HRESULT STDMETHODCALLTYPE raw_CreateRgbColour(LONG red, LONG g, LONG b, HostColour** r) override {
     return Inner()->raw_CreateRgbColour(red, g, b, r);
   }
-  HRESULT STDMETHODCALLTYPE raw_CreateShapeRange(HostShapeRange** r) override { return Inner()->raw_CreateShapeRange(r); }
+  HRESULT STDMETHODCALLTYPE raw_CreateShapeRange(HostShapeRange** r) override {
+    return Inner()->raw_CreateShapeRange(r);
+  }
   HRESULT STDMETHODCALLTYPE raw_GetActiveDocument(HostDocument** r) override {
     return Wrap<DocumentProxy>(Inner()->raw_GetActiveDocument(r), r, failing_);
   }
-  HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override { return Inner()->raw_GetActiveLayer(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** r) override { return Inner()->raw_GetActivePage(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetActiveShape(HostShape** r) override { return Inner()->raw_GetActiveShape(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetApplication(HostApplication** r) override { return Inner()->raw_GetApplication(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetCommandBars(IDispatch** r) override { return Inner()->raw_GetCommandBars(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetDocuments(HostDocuments** r) override { return Inner()->raw_GetDocuments(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetKeepAliveObject(IUnknown** r) override { return Inner()->raw_GetKeepAliveObject(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetMainWindow(HostWindow** r) override { return Inner()->raw_GetMainWindow(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetMajorVersion(LONG* r) override { return Inner()->raw_GetMajorVersion(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetProgramFolder(BSTR* r) override { return Inner()->raw_GetProgramFolder(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetSelection(HostShape** r) override { return Inner()->raw_GetSelection(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetSelectionRange(HostShapeRange** r) override { return Inner()->raw_GetSelectionRange(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetUiLanguage(LONG* r) override { return Inner()->raw_GetUiLanguage(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetVersionText(BSTR* r) override { return Inner()->raw_GetVersionText(r); }
-  HRESULT STDMETHODCALLTYPE raw_GetWorkspaceManager(IDispatch** r) override { return Inner()->raw_GetWorkspaceManager(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override {
+    return Inner()->raw_GetActiveLayer(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** r) override {
+    return Inner()->raw_GetActivePage(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetActiveShape(HostShape** r) override {
+    return Inner()->raw_GetActiveShape(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetApplication(HostApplication** r) override {
+    return Inner()->raw_GetApplication(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetCommandBars(IDispatch** r) override {
+    return Inner()->raw_GetCommandBars(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetDocuments(HostDocuments** r) override {
+    return Inner()->raw_GetDocuments(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetKeepAliveObject(IUnknown** r) override {
+    return Inner()->raw_GetKeepAliveObject(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetMainWindow(HostWindow** r) override {
+    return Inner()->raw_GetMainWindow(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetMajorVersion(LONG* r) override {
+    return Inner()->raw_GetMajorVersion(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetProgramFolder(BSTR* r) override {
+    return Inner()->raw_GetProgramFolder(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetSelection(HostShape** r) override {
+    return Inner()->raw_GetSelection(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetSelectionRange(HostShapeRange** r) override {
+    return Inner()->raw_GetSelectionRange(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetUiLanguage(LONG* r) override {
+    return Inner()->raw_GetUiLanguage(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetVersionText(BSTR* r) override {
+    return Inner()->raw_GetVersionText(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetWorkspaceManager(IDispatch** r) override {
+    return Inner()->raw_GetWorkspaceManager(r);
+  }
   HRESULT STDMETHODCALLTYPE raw_RefreshWindows() override { return Inner()->raw_RefreshWindows(); }
-  HRESULT STDMETHODCALLTYPE raw_RegisterEventSink(IDispatch* s, LONG* r) override { return Inner()->raw_RegisterEventSink(s, r); }
-  HRESULT STDMETHODCALLTYPE raw_SetBatchMode(VARIANT_BOOL b) override { return Inner()->raw_SetBatchMode(b); }
-  HRESULT STDMETHODCALLTYPE raw_SetNotifications(VARIANT_BOOL n) override { return Inner()->raw_SetNotifications(n); }
-  HRESULT STDMETHODCALLTYPE raw_UnregisterEventSink(LONG c) override { return Inner()->raw_UnregisterEventSink(c); }
+  HRESULT STDMETHODCALLTYPE raw_RegisterEventSink(IDispatch* s, LONG* r) override {
+    return Inner()->raw_RegisterEventSink(s, r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_SetBatchMode(VARIANT_BOOL b) override {
+    return Inner()->raw_SetBatchMode(b);
+  }
+  HRESULT STDMETHODCALLTYPE raw_SetNotifications(VARIANT_BOOL n) override {
+    return Inner()->raw_SetNotifications(n);
+  }
+  HRESULT STDMETHODCALLTYPE raw_UnregisterEventSink(LONG c) override {
+    return Inner()->raw_UnregisterEventSink(c);
+  }
 
  private:
   LONG failing_;

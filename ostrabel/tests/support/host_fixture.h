@@ -31,7 +31,8 @@ class HostFixture : public ::testing::Test {
   // A new document, which becomes the active one.
   hostsim::model::Document& NewDocument();
   // The drawing layer of a 1-based page.
-  static hostsim::model::LayerId DrawingLayer(const hostsim::model::Document& doc, std::size_t page = 1);
+  static hostsim::model::LayerId DrawingLayer(const hostsim::model::Document& doc,
+                                              std::size_t page = 1);
 
   // The host calls logged so far whose text starts with `prefix`.
   std::vector<std::string> Calls(const std::string& prefix = "") const;
