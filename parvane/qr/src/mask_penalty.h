@@ -4,11 +4,11 @@
 // dark modules. The lowest score picks the mask.
 #pragma once
 
-#include <cstdint>
+#include "packed_grid.h"
 
 namespace qr_layout {
 
-// `grid`: `size` x `size` row-major bytes, 0 light, 1 dark.
-long PenaltyScore(const std::uint8_t* grid, int size);
+// `rows`: the symbol line by line; `columns`: the same symbol column by column.
+long PenaltyScore(const PackedGrid& rows, const PackedGrid& columns);
 
 }  // namespace qr_layout

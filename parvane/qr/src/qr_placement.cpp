@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "parvane/plugin/vg_app_plugin.h"
+#include "parvane/qr/qr_clipboard.h"
 #include "parvane/qr/qr_encoder.h"
 #include "parvane/qr/qr_preview.h"
 #include "parvane/qr/text_conversions.h"
@@ -88,7 +91,8 @@ void DrawVectorQr(CVGAppPlugin& plugin, const QrEncoder& encoder, CQrPreview& pr
     HostDocumentPtr document = ActiveDocument(app);
     document->SetUnit(kMillimetres);
     HostLayerPtr layer = document->GetActiveLayer();
-    HostShapePtr shape = DrawModules(app, *layer, encoder, preview, moduleSize * kMillimetresPerPixel);
+    const int pixels = std::clamp(moduleSize, kMinModuleSize, kMaxModuleSize);
+    HostShapePtr shape = DrawModules(app, *layer, encoder, preview, pixels * kMillimetresPerPixel);
     shape->GetFill()->ApplyUniformFill(app.CreateCmykColour(0, 0, 0, 100));
     shape->GetOutline()->SetType(0);
     AtCentreAnchor(*document, [&](const ViewCentre& centre) { shape->SetPosition(centre.x, centre.y); });

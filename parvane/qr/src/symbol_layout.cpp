@@ -89,18 +89,4 @@ int FormatBits(int levelCode, int mask) {
   return (data << 10 | remainder) ^ 0x5412;
 }
 
-void DrawFormatBits(std::uint8_t* grid, int size, int formatBits) {
-  const auto set = [&](int x, int y, int bit) {
-    grid[y * size + x] = static_cast<std::uint8_t>((formatBits >> bit) & 1);
-  };
-  for (int i = 0; i <= 5; ++i) set(8, i, i);
-  set(8, 7, 6);
-  set(8, 8, 7);
-  set(7, 8, 8);
-  for (int i = 9; i < 15; ++i) set(14 - i, 8, i);
-  for (int i = 0; i < 8; ++i) set(size - 1 - i, 8, i);
-  for (int i = 8; i < 15; ++i) set(8, size - 15 + i, i);
-  grid[(size - 8) * size + 8] = 1;
-}
-
 }  // namespace qr_layout

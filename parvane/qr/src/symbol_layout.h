@@ -22,7 +22,19 @@ bool MaskInverts(int mask, int x, int y);
 // Q 3, H 2) and `mask`.
 int FormatBits(int levelCode, int mask);
 
-// Writes both copies of `formatBits` and the dark module into `grid` of `size` modules.
-void DrawFormatBits(std::uint8_t* grid, int size, int formatBits);
+// Calls set(x, y, dark) for both copies of `formatBits` and for the dark module of a symbol of
+// `size` modules.
+template <class Set>
+void DrawFormatBits(int size, int formatBits, Set set) {
+  const auto bit = [&](int x, int y, int index) { set(x, y, ((formatBits >> index) & 1) != 0); };
+  for (int i = 0; i <= 5; ++i) bit(8, i, i);
+  bit(8, 7, 6);
+  bit(8, 8, 7);
+  bit(7, 8, 8);
+  for (int i = 9; i < 15; ++i) bit(14 - i, 8, i);
+  for (int i = 0; i < 8; ++i) bit(size - 1 - i, 8, i);
+  for (int i = 8; i < 15; ++i) bit(8, size - 15 + i, i);
+  set(8, size - 8, true);
+}
 
 }  // namespace qr_layout

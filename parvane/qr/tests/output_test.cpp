@@ -190,6 +190,22 @@ TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
       ASSERT_EQ(preview.IsDark(x + 4, y + 4), encoder->modules[x * QrEncoder::kMaxModules + y] != 0);
 }
 
+TEST_F(QrOutput, VectorModuleSizeIsKeptWithinOneToTwenty) {
+  EnsureQrDocument(*app);
+  Document& document = *session->app().activeDocument();
+  struct Case {
+    int moduleSize;
+    double moduleMm;
+  };
+  for (const Case& c : {Case{0, 0.254}, Case{-5, 0.254}, Case{1, 0.254}, Case{20, 5.08}, Case{500, 5.08}}) {
+    DrawVectorQr(*plugin, *encoder, preview, c.moduleSize);
+    const auto shapes = PageShapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_NEAR(document.content().bounds(shapes[0]->id).width(), 21 * c.moduleMm, 1e-6) << c.moduleSize;
+    document.undo();
+  }
+}
+
 // Shapes cannot be drawn on a guides layer: the error comes after the bracket opened.
 TEST_F(QrOutput, VectorOutputClosesTheBracketOnAHostErrorAndTheBoxShowsIt) {
   EnsureQrDocument(*app);

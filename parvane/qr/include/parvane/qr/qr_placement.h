@@ -20,6 +20,7 @@ void PasteQrBitmap(HostApplication& app, HWND clipboardOwner);
 // Inside the bracket "矢量二维码": one square of moduleSize x 0.254 mm a dark module of
 // `encoder` at (x + 4, y + 4) modules from the origin, rows running downwards, combined into
 // one shape with a CMYK black fill and no outline, centred on the view. The preview is
-// rebuilt white with the symbol's side and receives each dark module as it is drawn. A host
+// rebuilt white with the symbol's side and receives each dark module as it is drawn. A module
+// size outside 1 to 20 is taken as the nearest of them, so no square is empty or huge. A host
 // error after the bracket opened closes it and is raised again.
 void DrawVectorQr(CVGAppPlugin& plugin, const QrEncoder& encoder, CQrPreview& preview, int moduleSize);
