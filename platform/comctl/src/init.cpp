@@ -36,6 +36,13 @@ void RegisterWhenMissing(LPCWSTR name, WNDPROC proc, UINT style) {
 
 using namespace comctl;
 
+namespace {
+
+// The classes exist as soon as the library is loaded, as comctl32's do.
+[[maybe_unused]] const bool registeredAtLoad = (InitCommonControls(), true);
+
+}  // namespace
+
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* icc) {
   if (icc == nullptr || icc->dwSize != sizeof(INITCOMMONCONTROLSEX)) return FALSE;
   const DWORD which = icc->dwICC;
