@@ -205,7 +205,10 @@ LRESULT Edit::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR: Char(static_cast<char16_t>(wParam)); return 0;
     case WM_KEYDOWN: KeyDown(wParam); return 0;
     case WM_LBUTTONDOWN: ButtonDown(lParam, wParam); return 0;
-    case WM_LBUTTONDBLCLK: SelectWordAt(lParam); return 0;
+    case WM_LBUTTONDBLCLK:
+      ButtonDown(lParam, 0);
+      SelectWordAt(lParam);
+      return 0;
     case WM_MOUSEMOVE: MouseMove(lParam); return 0;
     case WM_LBUTTONUP:
       if (selecting_ && GetCapture() == hwnd()) ReleaseCapture();

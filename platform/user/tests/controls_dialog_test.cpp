@@ -248,6 +248,28 @@ TEST_F(ControlsDialogTest, TheValuesTheUserLeavesAreThereWhenTheDialogEnds) {
   EXPECT_EQ(result.level, 2);
 }
 
+TEST_F(ControlsDialogTest, AMultiLineEditWithoutWantReturnLeavesEnterAndTabToTheDialog) {
+  Steps steps({
+      [] {
+        HWND notes = Item(IDC_C_NOTES);
+        SetWindowLongW(notes, GWL_STYLE, GetWindowLongW(notes, GWL_STYLE) & ~ES_WANTRETURN);
+        desktop::InjectClick(Centre(notes));
+        desktop::TypeText(u"x\t");
+      },
+      [] {
+        // Tab went on to the owner-drawn button; back in the notes (the second click at the
+        // same point is a double-click), Enter presses OK.
+        EXPECT_EQ(GetFocus(), Item(IDC_C_PAINT));
+        desktop::InjectClick(Centre(Item(IDC_C_NOTES)));
+        desktop::InjectKey(VK_RETURN);
+      },
+  });
+  EXPECT_EQ(Run(steps), IDOK);
+  EXPECT_EQ(Codes(IDOK), (std::vector<WORD>{BN_CLICKED}));
+  const std::vector<WORD> notes = Codes(IDC_C_NOTES);
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), EN_CHANGE), 1);
+}
+
 TEST_F(ControlsDialogTest, AScreenshotShowsEveryControlWithItsText) {
   const std::filesystem::path path = std::filesystem::path(DESKTOP_TEST_OUTPUT) / "controls_dialog.png";
   std::filesystem::remove(path);

@@ -26,9 +26,15 @@ bool SameClass(std::u16string a, std::u16string b) {
   return a == b;
 }
 
+// A pattern that ends in "*" matches every caption that starts with the rest.
+bool CaptionMatches(const std::u16string& caption, const std::u16string& pattern) {
+  if (!pattern.empty() && pattern.back() == u'*') return caption.starts_with(pattern.substr(0, pattern.size() - 1));
+  return caption == pattern;
+}
+
 bool Matches(HWND hwnd, const WindowQuery& query) {
   if (!IsWindowVisible(hwnd)) return false;
-  if (query.caption && WindowText(hwnd) != *query.caption) return false;
+  if (query.caption && !CaptionMatches(WindowText(hwnd), *query.caption)) return false;
   if (query.className && !SameClass(ClassOf(hwnd), *query.className)) return false;
   return true;
 }

@@ -11,7 +11,7 @@
 namespace desktop::session {
 
 struct WindowQuery {
-  std::optional<std::u16string> caption;    // exact
+  std::optional<std::u16string> caption;    // exact, or a prefix followed by "*"
   std::optional<std::u16string> className;  // without regard to case, as Windows compares them
 };
 

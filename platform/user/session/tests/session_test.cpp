@@ -79,7 +79,7 @@ TEST_F(SessionTest, TypesClicksAnswersAndSnapshots) {
 }
 
 TEST_F(SessionTest, LinesAfterAModalLoopStartsRunInsideIt) {
-  Run("wait window \"会话 test\"\n"
+  Run("wait window \"会话*\"\n"
       "click 104\n"
       "wait window \"Second\"\n"
       "click 1\n"

@@ -5,7 +5,8 @@
 //
 //   wait window ["caption"] [class=C] [timeout=MS]   until a visible top-level window with
 //                                                    that caption (and class) exists; it
-//                                                    becomes the current window
+//                                                    becomes the current window ("Zindrel*":
+//                                                    any caption that starts so)
 //   wait gone ["caption"] [class=C] [timeout=MS]     until no such visible window is left
 //   window ["caption"] [class=C]                     make an existing window current
 //   click ID [at X Y] [class=C] [window="caption"]   a control of the current window (the
