@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void PutOnClipboard(const std::u16string& text) {
+void PutOnClipboard(HWND owner, const std::u16string& text) {
   const std::string ansi = cartulane::ToAnsi(CString(text));
-  ::OpenClipboard(nullptr);
+  ::OpenClipboard(owner);
   ::EmptyClipboard();
   const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, ansi.size() + 1);
   std::memcpy(::GlobalLock(block), ansi.c_str(), ansi.size() + 1);
@@ -36,13 +36,14 @@ void PutOnClipboard(const std::u16string& text) {
 class DialogBench {
  public:
   DialogBench() {
+    ::GetDesktopWindow();  // the desktop's predefined classes, before the framework looks one up
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     fs::create_directories(prefix_.driveC() / "out");
     dialog_.Create(IDD_CARTULANE_DIALOG);
     dialog_.SetDlgItemText(IDC_XLSPATH, u"c:\\out");
     dialog_.SetDlgItemText(IDC_FILENAME, u"bench");
-    PutOnClipboard(cartulane_bench::SpreadsheetRows());
+    PutOnClipboard(dialog_.m_hWnd, cartulane_bench::SpreadsheetRows());
   }
   ~DialogBench() { dialog_.DestroyWindow(); }
 

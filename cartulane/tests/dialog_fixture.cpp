@@ -8,8 +8,8 @@
 
 namespace cartulane_test {
 
-void SetClipboardText(const char16_t* text) {
-  ASSERT_TRUE(::OpenClipboard(nullptr));
+void SetClipboardText(HWND owner, const char16_t* text) {
+  ASSERT_TRUE(::OpenClipboard(owner));
   ::EmptyClipboard();
   if (text != nullptr) {
     const std::string ansi = cartulane::ToAnsi(text);
@@ -48,6 +48,9 @@ std::vector<std::u16string> Rows(ListCtrlEx::CListCtrlEx& list) {
 }
 
 DialogFixture::DialogFixture() {
+  // The desktop registers its predefined classes ("Button", which the framework's link class
+  // copies) only when it is first used; until it does so by itself, use it first.
+  ::GetDesktopWindow();
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   EXPECT_TRUE(dialog.Create(IDD_CARTULANE_DIALOG));
@@ -60,6 +63,7 @@ DialogFixture::~DialogFixture() {
 }
 
 void DialogFixture::ClickButton(int id) {
+  desktop::AdvanceTime(1000);
   CRect rect;
   dialog.GetDlgItem(id)->GetWindowRect(&rect);
   desktop::InjectClick(rect.CenterPoint());

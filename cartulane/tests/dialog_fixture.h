@@ -9,8 +9,9 @@
 
 namespace cartulane_test {
 
-// Puts `text` on the clipboard as CF_TEXT in the ANSI code page, or empties it (nullptr).
-void SetClipboardText(const char16_t* text);
+// Puts `text` on the clipboard as CF_TEXT in the ANSI code page, or empties it (nullptr),
+// with `owner` as the clipboard's owner.
+void SetClipboardText(HWND owner, const char16_t* text);
 
 std::vector<std::u16string> Headings(ListCtrlEx::CListCtrlEx& list);
 // Every row's cells, joined by "|".

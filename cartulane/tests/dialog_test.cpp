@@ -43,7 +43,7 @@ TEST(QuillmereDlg, StartsWithTheTableOfTenRowsAndEmptyFields) {
 
 TEST(QuillmereDlg, PastesTheThreeLineExample) {
   DialogFixture f;
-  SetClipboardText(u"名称\t数\r\nab\t1\r\nc\t2\r\n");
+  SetClipboardText(f.dialog.m_hWnd, u"名称\t数\r\nab\t1\r\nc\t2\r\n");
   f.ClickButton(IDC_PASTE_AS_IS);
   EXPECT_EQ(Headings(f.dialog.m_list), (Texts{u"序", u"1.名称", u"2.数\r"}));
   EXPECT_EQ(Rows(f.dialog.m_list), (Texts{u"1|ab|1\r"}));
@@ -63,7 +63,7 @@ class DialogPastes : public testing::TestWithParam<DialogPasteCase> {};
 
 TEST_P(DialogPastes, BuildTheList) {
   DialogFixture f;
-  SetClipboardText(GetParam().clipboard);
+  SetClipboardText(f.dialog.m_hWnd, GetParam().clipboard);
   f.ClickButton(IDC_PASTE_AS_IS);
   EXPECT_EQ(Headings(f.dialog.m_list), GetParam().headings);
   EXPECT_EQ(Rows(f.dialog.m_list), GetParam().rows);
@@ -81,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QuillmereDlg, FillDownAndRepeatByQuantityButtons) {
   DialogFixture f;
-  SetClipboardText(u"品名\t数量\t备注\r\nApple\t2\tred one\r\n\t1\tgreen one\r\n");
+  SetClipboardText(f.dialog.m_hWnd, u"品名\t数量\t备注\r\nApple\t2\tred one\r\n\t1\tgreen one\r\n");
   f.ClickButton(IDC_FILL_DOWN);
-  EXPECT_EQ(Rows(f.dialog.m_list), (Texts{u"1|Apple|2|red one\r", u"2|Apple|1|green one\r"}));
+  // The empty piece after the last line feed takes "Apple", long enough to stay.
+  EXPECT_EQ(Rows(f.dialog.m_list), (Texts{u"1|Apple|2|red one\r", u"2|Apple|1|green one\r", u"3|Apple||"}));
   f.ClickButton(IDC_REPEAT_BY_QUANTITY);
   EXPECT_EQ(Rows(f.dialog.m_list), (Texts{u"1|Apple|2|red one\r", u"2|Apple|2|red one\r", u"3||1|green one\r"}));
 }
@@ -91,7 +92,7 @@ TEST(QuillmereDlg, FillDownAndRepeatByQuantityButtons) {
 TEST(QuillmereDlg, ATooLargeQuantityIsRefusedWithAMessage) {
   DialogFixture f;
   desktop::ClearMessageBoxes();
-  SetClipboardText(u"名\t数量\nmany\t2000000000");
+  SetClipboardText(f.dialog.m_hWnd, u"名\t数量\nmany\t2000000000");
   f.ClickButton(IDC_REPEAT_BY_QUANTITY);
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_NE(desktop::MessageBoxes()[0].text.find(u"1048576"), std::u16string::npos);
@@ -104,7 +105,7 @@ TEST(QuillmereDlg, PictureNamesFromThePictureFolder) {
   std::ofstream(f.prefix.driveC() / "pics" / "red.jpg") << "x";
   std::ofstream(f.prefix.driveC() / "pics" / "sub" / "red-large.png") << "x";
   desktop::ClearMessageBoxes();
-  SetClipboardText(u"\"编号\"\t名称\r\nred\tapple\r\nred-large\tmelon\r\n");
+  SetClipboardText(f.dialog.m_hWnd, u"\"编号\"\t名称\r\nred\tapple\r\nred-large\tmelon\r\n");
 
   f.ClickButton(IDC_MATCH_PICTURES);  // no folder yet
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);

@@ -198,8 +198,10 @@ TEST_F(Editing, AClickElsewhereWritesTheTextThenActs) {
 TEST_F(Editing, ADoubleClickOnATextCellOpensNoEditor) {
   OpenEditor(0, 2);
   EXPECT_FALSE(::IsWindow(ListCtrlEx::CInPlaceEdit::GetInstance()->m_hWnd));
-  EXPECT_EQ(f.Messages().back(), UINT{LCXN_DBLCLICK});
-  EXPECT_EQ(std::count(f.Messages().begin(), f.Messages().end(), UINT{LCXN_BEGINEDIT}), 0);
+  const Messages messages = f.Messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), UINT{LCXN_DBLCLICK});
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), UINT{LCXN_BEGINEDIT}), 0);
 }
 
 TEST(ListCtrlEx, ATickedBoxIsDrawnStrokeByStroke) {

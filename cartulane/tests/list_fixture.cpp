@@ -25,6 +25,9 @@ LRESULT CRecordingParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 ListFixture::ListFixture(int rows) {
+  // The desktop registers its predefined classes ("Button", which the framework's link class
+  // copies) only when it is first used; until it does so by itself, use it first.
+  ::GetDesktopWindow();
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   EXPECT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), u"parent", WS_POPUP | WS_VISIBLE, 100, 100, 500, 300,
@@ -79,6 +82,7 @@ std::vector<UINT> ListFixture::Messages() const {
 }
 
 void ListFixture::Click(POINT screen) {
+  desktop::AdvanceTime(1000);  // never the second click of a double-click
   desktop::InjectClick(screen);
   desktop::PumpMessages();
 }

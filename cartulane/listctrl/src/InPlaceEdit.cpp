@@ -9,6 +9,7 @@ CInPlaceEdit* CInPlaceEdit::s_instance = nullptr;
 BEGIN_MESSAGE_MAP(CInPlaceEdit, CEdit)
   ON_WM_CREATE()
   ON_WM_KILLFOCUS()
+  ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CInPlaceEdit* CInPlaceEdit::GetInstance() {
@@ -49,12 +50,19 @@ int CInPlaceEdit::OnCreate(LPCREATESTRUCT cs) {
 }
 
 BOOL CInPlaceEdit::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN)) {
-    if (msg->wParam == VK_ESCAPE) m_bCancelled = true;
-    GetParent()->SetFocus();
-    return TRUE;
-  }
+  if (msg->message == WM_KEYDOWN && EndKey(static_cast<UINT>(msg->wParam))) return TRUE;
   return CEdit::PreTranslateMessage(msg);
+}
+
+void CInPlaceEdit::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  if (!EndKey(key)) CEdit::OnKeyDown(key, repeat, flags);
+}
+
+bool CInPlaceEdit::EndKey(UINT key) {
+  if (key != VK_ESCAPE && key != VK_RETURN) return false;
+  if (key == VK_ESCAPE) m_bCancelled = true;
+  GetParent()->SetFocus();
+  return true;
 }
 
 void CInPlaceEdit::OnKillFocus(CWnd* newWnd) {

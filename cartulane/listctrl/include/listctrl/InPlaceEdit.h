@@ -30,6 +30,9 @@ class CInPlaceEdit : public CEdit {
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg void OnKillFocus(CWnd* newWnd);
+  // Enter and Esc that reach the editor without pre-translation (a loop outside the
+  // framework's) end the edit the same way.
+  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
   DECLARE_MESSAGE_MAP()
 
@@ -37,6 +40,8 @@ class CInPlaceEdit : public CEdit {
   CInPlaceEdit() = default;
   ~CInPlaceEdit() override;
   void EndEdit();
+  // Enter or Esc: hands the focus back to the list, which ends the edit. False for other keys.
+  bool EndKey(UINT key);
 
   int m_nRow = -1;
   int m_nColumn = -1;
