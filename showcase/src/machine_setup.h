@@ -1,0 +1,35 @@
+// A fresh simulated machine for the showcase, with the plug-ins and their data installed as
+// the setup program leaves them: data files in c:\pandrel\, plug-ins in the host's
+// Plugins64 folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace showcase {
+
+// The host's plug-in folder, as the simulated host names its program folder.
+inline constexpr const char16_t* kPluginFolder =
+    u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Programs64\\Plugins64";
+
+struct Installation {
+  std::filesystem::path pluginFolder;        // where the host finds the plug-ins here
+  std::vector<std::string> plugins;          // installed plug-in files
+  std::vector<std::string> missingPlugins;   // plug-ins not built
+};
+
+// Empties `prefix` and names it in MACHINE_PREFIX for this process and its children.
+void FreshMachine(const std::filesystem::path& prefix);
+
+// Copies every file of each data folder into c:\pandrel\, and each plug-in that exists
+// into the plug-in folder. vellumorin's partner, vellumor_2.cpg, stands as an empty file,
+// and tessvar.ini asks for the workspace's first-run import on version 18. Throws
+// std::runtime_error when the machine cannot be written.
+Installation Install(const std::vector<std::filesystem::path>& dataFolders,
+                     const std::filesystem::path& builtPlugins, const std::vector<std::string>& pluginNames);
+
+// The file of this computer behind a Windows path of the machine.
+std::filesystem::path OnMachine(const std::u16string& windowsPath);
+
+}  // namespace showcase

@@ -1,0 +1,174 @@
+// showcase: the suite at work on its stand-ins, end to end. A fresh simulated machine gets
+// the plug-ins and their data; the simulated drawing host runs with vellumorin, ostrabel
+// and parvane through scripted desktop sessions; cartulane tidies a sample table. What a
+// person would look at goes into the output folder, with summary.txt.
+#include <desktop/session.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "host_lines.h"
+#include "machine_setup.h"
+#include "program_run.h"
+#include "summary.h"
+#include "table_export.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole run takes a few seconds; a run still going after this has hung.
+constexpr unsigned kWatchdogSeconds = 50;
+
+constexpr const char* kUsage =
+    "usage: showcase [--out FOLDER]\n"
+    "Runs the suite's showcase and writes screenshots, documents, the exported table and\n"
+    "summary.txt into FOLDER (default: out). FOLDER/machine is the simulated machine.\n";
+
+char g_watchdogNote[4096];
+
+void OnWatchdog(int) {
+  static const char message[] = "showcase: stopped after the watchdog's limit; it hung\n";
+  (void)!write(STDERR_FILENO, message, sizeof message - 1);
+  const int fd = open(g_watchdogNote, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd >= 0) (void)!write(fd, message, sizeof message - 1);
+  _exit(4);
+}
+
+struct HostStep {
+  const char* name;
+  const char* script;
+  bool built;
+  const char* what;
+  const char* missing;
+};
+
+#ifndef SHOWCASE_HAS_PARVANE_UI
+#define SHOWCASE_HAS_PARVANE_UI 0
+#endif
+#ifndef SHOWCASE_HAS_PARVANE_TOOLS
+#define SHOWCASE_HAS_PARVANE_TOOLS 0
+#endif
+
+const HostStep kHostSteps[] = {
+    {"host", "host.session", true,
+     "the simulated host 18.0 (Chinese) with vellumorin, ostrabel and parvane: the workspace bars, "
+     "a page with texts, an ellipse and a dimension",
+     ""},
+    {"parvane-qr", "parvane_qr.session", SHOWCASE_HAS_PARVANE_UI,
+     "parvane's QR tool window: a text typed into the free-text page, a vector QR code on the page",
+     "parvane's QR tool window (parvane/ui) is not built yet"},
+    {"ostrabel", "curves.session", true, "ostrabel turns the page's texts into curves and rebuilds them", ""},
+    {"parvane-tools", "parvane_tools.session", SHOWCASE_HAS_PARVANE_TOOLS,
+     "parvane's drawing tools on the page's shapes", "parvane's drawing tools (parvane/tools) are not built yet"},
+};
+
+std::vector<desktop::SessionLine> ReadScript(const fs::path& script) {
+  std::ifstream in(script, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + script.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  return desktop::ReadSessionLines(text.str());
+}
+
+// One host for every host step; a step that fails leaves the later ones out.
+void RunHostSteps(const fs::path& pluginFolder, const fs::path& out, std::ostream& log, showcase::Summary& summary) {
+  const fs::path scenarios = SHOWCASE_SCENARIOS;
+  showcase::HostLines host(pluginFolder, out, log);
+  const char* failedStep = nullptr;
+  for (const HostStep& step : kHostSteps) {
+    if (!step.built) {
+      summary.Skipped(step.name, step.missing);
+      continue;
+    }
+    if (failedStep != nullptr) {
+      summary.Skipped(step.name, std::string("not run after the failure of ") + failedStep);
+      continue;
+    }
+    try {
+      const fs::path script = scenarios / step.script;
+      desktop::Session session(ReadScript(script), {scenarios, out}, log);
+      session.AddExtension(host);
+      session.Run();
+      summary.Ran(step.name, step.what);
+    } catch (const std::exception& e) {
+      summary.Failed(step.name, std::string(step.script) + ": " + e.what());
+      failedStep = step.name;
+    }
+  }
+}
+
+void RunCartulane(const fs::path& out, showcase::Summary& summary) {
+  const std::string program = SHOWCASE_CARTULANE;
+  if (program.empty() || !fs::exists(program)) {
+    summary.Skipped("cartulane", "the table program's dialog is not built yet");
+    return;
+  }
+  try {
+    fs::create_directories(showcase::OnMachine(u"c:\\pandrel\\export"));
+    showcase::ProgramRun run;
+    run.program = program;
+    run.script = fs::path(SHOWCASE_SCENARIOS) / "cartulane.session";
+    run.outputs = out / "cartulane";
+    run.preload = SHOWCASE_PRELOAD;
+    const showcase::ProgramOutcome outcome = showcase::RunScripted(run);
+    if (!outcome.succeeded) {
+      summary.Failed("cartulane", "cartulane.session: " + outcome.why);
+      return;
+    }
+    showcase::BringOutExport(showcase::OnMachine(u"c:\\pandrel\\export\\showcase-table.xls"), run.outputs);
+    summary.Ran("cartulane", "the table program: a sample table pasted as it is, pasted with fill-down, exported");
+  } catch (const std::exception& e) {
+    summary.Failed("cartulane", e.what());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path out = "out";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else {
+      std::cerr << (arg == "--help" ? "" : "showcase: unexpected argument \"" + arg + "\"\n") << kUsage;
+      return arg == "--help" ? 0 : 2;
+    }
+  }
+  out = fs::absolute(out);
+  fs::create_directories(out);
+  const fs::path summaryFile = out / "summary.txt";
+  std::strncpy(g_watchdogNote, summaryFile.c_str(), sizeof g_watchdogNote - 1);
+  std::ofstream(summaryFile) << "The showcase is running.\n";
+  signal(SIGALRM, OnWatchdog);
+  alarm(kWatchdogSeconds);
+
+  showcase::Summary summary;
+  const fs::path machine = out / "machine";
+  std::ofstream log(out / "showcase.log");
+  try {
+    showcase::FreshMachine(machine);
+    const showcase::Installation installation =
+        showcase::Install({SHOWCASE_DATA_DIRS}, SHOWCASE_PLUGINS, {"vellumorin.cpg", "ostrabel.cpg", "parvane.cpg"});
+    std::string installed;
+    for (const std::string& name : installation.plugins) installed += " " + name;
+    summary.Ran("install", "a fresh machine in machine/: c:\\pandrel\\ with the data files, and" + installed);
+    for (const std::string& name : installation.missingPlugins) summary.Skipped(name, "the plug-in is not built yet");
+    RunHostSteps(installation.pluginFolder, out / "host", log, summary);
+  } catch (const std::exception& e) {
+    summary.Failed("install", e.what());
+  }
+  RunCartulane(out, summary);
+
+  const std::string text = summary.Text(out, machine);
+  std::ofstream(summaryFile) << text;
+  std::cout << text;
+  return summary.AnyFailed() ? 1 : 0;
+}
