@@ -56,10 +56,9 @@ class PreloadedSession {
   }
 
   ~PreloadedSession() {
-    if (session_ && !session_->Finished()) {
-      Stop(script_, "the program ended at line " + std::to_string(session_->CurrentLine()) +
-                        ", before the script did");
-    }
+    if (!session_ || session_->Finished()) return;
+    if (session_->CurrentLine() == 0) Stop(script_, "the program ended before it ever waited for input");
+    Stop(script_, "the program ended at line " + std::to_string(session_->CurrentLine()) + ", before the script did");
   }
 
  private:
