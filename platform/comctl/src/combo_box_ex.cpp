@@ -98,7 +98,9 @@ class ComboBoxEx {
         if (combo_ != nullptr) EnableWindow(combo_, wParam != 0);
         return 0;
       case WM_SIZE:
-        if (combo_ != nullptr) MoveWindow(combo_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        if (combo_ != nullptr) {
+          SetWindowPos(combo_, nullptr, 0, 0, LOWORD(lParam), FieldHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         return 0;
       case WM_COMMAND:
         if (reinterpret_cast<HWND>(lParam) == combo_ && combo_ != nullptr) {
@@ -137,7 +139,18 @@ class ComboBoxEx {
                         (kind != 0 ? kind : static_cast<DWORD>(CBS_DROPDOWNLIST));
     combo_ = CreateWindowExW(0, u"ComboBox", u"", style, 0, 0, cs.cx, cs.cy, hwnd_,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(hwnd_))), nullptr, nullptr);
-    return combo_ != nullptr ? 0 : -1;
+    if (combo_ == nullptr) return -1;
+    // The given height is the drop-down's; the control itself is as high as the field, so
+    // that it covers nothing of the controls below it.
+    SetWindowPos(hwnd_, nullptr, 0, 0, cs.cx, FieldHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+  }
+
+  // The height of the hosted combo box's selection field.
+  int FieldHeight() const {
+    RECT r{};
+    GetWindowRect(combo_, &r);
+    return r.bottom - r.top;
   }
 
   static void Apply(ExItem& item, const COMBOBOXEXITEMW& from) {

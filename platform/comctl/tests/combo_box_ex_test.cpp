@@ -59,6 +59,14 @@ TEST_F(ComboBoxEx, ItemsKeepTextsImagesAndTheHostedComboHoldsThem) {
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(GetParent(inner), combo);
   EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageW(combo, CBEM_GETIMAGELIST, 0, 0)), images);
+  // The control is as high as the hosted combo's field; the height asked for is the list's.
+  RECT outer{};
+  RECT field{};
+  GetWindowRect(combo, &outer);
+  GetWindowRect(inner, &field);
+  EXPECT_EQ(outer.bottom - outer.top, field.bottom - field.top);
+  EXPECT_LT(outer.bottom - outer.top, 110);
+  EXPECT_EQ(outer.right - outer.left, 140);
 
   WCHAR text[32] = {};
   COMBOBOXEXITEMW item{};
@@ -96,6 +104,40 @@ TEST_F(ComboBoxEx, SelectionByProgramIsSilentAndTheHostedComboSpeaksAsTheControl
   EXPECT_EQ(notes[0].code, static_cast<UINT>(CBN_SELCHANGE));
   EXPECT_EQ(notes[0].item, kComboId);
   EXPECT_EQ(notes[0].from, combo);
+}
+
+TEST_F(ComboBoxEx, TheUsersChoiceByKeyAndByMouseReachesTheParent) {
+  HWND combo = MakeCombo();
+  HWND inner = reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETCOMBOCONTROL, 0, 0));
+  SendMessageW(combo, CB_SETCURSEL, 0, 0);
+  SetFocus(inner);
+  notes.clear();
+  desktop::InjectKey(VK_DOWN);
+  desktop::PumpMessages();
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
+  auto selectionChanges = [&] {
+    int count = 0;
+    for (const Note& n : notes) {
+      if (n.message == WM_COMMAND && n.code == CBN_SELCHANGE && n.from == combo && n.item == kComboId) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(selectionChanges(), 1);
+
+  // Open the list with a click, then click the third item.
+  RECT field{};
+  GetClientRect(inner, &field);
+  desktop::InjectClick(ScreenCentre(inner, field));
+  desktop::PumpMessages();
+  ASSERT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+  // The list drops below the selection field.
+  RECT shown{};
+  GetWindowRect(inner, &shown);
+  const int itemHeight = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+  desktop::InjectClick(POINT{(shown.left + shown.right) / 2, shown.bottom + 1 + itemHeight * 2 + itemHeight / 2});
+  desktop::PumpMessages();
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(selectionChanges(), 2);
 }
 
 TEST_F(ComboBoxEx, AnItemIsDrawnAsItsImageThenItsText) {
