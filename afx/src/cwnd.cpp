@@ -91,8 +91,9 @@ struct WndAccess {
       result = ProcessWndProcException(e, state.lastSentMsg);
       e->Delete();
     }
-    // The last message of a window whose handler did not reach CWnd::OnNcDestroy.
-    if (message == WM_NCDESTROY && wnd->m_hWnd == hwnd) FinishNcDestroy(wnd);
+    // The last message of a window whose handler did not reach CWnd::OnNcDestroy. The
+    // object may have deleted itself (PostNcDestroy), so only the binding is looked at.
+    if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hwnd) == wnd) FinishNcDestroy(wnd);
     state.lastSentMsg = saved;
     return result;
   }

@@ -9,6 +9,7 @@
 
 #include "afx/cexception.h"
 #include "afx/framework_strings.h"
+#include "afx/linkctrl.h"
 #include "afx/msgbox.h"
 #include "thread_state.h"
 
@@ -210,6 +211,18 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
   if (control.m_hWnd != nullptr) return;
   HWND hwnd = dx->PrepareCtrl(id);
+  // A link button the framework bound for the dialog steps aside for the program's own
+  // object, which takes over its settings.
+  auto* automatic = DYNAMIC_DOWNCAST(CMFCLinkCtrl, CWnd::FromHandlePermanent(hwnd));
+  if (automatic != nullptr && automatic->m_bAutoDestroy) {
+    if (auto* link = DYNAMIC_DOWNCAST(CMFCLinkCtrl, &control)) {
+      link->SetURL(automatic->GetURL());
+      link->SetURLPrefix(automatic->GetURLPrefix());
+      link->SetTooltip(automatic->GetTooltip());
+    }
+    automatic->UnsubclassWindow();
+    delete automatic;
+  }
   if (!control.SubclassWindow(hwnd)) AfxThrowNotSupportedException();
 }
 

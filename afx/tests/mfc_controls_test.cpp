@@ -152,6 +152,21 @@ TEST_F(MfcControlsTest, TheLinkIsDrawnInTheLinkColour) {
   EXPECT_TRUE(blue);
 }
 
+TEST_F(MfcControlsTest, AProgramsOwnLinkObjectTakesOverTheFrameworksOne) {
+  DlgInitData data;
+  data.Add(kLink, WM_MFC_INITCTRL, "<MFCLink_Url>http://shop.example.com/</MFCLink_Url>");
+  ASSERT_TRUE(dialog_.ExecuteDlgInit(data.End()));
+  CMFCLinkCtrl own;
+  CDataExchange dx(&dialog_, FALSE);
+  DDX_Control(&dx, kLink, own);
+  EXPECT_EQ(Link(), &own);
+  EXPECT_EQ(own.GetURL(), u"http://shop.example.com/");
+  ClickLink();
+  ASSERT_EQ(shell::ShellExecutions().size(), 1u);
+  EXPECT_EQ(shell::ShellExecutions()[0].file, u"http://shop.example.com/");
+  own.UnsubclassWindow();
+}
+
 TEST(DialogInitData, ADialogRunsTheDataStoredWithItsTemplate) {
   desktop::ResetDesktop();
   shell::ResetShellRecords();
