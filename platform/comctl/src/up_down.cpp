@@ -63,6 +63,50 @@ std::u16string FormatInteger(int value, int base, bool thousands) {
   return digits;
 }
 
+// With UDS_ARROWKEYS the buddy's up and down keys step the control: the buddy's procedure
+// is wrapped, the control and the wrapped procedure kept in the buddy's properties.
+constexpr const char16_t* kBuddyOwner = u"comctl.updown";
+constexpr const char16_t* kBuddyProc = u"comctl.updown.proc";
+
+LRESULT CALLBACK BuddyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* original = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kBuddyProc));
+  HWND owner = reinterpret_cast<HWND>(GetPropW(hwnd, kBuddyOwner));
+  if (original == nullptr) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  if (msg == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && IsWindow(owner)) {
+    SendMessageW(owner, WM_KEYDOWN, wParam, lParam);
+    return 0;
+  }
+  if (msg == WM_NCDESTROY) {
+    if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&BuddyProc)) {
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    }
+    RemovePropW(hwnd, kBuddyProc);
+    RemovePropW(hwnd, kBuddyOwner);
+  }
+  return CallWindowProcW(original, hwnd, msg, wParam, lParam);
+}
+
+// Wraps `buddy`'s procedure so that its arrow keys reach `owner`.
+void HookBuddy(HWND buddy, HWND owner) {
+  if (GetPropW(buddy, kBuddyProc) != nullptr) return;
+  const LONG_PTR original = SetWindowLongPtrW(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BuddyProc));
+  SetPropW(buddy, kBuddyProc, reinterpret_cast<HANDLE>(original));
+  SetPropW(buddy, kBuddyOwner, reinterpret_cast<HANDLE>(owner));
+}
+
+// Puts the buddy's own procedure back when nobody wrapped it after us; otherwise the
+// wrapper stays and passes everything on.
+void UnhookBuddy(HWND buddy, HWND owner) {
+  if (!IsWindow(buddy) || reinterpret_cast<HWND>(GetPropW(buddy, kBuddyOwner)) != owner) return;
+  if (GetWindowLongPtrW(buddy, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&BuddyProc)) {
+    RemovePropW(buddy, kBuddyOwner);
+    return;
+  }
+  SetWindowLongPtrW(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropW(buddy, kBuddyProc)));
+  RemovePropW(buddy, kBuddyProc);
+  RemovePropW(buddy, kBuddyOwner);
+}
+
 class UpDown {
  public:
   UpDown(HWND hwnd, const CREATESTRUCTW&) : hwnd_(hwnd) {}
@@ -137,6 +181,9 @@ class UpDown {
           if (wParam == VK_DOWN || wParam == VK_LEFT) Step(-1);
         }
         return 0;
+      case WM_DESTROY:
+        if (buddy_ != nullptr) UnhookBuddy(buddy_, hwnd_);
+        return 0;
       case WM_ERASEBKGND: return TRUE;
       case WM_PAINT: Paint(); return 0;
       default: return DefWindowProcW(hwnd_, msg, wParam, lParam);
@@ -179,9 +226,11 @@ class UpDown {
   }
 
   void SetBuddy(HWND buddy) {
+    if (buddy_ != nullptr) UnhookBuddy(buddy_, hwnd_);
     buddy_ = IsWindow(buddy) ? buddy : nullptr;
     if (buddy_ == nullptr) return;
     const DWORD style = Style();
+    if (style & UDS_ARROWKEYS) HookBuddy(buddy_, hwnd_);
     if (style & (UDS_ALIGNLEFT | UDS_ALIGNRIGHT)) {
       RECT r;
       GetWindowRect(buddy_, &r);

@@ -74,6 +74,29 @@ TEST_F(UpDownControl, TheBuddysTextIsReadBeforeEachStep) {
   EXPECT_EQ(TextOf(buddy), u"12");
 }
 
+TEST_F(UpDownControl, TheBuddysArrowKeysStepTheControl) {
+  HWND spin = MakeSpin();
+  SendMessageW(spin, UDM_SETPOS32, 0, 3);
+  SetFocus(buddy);
+  desktop::InjectKey(VK_UP);
+  desktop::InjectKey(VK_UP);
+  desktop::InjectKey(VK_DOWN);
+  desktop::PumpMessages();
+  EXPECT_EQ(TextOf(buddy), u"4");
+  EXPECT_EQ(NotesOf(UDN_DELTAPOS).size(), 3u);
+
+  // Without the control the buddy is a plain edit again.
+  DestroyWindow(spin);
+  desktop::InjectKey(VK_UP);
+  desktop::PumpMessages();
+  EXPECT_EQ(TextOf(buddy), u"4");
+  SendMessageW(buddy, EM_SETSEL, 0, -1);
+  desktop::TypeText(u"7");
+  desktop::PumpMessages();
+  EXPECT_EQ(TextOf(buddy), u"7");
+  EXPECT_EQ(NotesOf(UDN_DELTAPOS).size(), 3u);
+}
+
 TEST_F(UpDownControl, EndsOfTheRangeHoldOrWrap) {
   HWND spin = MakeSpin();
   SendMessageW(spin, UDM_SETPOS32, 0, 20);
