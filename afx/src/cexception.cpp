@@ -74,15 +74,15 @@ int PASCAL CFileException::OsErrorToException(LONG osError) {
       return lockViolation;
     case ERROR_HANDLE_EOF:
       return endOfFile;
-    case 112L:  // ERROR_DISK_FULL
-    case 39L:   // ERROR_HANDLE_DISK_FULL
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
       return diskFull;
-    case 25L:  // ERROR_SEEK
-    case 131L:  // ERROR_NEGATIVE_SEEK
+    case ERROR_SEEK:
+    case ERROR_NEGATIVE_SEEK:
       return badSeek;
-    case 16L:  // ERROR_CURRENT_DIRECTORY
+    case ERROR_CURRENT_DIRECTORY:
       return removeCurrentDir;
-    case 82L:  // ERROR_CANNOT_MAKE
+    case ERROR_CANNOT_MAKE:
       return directoryFull;
     default:
       return genericException;
