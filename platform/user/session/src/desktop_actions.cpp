@@ -1,5 +1,6 @@
 #include "desktop_actions.h"
 
+#include <commctrl.h>
 #include <desktop/input.h>
 #include <desktop/responder.h>
 #include <desktop/screenshot.h>
@@ -61,6 +62,8 @@ std::optional<WaitCondition> DesktopActions::Run(const SessionLine& line) {
     Point(line);
   } else if (a == "drag") {
     Drag(line);
+  } else if (a == "tab") {
+    Tab(line);
   } else if (a == "type") {
     TypeText(Wide(line, w[0]));
   } else if (a == "key") {
@@ -154,6 +157,18 @@ void DesktopActions::Drag(const SessionLine& line) {
   HWND control = Control(line, 0);
   const auto& w = line.words;
   InjectDrag(ClientPoint(control, w[1], w[2]), ClientPoint(control, w[3], w[4]));
+}
+
+void DesktopActions::Tab(const SessionLine& line) {
+  HWND control = Control(line, 0);
+  RECT item{};
+  const int index = Integer(line.words[1]);
+  if (index < 0 || !SendMessageW(control, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item))) {
+    throw SessionError(line.number, "control " + line.words[0] + " has no tab " + line.words[1]);
+  }
+  POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(control, &p);
+  InjectClick(p);
 }
 
 void DesktopActions::Keys(const SessionLine& line) {

@@ -35,6 +35,7 @@ class DesktopActions {
   void MakeCurrent(const SessionLine& line);
   void Point(const SessionLine& line);
   void Drag(const SessionLine& line);
+  void Tab(const SessionLine& line);
   void Keys(const SessionLine& line);
   void Snapshot(const SessionLine& line);
   void Close(const SessionLine& line);

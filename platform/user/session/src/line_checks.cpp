@@ -18,7 +18,7 @@ const std::map<std::string, Options>& OptionsByAction() {
   static const std::map<std::string, Options> table = {
       {"wait", {"class", "timeout"}},  {"window", {"class"}},      {"click", {"class", "window"}},
       {"doubleclick", {"class", "window"}}, {"rightclick", {"class", "window"}},
-      {"drag", {"class", "window"}},   {"type", {}},               {"key", {}},
+      {"drag", {"class", "window"}},   {"tab", {"window"}},   {"type", {}},               {"key", {}},
       {"clipboard", {}},               {"answer", {}},             {"folder", {}},
       {"snapshot", {"window"}},        {"close", {"class"}},       {"sleep", {}},
       {"check", {"class", "window"}},
@@ -90,6 +90,10 @@ void CheckWords(const SessionLine& line) {
   if (a == "drag") {
     NeedWords(line, 5, 5, "ID X1 Y1 X2 Y2");
     return NeedIntegers(line, 0, 5);
+  }
+  if (a == "tab") {
+    NeedWords(line, 2, 2, "ID INDEX");
+    return NeedIntegers(line, 0, 2);
   }
   if (a == "type" || a == "clipboard") return NeedWords(line, 1, 1, "one quoted text");
   if (a == "key") return CheckKeys(line);

@@ -73,6 +73,8 @@ TEST(SessionLinesTest, CheckNamesTheFirstBadLine) {
       {"sleep soon", "\"soon\" is not a whole number"},
       {"check colour 5 \"x\"", "check takes text ID"},
       {"window", "needs a caption or class="},
+      {"tab 5", "tab takes ID INDEX"},
+      {"tab 5 first", "\"first\" is not a whole number"},
   };
   for (const Case& c : cases) {
     std::ostringstream report;
@@ -94,7 +96,7 @@ TEST(SessionLinesTest, GoodLinesPassTheCheck) {
                                             "window class=Foo\n"
                                             "click 5\nclick 5 at 1 2\nclick at 3 4 window=\"a\"\n"
                                             "doubleclick 5 class=Edit\nrightclick at 1 1\n"
-                                            "drag 7 1 2 3 4\n"
+                                            "drag 7 1 2 3 4\ntab 32420 1\n"
                                             "type \"世界\"\nkey enter ctrl+a alt+f4\n"
                                             "clipboard \"rows.txt\"\nanswer yes\nanswer 2\n"
                                             "folder \"c:\\out\"\nfolder cancel\n"

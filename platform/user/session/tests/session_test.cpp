@@ -1,5 +1,6 @@
 // Scripts run through the test window: the main path, modal loops, timers, the clipboard,
 // message boxes and folders, extensions, and the ways a script fails.
+#include <commctrl.h>
 #include <desktop/input.h>
 #include <desktop/reset.h>
 #include <desktop/responder.h>
@@ -141,6 +142,10 @@ TEST_F(SessionTest, ControlsMustBeThereAndUnique) {
   Run("click 100 class=Edit\ntype \"one\"\ncheck text 100 \"one\" class=edit");
   e = Failure("window \"No such\"");
   EXPECT_STREQ(e.what(), "line 1: no visible window \"No such\"");
+  // A caption ending in "*" matches by its start only.
+  e = Failure("window \"会话 x*\"");
+  EXPECT_STREQ(e.what(), "line 1: no visible window \"会话 x*\"");
+  Run("window \"会话 t*\"\nclick 100 class=Edit");
 }
 
 TEST_F(SessionTest, TextFilesGoOntoTheClipboardAndPaste) {
@@ -195,6 +200,25 @@ TEST_F(SessionTest, CheckFailuresSayWhatWasFound) {
   EXPECT_STREQ(e.what(), "line 3: control 100 reads \"abc\", not \"abd\"");
   e = Failure("check box \"x\"");
   EXPECT_STREQ(e.what(), "line 1: no message box has come");
+}
+
+TEST_F(SessionTest, TabsAreClickedWhereTheyAre) {
+  InitCommonControls();
+  HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD | WS_VISIBLE, 10, 130, 380, 80, window_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(110)), nullptr, nullptr);
+  ASSERT_NE(tabs, nullptr);
+  for (const char16_t* title : {u"名片", u"文本", u"工具"}) {
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<char16_t*>(title);
+    TabCtrl_InsertItem(tabs, TabCtrl_GetItemCount(tabs), &item);
+  }
+  Run("tab 110 2\n");
+  EXPECT_EQ(TabCtrl_GetCurSel(tabs), 2);
+  Run("tab 110 1\n");
+  EXPECT_EQ(TabCtrl_GetCurSel(tabs), 1);
+  const SessionError e = Failure("tab 110 3");
+  EXPECT_STREQ(e.what(), "line 1: control 110 has no tab 3");
 }
 
 TEST_F(SessionTest, CloseSendsTheCloseBox) {

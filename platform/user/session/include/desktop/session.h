@@ -13,6 +13,7 @@
 //   click at X Y [window="caption"]                  first visible descendant with that id
 //   doubleclick ... | rightclick ...                 and class); at X Y: client coordinates
 //   drag ID X1 Y1 X2 Y2 [class=C] [window=..]        press at one client point, release at the other
+//   tab ID INDEX [window=..]                         a click on a tab control's tab (from 0)
 //   type "text"                                      typed into the focused control
 //   key NAME [NAME...]                               keys: enter, tab, esc, f4, a, ctrl+v, alt+f4 ...
 //   clipboard "file"                                 text (UTF-8) or a .bmp picture onto the clipboard
