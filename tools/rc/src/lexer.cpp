@@ -66,7 +66,11 @@ class Lexer {
     std::size_t end = i;
     while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
     std::string digits = text.substr(i, end - i);
-    while (!digits.empty() && std::string("LlUu").find(digits.back()) != std::string::npos) digits.pop_back();
+    bool longNumber = false;
+    while (!digits.empty() && std::string("LlUu").find(digits.back()) != std::string::npos) {
+      longNumber = longNumber || digits.back() == 'L' || digits.back() == 'l';
+      digits.pop_back();
+    }
     std::size_t used = 0;
     unsigned long long value = 0;
     try {
@@ -78,6 +82,7 @@ class Lexer {
     Token token;
     token.kind = Token::Kind::kNumber;
     token.number = static_cast<uint32_t>(value);
+    token.longNumber = longNumber;
     token.text = digits;
     token.where = where;
     out_.push_back(token);
@@ -87,14 +92,23 @@ class Lexer {
   // A string literal from the opening quote at `i`: "" is a quote, and C escapes apply.
   std::size_t String(const std::string& text, std::size_t i, bool wide, const Location& where) {
     std::string value;
+    std::vector<StringPiece> pieces;
+    // Appends what `value` gained since `from`, as characters or as an escaped byte.
+    auto record = [&](std::size_t from, bool escaped, uint32_t code) {
+      const std::string added = escaped ? std::string(1, static_cast<char>(code & 0xFF)) : value.substr(from);
+      if (pieces.empty() || pieces.back().escaped != escaped) pieces.push_back(StringPiece{escaped, {}});
+      pieces.back().bytes += added;
+    };
     ++i;
     for (;;) {
       if (i >= text.size()) throw CompileError(where, "a string without its closing quote");
       const char c = text[i];
+      const std::size_t before = value.size();
       if (c == '"') {
         if (i + 1 < text.size() && text[i + 1] == '"') {
           value += '"';
           i += 2;
+          record(before, false, 0);
           continue;
         }
         ++i;
@@ -103,6 +117,7 @@ class Lexer {
       if (c != '\\' || i + 1 >= text.size()) {
         value += c;
         ++i;
+        record(before, false, 0);
         continue;
       }
       const char e = text[i + 1];
@@ -122,23 +137,27 @@ class Lexer {
             ++i, ++digits;
           }
           AppendUtf8(value, code);
-          break;
+          record(before, true, code);
+          continue;
         }
         default:
           if (e >= '0' && e <= '7') {
             uint32_t code = static_cast<uint32_t>(e - '0');
             for (int k = 0; k < 2 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++k) code = code * 8 + (text[i++] - '0');
             AppendUtf8(value, code);
-          } else {
-            value += '\\';  // not an escape: kept, as in file names written with one backslash
-            value += e;
+            record(before, true, code);
+            continue;
           }
+          value += '\\';  // not an escape: kept, as in file names written with one backslash
+          value += e;
       }
+      record(before, false, 0);
     }
     Token token;
     token.kind = Token::Kind::kString;
     token.text = value;
     token.wide = wide;
+    if (!wide) token.pieces = std::move(pieces);
     token.where = where;
     out_.push_back(token);
     return i;

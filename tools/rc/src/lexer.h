@@ -11,12 +11,21 @@
 
 namespace rc {
 
+// A part of a narrow string: characters as written (UTF-8), or bytes written as numeric
+// escapes ("\000", "\xB0"), which data statements keep as they are.
+struct StringPiece {
+  bool escaped = false;
+  std::string bytes;
+};
+
 struct Token {
   enum class Kind { kIdentifier, kNumber, kString, kPunct, kEnd };
   Kind kind = Kind::kEnd;
   std::string text;        // identifier or punctuation; a string's UTF-8 text
   uint32_t number = 0;     // a number's value
+  bool longNumber = false; // a number written with an L suffix
   bool wide = false;       // an L"..." string
+  std::vector<StringPiece> pieces;  // a narrow string's text, piece by piece
   Location where;
 
   bool Is(const char* punct) const { return kind == Kind::kPunct && text == punct; }

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <optional>
 
+#include "byte_writer.h"
 #include "constants.h"
+#include "dialog_init.h"
 #include "dialog_template.h"
 #include "icon_file.h"
 #include "lexer.h"
@@ -44,6 +46,10 @@ constexpr ControlKind kControlKinds[] = {
     {"EDITTEXT", u"Edit", 0x0 | kBorder | kTabStop, false}, {"COMBOBOX", u"ComboBox", 0x1 | kTabStop, false},
     {"LISTBOX", u"ListBox", 0x1 | kBorder, false},     {"SCROLLBAR", u"ScrollBar", 0x0, false},
 };
+
+// Narrow text in data statements is written in the machine's ANSI code page, the one the
+// framework reads it back with.
+constexpr unsigned kAnsiCodePage = 936;
 
 const char* const kLoadOptions[] = {"PRELOAD", "LOADONCALL", "MOVEABLE", "DISCARDABLE", "PURE", "IMPURE", "FIXED", "SHARED", "NONSHARED"};
 
@@ -112,7 +118,10 @@ class Parser {
       Expect(")");
       return value;
     }
-    if (token.kind == Token::Kind::kNumber) return StyleValue{Next().number, 0};
+    if (token.kind == Token::Kind::kNumber) {
+      longNumber_ = longNumber_ || token.longNumber;
+      return StyleValue{Next().number, 0};
+    }
     if (token.kind == Token::Kind::kIdentifier) {
       if (const auto constant = KnownConstant(token.text)) {
         Next();
@@ -206,10 +215,7 @@ class Parser {
     Fail("cannot find the file " + name);
   }
   std::vector<uint8_t> FileOperand() {
-    if (Peek().kind != Token::Kind::kString) {
-      if (Peek().IsWord("BEGIN")) Fail("data written in the script is not supported; put it in a file");
-      Fail("a file name expected");
-    }
+    if (Peek().kind != Token::Kind::kString) Fail("a file name expected");
     const std::string name = Next().text;
     return ReadBinaryFile(ResourceFile(name));
   }
@@ -235,6 +241,10 @@ class Parser {
       Next();
       return add(ResourceKey::Number(types::kDialog), Dialog(language));
     }
+    if (type.IsWord("DLGINIT")) {
+      Next();
+      return add(ResourceKey::Number(types::kDlgInit), DialogInit());
+    }
     if (type.IsWord("MENU") || type.IsWord("MENUEX") || type.IsWord("ACCELERATORS") || type.IsWord("VERSIONINFO") ||
         type.IsWord("TOOLBAR") || type.IsWord("TEXTINCLUDE") || type.IsWord("DESIGNINFO")) {
       Fail("the " + type.text + " statement is not supported by this compiler");
@@ -247,6 +257,12 @@ class Parser {
       typeKey = Key();
     }
     SkipLoadOptions();
+    const bool image = typeKey == ResourceKey::Number(types::kBitmap) || typeKey == ResourceKey::Number(types::kIcon) ||
+                       typeKey == ResourceKey::Number(types::kCursor);
+    if (Peek().IsWord("BEGIN")) {
+      if (image) Fail("the " + type.text + " statement takes a file, not data written in the script");
+      return add(typeKey, RawData());
+    }
     const std::string fileName = Peek().text;
     std::vector<uint8_t> data = FileOperand();
     if (typeKey == ResourceKey::Number(types::kBitmap)) {
@@ -264,6 +280,68 @@ class Parser {
       return add(ResourceKey::Number(cursor ? types::kGroupCursor : types::kGroupIcon), std::move(split.group));
     }
     add(typeKey, std::move(data));
+  }
+
+  // Data written in the script, BEGIN to END, items separated by optional commas: a number
+  // is a 16-bit word (32 bits with an L suffix), "text" its bytes in the ANSI code page and
+  // L"text" its UTF-16 words, neither with a terminator ("\000" writes one).
+  std::vector<uint8_t> RawData() {
+    ExpectWord("BEGIN");
+    ByteWriter out;
+    while (!Peek().IsWord("END")) {
+      if (Peek().kind == Token::Kind::kEnd) Fail("END expected");
+      if (Peek().kind == Token::Kind::kString) {
+        DataString(Next(), out);
+      } else {
+        DataNumber(out);
+      }
+      Accept(",");
+    }
+    Next();
+    return out.Take();
+  }
+
+  void DataString(const Token& token, ByteWriter& out) {
+    if (token.wide) {
+      for (char16_t c : Utf16FromUtf8(token.text)) out.Word(c);
+      return;
+    }
+    for (const auto& piece : token.pieces) {
+      if (piece.escaped) {
+        out.Bytes(std::vector<uint8_t>(piece.bytes.begin(), piece.bytes.end()));
+        continue;
+      }
+      std::string bytes;
+      try {
+        bytes = FromUtf8(piece.bytes, kAnsiCodePage);
+      } catch (const CompileError&) {
+        throw CompileError(token.where, "the text \"" + token.text + "\" has characters code page " +
+                                            std::to_string(kAnsiCodePage) + " cannot write; write it as L\"...\"");
+      }
+      out.Bytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+  }
+
+  // A word, or a double word when one of its numbers has an L suffix. A word takes -32768
+  // to 65535; more is refused rather than cut.
+  void DataNumber(ByteWriter& out) {
+    const Location where = Peek().where;
+    longNumber_ = false;
+    const uint32_t value = Number();
+    if (longNumber_) return out.Dword(value);
+    if (value > 0xFFFF && value < 0xFFFF8000u) {
+      throw CompileError(where, "the number " + std::to_string(value) + " does not fit in 16 bits (write it with an L suffix)");
+    }
+    out.Word(static_cast<uint16_t>(value));
+  }
+
+  // <name> DLGINIT BEGIN <control id>, <message>, <byte count>, 0, <data>, ... 0 END
+  std::vector<uint8_t> DialogInit() {
+    SkipLoadOptions();
+    const Location where = Peek().where;
+    std::vector<uint8_t> data = RawData();
+    if (const auto problem = DialogInitProblem(data)) throw CompileError(where, "DLGINIT: " + *problem);
+    return data;
   }
 
   // The types written as keywords whose data comes from a file.
@@ -441,6 +519,7 @@ class Parser {
   uint16_t language_ = 0;
   uint16_t nextIconId_ = 1;
   uint16_t nextCursorId_ = 1;
+  bool longNumber_ = false;  // a number of the expression being read has an L suffix
 };
 
 }  // namespace

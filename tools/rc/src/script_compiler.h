@@ -1,6 +1,7 @@
-// Compiles a resource script: DIALOGEX (and DIALOG) with their controls, STRINGTABLE,
-// BITMAP, ICON, CURSOR, RCDATA and custom types from files ("PNG", "MYZIP", ...),
-// LANGUAGE. Other statements are refused with a clear error.
+// Compiles a resource script: DIALOGEX (and DIALOG) with their controls, DLGINIT,
+// STRINGTABLE, BITMAP, ICON, CURSOR from files, RCDATA and custom types ("PNG", "MYZIP",
+// ...) from files or written as data, LANGUAGE. Other statements are refused with a clear
+// error.
 #pragma once
 
 #include <filesystem>

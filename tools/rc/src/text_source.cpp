@@ -22,9 +22,9 @@ std::string IconvName(unsigned codePage) {
   }
 }
 
-std::string Convert(std::string_view bytes, const std::string& from) {
-  iconv_t cd = iconv_open("UTF-8", from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw CompileError("unknown code page " + from);
+std::string Convert(std::string_view bytes, const std::string& from, const std::string& to = "UTF-8") {
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw CompileError("unknown code page " + (to == "UTF-8" ? from : to));
   std::string out;
   char* in = const_cast<char*>(bytes.data());
   size_t inLeft = bytes.size();
@@ -36,7 +36,7 @@ std::string Convert(std::string_view bytes, const std::string& from) {
     out.append(buffer, static_cast<size_t>(outPtr - buffer));
     if (result == static_cast<size_t>(-1) && errno != E2BIG) {
       iconv_close(cd);
-      throw CompileError("text that is not valid " + from);
+      throw CompileError(to == "UTF-8" ? "text that is not valid " + from : "text that " + to + " cannot write");
     }
   }
   iconv_close(cd);
@@ -52,6 +52,8 @@ std::vector<uint8_t> ReadBinaryFile(const std::filesystem::path& path) {
 }
 
 std::string ToUtf8(std::string_view bytes, unsigned codePage) { return Convert(bytes, IconvName(codePage)); }
+
+std::string FromUtf8(std::string_view text, unsigned codePage) { return Convert(text, "UTF-8", IconvName(codePage)); }
 
 std::string ReadSourceText(const std::filesystem::path& path) {
   const auto raw = ReadBinaryFile(path);

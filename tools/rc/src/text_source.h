@@ -15,6 +15,8 @@ std::vector<uint8_t> ReadBinaryFile(const std::filesystem::path& path);
 std::string ReadSourceText(const std::filesystem::path& path);
 // Converts bytes of a code page (by number, e.g. 936) to UTF-8; throws CompileError.
 std::string ToUtf8(std::string_view bytes, unsigned codePage);
+// Converts UTF-8 text to bytes of a code page; throws CompileError for characters it lacks.
+std::string FromUtf8(std::string_view text, unsigned codePage);
 std::u16string Utf16FromUtf8(std::string_view text);
 
 }  // namespace rc

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "compile_error.h"
 #include "cpp_emitter.h"
@@ -241,6 +243,89 @@ TEST(RcCompilerTest, RefusesBadScriptsWithThePlace) {
   for (const auto& c : cases) {
     ScriptFolder folder;
     folder.Write("bad.ico", "not an icon");
+    try {
+      Compile(folder, c.script);
+      ADD_FAILURE() << "accepted: " << c.script;
+    } catch (const rc::CompileError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+// Dialog initialisation data as the resource editor writes it: the link's settings as words,
+// the combo box item's odd last byte as a string.
+TEST(RcCompilerTest, DialogInitMatchesWhatTheFrameworkReads) {
+  ScriptFolder folder;
+  const auto resources = Compile(folder,
+                                 "#define IDD_LINKS 212\n"
+                                 "#define IDC_LINK 1004\n"
+                                 "#define IDC_LEVEL 1005\n"
+                                 "IDD_LINKS DLGINIT\n"
+                                 "BEGIN\n"
+                                 "    IDC_LINK, 0x37f, 52, 0\n"
+                                 "0x4d3c, 0x4346, 0x694c, 0x6b6e, 0x555f, 0x6c72, 0x683e, 0x7474, 0x3a70, 0x2f2f, 0x6873, 0x706f, 0x652e, \n"
+                                 "0x6178, 0x706d, 0x656c, 0x632e, 0x6d6f, 0x3c2f, 0x4d2f, 0x4346, 0x694c, 0x6b6e, 0x555f, 0x6c72, 0x003e, \n"
+                                 "    IDC_LEVEL, 0x403, 5, 0\n"
+                                 "0x5541, 0x4f54, \"\\000\" \n"
+                                 "    0\n"
+                                 "END\n");
+  const auto* data = Find(resources, rc::ResourceKey::Number(240), rc::ResourceKey::Number(212));
+  ASSERT_NE(data, nullptr);
+  std::ifstream fixture(AFX_DLGINIT_FIXTURE, std::ios::binary);
+  ASSERT_TRUE(fixture) << AFX_DLGINIT_FIXTURE;
+  const std::vector<uint8_t> expected((std::istreambuf_iterator<char>(fixture)), {});
+  ASSERT_EQ(expected.size(), 75u);
+  EXPECT_EQ(data->data, expected);
+}
+
+struct DataCase {
+  const char* items;
+  std::vector<uint8_t> bytes;
+};
+
+// Items of data written in the script: words, double words, narrow text in the ANSI code
+// page with escapes kept as bytes, wide text as UTF-16, optional commas.
+TEST(RcCompilerTest, DataItemsBecomeWordsAndBytes) {
+  const DataCase cases[] = {
+      {"1, 0x1234", {1, 0, 0x34, 0x12}},
+      {"0x12345678L 2L", {0x78, 0x56, 0x34, 0x12, 2, 0, 0, 0}},
+      {"-1, 65535, 3 + 4 * 2, 1 | 0x100", {0xFF, 0xFF, 0xFF, 0xFF, 11, 0, 1, 1}},
+      {"0x10L | 1", {0x11, 0, 0, 0}},
+      {"\"ab\" \"c\"", {'a', 'b', 'c'}},
+      {"\"中\\000\"", {0xD6, 0xD0, 0}},
+      {"\"\\xB0\\101\\n\"", {0xB0, 'A', '\n'}},
+      {"L\"中a\"", {0x2D, 0x4E, 'a', 0}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    ScriptFolder folder;
+    const auto resources = Compile(folder, std::string("7 RCDATA\nBEGIN\n") + c.items + "\nEND\n");
+    const auto* data = Find(resources, rc::ResourceKey::Number(10), rc::ResourceKey::Number(7));
+    ASSERT_NE(data, nullptr) << c.items;
+    EXPECT_EQ(data->data, c.bytes) << c.items;
+  }
+  ScriptFolder folder;
+  const auto custom = Compile(folder, "cfg SETTINGS { \"on\", 2 }\n");
+  const auto* data = Find(custom, rc::ResourceKey::Text(u"SETTINGS"), rc::ResourceKey::Text(u"CFG"));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->data, (std::vector<uint8_t>{'o', 'n', 2, 0}));
+}
+
+TEST(RcCompilerTest, RefusesDataTheFrameworkCouldNotRead) {
+  const BadScript cases[] = {
+      {"1 DLGINIT BEGIN 5, 0x403, 5, 0, \"ab\" 0 END\n", "test.rc:1: DLGINIT: record 1 (control 5) counts 5 bytes but only 4 follow"},
+      {"1 DLGINIT BEGIN 5, 0x403, 2, 0, \"ab\" END\n", "DLGINIT: the data does not end with a 0 control id"},
+      {"1 DLGINIT BEGIN 5, 0x403 END\n", "record 1 (control 5) has no message and byte count"},
+      {"1 DLGINIT BEGIN 0, 7 END\n", "data follows the closing 0 control id"},
+      {"1 DLGINIT BEGIN\n 5, 0x403, 1, 0, \"a\"\n  70000, 0\nEND\n", "test.rc:3: the number 70000 does not fit in 16 bits"},
+      {"1 DLGINIT BEGIN 5, 0x403, 4, 0, \"😀\" 0 END\n", "code page 936 cannot write"},
+      {"1 DLGINIT BEGIN 5, 0x403, 0, 0\n", "END expected"},
+      {"1 DLGINIT 5, 0x403\n", "BEGIN expected"},
+      {"1 RCDATA BEGIN NOPE END\n", "unknown name NOPE"},
+      {"1 BITMAP BEGIN 1 END\n", "the BITMAP statement takes a file"},
+  };
+  for (const auto& c : cases) {
+    ScriptFolder folder;
     try {
       Compile(folder, c.script);
       ADD_FAILURE() << "accepted: " << c.script;
