@@ -7,9 +7,11 @@
 namespace comctl {
 namespace {
 
+// Lists may be destroyed by static objects after this module's statics are gone, so the
+// set of live lists is never destroyed.
 std::set<_IMAGELIST*>& LiveLists() {
-  static std::set<_IMAGELIST*> lists;
-  return lists;
+  static auto* lists = new std::set<_IMAGELIST*>;
+  return *lists;
 }
 
 // A bitmap's pixels as 32-bit top-down rows.
