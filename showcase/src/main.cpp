@@ -84,7 +84,15 @@ void RunHostSteps(const fs::path& pluginFolder, const fs::path& out, std::ostrea
   const char* failedStep = nullptr;
   for (const HostStep& step : kHostSteps) {
     if (!step.built) {
-      summary.Skipped(step.name, step.missing);
+      // Its script is still read and checked, so that it is ready when the part lands.
+      try {
+        desktop::Session session(ReadScript(scenarios / step.script), {scenarios, out}, log);
+        session.AddExtension(host);
+        session.Check();
+        summary.Skipped(step.name, step.missing);
+      } catch (const std::exception& e) {
+        summary.Failed(step.name, std::string(step.script) + ": " + e.what());
+      }
       continue;
     }
     if (failedStep != nullptr) {
