@@ -5,6 +5,7 @@
 
 #include "fixtures/fixture_ids.h"
 #include "winbase.h"
+#include "winnls.h"
 
 namespace {
 
@@ -46,6 +47,18 @@ TEST(ResourcesTest, DialogTemplatesAreExtendedTemplates) {
   // The data is aligned for readers that walk the template in WORDs and DWORDs.
   HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(IDD_FIXTURE), RT_DIALOG);
   EXPECT_EQ(reinterpret_cast<uintptr_t>(LockResource(LoadResource(nullptr, found))) % 4, 0u);
+}
+
+// Dialog initialisation data written in the script: the list item's text is kept in the
+// ANSI code page (红绿 in GBK), the byte counts as written.
+TEST(ResourcesTest, DialogInitDataIsStoredAsWritten) {
+  const std::string data = Bytes(nullptr, MAKEINTRESOURCEW(IDD_FIXTURE), MAKEINTRESOURCEW(240));
+  const std::string expected = std::string("\xDF\x07\x03\x04\x05\0\0\0" "\xBA\xEC\xC2\xCC\0", 13) +
+                               std::string("\xDF\x07\x7F\x03\x04\0\0\0" "on\0\0" "\0\0", 14);
+  EXPECT_EQ(data, expected);
+  WCHAR item[8] = {};
+  ASSERT_EQ(MultiByteToWideChar(CP_ACP, 0, data.data() + 8, -1, item, 8), 3);
+  EXPECT_EQ(std::u16string(item), u"红绿");
 }
 
 struct Missing {
