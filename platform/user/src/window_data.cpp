@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "atom_table.h"
+#include "desktop_init.h"
 #include "dispatch.h"
 #include "window.h"
 
@@ -200,6 +201,7 @@ ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* wc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
+  user::EnsureDesktop();  // the system classes exist before any program's
   return ClassRegistry::Get().Register(*wc);
 }
 
@@ -211,7 +213,7 @@ ATOM WINAPI RegisterClassW(const WNDCLASSW* wc) {
   const WNDCLASSEXW ex{sizeof(WNDCLASSEXW), wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra,
                        wc->hInstance, wc->hIcon, wc->hCursor, wc->hbrBackground, wc->lpszMenuName,
                        wc->lpszClassName, nullptr};
-  return ClassRegistry::Get().Register(ex);
+  return RegisterClassExW(&ex);
 }
 
 BOOL WINAPI UnregisterClassW(LPCWSTR className, HINSTANCE instance) {
@@ -219,6 +221,7 @@ BOOL WINAPI UnregisterClassW(LPCWSTR className, HINSTANCE instance) {
 }
 
 BOOL WINAPI GetClassInfoExW(HINSTANCE instance, LPCWSTR className, LPWNDCLASSEXW wc) {
+  user::EnsureDesktop();  // a program may ask for a system class before it makes any window
   ClassPtr cls = ClassRegistry::Get().Find(className, instance);
   if (!cls || wc == nullptr) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);

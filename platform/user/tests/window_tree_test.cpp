@@ -36,6 +36,16 @@ TEST_F(WindowTreeTest, PredefinedClassesExistForDialogs) {
   }
 }
 
+TEST(SystemClasses, AreThereBeforeAnyWindowIsMade) {
+  // A program may look a system class up first thing, as the framework does for its link
+  // control; the desktop comes up on that call too.
+  desktop::ResetDesktop();
+  WNDCLASSW wc{};
+  EXPECT_TRUE(GetClassInfoW(nullptr, u"Button", &wc));
+  EXPECT_NE(wc.lpfnWndProc, nullptr);
+  desktop::ResetDesktop();
+}
+
 TEST_F(WindowTreeTest, ClassWithWindowsCannotBeUnregistered) {
   HWND hwnd = MakeTopLevel();
   EXPECT_FALSE(UnregisterClassW(u"TestWindow", nullptr));
