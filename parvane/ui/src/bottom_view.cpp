@@ -1,5 +1,7 @@
 #include "parvane/ui/bottom_view.h"
 
+#include <iterator>
+
 #include "parvane/ui/main_frame.h"
 #include "parvane/ui/resource.h"
 #include "parvane/ui/right_view.h"

@@ -8,9 +8,6 @@
 
 class CTabSheet : public CTabCtrl {
  public:
-  CTabSheet() = default;
-  ~CTabSheet() override = default;
-
   // Appends a page made later from `templateId`; ignored once 16 pages are there.
   void AddTabPage(CDialog* page, UINT templateId, LPCWSTR title);
   // Creates each page as a child of the tab control with its tab item; page 0 on show.
