@@ -1,5 +1,6 @@
 // Pastes and exports of 100,000 spreadsheet rows through the program's dialog, and Miller
-// doing the same fill-down and repeat on the same rows from and to files.
+// doing the same fill-down and repeat on the same rows from and to files. Times are wall
+// times, since Miller runs as a process of its own.
 #include <benchmark/benchmark.h>
 #include <cartulane/ansi_text.h>
 #include <cartulane_app/QuillmereApp.h>
@@ -62,7 +63,7 @@ void PasteAsIs(benchmark::State& state) {
   state.counters["rows"] = bench.Rows();
   state.SetItemsProcessed(state.iterations() * cartulane_bench::kRows);
 }
-BENCHMARK(PasteAsIs)->Unit(benchmark::kMillisecond);
+BENCHMARK(PasteAsIs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void FillDownAndExport(benchmark::State& state) {
   DialogBench bench;
@@ -73,7 +74,7 @@ void FillDownAndExport(benchmark::State& state) {
   state.counters["rows"] = bench.Rows();
   state.counters["bytes"] = static_cast<double>(fs::file_size(bench.ExportFile()));
 }
-BENCHMARK(FillDownAndExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillDownAndExport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void RepeatByQuantityAndExport(benchmark::State& state) {
   DialogBench bench;
@@ -84,7 +85,7 @@ void RepeatByQuantityAndExport(benchmark::State& state) {
   state.counters["rows"] = bench.Rows();
   state.counters["bytes"] = static_cast<double>(fs::file_size(bench.ExportFile()));
 }
-BENCHMARK(RepeatByQuantityAndExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(RepeatByQuantityAndExport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Miller on the same rows in UTF-8, from a file to a file.
 class MillerBench {
@@ -115,7 +116,7 @@ void MillerFillDown(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(mlr.OutputBytes());
 }
-BENCHMARK(MillerFillDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(MillerFillDown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void MillerRepeat(benchmark::State& state) {
   MillerBench mlr;
@@ -124,7 +125,7 @@ void MillerRepeat(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(mlr.OutputBytes());
 }
-BENCHMARK(MillerRepeat)->Unit(benchmark::kMillisecond);
+BENCHMARK(MillerRepeat)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

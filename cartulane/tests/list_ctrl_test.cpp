@@ -5,6 +5,8 @@
 #include <listctrl/InPlaceEdit.h>
 #include <listctrl/check_box_geometry.h>
 
+#include <algorithm>
+
 #include "list_fixture.h"
 
 namespace {

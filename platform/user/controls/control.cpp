@@ -57,7 +57,6 @@ void Control::PaintMessage(WPARAM wParam) {
     RestoreDC(dc, saved);
   }
   EndPaint(hwnd_, &ps);
-  PaintControlBorder(hwnd_);
 }
 
 int TextWidth(HDC dc, std::u16string_view text) {
@@ -84,28 +83,6 @@ void PaintEdge(HDC dc, const RECT& r, int topLeft, int bottomRight) {
   FillRect(dc, &left, light);
   FillRect(dc, &bottom, dark);
   FillRect(dc, &right, dark);
-}
-
-void PaintControlBorder(HWND hwnd) {
-  const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
-  const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE));
-  const bool sunken = (exStyle & WS_EX_CLIENTEDGE) != 0;
-  if (!sunken && !(style & WS_BORDER)) return;
-  RECT window{};
-  GetWindowRect(hwnd, &window);
-  HDC dc = GetWindowDC(hwnd);
-  if (dc == nullptr) return;
-  RECT r{0, 0, window.right - window.left, window.bottom - window.top};
-  if (style & WS_BORDER) {
-    FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
-    InflateRect(&r, -1, -1);
-  }
-  if (sunken) {
-    PaintEdge(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
-    InflateRect(&r, -1, -1);
-    PaintEdge(dc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-  }
-  ReleaseDC(hwnd, dc);
 }
 
 void PaintFocusRect(HDC dc, const RECT& r) {

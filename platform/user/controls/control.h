@@ -78,9 +78,6 @@ class MeasuringDC {
 int TextWidth(HDC dc, std::u16string_view text);
 // Height of a line of the DC's font.
 int LineHeight(HDC dc);
-// The 3D frame of a control's border (WS_BORDER or WS_EX_CLIENTEDGE), drawn on the
-// window's non-client area; nothing when it has neither.
-void PaintControlBorder(HWND hwnd);
 // A dotted rectangle that shows the keyboard focus.
 void PaintFocusRect(HDC dc, const RECT& r);
 // Two-tone edges: `topLeft` along the top and left, `bottomRight` along the others.

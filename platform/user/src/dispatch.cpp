@@ -9,6 +9,16 @@ namespace user {
 namespace {
 
 desktop::MessageTrace* g_trace = nullptr;
+thread_local int g_depth = 0;
+
+// Counts the window procedures running on this thread while one runs.
+class Nesting {
+ public:
+  Nesting() { ++g_depth; }
+  ~Nesting() { --g_depth; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+};
 
 }  // namespace
 
@@ -23,7 +33,8 @@ LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool posted) 
     CWPSTRUCT cwp{lParam, wParam, msg, hwnd};
     CallHooks(WH_CALLWNDPROC, HC_ACTION, 0, reinterpret_cast<LPARAM>(&cwp));
   }
-  if (g_trace != nullptr) g_trace->Record({hwnd, msg, wParam, lParam, posted});
+  if (g_trace != nullptr) g_trace->Record({hwnd, msg, wParam, lParam, posted, g_depth});
+  Nesting nesting;
   return proc(hwnd, msg, wParam, lParam);
 }
 

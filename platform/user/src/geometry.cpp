@@ -2,45 +2,14 @@
 
 #include <gdi/surface.h>
 
+#include "non_client_layout.h"
 #include "system_metrics.h"
 
 namespace user {
-namespace {
-
-// Width of the frame drawn around a window of these styles.
-int FrameWidth(DWORD style, DWORD exStyle) {
-  if (style & WS_THICKFRAME) return metrics::kSizingFrame;
-  if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return metrics::kDialogFrame;
-  if (style & WS_BORDER) return metrics::kBorder;
-  return 0;
-}
-
-int EdgeWidth(DWORD exStyle) {
-  int edge = 0;
-  if (exStyle & WS_EX_CLIENTEDGE) edge += metrics::kEdge;
-  if (exStyle & WS_EX_STATICEDGE) edge += metrics::kBorder;
-  return edge;
-}
-
-int CaptionHeight(DWORD style, DWORD exStyle) {
-  if ((style & WS_CAPTION) != WS_CAPTION) return 0;
-  return (exStyle & WS_EX_TOOLWINDOW) ? metrics::kSmallCaption : metrics::kCaption;
-}
-
-}  // namespace
 
 RECT ClientFromWindowRect(const RECT& window, DWORD style, DWORD exStyle, bool hasMenu) {
-  RECT r = window;
-  const int frame = FrameWidth(style, exStyle) + EdgeWidth(exStyle);
-  r.left += frame;
-  r.right -= frame;
-  r.top += frame + CaptionHeight(style, exStyle) + (hasMenu ? metrics::kMenu : 0);
-  r.bottom -= frame;
-  if (style & WS_VSCROLL) r.right -= metrics::kScrollBar;
-  if (style & WS_HSCROLL) r.bottom -= metrics::kScrollBar;
-  if (r.right < r.left) r.right = r.left;
-  if (r.bottom < r.top) r.bottom = r.top;
-  return r;
+  const NonClientLayout layout = LayOutNonClient(Width(window), Height(window), style, exStyle, hasMenu, false);
+  return Offset(layout.client, window.left, window.top);
 }
 
 RECT WindowFromClientRect(const RECT& client, DWORD style, DWORD exStyle, bool hasMenu) {

@@ -2,6 +2,7 @@
 
 #include "dispatch.h"
 #include "geometry.h"
+#include "non_client_layout.h"
 #include "system_metrics.h"
 #include "window.h"
 
@@ -71,28 +72,19 @@ int DefaultHitTest(HWND hwnd, POINT pt) {
       return HTBOTTOM;
     }
   }
-  if ((w->style & WS_CAPTION) == WS_CAPTION) {
-    const RECT inner = ClientFromWindowRect(window, w->style & ~(WS_CAPTION | WS_VSCROLL | WS_HSCROLL),
-                                            w->exStyle & ~(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE), false);
-    const int captionBottom = inner.top + ((w->exStyle & WS_EX_TOOLWINDOW) ? metrics::kSmallCaption : metrics::kCaption);
-    if (pt.y >= inner.top && pt.y < captionBottom && pt.x >= inner.left && pt.x < inner.right) {
-      int right = inner.right;
-      if (w->style & WS_SYSMENU) {
-        if (pt.x >= right - metrics::kCaptionButton) return HTCLOSE;
-        right -= metrics::kCaptionButton;
-        if (w->style & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX)) {
-          if (pt.x >= right - metrics::kCaptionButton) return HTMAXBUTTON;
-          right -= metrics::kCaptionButton;
-          if (pt.x >= right - metrics::kCaptionButton) return HTMINBUTTON;
-        }
-        if (pt.x < inner.left + metrics::kCaptionButton && !(w->exStyle & WS_EX_TOOLWINDOW)) return HTSYSMENU;
-      }
-      return HTCAPTION;
-    }
-    if (HasMenuBar(*w) && pt.y >= captionBottom && pt.y < captionBottom + metrics::kMenu) return HTMENU;
+  const NonClientLayout parts = LayOutNonClient(*w);
+  const POINT local{pt.x - window.left, pt.y - window.top};
+  if (Contains(parts.caption, local)) {
+    if (Contains(parts.close, local)) return HTCLOSE;
+    if (Contains(parts.maximize, local)) return HTMAXBUTTON;
+    if (Contains(parts.minimize, local)) return HTMINBUTTON;
+    if (Contains(parts.icon, local)) return HTSYSMENU;
+    return HTCAPTION;
   }
-  if ((w->style & WS_VSCROLL) && pt.x >= client.right && pt.y >= client.top && pt.y < client.bottom) return HTVSCROLL;
-  if ((w->style & WS_HSCROLL) && pt.y >= client.bottom && pt.x >= client.left && pt.x < client.right) return HTHSCROLL;
+  if (Contains(parts.menu, local)) return HTMENU;
+  if (Contains(parts.vscroll, local)) return HTVSCROLL;
+  if (Contains(parts.hscroll, local)) return HTHSCROLL;
+  if (Contains(parts.sizeBox, local)) return HTSIZE;
   return HTBORDER;
 }
 

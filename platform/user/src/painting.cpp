@@ -21,7 +21,27 @@ std::map<HDC, HWND>& HandedOutDCs() {
   return dcs;
 }
 
-bool NeedsPaint(const Window& w) { return w.internalPaint || !RegionIsEmpty(w.update); }
+HRGN ClientRegion(const Window& w) { return NewRegion(MakeRect(0, 0, Width(w.client), Height(w.client))); }
+
+bool NeedsPaint(const Window& w) { return w.internalPaint || w.frameUpdate || !RegionIsEmpty(w.update); }
+
+bool HasFrame(const Window& w) { return !EqualRect(&w.rect, &w.client); }
+
+// The whole window in its own client coordinates.
+RECT WindowInClient(const Window& w) { return Offset(w.rect, -w.client.left, -w.client.top); }
+
+// `region` (client coordinates of `w`) reaches into the frame of `w`.
+bool TouchesFrame(const Window& w, HRGN region) {
+  if (!HasFrame(w)) return false;
+  HRGN frame = NewRegion(WindowInClient(w));
+  HRGN client = ClientRegion(w);
+  CombineInto(frame, client, RGN_DIFF);
+  CombineInto(frame, region, RGN_AND);
+  const bool touches = !RegionIsEmpty(frame);
+  DeleteRegion(client);
+  DeleteRegion(frame);
+  return touches;
+}
 
 HWND FindWindowToPaint(HWND parent, DWORD thread, HWND filter) {
   Window* p = FindWindowRecord(parent);
@@ -36,7 +56,6 @@ HWND FindWindowToPaint(HWND parent, DWORD thread, HWND filter) {
   return nullptr;
 }
 
-HRGN ClientRegion(const Window& w) { return NewRegion(MakeRect(0, 0, Width(w.client), Height(w.client))); }
 
 // Subtracts from `region` the windows above `hwnd` among its siblings.
 void SubtractSiblingsAbove(HRGN region, HWND hwnd) {
@@ -86,6 +105,8 @@ void Redraw(HWND hwnd, HRGN region, UINT flags) {
   Window* w = FindWindowRecord(hwnd);
   if (w == nullptr) return;
   if (flags & RDW_INVALIDATE) AddToUpdate(*w, region, flags & RDW_ERASE);
+  if ((flags & RDW_INVALIDATE) && (flags & RDW_FRAME) && TouchesFrame(*w, region)) w->frameUpdate = true;
+  if ((flags & RDW_VALIDATE) && (flags & RDW_NOFRAME)) w->frameUpdate = false;
   if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
   if (flags & RDW_VALIDATE) SubtractFromUpdate(*w, region);
   if (flags & RDW_NOERASE) w->erase = false;
@@ -101,16 +122,34 @@ void Redraw(HWND hwnd, HRGN region, UINT flags) {
     if (c == nullptr || !(c->style & WS_VISIBLE)) continue;
     HRGN part = CopyRegion(region);
     OffsetRgn(part, -c->client.left, -c->client.top);
-    Redraw(child, part, flags & ~static_cast<UINT>(RDW_INTERNALPAINT | RDW_NOINTERNALPAINT));
+    // A child's frame lies in the parent's client area: what repaints there repaints it.
+    const UINT frame = (flags & RDW_INVALIDATE) ? RDW_FRAME : 0;
+    Redraw(child, part, (flags | frame) & ~static_cast<UINT>(RDW_INTERNALPAINT | RDW_NOINTERNALPAINT));
+    DeleteRegion(part);
+  }
+}
+
+// A window that does not clip its children paints over them where its update region
+// covers them: they repaint there, frames included.
+void InvalidateChildrenUnder(const Window& w) {
+  if ((w.style & WS_CLIPCHILDREN) || RegionIsEmpty(w.update)) return;
+  for (HWND child : std::vector<HWND>(w.children)) {
+    Window* c = FindWindowRecord(child);
+    if (c == nullptr || !(c->style & WS_VISIBLE)) continue;
+    HRGN part = CopyRegion(w.update);
+    OffsetRgn(part, -c->client.left, -c->client.top);
+    Redraw(child, part, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     DeleteRegion(part);
   }
 }
 
 void EraseNow(HWND hwnd, bool children) {
+  PaintPendingFrame(hwnd);
   Window* w = FindWindowRecord(hwnd);
   if (w == nullptr) return;
   if (w->erase && !RegionIsEmpty(w->update) && IsReallyVisible(hwnd)) {
     w->erase = false;
+    InvalidateChildrenUnder(*w);
     HRGN clip = CopyRegion(w->update);
     const POINT origin = ClientOrigin(hwnd);
     OffsetRgn(clip, origin.x, origin.y);
@@ -146,7 +185,7 @@ void InvalidateUnder(HWND parent, const RECT& screen, HWND uncovered) {
     if (!IntersectRect(&overlap, &area, &screen)) continue;
     const POINT origin = ClientOrigin(child);
     RECT local = Offset(overlap, -origin.x, -origin.y);
-    RedrawWindow(child, &local, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+    RedrawWindow(child, &local, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_NOCHILDREN);
     InvalidateUnder(child, screen, uncovered);
   }
 }
@@ -202,6 +241,14 @@ void ValidateAfterPaint(HWND hwnd) {
   w->update = nullptr;
   w->erase = false;
   w->internalPaint = false;
+  w->frameUpdate = false;
+}
+
+void PaintPendingFrame(HWND hwnd) {
+  Window* w = FindWindowRecord(hwnd);
+  if (w == nullptr || !w->frameUpdate || !IsReallyVisible(hwnd)) return;
+  w->frameUpdate = false;
+  Deliver(hwnd, WM_NCPAINT, 1, 0);
 }
 
 void ForgetWindowDCs(HWND hwnd) {
@@ -266,9 +313,13 @@ HWND WINAPI WindowFromDC(HDC dc) {
 }
 
 HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
-  Window* w = ValidWindow(hwnd);
-  if (w == nullptr || paint == nullptr) return nullptr;
+  if (ValidWindow(hwnd) == nullptr || paint == nullptr) return nullptr;
   HideCaret(hwnd);
+  // The frame is painted first, as the erase and the client's paint will be.
+  PaintPendingFrame(hwnd);
+  Window* w = ValidWindow(hwnd);
+  if (w == nullptr) return nullptr;
+  InvalidateChildrenUnder(*w);
   HRGN update = w->update != nullptr ? w->update : NewEmptyRegion();
   w->update = nullptr;
   const bool erase = w->erase;
@@ -307,17 +358,19 @@ BOOL WINAPI RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags)
     area = CopyRegion(region);
   } else if (update != nullptr) {
     area = NewRegion(*update);
+  } else if (flags & RDW_FRAME) {
+    area = NewRegion(WindowInClient(*w));
   } else {
     area = NewRegion(MakeRect(0, 0, Width(w->client), Height(w->client)));
   }
   if (hwnd == DesktopHandle()) {
-    // The desktop paints nothing itself: its windows take the invalidation.
+    // The desktop paints nothing itself: its windows take the invalidation, frames included.
     for (HWND top : std::vector<HWND>(w->children)) {
       Window* t = FindWindowRecord(top);
       if (t == nullptr) continue;
       HRGN part = CopyRegion(area);
       OffsetRgn(part, -t->client.left, -t->client.top);
-      Redraw(top, part, flags | RDW_ALLCHILDREN);
+      Redraw(top, part, flags | RDW_ALLCHILDREN | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0));
       DeleteRegion(part);
     }
   } else {
@@ -350,7 +403,7 @@ BOOL WINAPI ValidateRgn(HWND hwnd, HRGN region) {
 BOOL WINAPI UpdateWindow(HWND hwnd) {
   Window* w = ValidWindow(hwnd);
   if (w == nullptr) return FALSE;
-  if (IsReallyVisible(hwnd) && (w->internalPaint || !RegionIsEmpty(w->update))) {
+  if (IsReallyVisible(hwnd) && NeedsPaint(*w)) {
     Deliver(hwnd, WM_PAINT, 0, 0);
     ValidateAfterPaint(hwnd);
   }

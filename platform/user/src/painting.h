@@ -10,6 +10,8 @@ namespace user {
 bool TakePaintMessage(HWND filter, UINT min, UINT max, MSG* out);
 // After a WM_PAINT was dispatched: what the window left invalid is validated.
 void ValidateAfterPaint(HWND hwnd);
+// Sends WM_NCPAINT to `hwnd` when its frame waits to be painted and it is visible.
+void PaintPendingFrame(HWND hwnd);
 // Deletes the DCs handed out for `hwnd` (a window being destroyed).
 void ForgetWindowDCs(HWND hwnd);
 void ReleaseAllDCs();

@@ -1,8 +1,10 @@
-// Scroll-bar state of windows (WS_HSCROLL/WS_VSCROLL bars): kept and clamped, not drawn.
+// Scroll-bar state of windows (WS_HSCROLL/WS_VSCROLL bars): kept and clamped; the frame
+// draws the bars.
 #include <winbase.h>
 
 #include <algorithm>
 
+#include "non_client_painter.h"
 #include "window.h"
 
 namespace user {
@@ -28,7 +30,7 @@ int MaxPosition(const ScrollBarState& s) {
 
 using namespace user;
 
-int WINAPI SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL) {
+int WINAPI SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {
   ScrollBarState* s = Bar(hwnd, bar);
   if (s == nullptr || info == nullptr) return 0;
   if (info->fMask & SIF_RANGE) {
@@ -40,7 +42,9 @@ int WINAPI SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL) {
   }
   if (info->fMask & SIF_POS) s->pos = info->nPos;
   s->pos = std::clamp(s->pos, s->min, MaxPosition(*s));
-  return s->pos;
+  const int pos = s->pos;
+  if (redraw) PaintFrame(hwnd, nullptr, kFrameScrollBars);
+  return pos;
 }
 
 BOOL WINAPI GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO info) {

@@ -58,6 +58,9 @@ struct Window {
   bool erase = false;
   bool internalPaint = false;
   bool redraw = true;  // WM_SETREDRAW
+  // The frame (non-client area) needs a WM_NCPAINT; the caption shows the active colours.
+  bool frameUpdate = false;
+  bool activeCaption = false;
 
   std::unique_ptr<DialogData> dialog;  // set for windows of the dialog class
 };

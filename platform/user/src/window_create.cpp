@@ -136,12 +136,14 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
     parent = nullptr;
   }
   const bool overlapped = !(style & (WS_CHILD | WS_POPUP));
-  if (overlapped) {
-    // Overlapped windows always have a caption and clip their siblings.
-    style |= WS_CAPTION | WS_CLIPSIBLINGS;
+  // Overlapped windows always have a caption and clip their siblings.
+  if (overlapped) style |= WS_CAPTION | WS_CLIPSIBLINGS;
+  // The raised window edge goes with dialog and sizing frames, and with nothing else.
+  if ((exStyle & WS_EX_DLGMODALFRAME) || (style & (WS_DLGFRAME | WS_THICKFRAME))) {
     exStyle |= WS_EX_WINDOWEDGE;
+  } else {
+    exStyle &= ~static_cast<DWORD>(WS_EX_WINDOWEDGE);
   }
-  if (exStyle & WS_EX_DLGMODALFRAME) exStyle |= WS_EX_WINDOWEDGE;
   const DWORD wantedShow = style & (WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
   style &= ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
   ApplyDefaultPosition(x, y, width, height, overlapped);

@@ -165,6 +165,10 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
   }
 
   if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE)) Activate(hwnd, WA_ACTIVE);
+  // A frame that appears or changes size is drawn before the change is announced; one
+  // that only moved or changed places waits for the next paint.
+  const bool newFrame = (flags & SWP_SHOWWINDOW) || !(flags & SWP_NOSIZE) || (flags & SWP_FRAMECHANGED);
+  if (!(flags & SWP_NOREDRAW) && newFrame) PaintPendingFrame(hwnd);
   if ((w = FindWindowRecord(hwnd)) == nullptr) return TRUE;
   pos.flags = flags;
   Deliver(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));

@@ -54,7 +54,7 @@ std::string MessageName(UINT message) {
       {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"}, {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
       {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"}, {WM_NCCREATE, "WM_NCCREATE"},
       {WM_NCDESTROY, "WM_NCDESTROY"}, {WM_NCCALCSIZE, "WM_NCCALCSIZE"}, {WM_NCHITTEST, "WM_NCHITTEST"},
-      {WM_NCACTIVATE, "WM_NCACTIVATE"}, {WM_KEYDOWN, "WM_KEYDOWN"}, {WM_KEYUP, "WM_KEYUP"},
+      {WM_NCACTIVATE, "WM_NCACTIVATE"}, {WM_NCPAINT, "WM_NCPAINT"}, {WM_KEYDOWN, "WM_KEYDOWN"}, {WM_KEYUP, "WM_KEYUP"},
       {WM_CHAR, "WM_CHAR"}, {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"}, {WM_SYSKEYUP, "WM_SYSKEYUP"},
       {WM_SYSCHAR, "WM_SYSCHAR"}, {WM_COMMAND, "WM_COMMAND"}, {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
       {WM_TIMER, "WM_TIMER"}, {WM_MOUSEMOVE, "WM_MOUSEMOVE"}, {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
@@ -87,10 +87,17 @@ std::string Describe(const std::vector<UINT>& messages) {
 
 std::vector<UINT> Sequence(const desktop::MessageTrace& trace, HWND hwnd, bool keepAll) {
   std::vector<UINT> result;
-  for (UINT m : trace.MessagesOf(hwnd)) {
+  int paintDepth = -1;  // depth of the WM_PAINT being handled, -1 outside one
+  for (const desktop::TracedMessage& traced : trace.Messages()) {
+    if (paintDepth >= 0 && traced.depth <= paintDepth) paintDepth = -1;
+    const UINT m = traced.message;
+    // What a WM_PAINT sends while it is handled (BeginPaint's frame and erase) is painting too.
+    const bool insidePaint = paintDepth >= 0;
+    if (m == WM_PAINT && !insidePaint) paintDepth = traced.depth;
+    if (traced.hwnd != hwnd) continue;
     const bool noise = m == WM_NCHITTEST || m == WM_SETCURSOR || m == WM_PAINT || m == WM_ERASEBKGND ||
                        m == WM_GETTEXT || m == WM_CTLCOLORBTN || m == WM_CTLCOLORSTATIC || m == WM_CTLCOLORDLG ||
-                       m == WM_GETDLGCODE;
+                       m == WM_GETDLGCODE || insidePaint;
     if (keepAll || !noise) result.push_back(m);
   }
   return result;

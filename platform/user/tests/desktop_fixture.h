@@ -43,8 +43,8 @@ std::string MessageName(UINT message);
 std::string Describe(const std::vector<UINT>& messages);
 
 // The messages that matter for a sequence test: the trace of `hwnd` without the
-// messages that any mouse or paint activity adds (hit tests, cursor, painting) unless
-// `keepAll`.
+// messages that any mouse or paint activity adds (hit tests, cursor, painting, and what a
+// WM_PAINT sends while it is handled) unless `keepAll`.
 std::vector<UINT> Sequence(const desktop::MessageTrace& trace, HWND hwnd, bool keepAll = false);
 
 }  // namespace desktop_test

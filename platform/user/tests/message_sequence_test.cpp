@@ -36,7 +36,8 @@ const SequenceCase kCases[] = {
     {"show a hidden overlapped window",
      [] { return MakeTopLevel(WS_OVERLAPPEDWINDOW); },
      [](HWND hwnd) { ShowWindow(hwnd, SW_SHOW); },
-     {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_WINDOWPOSCHANGED}},
+     {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_NCPAINT,
+      WM_WINDOWPOSCHANGED}},
     {"hide an active window",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { ShowWindow(hwnd, SW_HIDE); },
@@ -45,10 +46,26 @@ const SequenceCase kCases[] = {
      [] { return MakeChild(MakeTopLevel(), 1, {0, 0, 50, 50}, WS_CHILD); },
      [](HWND hwnd) { ShowWindow(hwnd, SW_SHOW); },
      {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}},
+    {"show a bordered child: its frame is painted",
+     [] { return MakeChild(MakeTopLevel(), 1, {0, 0, 50, 50}, WS_CHILD | WS_BORDER); },
+     [](HWND hwnd) { ShowWindow(hwnd, SW_SHOW); },
+     {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCPAINT, WM_WINDOWPOSCHANGED}},
     {"move and resize",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { MoveWindow(hwnd, 10, 20, 300, 200, TRUE); },
-     {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}},
+     {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_NCPAINT, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}},
+    {"resize without redrawing",
+     [] { return MakeTopLevel(); },
+     [](HWND hwnd) { MoveWindow(hwnd, 100, 100, 300, 200, FALSE); },
+     {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE}},
+    {"caption text: drawn by the default procedure without WM_NCPAINT",
+     [] { return MakeTopLevel(); },
+     [](HWND hwnd) { SetWindowTextW(hwnd, u"新标题"); },
+     {WM_SETTEXT}},
+    {"frame redrawn at once",
+     [] { return MakeTopLevel(); },
+     [](HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW); },
+     {WM_NCPAINT}},
     {"move only",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { SetWindowPos(hwnd, nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
@@ -129,7 +146,8 @@ TEST_F(CreationSequenceTest, VisibleOverlappedWindow) {
   desktop::MessageTrace trace;
   HWND hwnd = MakeTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   EXPECT_SEQUENCE(Sequence(trace, hwnd), WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
-                  WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_WINDOWPOSCHANGED);
+                  WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_NCPAINT,
+                  WM_WINDOWPOSCHANGED);
   EXPECT_EQ(GetActiveWindow(), hwnd);
   EXPECT_EQ(GetFocus(), hwnd);
 }

@@ -17,6 +17,7 @@ struct TracedMessage {
   WPARAM wParam;
   LPARAM lParam;
   bool posted;  // came from a queue through DispatchMessageW
+  int depth;    // how many window procedures were running when it came (0: none)
 };
 
 class MessageTrace {

@@ -19,7 +19,9 @@ struct Outcome {
 Outcome RunProgram(const machine::ScopedPrefix& prefix, const std::string& script) {
   const auto file = prefix.root() / "test.session";
   std::ofstream(file, std::ios::binary) << script;
-  const std::string command = "MACHINE_PREFIX='" + prefix.root().string() + "' DESKTOP_SESSION='" + file.string() +
+  // Under the address sanitizer the preloaded library comes before its runtime, which the
+  // program itself links; the runtime's order check is off for that.
+  const std::string command = "ASAN_OPTIONS=verify_asan_link_order=0 MACHINE_PREFIX='" + prefix.root().string() + "' DESKTOP_SESSION='" + file.string() +
                               "' DESKTOP_SESSION_OUT='" + (prefix.root() / "out").string() +
                               "' LD_PRELOAD='" SESSION_PRELOAD "' '" SESSION_TEST_PROGRAM "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");

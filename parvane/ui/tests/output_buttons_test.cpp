@@ -1,0 +1,111 @@
+// The three output buttons of the options form: the clipboard bitmap, the pasted bitmap and
+// the vector symbol, each from the symbol of the selected tab, and the host error's box.
+#include <desktop/input.h>
+#include <desktop/responder.h>
+#include <hostsim/desktop/clipboard.h>
+
+#include <cstring>
+
+#include "parvane/ui/resource.h"
+#include "tool_window_fixture.h"
+
+namespace {
+
+using hostsim::model::Document;
+using hostsim::model::Shape;
+
+constexpr int kMillimetres = 3;
+constexpr int kInch = 1;
+
+class OutputButtons : public ToolWindowFixture {
+ protected:
+  void SetUp() override {
+    ToolWindowFixture::SetUp();
+    Open();
+    ClickTab(CBottomView::kTextTab);
+    SetFreeText(u"parvane");
+    ASSERT_TRUE(Frame().m_bHaveSymbol);
+  }
+  void Press(int buttonId) {
+    ASSERT_TRUE(Enabled(buttonId));
+    Click(*Options().GetDlgItem(buttonId));
+  }
+  std::vector<const Shape*> PageShapes() {
+    Document& document = *session->app().activeDocument();
+    std::vector<const Shape*> shapes;
+    for (auto id : document.content().pageShapes(document.activePage())) shapes.push_back(&document.content().shape(id));
+    return shapes;
+  }
+  static std::int32_t Width(const std::vector<std::uint8_t>& dib) {
+    std::int32_t width = 0;
+    std::memcpy(&width, dib.data() + 4, sizeof width);
+    return width;
+  }
+};
+
+TEST_F(OutputButtons, CopyPutsTheModuleSizedBitmapOnTheClipboard) {
+  Press(IDC_COPY_BITMAP);
+  auto dib = hostsim::desktop::clipboardDib();
+  ASSERT_TRUE(dib);
+  EXPECT_EQ(Width(*dib), 116);
+  EXPECT_EQ(dib->size(), 48u + 16u * 116u);
+
+  Options().GetDlgItem(IDC_MODULE_SIZE)->SetWindowText(u"2");
+  Press(IDC_COPY_BITMAP);
+  dib = hostsim::desktop::clipboardDib();
+  ASSERT_TRUE(dib);
+  EXPECT_EQ(Width(*dib), 58);
+  EXPECT_TRUE(desktop::MessageBoxes().empty());
+}
+
+TEST_F(OutputButtons, PlaceMakesADocumentPastesTheBitmapAndEmptiesTheClipboard) {
+  ASSERT_EQ(session->app().activeDocument(), nullptr);
+  Press(IDC_PLACE_BITMAP);
+  ASSERT_NE(session->app().activeDocument(), nullptr);
+  const auto shapes = PageShapes();
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(shapes[0]->kind, hostsim::model::ShapeKind::Bitmap);
+  EXPECT_FALSE(hostsim::desktop::clipboardDib());
+  EXPECT_TRUE(desktop::MessageBoxes().empty());
+}
+
+TEST_F(OutputButtons, VectorIsOneBlackCurveInOneUndoStepWithUnitsKept) {
+  Press(IDC_PLACE_BITMAP);  // a document exists; its units are inches
+  Document& document = *session->app().activeDocument();
+  document.setUnit(kInch);
+  const std::size_t stepsBefore = document.history().steps().size();
+  Press(IDC_MAKE_VECTOR);
+
+  CString caption;
+  Form().GetWindowText(caption);
+  EXPECT_EQ(caption, CString(u"Zindrel   最好的CorelDRAW parvane生成器"));
+  const auto shapes = PageShapes();
+  ASSERT_EQ(shapes.size(), 2u);
+  const Shape& vector = *shapes[1];
+  EXPECT_EQ(vector.kind, hostsim::model::ShapeKind::Curve);
+  EXPECT_EQ(vector.fill.uniform, hostsim::model::Colour::cmyk(0, 0, 0, 100));
+  EXPECT_EQ(vector.outline.type, 0);
+  EXPECT_NEAR(document.content().bounds(vector.id).width(), 21 * 1.016, 1e-6);
+  EXPECT_EQ(document.unit(), kInch);
+  ASSERT_EQ(document.history().steps().size(), stepsBefore + 1);
+  EXPECT_EQ(document.history().steps().back().name, u"矢量二维码");
+  EXPECT_EQ(TextOf(IDC_VERSION_READOUT), CString(u"(1)"));
+  EXPECT_TRUE(Enabled(IDC_MAKE_VECTOR));
+  EXPECT_EQ(TextOf(IDC_RESOLUTION), CString(u"116 * 116"));
+  EXPECT_NE(document.unit(), kMillimetres);
+}
+
+TEST_F(OutputButtons, AHostErrorIsShownInTheBoxOwnedByTheHostWindow) {
+  Press(IDC_PLACE_BITMAP);
+  Document& document = *session->app().activeDocument();
+  auto props = document.content().layer(document.activeLayer());
+  props.guides = true;  // no shapes can be drawn there
+  document.content().setLayerProps(props);
+  Press(IDC_MAKE_VECTOR);
+  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+  EXPECT_EQ(desktop::MessageBoxes()[0].caption, u"请联系Pandrel：");
+  EXPECT_EQ(desktop::MessageBoxes()[0].owner, hostWindow->handle());
+  EXPECT_FALSE(document.history().groupOpen());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "tool_window_fixture.h"
+
+#include <desktop/input.h>
+
+#include "parvane/plugin/tool_window.h"
+#include "parvane/qr/text_conversions.h"
+#include "parvane/ui/resource.h"
+#include "tool_window_lifetime.h"
+
+void PrintTo(const CString& text, std::ostream* out) {
+  *out << '"' << ToUtf8Bytes(text) << '"';
+}
+
+void ToolWindowFixture::Close() {
+  DestroyToolWindow();
+  hostWindow.reset();
+  g_pPlugin = nullptr;
+  PluginFixture::TearDown();
+  plugin = nullptr;
+}
+
+void ToolWindowFixture::StartWith(LONG uiLanguage) {
+  hostsim::model::HostSettings settings;
+  settings.uiLanguage = static_cast<int>(uiLanguage);
+  session = std::make_shared<hostsim::com::HostSession>(settings);
+  app = HostApplicationPtr(hostsim::com::newApplication(session), false);
+  plugin = new CVGAppPlugin;
+  ASSERT_EQ(plugin->AttachApplication(app), S_OK);
+  plugin->m_bstrHostKey = u"18.0";
+  g_pPlugin = plugin;
+  hostWindow = std::make_unique<hostsim::desktop::MainWindow>(session);
+  plugin->m_hHostWnd = hostWindow->handle();
+}
+
+void ToolWindowFixture::Open(LONG uiLanguage) {
+  StartWith(uiLanguage);
+  ToggleToolWindow();
+  ASSERT_NE(g_pMainForm, nullptr);
+  ASSERT_NE(g_pMainFrame, nullptr);
+  desktop::PumpMessages();
+}
+
+void ToolWindowFixture::Click(const CWnd& wnd) {
+  CRect rect;
+  wnd.GetWindowRect(&rect);
+  desktop::InjectClick(rect.CenterPoint());
+  desktop::PumpMessages();
+}
+
+void ToolWindowFixture::ClickTab(int tab) {
+  CRect item;
+  Bottom().m_tabSheet.GetItemRect(tab, &item);
+  Bottom().m_tabSheet.ClientToScreen(&item);
+  desktop::InjectClick(item.CenterPoint());
+  desktop::PumpMessages();
+}
+
+void ToolWindowFixture::SetFreeText(const CString& text) {
+  CWnd* edit = Bottom().m_textPage.GetDlgItem(IDC_TEXT_EDIT);
+  edit->SendMessage(EM_SETSEL, 0, -1);
+  edit->SendMessage(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.GetString()));
+  desktop::PumpMessages();
+}
+
+void ToolWindowFixture::Choose(int listId, int index) {
+  CWnd* list = Options().GetDlgItem(listId);
+  list->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index));
+  // What the list tells its parent when the user picks an item.
+  Options().SendMessage(WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list->m_hWnd));
+  desktop::PumpMessages();
+}
+
+CString ToolWindowFixture::TextOf(int controlId) const {
+  CString text;
+  Options().GetDlgItemText(controlId, text);
+  return text;
+}
+
+bool ToolWindowFixture::Enabled(int controlId) const {
+  return Options().GetDlgItem(controlId)->IsWindowEnabled() != FALSE;
+}
