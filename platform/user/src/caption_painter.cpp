@@ -13,17 +13,23 @@ constexpr int kCaptionFontHeight = -12;  // 9 points at 96 dpi
 constexpr int kIconSize = 16;
 constexpr int kTextGap = 2;  // between the icon and the text
 
-COLOR16 Channel(BYTE value) { return static_cast<COLOR16>(value << 8); }
+COLOR16 Channel(BYTE value) {
+  return static_cast<COLOR16>(value << 8);
+}
 
-void FillColour(HDC dc, const RECT& r, int colour) { FillRect(dc, &r, GetSysColorBrush(colour)); }
+void FillColour(HDC dc, const RECT& r, int colour) {
+  FillRect(dc, &r, GetSysColorBrush(colour));
+}
 
 // The bar in the caption colours, lighter to the right as the classic look shades it.
 void PaintBackground(HDC dc, const RECT& bar, bool active) {
   const COLORREF from = GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-  const COLORREF to = GetSysColor(active ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
-  TRIVERTEX ends[2] = {
-      {bar.left, bar.top, Channel(GetRValue(from)), Channel(GetGValue(from)), Channel(GetBValue(from)), 0},
-      {bar.right, bar.bottom, Channel(GetRValue(to)), Channel(GetGValue(to)), Channel(GetBValue(to)), 0}};
+  const COLORREF to =
+      GetSysColor(active ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
+  TRIVERTEX ends[2] = {{bar.left, bar.top, Channel(GetRValue(from)), Channel(GetGValue(from)),
+                        Channel(GetBValue(from)), 0},
+                       {bar.right, bar.bottom, Channel(GetRValue(to)), Channel(GetGValue(to)),
+                        Channel(GetBValue(to)), 0}};
   GRADIENT_RECT mesh{0, 1};
   GradientFill(dc, ends, 2, &mesh, 1, GRADIENT_FILL_RECT_H);
 }
@@ -110,9 +116,9 @@ void PaintButton(HDC dc, const RECT& button, Glyph glyph, bool enabled) {
 }  // namespace
 
 HFONT CaptionFont() {
-  static const HFONT font = CreateFontW(kCaptionFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                        VARIABLE_PITCH | FF_SWISS, u"Segoe UI");
+  static const HFONT font = CreateFontW(kCaptionFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                        DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, u"Segoe UI");
   return font;
 }
 
@@ -123,10 +129,12 @@ void PaintCaptionBar(HDC dc, const FrameState& frame) {
   --bar.bottom;
   PaintBackground(dc, bar, frame.active);
   FillColour(dc, {l.caption.left, bar.bottom, l.caption.right, l.caption.bottom}, COLOR_3DFACE);
-  if (!IsRectEmpty(&l.icon)) PaintIcon(dc, {l.icon.left, l.icon.top, l.icon.right, l.icon.bottom - 1});
+  if (!IsRectEmpty(&l.icon))
+    PaintIcon(dc, {l.icon.left, l.icon.top, l.icon.right, l.icon.bottom - 1});
   PaintText(dc, frame);
   PaintButton(dc, l.close, Glyph::Close, frame.closeEnabled);
-  PaintButton(dc, l.maximize, frame.zoomed ? Glyph::Restore : Glyph::Maximize, (frame.style & WS_MAXIMIZEBOX) != 0);
+  PaintButton(dc, l.maximize, frame.zoomed ? Glyph::Restore : Glyph::Maximize,
+              (frame.style & WS_MAXIMIZEBOX) != 0);
   PaintButton(dc, l.minimize, Glyph::Minimize, (frame.style & WS_MINIMIZEBOX) != 0);
 }
 

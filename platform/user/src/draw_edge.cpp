@@ -13,7 +13,8 @@ struct EdgeColours {
 // border in that place.
 bool OuterColours(UINT edge, UINT flags, EdgeColours* out) {
   if (flags & (BF_MONO | BF_FLAT)) {
-    *out = (flags & BF_MONO) ? EdgeColours{COLOR_WINDOWFRAME, COLOR_WINDOWFRAME} : EdgeColours{COLOR_BTNSHADOW, COLOR_BTNSHADOW};
+    *out = (flags & BF_MONO) ? EdgeColours{COLOR_WINDOWFRAME, COLOR_WINDOWFRAME}
+                             : EdgeColours{COLOR_BTNSHADOW, COLOR_BTNSHADOW};
     return (edge & BDR_OUTER) != 0;
   }
   if (edge & BDR_RAISEDOUTER) {
@@ -28,7 +29,8 @@ bool OuterColours(UINT edge, UINT flags, EdgeColours* out) {
 
 bool InnerColours(UINT edge, UINT flags, EdgeColours* out) {
   if (flags & (BF_MONO | BF_FLAT)) {
-    *out = (flags & BF_MONO) ? EdgeColours{COLOR_WINDOW, COLOR_WINDOW} : EdgeColours{COLOR_3DFACE, COLOR_3DFACE};
+    *out = (flags & BF_MONO) ? EdgeColours{COLOR_WINDOW, COLOR_WINDOW}
+                             : EdgeColours{COLOR_3DFACE, COLOR_3DFACE};
     return (edge & BDR_INNER) != 0;
   }
   if (edge & BDR_RAISEDINNER) {

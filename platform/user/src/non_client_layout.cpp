@@ -26,11 +26,13 @@ void LayOutCaption(NonClientLayout& l, DWORD style, DWORD exStyle, bool icon) {
   const int top = bar.top + kButtonMargin;
   int textRight = bar.right - kButtonMargin;
   if (style & WS_SYSMENU) {
-    l.close = Proper({bar.right - kButtonMargin - buttonWidth, top, bar.right - kButtonMargin, top + buttonHeight});
+    l.close = Proper({bar.right - kButtonMargin - buttonWidth, top, bar.right - kButtonMargin,
+                      top + buttonHeight});
     textRight = l.close.left - kButtonMargin;
     const bool tool = (exStyle & WS_EX_TOOLWINDOW) != 0;
     if (!tool && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) {
-      l.maximize = Proper({l.close.left - kButtonMargin - buttonWidth, top, l.close.left - kButtonMargin, l.close.bottom});
+      l.maximize = Proper({l.close.left - kButtonMargin - buttonWidth, top,
+                           l.close.left - kButtonMargin, l.close.bottom});
       l.minimize = Proper({l.maximize.left - buttonWidth, top, l.maximize.left, l.close.bottom});
       textRight = l.minimize.left - kButtonMargin;
     }
@@ -64,7 +66,8 @@ int CaptionHeight(DWORD style, DWORD exStyle) {
   return (exStyle & WS_EX_TOOLWINDOW) ? metrics::kSmallCaption : metrics::kCaption;
 }
 
-NonClientLayout LayOutNonClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu, bool icon) {
+NonClientLayout LayOutNonClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu,
+                                bool icon) {
   NonClientLayout l;
   l.window = MakeRect(0, 0, std::max(width, 0), std::max(height, 0));
   const int frame = FrameWidth(style, exStyle);
@@ -81,13 +84,15 @@ NonClientLayout LayOutNonClient(int width, int height, DWORD style, DWORD exStyl
   }
   l.edges = Proper({inner.left, y, inner.right, inner.bottom});
   const int edge = EdgeWidth(exStyle);
-  RECT client = Proper({l.edges.left + edge, l.edges.top + edge, l.edges.right - edge, l.edges.bottom - edge});
+  RECT client = Proper(
+      {l.edges.left + edge, l.edges.top + edge, l.edges.right - edge, l.edges.bottom - edge});
   const int vertical = (style & WS_VSCROLL) ? std::min(metrics::kScrollBar, Width(client)) : 0;
   const int horizontal = (style & WS_HSCROLL) ? std::min(metrics::kScrollBar, Height(client)) : 0;
   client.right -= vertical;
   client.bottom -= horizontal;
   if (vertical > 0) l.vscroll = {client.right, client.top, client.right + vertical, client.bottom};
-  if (horizontal > 0) l.hscroll = {client.left, client.bottom, client.right, client.bottom + horizontal};
+  if (horizontal > 0)
+    l.hscroll = {client.left, client.bottom, client.right, client.bottom + horizontal};
   if (vertical > 0 && horizontal > 0) {
     l.sizeBox = {client.right, client.bottom, client.right + vertical, client.bottom + horizontal};
   }
@@ -96,7 +101,8 @@ NonClientLayout LayOutNonClient(int width, int height, DWORD style, DWORD exStyl
 }
 
 NonClientLayout LayOutNonClient(const Window& w) {
-  return LayOutNonClient(Width(w.rect), Height(w.rect), w.style, w.exStyle, HasMenuBar(w), ShowsCaptionIcon(w));
+  return LayOutNonClient(Width(w.rect), Height(w.rect), w.style, w.exStyle, HasMenuBar(w),
+                         ShowsCaptionIcon(w));
 }
 
 bool ShowsCaptionIcon(const Window& w) {

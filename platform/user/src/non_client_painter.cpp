@@ -48,7 +48,8 @@ void PaintEdges(HDC dc, const FrameState& frame) {
 }
 
 void PaintMenuBar(HDC dc, const FrameState& frame) {
-  if (!IsRectEmpty(&frame.layout.menu)) FillRect(dc, &frame.layout.menu, GetSysColorBrush(COLOR_MENU));
+  if (!IsRectEmpty(&frame.layout.menu))
+    FillRect(dc, &frame.layout.menu, GetSysColorBrush(COLOR_MENU));
 }
 
 // A DC on the whole window, cut to `clip` and kept off the client area.

@@ -24,10 +24,18 @@ void PaintArrow(HDC dc, const RECT& button, Arrow arrow) {
     // Row `i` from the tip: 2i+1 pixels across.
     RECT r{};
     switch (arrow) {
-      case Arrow::Up: r = {cx - i, cy - half / 2 + i, cx + i + 1, cy - half / 2 + i + 1}; break;
-      case Arrow::Down: r = {cx - i, cy + half / 2 - i, cx + i + 1, cy + half / 2 - i + 1}; break;
-      case Arrow::Left: r = {cx - half / 2 + i, cy - i, cx - half / 2 + i + 1, cy + i + 1}; break;
-      case Arrow::Right: r = {cx + half / 2 - i, cy - i, cx + half / 2 - i + 1, cy + i + 1}; break;
+      case Arrow::Up:
+        r = {cx - i, cy - half / 2 + i, cx + i + 1, cy - half / 2 + i + 1};
+        break;
+      case Arrow::Down:
+        r = {cx - i, cy + half / 2 - i, cx + i + 1, cy + half / 2 - i + 1};
+        break;
+      case Arrow::Left:
+        r = {cx - half / 2 + i, cy - i, cx - half / 2 + i + 1, cy + i + 1};
+        break;
+      case Arrow::Right:
+        r = {cx + half / 2 - i, cy - i, cx + half / 2 - i + 1, cy + i + 1};
+        break;
     }
     FillRect(dc, &r, ink);
   }
@@ -46,12 +54,15 @@ struct ThumbSpan {
 
 ThumbSpan PlaceThumb(const ScrollBarState& s, int length) {
   const int range = s.max - s.min + 1;
-  if (range <= 1 || length < kMinThumb || (s.page > 0 && static_cast<int>(s.page) >= range)) return {};
-  int thumb = s.page > 0 ? static_cast<int>(static_cast<long long>(length) * s.page / range) : length / 8;
+  if (range <= 1 || length < kMinThumb || (s.page > 0 && static_cast<int>(s.page) >= range))
+    return {};
+  int thumb =
+      s.page > 0 ? static_cast<int>(static_cast<long long>(length) * s.page / range) : length / 8;
   thumb = std::clamp(thumb, kMinThumb, length);
   const int last = s.max - std::max(static_cast<int>(s.page) - 1, 0);
   const int span = std::max(last - s.min, 1);
-  const int offset = static_cast<int>(static_cast<long long>(length - thumb) * (std::clamp(s.pos, s.min, last) - s.min) / span);
+  const int offset = static_cast<int>(static_cast<long long>(length - thumb) *
+                                      (std::clamp(s.pos, s.min, last) - s.min) / span);
   return {offset, thumb};
 }
 
@@ -78,9 +89,11 @@ void PaintBar(HDC dc, const RECT& bar, bool vertical, const ScrollBarState& stat
   const ThumbSpan thumb = PlaceThumb(state, vertical ? Height(trough) : Width(trough));
   if (thumb.length == 0) return;
   if (vertical) {
-    PaintRaised(dc, {trough.left, trough.top + thumb.offset, trough.right, trough.top + thumb.offset + thumb.length});
+    PaintRaised(dc, {trough.left, trough.top + thumb.offset, trough.right,
+                     trough.top + thumb.offset + thumb.length});
   } else {
-    PaintRaised(dc, {trough.left + thumb.offset, trough.top, trough.left + thumb.offset + thumb.length, trough.bottom});
+    PaintRaised(dc, {trough.left + thumb.offset, trough.top,
+                     trough.left + thumb.offset + thumb.length, trough.bottom});
   }
 }
 

@@ -14,6 +14,11 @@ Handler& CurrentHandler() {
 
 void SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
 
+void DesktopTest::TearDown() {
+  SetHandler(nullptr);
+  desktop::ResetDesktop();
+}
+
 LRESULT CALLBACK TestWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (CurrentHandler()) {
     if (auto answer = CurrentHandler()(hwnd, msg, wParam, lParam)) return *answer;

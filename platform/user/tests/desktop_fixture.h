@@ -24,7 +24,9 @@ namespace desktop_test {
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override { desktop::ResetDesktop(); }
-  void TearDown() override { desktop::ResetDesktop(); }
+  // The test's handler goes first: it may hold references to the test's locals, and the
+  // windows still get messages while they are destroyed.
+  void TearDown() override;
 };
 
 // A window procedure for tests: an optional handler may answer a message first.

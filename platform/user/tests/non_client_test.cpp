@@ -40,11 +40,13 @@ bool SameRect(const RECT& a, const RECT& b) {
 }
 
 std::string Show(const RECT& r) {
-  return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + "}";
+  return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+         std::to_string(r.right) + "," + std::to_string(r.bottom) + "}";
 }
 
-int HitAt(HWND hwnd, int x, int y) { return static_cast<int>(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y))); }
+int HitAt(HWND hwnd, int x, int y) {
+  return static_cast<int>(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)));
+}
 
 int Count(const desktop::MessageTrace& trace, HWND hwnd, UINT message) {
   const std::vector<UINT> all = trace.MessagesOf(hwnd);
@@ -52,7 +54,9 @@ int Count(const desktop::MessageTrace& trace, HWND hwnd, UINT message) {
 }
 
 // Caption texts are drawn in dark colours on a light bar; nothing else in the text area is dark.
-bool IsDark(COLORREF c) { return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110; }
+bool IsDark(COLORREF c) {
+  return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110;
+}
 
 struct Ink {
   int pixels = 0;
@@ -118,11 +122,12 @@ struct StyleCase {
   const char* name;
   DWORD style;
   DWORD exStyle;
-  RECT insets;       // client inside the window: left, top, right, bottom widths
-  bool windowEdge;   // WS_EX_WINDOWEDGE after creation
+  RECT insets;      // client inside the window: left, top, right, bottom widths
+  bool windowEdge;  // WS_EX_WINDOWEDGE after creation
 };
 
-class RectanglesByStyleTest : public NonClientTest, public ::testing::WithParamInterface<StyleCase> {};
+class RectanglesByStyleTest : public NonClientTest,
+                              public ::testing::WithParamInterface<StyleCase> {};
 
 TEST_P(RectanglesByStyleTest, ClientAreaLiesInsideFrameCaptionAndEdges) {
   const StyleCase& c = GetParam();
@@ -130,8 +135,8 @@ TEST_P(RectanglesByStyleTest, ClientAreaLiesInsideFrameCaptionAndEdges) {
   HWND hwnd = MakeTopLevel(c.style, window, c.exStyle);
   ASSERT_NE(hwnd, nullptr);
   EXPECT_TRUE(SameRect(WindowRectOf(hwnd), window)) << Show(WindowRectOf(hwnd));
-  const RECT expected{window.left + c.insets.left, window.top + c.insets.top, window.right - c.insets.right,
-                      window.bottom - c.insets.bottom};
+  const RECT expected{window.left + c.insets.left, window.top + c.insets.top,
+                      window.right - c.insets.right, window.bottom - c.insets.bottom};
   const RECT client = ScreenClientRect(hwnd);
   EXPECT_TRUE(SameRect(client, expected)) << Show(client) << " expected " << Show(expected);
   const auto exStyle = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE));
@@ -159,14 +164,23 @@ const StyleCase kStyles[] = {
     {"client edge", WS_POPUP, WS_EX_CLIENTEDGE, {2, 2, 2, 2}, false},
     {"border and client edge", WS_POPUP | WS_BORDER, WS_EX_CLIENTEDGE, {3, 3, 3, 3}, false},
     {"static edge", WS_POPUP, WS_EX_STATICEDGE, {1, 1, 1, 1}, false},
-    {"overlapped window with client edge", WS_OVERLAPPEDWINDOW, WS_EX_CLIENTEDGE, {6, 28, 6, 6}, true},
-    {"scroll bars", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, 0, {4, 26, 4 + 17, 4 + 17}, true},
+    {"overlapped window with client edge",
+     WS_OVERLAPPEDWINDOW,
+     WS_EX_CLIENTEDGE,
+     {6, 28, 6, 6},
+     true},
+    {"scroll bars",
+     WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL,
+     0,
+     {4, 26, 4 + 17, 4 + 17},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Styles, RectanglesByStyleTest, ::testing::ValuesIn(kStyles),
                          [](const ::testing::TestParamInfo<StyleCase>& info) {
                            std::string name;
-                           for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+                           for (const char* p = info.param.name; *p; ++p)
+                             name += std::isalnum(*p) ? *p : '_';
                            return name;
                          });
 
@@ -241,26 +255,35 @@ const CaptionCase kCaptions[] = {
     {"overlapped window",
      WS_OVERLAPPEDWINDOW,
      0,
-     {HTTOPLEFT, HTSYSMENU, HTCAPTION, HTMINBUTTON, HTMAXBUTTON, HTCAPTION, HTCLOSE, HTCAPTION, HTTOPRIGHT}},
-    {"dialog without an icon", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME,
+     {HTTOPLEFT, HTSYSMENU, HTCAPTION, HTMINBUTTON, HTMAXBUTTON, HTCAPTION, HTCLOSE, HTCAPTION,
+      HTTOPRIGHT}},
+    {"dialog without an icon",
+     WS_POPUP | WS_CAPTION | WS_SYSMENU,
+     WS_EX_DLGMODALFRAME,
      {HTBORDER, HTCAPTION, HTCLOSE, HTCAPTION, HTBORDER}},
-    {"tool window: close only", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW,
+    {"tool window: close only",
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+     WS_EX_TOOLWINDOW,
      {HTBORDER, HTCAPTION, HTCLOSE, HTCAPTION, HTBORDER}},
-    {"no system menu: no buttons", WS_POPUP | WS_CAPTION | WS_MAXIMIZEBOX, 0, {HTBORDER, HTCAPTION, HTBORDER}},
+    {"no system menu: no buttons",
+     WS_POPUP | WS_CAPTION | WS_MAXIMIZEBOX,
+     0,
+     {HTBORDER, HTCAPTION, HTBORDER}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Captions, CaptionPartsTest, ::testing::ValuesIn(kCaptions),
                          [](const ::testing::TestParamInfo<CaptionCase>& info) {
                            std::string name;
-                           for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+                           for (const char* p = info.param.name; *p; ++p)
+                             name += std::isalnum(*p) ? *p : '_';
                            return name;
                          });
 
 // ---- Caption text and colours
 
 HWND MakeCaptioned(const char16_t* title, RECT r) {
-  return CreateWindowExW(0, u"TestWindow", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top, r.right - r.left,
-                         r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+  return CreateWindowExW(0, u"TestWindow", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top,
+                         r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST_F(NonClientTest, ScreenshotShowsTheChineseCaptionText) {
@@ -330,7 +353,8 @@ struct FrameCountCase {
   int expected;  // WM_NCPAINT messages for creation, one forced and one waiting frame repaint
 };
 
-class FramePaintCountTest : public NonClientTest, public ::testing::WithParamInterface<FrameCountCase> {};
+class FramePaintCountTest : public NonClientTest,
+                            public ::testing::WithParamInterface<FrameCountCase> {};
 
 TEST_P(FramePaintCountTest, OnlyAWindowWithAFrameIsSentWmNcPaint) {
   const FrameCountCase& c = GetParam();
@@ -352,7 +376,8 @@ const FrameCountCase kFrameCounts[] = {
 INSTANTIATE_TEST_SUITE_P(Frames, FramePaintCountTest, ::testing::ValuesIn(kFrameCounts),
                          [](const ::testing::TestParamInfo<FrameCountCase>& info) {
                            std::string name;
-                           for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+                           for (const char* p = info.param.name; *p; ++p)
+                             name += std::isalnum(*p) ? *p : '_';
                            return name;
                          });
 
@@ -371,9 +396,9 @@ TEST_F(NonClientTest, TheDefaultFramePaintLeavesAFramelessPopupAlone) {
 struct RedrawCase {
   const char* name;
   UINT flags;
-  std::optional<RECT> rect;       // client coordinates; none: the whole window
-  std::vector<UINT> during;       // sent by RedrawWindow itself
-  std::vector<UINT> afterwards;   // sent when the queue is pumped
+  std::optional<RECT> rect;      // client coordinates; none: the whole window
+  std::vector<UINT> during;      // sent by RedrawWindow itself
+  std::vector<UINT> afterwards;  // sent when the queue is pumped
 };
 
 class RedrawFrameTest : public NonClientTest, public ::testing::WithParamInterface<RedrawCase> {};
@@ -391,22 +416,43 @@ TEST_P(RedrawFrameTest, FrameFlagBringsWmNcPaintBeforeTheErase) {
 }
 
 const RedrawCase kRedraws[] = {
-    {"frame now", RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW, std::nullopt,
-     {WM_NCPAINT, WM_ERASEBKGND, WM_PAINT}, {}},
-    {"client only now", RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW, std::nullopt, {WM_ERASEBKGND, WM_PAINT}, {}},
-    {"frame erased now, painted later", RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ERASENOW, std::nullopt,
-     {WM_NCPAINT, WM_ERASEBKGND}, {WM_PAINT}},
-    {"frame later: BeginPaint sends it", RDW_INVALIDATE | RDW_FRAME, std::nullopt, {}, {WM_PAINT, WM_NCPAINT}},
-    {"a rectangle inside the client area leaves the frame", RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW,
-     RECT{10, 10, 20, 20}, {WM_PAINT}, {}},
-    {"a rectangle over the caption reaches the frame", RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW,
-     RECT{10, -10, 20, 5}, {WM_NCPAINT, WM_PAINT}, {}},
+    {"frame now",
+     RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW,
+     std::nullopt,
+     {WM_NCPAINT, WM_ERASEBKGND, WM_PAINT},
+     {}},
+    {"client only now",
+     RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW,
+     std::nullopt,
+     {WM_ERASEBKGND, WM_PAINT},
+     {}},
+    {"frame erased now, painted later",
+     RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ERASENOW,
+     std::nullopt,
+     {WM_NCPAINT, WM_ERASEBKGND},
+     {WM_PAINT}},
+    {"frame later: BeginPaint sends it",
+     RDW_INVALIDATE | RDW_FRAME,
+     std::nullopt,
+     {},
+     {WM_PAINT, WM_NCPAINT}},
+    {"a rectangle inside the client area leaves the frame",
+     RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW,
+     RECT{10, 10, 20, 20},
+     {WM_PAINT},
+     {}},
+    {"a rectangle over the caption reaches the frame",
+     RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW,
+     RECT{10, -10, 20, 5},
+     {WM_NCPAINT, WM_PAINT},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flags, RedrawFrameTest, ::testing::ValuesIn(kRedraws),
                          [](const ::testing::TestParamInfo<RedrawCase>& info) {
                            std::string name;
-                           for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+                           for (const char* p = info.param.name; *p; ++p)
+                             name += std::isalnum(*p) ? *p : '_';
                            return name;
                          });
 
@@ -459,15 +505,16 @@ TEST_F(NonClientTest, InvalidatingTheWholeDesktopRepaintsCaptions) {
   InvalidateRect(nullptr, nullptr, TRUE);
   desktop::PumpMessages();
   EXPECT_EQ(gdi::GetSurfacePixel(POINT{200, 112}), caption);
-  EXPECT_EQ(gdi::GetSurfacePixel(POINT{100, 100}), GetSysColor(COLOR_3DLIGHT));  // the raised frame's corner
+  EXPECT_EQ(gdi::GetSurfacePixel(POINT{100, 100}),
+            GetSysColor(COLOR_3DLIGHT));  // the raised frame's corner
 }
 
 TEST_F(NonClientTest, ControlEdgesAreDrawnWithTheFrameAndSurviveTheParentsErase) {
   HWND parent = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 300, 200});
-  HWND sunken = CreateWindowExW(WS_EX_CLIENTEDGE, u"Edit", u"", WS_CHILD | WS_VISIBLE, 10, 10, 100, 30, parent,
-                                nullptr, nullptr, nullptr);
-  HWND bordered = CreateWindowExW(0, u"Static", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 60, 100, 30, parent,
-                                  nullptr, nullptr, nullptr);
+  HWND sunken = CreateWindowExW(WS_EX_CLIENTEDGE, u"Edit", u"", WS_CHILD | WS_VISIBLE, 10, 10, 100,
+                                30, parent, nullptr, nullptr, nullptr);
+  HWND bordered = CreateWindowExW(0, u"Static", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 60, 100,
+                                  30, parent, nullptr, nullptr, nullptr);
   ASSERT_NE(sunken, nullptr);
   ASSERT_NE(bordered, nullptr);
   for (int round = 0; round < 2; ++round) {
@@ -545,20 +592,45 @@ TEST_P(DrawEdgeTest, BordersTakeTheirSystemColours) {
 }
 
 const EdgeCase kEdges[] = {
-    {"raised with middle", EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST, COLOR_3DLIGHT, COLOR_3DDKSHADOW,
-     COLOR_BTNHIGHLIGHT, COLOR_3DFACE, {12, 12, 28, 28}},
-    {"sunken", EDGE_SUNKEN, BF_RECT | BF_ADJUST, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, -1,
+    {"raised with middle",
+     EDGE_RAISED,
+     BF_RECT | BF_MIDDLE | BF_ADJUST,
+     COLOR_3DLIGHT,
+     COLOR_3DDKSHADOW,
+     COLOR_BTNHIGHLIGHT,
+     COLOR_3DFACE,
      {12, 12, 28, 28}},
-    {"outer border on two sides", BDR_SUNKENOUTER, BF_TOPLEFT | BF_ADJUST, COLOR_BTNSHADOW, -1, -1, -1,
+    {"sunken",
+     EDGE_SUNKEN,
+     BF_RECT | BF_ADJUST,
+     COLOR_BTNSHADOW,
+     COLOR_BTNHIGHLIGHT,
+     COLOR_3DDKSHADOW,
+     -1,
+     {12, 12, 28, 28}},
+    {"outer border on two sides",
+     BDR_SUNKENOUTER,
+     BF_TOPLEFT | BF_ADJUST,
+     COLOR_BTNSHADOW,
+     -1,
+     -1,
+     -1,
      {11, 11, 30, 30}},
-    {"flat, not adjusted", EDGE_RAISED, BF_RECT | BF_FLAT, COLOR_BTNSHADOW, COLOR_BTNSHADOW, COLOR_3DFACE, -1,
+    {"flat, not adjusted",
+     EDGE_RAISED,
+     BF_RECT | BF_FLAT,
+     COLOR_BTNSHADOW,
+     COLOR_BTNSHADOW,
+     COLOR_3DFACE,
+     -1,
      {10, 10, 30, 30}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edges, DrawEdgeTest, ::testing::ValuesIn(kEdges),
                          [](const ::testing::TestParamInfo<EdgeCase>& info) {
                            std::string name;
-                           for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+                           for (const char* p = info.param.name; *p; ++p)
+                             name += std::isalnum(*p) ? *p : '_';
                            return name;
                          });
 
