@@ -30,17 +30,23 @@ BOOL CException::GetErrorMessage(LPWSTR buffer, UINT maxChars, UINT* helpContext
 int CException::ReportError(UINT type, UINT messageId) const {
   WCHAR text[512];
   if (GetErrorMessage(text, 512)) return AfxMessageBox(text, type);
-  return AfxMessageBox(afx::FrameworkString(messageId ? messageId : AFX_IDP_NO_ERROR_AVAILABLE), type);
+  return AfxMessageBox(afx::FrameworkString(messageId ? messageId : AFX_IDP_NO_ERROR_AVAILABLE),
+                       type);
 }
 
-BOOL CNotSupportedException::GetErrorMessage(LPWSTR buffer, UINT maxChars, UINT* helpContext) const {
+BOOL CNotSupportedException::GetErrorMessage(LPWSTR buffer, UINT maxChars,
+                                             UINT* helpContext) const {
   if (helpContext) *helpContext = 0;
   return CopyMessage(CString(u"An unsupported operation was attempted."), buffer, maxChars);
 }
 
-void AfxThrowUserException() { throw new CUserException; }
+void AfxThrowUserException() {
+  throw new CUserException;
+}
 
-void AfxThrowNotSupportedException() { throw new CNotSupportedException; }
+void AfxThrowNotSupportedException() {
+  throw new CNotSupportedException;
+}
 
 IMPLEMENT_DYNAMIC(CFileException, CException)
 
@@ -96,7 +102,8 @@ void PASCAL CFileException::ThrowOsError(LONG osError, LPCWSTR fileName) {
 BOOL CFileException::GetErrorMessage(LPWSTR buffer, UINT maxChars, UINT* helpContext) const {
   if (helpContext) *helpContext = 0;
   const int cause = m_cause >= none && m_cause <= endOfFile ? m_cause : genericException;
-  const CString name = m_strFileName.IsEmpty() ? afx::FrameworkString(AFX_IDS_UNNAMED_FILE) : m_strFileName;
+  const CString name =
+      m_strFileName.IsEmpty() ? afx::FrameworkString(AFX_IDS_UNNAMED_FILE) : m_strFileName;
   CString text;
   AfxFormatString1(text, AFX_IDP_FILE_NONE + static_cast<UINT>(cause), name);
   return CopyMessage(text, buffer, maxChars);

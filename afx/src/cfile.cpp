@@ -43,10 +43,13 @@ DWORD CreationOf(UINT flags) {
 
 CFile::CFile(LPCWSTR fileName, UINT openFlags) {
   CFileException error;
-  if (!Open(fileName, openFlags, &error)) throw new CFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
+  if (!Open(fileName, openFlags, &error))
+    throw new CFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
 }
 
-CFile::~CFile() { Abort(); }
+CFile::~CFile() {
+  Abort();
+}
 
 BOOL CFile::Open(LPCWSTR fileName, UINT openFlags, CFileException* error) {
   if (m_hFile != hFileNull || fileName == nullptr) {
@@ -54,11 +57,12 @@ BOOL CFile::Open(LPCWSTR fileName, UINT openFlags, CFileException* error) {
     return FALSE;
   }
   m_strFileName = fileName;
-  m_hFile = CreateFileW(fileName, AccessOf(openFlags), SharingOf(openFlags), nullptr, CreationOf(openFlags),
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
+  m_hFile = CreateFileW(fileName, AccessOf(openFlags), SharingOf(openFlags), nullptr,
+                        CreationOf(openFlags), FILE_ATTRIBUTE_NORMAL, nullptr);
   if (m_hFile != hFileNull) return TRUE;
   const auto osError = static_cast<LONG>(GetLastError());
-  if (error != nullptr) *error = CFileException(CFileException::OsErrorToException(osError), osError, fileName);
+  if (error != nullptr)
+    *error = CFileException(CFileException::OsErrorToException(osError), osError, fileName);
   return FALSE;
 }
 
@@ -100,18 +104,21 @@ ULONGLONG CFile::GetPosition() const {
 
 ULONGLONG CFile::GetLength() const {
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(m_hFile, &size)) CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
+  if (!GetFileSizeEx(m_hFile, &size))
+    CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
   return static_cast<ULONGLONG>(size.QuadPart);
 }
 
 void CFile::SetLength(ULONGLONG length) {
   Seek(static_cast<LONGLONG>(length), begin);
-  if (!SetEndOfFile(m_hFile)) CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
+  if (!SetEndOfFile(m_hFile))
+    CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
 }
 
 void CFile::Flush() {
   if (m_hFile == hFileNull) return;
-  if (!FlushFileBuffers(m_hFile)) CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
+  if (!FlushFileBuffers(m_hFile))
+    CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
 }
 
 void CFile::Close() {

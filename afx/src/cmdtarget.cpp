@@ -2,7 +2,9 @@
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+  return GetThisMessageMap();
+}
 
 const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap() {
   static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
@@ -21,7 +23,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
   } else {
     call = {WM_COMMAND, MAKEWPARAM(id, code), 0, 0};
   }
-  const AFX_MSGMAP_ENTRY* entry = afx::FindMessageEntry(GetMessageMap(), call.message, entryCode, id);
+  const AFX_MSGMAP_ENTRY* entry =
+      afx::FindMessageEntry(GetMessageMap(), call.message, entryCode, id);
   if (entry == nullptr) return FALSE;
   if (handlerInfo != nullptr) {
     handlerInfo->pTarget = this;

@@ -8,7 +8,7 @@ namespace {
 struct CaseRange {
   char16_t upperFirst;
   char16_t upperLast;
-  int offset;  // lower = upper + offset
+  int offset;     // lower = upper + offset
   char16_t skip;  // a code point inside the range that has no case partner
 };
 constexpr CaseRange kCaseRanges[] = {
@@ -31,16 +31,23 @@ char16_t ToUpper(char16_t ch) {
 
 char16_t ToLower(char16_t ch) {
   for (const CaseRange& r : kCaseRanges) {
-    if (ch != r.skip && ch >= r.upperFirst && ch <= r.upperLast) return static_cast<char16_t>(ch + r.offset);
+    if (ch != r.skip && ch >= r.upperFirst && ch <= r.upperLast)
+      return static_cast<char16_t>(ch + r.offset);
   }
   return ch;
 }
 
-bool IsBlank(char16_t ch) { return ch == u' ' || (ch >= 0x09 && ch <= 0x0D) || ch == 0x3000; }
+bool IsBlank(char16_t ch) {
+  return ch == u' ' || (ch >= 0x09 && ch <= 0x0D) || ch == 0x3000;
+}
 
-std::u16string_view View(const WCHAR* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+std::u16string_view View(const WCHAR* text) {
+  return text ? std::u16string_view(text) : std::u16string_view();
+}
 
-bool InSet(char16_t ch, std::u16string_view set) { return set.find(ch) != std::u16string_view::npos; }
+bool InSet(char16_t ch, std::u16string_view set) {
+  return set.find(ch) != std::u16string_view::npos;
+}
 
 }  // namespace
 
@@ -63,16 +70,22 @@ CString& CString::operator=(const WCHAR* text) {
   return *this;
 }
 
-CString& CString::operator=(const char* ansi) { return *this = CString(ansi); }
+CString& CString::operator=(const char* ansi) {
+  return *this = CString(ansi);
+}
 
 CString& CString::operator=(WCHAR ch) {
   text_.assign(1, ch);
   return *this;
 }
 
-int CString::Clamp(int index) const { return std::clamp(index, 0, GetLength()); }
+int CString::Clamp(int index) const {
+  return std::clamp(index, 0, GetLength());
+}
 
-WCHAR CString::GetAt(int index) const { return index >= 0 && index < GetLength() ? text_[index] : 0; }
+WCHAR CString::GetAt(int index) const {
+  return index >= 0 && index < GetLength() ? text_[index] : 0;
+}
 
 void CString::SetAt(int index, WCHAR ch) {
   if (index >= 0 && index < GetLength()) text_[index] = ch;
@@ -97,7 +110,9 @@ void CString::ReleaseBuffer(int newLength) {
   }
 }
 
-void CString::Preallocate(int length) { text_.reserve(static_cast<size_t>(std::max(length, 0))); }
+void CString::Preallocate(int length) {
+  text_.reserve(static_cast<size_t>(std::max(length, 0)));
+}
 
 CString& CString::operator+=(const CString& text) {
   text_ += text.text_;
@@ -114,9 +129,13 @@ CString& CString::operator+=(WCHAR ch) {
   return *this;
 }
 
-CString& CString::operator+=(const char* ansi) { return *this += CString(ansi); }
+CString& CString::operator+=(const char* ansi) {
+  return *this += CString(ansi);
+}
 
-void CString::Append(const WCHAR* text) { text_ += View(text); }
+void CString::Append(const WCHAR* text) {
+  text_ += View(text);
+}
 
 void CString::Append(const WCHAR* text, int length) {
   if (text != nullptr && length > 0) text_.append(text, static_cast<size_t>(length));
@@ -161,14 +180,18 @@ int CString::FindOneOf(const WCHAR* charSet) const {
   return at == std::u16string::npos ? -1 : static_cast<int>(at);
 }
 
-CString CString::Left(int count) const { return CString(std::u16string_view(text_).substr(0, Clamp(count))); }
+CString CString::Left(int count) const {
+  return CString(std::u16string_view(text_).substr(0, Clamp(count)));
+}
 
 CString CString::Right(int count) const {
   const int n = Clamp(count);
   return CString(std::u16string_view(text_).substr(text_.size() - n));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+  return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
   const int from = Clamp(first);
@@ -221,9 +244,15 @@ CString& CString::MakeReverse() {
   return *this;
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(WCHAR target) { return TrimRight(target).TrimLeft(target); }
-CString& CString::Trim(const WCHAR* targets) { return TrimRight(targets).TrimLeft(targets); }
+CString& CString::Trim() {
+  return TrimRight().TrimLeft();
+}
+CString& CString::Trim(WCHAR target) {
+  return TrimRight(target).TrimLeft(target);
+}
+CString& CString::Trim(const WCHAR* targets) {
+  return TrimRight(targets).TrimLeft(targets);
+}
 
 CString& CString::TrimLeft() {
   const auto it = std::find_if_not(text_.begin(), text_.end(), IsBlank);
@@ -238,7 +267,8 @@ CString& CString::TrimLeft(WCHAR target) {
 
 CString& CString::TrimLeft(const WCHAR* targets) {
   const std::u16string_view set = View(targets);
-  const auto it = std::find_if_not(text_.begin(), text_.end(), [&](char16_t c) { return InSet(c, set); });
+  const auto it =
+      std::find_if_not(text_.begin(), text_.end(), [&](char16_t c) { return InSet(c, set); });
   text_.erase(text_.begin(), it);
   return *this;
 }
@@ -256,7 +286,8 @@ CString& CString::TrimRight(WCHAR target) {
 
 CString& CString::TrimRight(const WCHAR* targets) {
   const std::u16string_view set = View(targets);
-  const auto it = std::find_if_not(text_.rbegin(), text_.rend(), [&](char16_t c) { return InSet(c, set); });
+  const auto it =
+      std::find_if_not(text_.rbegin(), text_.rend(), [&](char16_t c) { return InSet(c, set); });
   text_.erase(it.base(), text_.end());
   return *this;
 }
@@ -344,10 +375,24 @@ CString operator+(WCHAR a, const CString& b) {
   return r;
 }
 
-bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
-bool operator==(const CString& a, const WCHAR* b) { return a.Compare(b) == 0; }
-bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
-bool operator<(const CString& a, const WCHAR* b) { return a.Compare(b) < 0; }
-bool operator>(const CString& a, const CString& b) { return b < a; }
-bool operator<=(const CString& a, const CString& b) { return !(b < a); }
-bool operator>=(const CString& a, const CString& b) { return !(a < b); }
+bool operator==(const CString& a, const CString& b) {
+  return a.str() == b.str();
+}
+bool operator==(const CString& a, const WCHAR* b) {
+  return a.Compare(b) == 0;
+}
+bool operator<(const CString& a, const CString& b) {
+  return a.str() < b.str();
+}
+bool operator<(const CString& a, const WCHAR* b) {
+  return a.Compare(b) < 0;
+}
+bool operator>(const CString& a, const CString& b) {
+  return b < a;
+}
+bool operator<=(const CString& a, const CString& b) {
+  return !(b < a);
+}
+bool operator>=(const CString& a, const CString& b) {
+  return !(a < b);
+}

@@ -4,7 +4,9 @@
 #include "afx/cstring.h"
 #include "afx/module_state.h"
 
-BOOL CString::LoadString(UINT id) { return LoadString(AfxGetResourceHandle(), id); }
+BOOL CString::LoadString(UINT id) {
+  return LoadString(AfxGetResourceHandle(), id);
+}
 
 BOOL CString::LoadString(HINSTANCE instance, UINT id) {
   // A string of the table holds at most 65535 characters; grow until it fits.

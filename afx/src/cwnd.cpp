@@ -15,7 +15,9 @@ IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 namespace afx {
 
-void UnbindWindow(CWnd& wnd) { wnd.m_hWnd = nullptr; }
+void UnbindWindow(CWnd& wnd) {
+  wnd.m_hWnd = nullptr;
+}
 
 ThreadState& GetThreadState() {
   // Never destroyed: framework objects with static lifetime may outlive the thread's
@@ -66,7 +68,8 @@ struct WndAccess {
   // and lets the object delete itself if it wants.
   static void FinishNcDestroy(CWnd* wnd) {
     HWND hwnd = wnd->m_hWnd;
-    if (wnd->m_pfnSuper != nullptr && reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) == &AfxWndProc) {
+    if (wnd->m_pfnSuper != nullptr &&
+        reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) == &AfxWndProc) {
       SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(wnd->m_pfnSuper));
     }
     wnd->m_pfnSuper = nullptr;
@@ -133,7 +136,8 @@ CWnd::~CWnd() {
 CWnd* PASCAL CWnd::FromHandle(HWND hwnd) {
   if (hwnd == nullptr) return nullptr;
   if (CWnd* wnd = FromHandlePermanent(hwnd)) return wnd;
-  return afx::GetThreadState().temporary.Get(hwnd, [](HWND h) { return std::make_unique<CWnd>(h); });
+  return afx::GetThreadState().temporary.Get(hwnd,
+                                             [](HWND h) { return std::make_unique<CWnd>(h); });
 }
 
 CWnd* PASCAL CWnd::FromHandlePermanent(HWND hwnd) {
@@ -142,7 +146,9 @@ CWnd* PASCAL CWnd::FromHandlePermanent(HWND hwnd) {
   return it == map.end() ? nullptr : it->second;
 }
 
-void PASCAL CWnd::DeleteTempMap() { afx::GetThreadState().temporary.Clear(); }
+void PASCAL CWnd::DeleteTempMap() {
+  afx::GetThreadState().temporary.Clear();
+}
 
 BOOL CWnd::Attach(HWND hwnd) {
   if (hwnd == nullptr || m_hWnd != nullptr || FromHandlePermanent(hwnd) != nullptr) return FALSE;
@@ -181,25 +187,26 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 
 HWND CWnd::UnsubclassWindow() {
   if (m_hWnd == nullptr) return nullptr;
-  if (m_pfnSuper != nullptr) SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+  if (m_pfnSuper != nullptr)
+    SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
   m_pfnSuper = nullptr;
   return Detach();
 }
 
-BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-                  CCreateContext* context) {
+BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id, CCreateContext* context) {
   return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id, context);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
-                    CWnd* parent, UINT id, LPVOID param) {
-  return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
-                  rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
+BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                    const RECT& rect, CWnd* parent, UINT id, LPVOID param) {
+  return CreateEx(exStyle, className, windowName, style, rect.left, rect.top,
+                  rect.right - rect.left, rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), param);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU idOrMenu, LPVOID param) {
+BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU idOrMenu, LPVOID param) {
   CREATESTRUCTW cs{};
   cs.dwExStyle = exStyle;
   cs.lpszClass = className;
@@ -218,14 +225,16 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     return FALSE;
   }
   afx::HookWindowCreate(this);
-  HWND hwnd = CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
-                              cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  HWND hwnd =
+      CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
+                      cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
   if (!afx::UnhookWindowCreate()) PostNcDestroy();  // failed before the window existed
   return hwnd != nullptr;
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
-  if (cs.lpszClass == nullptr) cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
+  if (cs.lpszClass == nullptr)
+    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
   return TRUE;
 }
 
@@ -275,7 +284,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   }
   // One map entry serves every WM_CTLCOLORxxx message.
   const bool ctlColor = message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
-  const AFX_MSGMAP_ENTRY* entry = afx::FindMessageEntry(GetMessageMap(), ctlColor ? WM_CTLCOLOR : message, 0, 0);
+  const AFX_MSGMAP_ENTRY* entry =
+      afx::FindMessageEntry(GetMessageMap(), ctlColor ? WM_CTLCOLOR : message, 0, 0);
   if (entry == nullptr) return FALSE;
   afx::MsgCall call{message, wParam, lParam, 0};
   if (!entry->pfn(this, call)) return FALSE;
@@ -288,7 +298,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   HWND control = reinterpret_cast<HWND>(lParam);
   int code = HIWORD(wParam);
   if (control != nullptr) {
-    if (afx::GetThreadState().lockoutNotifyWindow == m_hWnd) return TRUE;  // exchanging data: ignored
+    if (afx::GetThreadState().lockoutNotifyWindow == m_hWnd)
+      return TRUE;  // exchanging data: ignored
     if (ReflectChildNotify(control, WM_COMMAND, wParam, lParam, nullptr)) return TRUE;
   } else {
     code = CN_COMMAND;  // a menu or an accelerator
@@ -300,13 +311,16 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
   NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
   HWND control = header->hwndFrom;
   if (afx::GetThreadState().lockoutNotifyWindow == m_hWnd) return TRUE;  // exchanging data: ignored
-  if (control != nullptr && ReflectChildNotify(control, WM_NOTIFY, header->idFrom, lParam, result)) return TRUE;
-  const UINT id = control != nullptr ? static_cast<UINT>(::GetDlgCtrlID(control)) : static_cast<UINT>(header->idFrom);
+  if (control != nullptr && ReflectChildNotify(control, WM_NOTIFY, header->idFrom, lParam, result))
+    return TRUE;
+  const UINT id = control != nullptr ? static_cast<UINT>(::GetDlgCtrlID(control))
+                                     : static_cast<UINT>(header->idFrom);
   AFX_NOTIFY notify{result, header};
   return OnCmdMsg(id, MAKELONG(header->code, WM_NOTIFY), &notify, nullptr);
 }
 
-BOOL PASCAL CWnd::ReflectChildNotify(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+BOOL PASCAL CWnd::ReflectChildNotify(HWND child, UINT message, WPARAM wParam, LPARAM lParam,
+                                     LRESULT* result) {
   CWnd* wnd = FromHandlePermanent(child);
   return wnd != nullptr && wnd->OnChildNotify(message, wParam, lParam, result);
 }
@@ -329,9 +343,13 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
   return TRUE;
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+  return FALSE;
+}
 
-const MSG* PASCAL CWnd::GetCurrentMessage() { return &afx::GetThreadState().lastSentMsg; }
+const MSG* PASCAL CWnd::GetCurrentMessage() {
+  return &afx::GetThreadState().lastSentMsg;
+}
 
 LRESULT CWnd::Default() {
   const MSG& msg = afx::GetThreadState().lastSentMsg;
@@ -347,15 +365,19 @@ BOOL PASCAL CWnd::WalkPreTranslateTree(HWND stop, MSG* msg) {
   return FALSE;
 }
 
-BOOL CWnd::IsDialogMessage(MSG* msg) { return ::IsDialogMessageW(m_hWnd, msg); }
+BOOL CWnd::IsDialogMessage(MSG* msg) {
+  return ::IsDialogMessageW(m_hWnd, msg);
+}
 
 LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon) {
   static std::map<std::u16string, std::u16string> registered;  // this module's classes
   HINSTANCE instance = AfxGetInstanceHandle();
   char name[128];
   std::snprintf(name, sizeof name, "Afx:%p:%x:%p:%p:%p", static_cast<void*>(instance), classStyle,
-                static_cast<void*>(cursor), static_cast<void*>(background), static_cast<void*>(icon));
-  std::u16string& stored = registered[std::u16string(name, name + std::char_traits<char>::length(name))];
+                static_cast<void*>(cursor), static_cast<void*>(background),
+                static_cast<void*>(icon));
+  std::u16string& stored =
+      registered[std::u16string(name, name + std::char_traits<char>::length(name))];
   if (stored.empty()) stored.assign(name, name + std::char_traits<char>::length(name));
   // Checked every time: a desktop reset forgets the classes that modules registered.
   WNDCLASSW existing{};

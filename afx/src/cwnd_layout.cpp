@@ -9,7 +9,8 @@ CFrameWnd* CWnd::GetParentFrame() const {
   return nullptr;
 }
 
-void CWnd::RepositionBars(UINT, UINT, UINT leftOver, UINT flags, LPRECT rect, LPCRECT client, BOOL) {
+void CWnd::RepositionBars(UINT, UINT, UINT leftOver, UINT flags, LPRECT rect, LPCRECT client,
+                          BOOL) {
   CRect area;
   if (client != nullptr) {
     area = *client;
@@ -27,6 +28,7 @@ void CWnd::RepositionBars(UINT, UINT, UINT leftOver, UINT flags, LPRECT rect, LP
   if (area.bottom < area.top) area.bottom = area.top;
   HWND pane = ::GetDlgItem(m_hWnd, static_cast<int>(leftOver));
   if (pane != nullptr) {
-    ::SetWindowPos(pane, nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(pane, nullptr, area.left, area.top, area.Width(), area.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

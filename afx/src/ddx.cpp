@@ -69,7 +69,9 @@ void SetTextIfChanged(HWND control, const CString& text) {
   if (WindowText(control) != text) ::SetWindowTextW(control, text);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // The ASCII form of `text`, or empty when it holds other characters (never a number).
 std::string Narrow(const CString& text) {
@@ -123,7 +125,8 @@ void ExchangeInteger(CDataExchange* dx, int id, T& value, long long minValue, lo
   HWND control = dx->PrepareEditCtrl(id);
   if (dx->m_bSaveAndValidate) {
     long long parsed = 0;
-    if (!ParseInteger(WindowText(control), minValue, maxValue, parsed)) FailWith(dx, AFX_IDP_PARSE_INT);
+    if (!ParseInteger(WindowText(control), minValue, maxValue, parsed))
+      FailWith(dx, AFX_IDP_PARSE_INT);
     value = static_cast<T>(parsed);
   } else {
     CString text;
@@ -132,7 +135,8 @@ void ExchangeInteger(CDataExchange* dx, int id, T& value, long long minValue, lo
   }
 }
 
-[[noreturn]] void FailRange(CDataExchange* dx, UINT promptId, const CString& low, const CString& high) {
+[[noreturn]] void FailRange(CDataExchange* dx, UINT promptId, const CString& low,
+                            const CString& high) {
   CString prompt;
   AfxFormatString2(prompt, promptId, low, high);
   AfxMessageBox(prompt, MB_ICONEXCLAMATION, promptId);
@@ -156,9 +160,13 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
   }
 }
 
-void DDX_Text(CDataExchange* dx, int id, int& value) { ExchangeInteger(dx, id, value, INT_MIN, INT_MAX, u"%d"); }
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+  ExchangeInteger(dx, id, value, INT_MIN, INT_MAX, u"%d");
+}
 
-void DDX_Text(CDataExchange* dx, int id, UINT& value) { ExchangeInteger(dx, id, value, 0, UINT_MAX, u"%u"); }
+void DDX_Text(CDataExchange* dx, int id, UINT& value) {
+  ExchangeInteger(dx, id, value, 0, UINT_MAX, u"%u");
+}
 
 void DDX_Text(CDataExchange* dx, int id, double& value) {
   HWND control = dx->PrepareEditCtrl(id);
@@ -185,7 +193,8 @@ bool IsRadioButton(HWND control) {
   WCHAR className[16] = {};
   ::GetClassNameW(control, className, 16);
   const DWORD type = static_cast<DWORD>(::GetWindowLongW(control, GWL_STYLE)) & BS_TYPEMASK;
-  return CString(className).CompareNoCase(u"Button") == 0 && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+  return CString(className).CompareNoCase(u"Button") == 0 &&
+         (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
 }
 
 }  // namespace

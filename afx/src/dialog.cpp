@@ -11,12 +11,12 @@ IMPLEMENT_DYNAMIC(CDialog, CWnd)
 IMPLEMENT_DYNAMIC(CDialogEx, CDialog)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-  ON_COMMAND(IDOK, OnOK)
-  ON_COMMAND(IDCANCEL, OnCancel)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CDialogEx, CDialog)
-  ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 namespace {
@@ -29,7 +29,8 @@ HWND SafeOwner(HWND parent) {
     CWnd* main = AfxGetMainWnd();
     owner = main ? main->m_hWnd : nullptr;
   }
-  while (owner != nullptr && (GetWindowLongW(owner, GWL_STYLE) & WS_CHILD)) owner = GetParent(owner);
+  while (owner != nullptr && (GetWindowLongW(owner, GWL_STYLE) & WS_CHILD))
+    owner = GetParent(owner);
   if (parent == nullptr && owner != nullptr) owner = GetLastActivePopup(owner);
   return owner;
 }
@@ -43,9 +44,12 @@ INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
 }
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
-    : m_lpszTemplateName(MAKEINTRESOURCEW(templateId)), m_nIDHelp(templateId), m_pParentWnd(parent) {}
+    : m_lpszTemplateName(MAKEINTRESOURCEW(templateId)),
+      m_nIDHelp(templateId),
+      m_pParentWnd(parent) {}
 
-CDialog::CDialog(LPCWSTR templateName, CWnd* parent) : m_lpszTemplateName(templateName), m_pParentWnd(parent) {}
+CDialog::CDialog(LPCWSTR templateName, CWnd* parent)
+    : m_lpszTemplateName(templateName), m_pParentWnd(parent) {}
 
 BOOL CDialog::CreateFromTemplate(HWND parent) {
   AfxRegisterMFCCtrlClasses();
@@ -58,7 +62,9 @@ BOOL CDialog::CreateFromTemplate(HWND parent) {
   return hwnd != nullptr && m_hWnd == hwnd;
 }
 
-BOOL CDialog::Create(UINT templateId, CWnd* parent) { return Create(MAKEINTRESOURCEW(templateId), parent); }
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  return Create(MAKEINTRESOURCEW(templateId), parent);
+}
 
 BOOL CDialog::Create(LPCWSTR templateName, CWnd* parent) {
   m_lpszTemplateName = templateName;
@@ -85,7 +91,8 @@ BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATEW dialogTemplate, CWnd* parent) {
 
 INT_PTR CDialog::DoModal() {
   HWND owner = SafeOwner(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
-  const bool enableOwner = owner != nullptr && owner != ::GetDesktopWindow() && ::IsWindowEnabled(owner);
+  const bool enableOwner =
+      owner != nullptr && owner != ::GetDesktopWindow() && ::IsWindowEnabled(owner);
   if (enableOwner) ::EnableWindow(owner, FALSE);
 
   m_nModalResult = -1;
@@ -97,7 +104,8 @@ INT_PTR CDialog::DoModal() {
       RunModalLoop(flags);
     }
     if (m_hWnd != nullptr) {
-      SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+      SetWindowPos(nullptr, 0, 0, 0, 0,
+                   SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     }
   }
   m_nFlags &= ~WF_CONTINUEMODAL;
@@ -120,7 +128,9 @@ void CDialog::OnOK() {
   EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+  EndDialog(IDCANCEL);
+}
 
 void CDialog::EndDialog(int result) {
   if (m_nFlags & (WF_MODALLOOP | WF_CONTINUEMODAL)) EndModalLoop(result);
@@ -137,7 +147,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
     WCHAR className[8] = {};
     GetClassNameW(msg->hwnd, className, 8);
     HWND cancel = ::GetDlgItem(m_hWnd, IDCANCEL);
-    if (CString(className).CompareNoCase(u"Edit") == 0 && (cancel == nullptr || ::IsWindowEnabled(cancel))) {
+    if (CString(className).CompareNoCase(u"Edit") == 0 &&
+        (cancel == nullptr || ::IsWindowEnabled(cancel))) {
       SendMessage(WM_COMMAND, IDCANCEL, 0);
       return TRUE;
     }
@@ -145,17 +156,26 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
   return IsDialogMessage(msg);
 }
 
-void CDialog::NextDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
-
-void CDialog::PrevDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
-
-void CDialog::GotoDlgCtrl(CWnd* control) {
-  if (control != nullptr) ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), 1);
+void CDialog::NextDlgCtrl() const {
+  ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0);
 }
 
-void CDialog::SetDefID(UINT id) { ::SendMessageW(m_hWnd, DM_SETDEFID, id, 0); }
+void CDialog::PrevDlgCtrl() const {
+  ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0);
+}
 
-DWORD CDialog::GetDefID() const { return static_cast<DWORD>(::SendMessageW(m_hWnd, DM_GETDEFID, 0, 0)); }
+void CDialog::GotoDlgCtrl(CWnd* control) {
+  if (control != nullptr)
+    ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), 1);
+}
+
+void CDialog::SetDefID(UINT id) {
+  ::SendMessageW(m_hWnd, DM_SETDEFID, id, 0);
+}
+
+DWORD CDialog::GetDefID() const {
+  return static_cast<DWORD>(::SendMessageW(m_hWnd, DM_GETDEFID, 0, 0));
+}
 
 CDialogEx::~CDialogEx() {
   if (backgroundBrush_ != nullptr) DeleteObject(backgroundBrush_);

@@ -26,8 +26,12 @@ std::vector<DWORD> LoadDialogTemplate(LPCWSTR name) {
   return copy;
 }
 
-DWORD& TemplateStyle(std::vector<DWORD>& t) { return IsExtended(t) ? t[3] : t[0]; }
+DWORD& TemplateStyle(std::vector<DWORD>& t) {
+  return IsExtended(t) ? t[3] : t[0];
+}
 
-DWORD& TemplateExStyle(std::vector<DWORD>& t) { return IsExtended(t) ? t[2] : t[1]; }
+DWORD& TemplateExStyle(std::vector<DWORD>& t) {
+  return IsExtended(t) ? t[2] : t[1];
+}
 
 }  // namespace afx

@@ -24,10 +24,13 @@ constexpr WORD kOldComboAddString = 0x0403;
 
 // Gives each framework control of `parent` ("MfcLink") its object, unless one is bound.
 void BindFrameworkControls(HWND parent) {
-  for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
     WCHAR name[16] = {};
     ::GetClassNameW(child, name, 16);
-    if (CString(name).CompareNoCase(AFX_LINK_CLASS) != 0 || CWnd::FromHandlePermanent(child) != nullptr) continue;
+    if (CString(name).CompareNoCase(AFX_LINK_CLASS) != 0 ||
+        CWnd::FromHandlePermanent(child) != nullptr)
+      continue;
     auto* link = new CMFCLinkCtrl;
     link->m_bAutoDestroy = TRUE;
     if (!link->SubclassWindow(child)) delete link;
@@ -39,10 +42,12 @@ std::u16string AnsiText(const BYTE* bytes, DWORD length) {
   DWORD n = 0;
   while (n < length && bytes[n] != 0) ++n;
   if (n == 0) return {};
-  const int chars = ::MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<LPCSTR>(bytes), static_cast<int>(n), nullptr, 0);
+  const int chars = ::MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<LPCSTR>(bytes),
+                                          static_cast<int>(n), nullptr, 0);
   std::u16string text(static_cast<size_t>(std::max(chars, 0)), u'\0');
   if (chars > 0) {
-    ::MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<LPCSTR>(bytes), static_cast<int>(n), text.data(), chars);
+    ::MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<LPCSTR>(bytes), static_cast<int>(n),
+                          text.data(), chars);
   }
   return text;
 }
@@ -69,9 +74,11 @@ BOOL RunDlgInit(HWND parent, const BYTE* data, size_t size) {
     HWND control = ::GetDlgItem(parent, id);
     if (control == nullptr) continue;
     if (message == kOldListAddString || message == LB_ADDSTRING) {
-      ::SendMessageW(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(AnsiText(bytes, length).c_str()));
+      ::SendMessageW(control, LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(AnsiText(bytes, length).c_str()));
     } else if (message == kOldComboAddString || message == CB_ADDSTRING) {
-      ::SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(AnsiText(bytes, length).c_str()));
+      ::SendMessageW(control, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(AnsiText(bytes, length).c_str()));
     } else if (message == WM_MFC_INITCTRL) {
       ::SendMessageW(control, WM_MFC_INITCTRL, length, reinterpret_cast<LPARAM>(bytes));
     }

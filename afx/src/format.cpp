@@ -36,7 +36,9 @@ class ArgCursor {
   size_t next_ = 0;
 };
 
-std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Widen(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
 
 // Pads `body` with blanks to the field width.
 std::u16string Pad(std::u16string body, const Spec& spec) {
@@ -72,7 +74,8 @@ std::u16string Text(const Spec& spec, const FormatArg& arg) {
   } else {
     return {};
   }
-  if (spec.precision >= 0 && body.size() > static_cast<size_t>(spec.precision)) body.resize(spec.precision);
+  if (spec.precision >= 0 && body.size() > static_cast<size_t>(spec.precision))
+    body.resize(spec.precision);
   return Pad(body, spec);
 }
 
@@ -88,12 +91,14 @@ std::u16string Convert(const Spec& spec, const FormatArg& arg) {
   switch (spec.conversion) {
     case 'd':
     case 'i':
-      return numeric ? Number(spec, "ll", static_cast<long long>(arg.AsSigned())) : std::u16string();
+      return numeric ? Number(spec, "ll", static_cast<long long>(arg.AsSigned()))
+                     : std::u16string();
     case 'u':
     case 'o':
     case 'x':
     case 'X':
-      return numeric ? Number(spec, "ll", static_cast<unsigned long long>(arg.AsUnsigned())) : std::u16string();
+      return numeric ? Number(spec, "ll", static_cast<unsigned long long>(arg.AsUnsigned()))
+                     : std::u16string();
     case 'f':
     case 'F':
     case 'e':
@@ -121,7 +126,9 @@ std::u16string Convert(const Spec& spec, const FormatArg& arg) {
   }
 }
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 // Reads a width or precision at `p`: digits, or '*' taken from the arguments.
 int ReadCount(const char16_t*& p, ArgCursor& args) {
@@ -172,7 +179,8 @@ uint64_t FormatArg::AsUnsigned() const {
   if (kind_ == Kind::Signed && signed_ < 0 && bytes_ < sizeof(uint64_t)) {
     return static_cast<uint64_t>(signed_) & ((uint64_t{1} << (8 * bytes_)) - 1);
   }
-  return kind_ == Kind::Unsigned || kind_ == Kind::Pointer ? unsigned_ : static_cast<uint64_t>(AsSigned());
+  return kind_ == Kind::Unsigned || kind_ == Kind::Pointer ? unsigned_
+                                                           : static_cast<uint64_t>(AsSigned());
 }
 
 double FormatArg::AsReal() const {
@@ -227,7 +235,8 @@ void CString::FormatList(const WCHAR* format, std::span<const afx::FormatArg> ar
       continue;
     }
     afx::Spec spec;
-    while (*p == u'-' || *p == u'+' || *p == u' ' || *p == u'#' || *p == u'0') spec.flags.push_back(static_cast<char>(*p++));
+    while (*p == u'-' || *p == u'+' || *p == u' ' || *p == u'#' || *p == u'0')
+      spec.flags.push_back(static_cast<char>(*p++));
     spec.width = afx::ReadCount(p, cursor);
     if (spec.width < 0) {  // a negative '*' width means left alignment
       spec.flags.push_back('-');

@@ -10,14 +10,14 @@
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CFormView, CScrollView)
-  ON_WM_SETFOCUS()
+ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 namespace {
 
 // The styles of a form: a child dialog with the border its view asked for.
-constexpr DWORD kTopLevelStyles =
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE | WS_BORDER;
+constexpr DWORD kTopLevelStyles = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+                                  WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE | WS_BORDER;
 
 }  // namespace
 
@@ -25,7 +25,8 @@ CFormView::CFormView(UINT templateId) : m_lpszTemplateName(MAKEINTRESOURCEW(temp
 
 CFormView::CFormView(LPCWSTR templateName) : m_lpszTemplateName(templateName) {}
 
-BOOL CFormView::Create(LPCWSTR, LPCWSTR, DWORD style, const RECT& rect, CWnd* parent, UINT id, CCreateContext*) {
+BOOL CFormView::Create(LPCWSTR, LPCWSTR, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                       CCreateContext*) {
   CREATESTRUCT cs{};
   cs.style = static_cast<LONG>(style | WS_CHILD);
   std::vector<DWORD> form = afx::LoadDialogTemplate(m_lpszTemplateName);
@@ -36,11 +37,13 @@ BOOL CFormView::Create(LPCWSTR, LPCWSTR, DWORD style, const RECT& rect, CWnd* pa
   }
   afx::TemplateStyle(form) = (afx::TemplateStyle(form) & ~kTopLevelStyles) | WS_CHILD |
                              (static_cast<DWORD>(cs.style) & WS_BORDER);
-  afx::TemplateExStyle(form) = (afx::TemplateExStyle(form) & ~WS_EX_CLIENTEDGE) | (cs.dwExStyle & WS_EX_CLIENTEDGE);
+  afx::TemplateExStyle(form) =
+      (afx::TemplateExStyle(form) & ~WS_EX_CLIENTEDGE) | (cs.dwExStyle & WS_EX_CLIENTEDGE);
 
   AfxRegisterMFCCtrlClasses();
   afx::HookWindowCreate(this);
-  HWND hwnd = CreateDialogIndirectParamW(AfxGetResourceHandle(), reinterpret_cast<LPCDLGTEMPLATEW>(form.data()),
+  HWND hwnd = CreateDialogIndirectParamW(AfxGetResourceHandle(),
+                                         reinterpret_cast<LPCDLGTEMPLATEW>(form.data()),
                                          parent->m_hWnd, AfxDlgProc, 0);
   if (!afx::UnhookWindowCreate()) {
     PostNcDestroy();
@@ -86,8 +89,9 @@ void CFormView::OnActivateView(BOOL activate, CView* activateView, CView* deacti
 }
 
 void CFormView::OnSetFocus(CWnd* oldWnd) {
-  HWND target = m_hWndFocus != nullptr && ::IsChild(m_hWnd, m_hWndFocus) ? m_hWndFocus
-                                                                        : ::GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
+  HWND target = m_hWndFocus != nullptr && ::IsChild(m_hWnd, m_hWndFocus)
+                    ? m_hWndFocus
+                    : ::GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
   if (target != nullptr) {
     ::SetFocus(target);
     return;

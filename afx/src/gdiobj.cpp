@@ -14,7 +14,9 @@ IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 namespace {
 
 // One temporary map per kind, so a handle always comes back as the kind that asked for it.
-void Unbind(CGdiObject& o) { o.m_hObject = nullptr; }
+void Unbind(CGdiObject& o) {
+  o.m_hObject = nullptr;
+}
 
 template <typename T>
 void UnbindAs(T& o) {
@@ -39,9 +41,13 @@ T* Wrap(HGDIOBJ handle) {
 
 }  // namespace
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+  DeleteObject();
+}
 
-CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ object) { return Wrap<CGdiObject>(object); }
+CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ object) {
+  return Wrap<CGdiObject>(object);
+}
 
 void PASCAL CGdiObject::DeleteTempMap() {
   TempObjects<CGdiObject>().Clear();
@@ -69,57 +75,84 @@ BOOL CGdiObject::DeleteObject() {
   return ::DeleteObject(Detach());
 }
 
-BOOL CGdiObject::CreateStockObject(int index) { return Attach(::GetStockObject(index)); }
+BOOL CGdiObject::CreateStockObject(int index) {
+  return Attach(::GetStockObject(index));
+}
 
 int CGdiObject::GetObject(int size, LPVOID buffer) const {
   return m_hObject ? ::GetObjectW(m_hObject, size, buffer) : 0;
 }
 
-UINT CGdiObject::GetObjectType() const { return m_hObject ? ::GetObjectType(m_hObject) : 0; }
+UINT CGdiObject::GetObjectType() const {
+  return m_hObject ? ::GetObjectType(m_hObject) : 0;
+}
 
-CPen* PASCAL CPen::FromHandle(HPEN pen) { return Wrap<CPen>(pen); }
+CPen* PASCAL CPen::FromHandle(HPEN pen) {
+  return Wrap<CPen>(pen);
+}
 
-BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
+BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+  return Attach(::CreatePen(style, width, color));
+}
 
-CBrush* PASCAL CBrush::FromHandle(HBRUSH brush) { return Wrap<CBrush>(brush); }
+CBrush* PASCAL CBrush::FromHandle(HBRUSH brush) {
+  return Wrap<CBrush>(brush);
+}
 
-BOOL CBrush::CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
+BOOL CBrush::CreateSolidBrush(COLORREF color) {
+  return Attach(::CreateSolidBrush(color));
+}
 
-BOOL CBrush::CreateHatchBrush(int index, COLORREF color) { return Attach(::CreateHatchBrush(index, color)); }
+BOOL CBrush::CreateHatchBrush(int index, COLORREF color) {
+  return Attach(::CreateHatchBrush(index, color));
+}
 
 BOOL CBrush::CreateSysColorBrush(int index) {
   // A copy of the shared brush's colour, so that deleting it with the object is harmless.
   return Attach(::CreateSolidBrush(::GetSysColor(index)));
 }
 
-CFont* PASCAL CFont::FromHandle(HFONT font) { return Wrap<CFont>(font); }
-
-BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                       BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                       BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName) {
-  return Attach(::CreateFontW(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
-                              outPrecision, clipPrecision, quality, pitchAndFamily, faceName));
+CFont* PASCAL CFont::FromHandle(HFONT font) {
+  return Wrap<CFont>(font);
 }
 
-BOOL CFont::CreateFontIndirect(const LOGFONTW* font) { return Attach(::CreateFontIndirectW(font)); }
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight,
+                       BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                       BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName) {
+  return Attach(::CreateFontW(height, width, escapement, orientation, weight, italic, underline,
+                              strikeOut, charSet, outPrecision, clipPrecision, quality,
+                              pitchAndFamily, faceName));
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONTW* font) {
+  return Attach(::CreateFontIndirectW(font));
+}
 
 BOOL CFont::CreatePointFont(int pointSize, LPCWSTR faceName, CDC* dc) {
   HDC screen = dc ? dc->GetSafeHdc() : ::GetDC(nullptr);
   LOGFONTW font{};
   font.lfHeight = -MulDiv(pointSize, ::GetDeviceCaps(screen, LOGPIXELSY), 720);
   font.lfCharSet = DEFAULT_CHARSET;
-  for (int i = 0; faceName && faceName[i] && i < LF_FACESIZE - 1; ++i) font.lfFaceName[i] = faceName[i];
+  for (int i = 0; faceName && faceName[i] && i < LF_FACESIZE - 1; ++i)
+    font.lfFaceName[i] = faceName[i];
   if (dc == nullptr) ::ReleaseDC(nullptr, screen);
   return CreateFontIndirect(&font);
 }
 
-CBitmap* PASCAL CBitmap::FromHandle(HBITMAP bitmap) { return Wrap<CBitmap>(bitmap); }
+CBitmap* PASCAL CBitmap::FromHandle(HBITMAP bitmap) {
+  return Wrap<CBitmap>(bitmap);
+}
 
-BOOL CBitmap::LoadBitmap(UINT id) { return LoadBitmap(MAKEINTRESOURCEW(id)); }
+BOOL CBitmap::LoadBitmap(UINT id) {
+  return LoadBitmap(MAKEINTRESOURCEW(id));
+}
 
-BOOL CBitmap::LoadBitmap(LPCWSTR name) { return Attach(::LoadBitmapW(AfxGetResourceHandle(), name)); }
+BOOL CBitmap::LoadBitmap(LPCWSTR name) {
+  return Attach(::LoadBitmapW(AfxGetResourceHandle(), name));
+}
 
-BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                           const void* bits) {
   return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
 }
 
@@ -133,34 +166,50 @@ CSize CBitmap::GetBitmapDimension() const {
   return CSize(info.bmWidth, info.bmHeight);
 }
 
-CRgn* PASCAL CRgn::FromHandle(HRGN region) { return Wrap<CRgn>(region); }
+CRgn* PASCAL CRgn::FromHandle(HRGN region) {
+  return Wrap<CRgn>(region);
+}
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
   return Attach(::CreateRectRgn(left, top, right, bottom));
 }
 
-BOOL CRgn::CreateRectRgnIndirect(LPCRECT rect) { return Attach(::CreateRectRgnIndirect(rect)); }
+BOOL CRgn::CreateRectRgnIndirect(LPCRECT rect) {
+  return Attach(::CreateRectRgnIndirect(rect));
+}
 
 void CRgn::SetRectRgn(int left, int top, int right, int bottom) {
   ::SetRectRgn(static_cast<HRGN>(m_hObject), left, top, right, bottom);
 }
 
-void CRgn::SetRectRgn(LPCRECT rect) { SetRectRgn(rect->left, rect->top, rect->right, rect->bottom); }
+void CRgn::SetRectRgn(LPCRECT rect) {
+  SetRectRgn(rect->left, rect->top, rect->right, rect->bottom);
+}
 
 int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
   return ::CombineRgn(static_cast<HRGN>(m_hObject), a ? static_cast<HRGN>(a->m_hObject) : nullptr,
                       b ? static_cast<HRGN>(b->m_hObject) : nullptr, mode);
 }
 
-int CRgn::CopyRgn(const CRgn* source) { return CombineRgn(source, nullptr, RGN_COPY); }
+int CRgn::CopyRgn(const CRgn* source) {
+  return CombineRgn(source, nullptr, RGN_COPY);
+}
 
-int CRgn::OffsetRgn(int dx, int dy) { return ::OffsetRgn(static_cast<HRGN>(m_hObject), dx, dy); }
+int CRgn::OffsetRgn(int dx, int dy) {
+  return ::OffsetRgn(static_cast<HRGN>(m_hObject), dx, dy);
+}
 
-int CRgn::GetRgnBox(LPRECT box) const { return ::GetRgnBox(static_cast<HRGN>(m_hObject), box); }
+int CRgn::GetRgnBox(LPRECT box) const {
+  return ::GetRgnBox(static_cast<HRGN>(m_hObject), box);
+}
 
-BOOL CRgn::PtInRegion(int x, int y) const { return ::PtInRegion(static_cast<HRGN>(m_hObject), x, y); }
+BOOL CRgn::PtInRegion(int x, int y) const {
+  return ::PtInRegion(static_cast<HRGN>(m_hObject), x, y);
+}
 
-BOOL CRgn::RectInRegion(LPCRECT rect) const { return ::RectInRegion(static_cast<HRGN>(m_hObject), rect); }
+BOOL CRgn::RectInRegion(LPCRECT rect) const {
+  return ::RectInRegion(static_cast<HRGN>(m_hObject), rect);
+}
 
 BOOL CRgn::EqualRgn(const CRgn* other) const {
   return other && ::EqualRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(other->m_hObject));

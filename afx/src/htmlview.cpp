@@ -8,8 +8,8 @@
 IMPLEMENT_DYNCREATE(CHtmlView, CFormView)
 
 BEGIN_MESSAGE_MAP(CHtmlView, CFormView)
-  ON_WM_SIZE()
-  ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 HRESULT STDMETHODCALLTYPE CHtmlView::HostHandler::QueryInterface(REFIID riid, void** ppv) {
@@ -22,8 +22,9 @@ HRESULT STDMETHODCALLTYPE CHtmlView::HostHandler::QueryInterface(REFIID riid, vo
   return E_NOINTERFACE;
 }
 
-HRESULT STDMETHODCALLTYPE CHtmlView::HostHandler::ShowContextMenu(DWORD id, POINT* point, IUnknown* commandTarget,
-                                                                   IDispatch* object) {
+HRESULT STDMETHODCALLTYPE CHtmlView::HostHandler::ShowContextMenu(DWORD id, POINT* point,
+                                                                  IUnknown* commandTarget,
+                                                                  IDispatch* object) {
   return view_.OnShowContextMenu(id, point, commandTarget, object);
 }
 
@@ -37,8 +38,8 @@ CHtmlView::~CHtmlView() {
   if (m_pBrowserApp != nullptr) m_pBrowserApp->Release();
 }
 
-BOOL CHtmlView::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-                       CCreateContext* context) {
+BOOL CHtmlView::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
+                       CWnd* parent, UINT id, CCreateContext* context) {
   if (!CView::Create(className, windowName, style, rect, parent, id, context)) return FALSE;
   CRect client;
   GetClientRect(&client);
@@ -59,8 +60,8 @@ void CHtmlView::Navigate(LPCWSTR url, DWORD, LPCWSTR, LPCWSTR, LPVOID, DWORD) {
   SysFreeString(text);
 }
 
-void CHtmlView::Navigate2(LPCWSTR url, DWORD flags, LPCWSTR targetFrameName, LPCWSTR headers, LPVOID postedData,
-                          DWORD postedDataLength) {
+void CHtmlView::Navigate2(LPCWSTR url, DWORD flags, LPCWSTR targetFrameName, LPCWSTR headers,
+                          LPVOID postedData, DWORD postedDataLength) {
   Navigate(url, flags, targetFrameName, headers, postedData, postedDataLength);
 }
 
@@ -83,14 +84,20 @@ void CHtmlView::Stop() {
 CString CHtmlView::GetLocationURL() const {
   CString url;
   BSTR text = nullptr;
-  if (m_pBrowserApp != nullptr && SUCCEEDED(m_pBrowserApp->get_LocationURL(&text)) && text != nullptr) url = text;
+  if (m_pBrowserApp != nullptr && SUCCEEDED(m_pBrowserApp->get_LocationURL(&text)) &&
+      text != nullptr)
+    url = text;
   SysFreeString(text);
   return url;
 }
 
-HRESULT CHtmlView::OnGetHostInfo(DOCHOSTUIINFO*) { return E_NOTIMPL; }
+HRESULT CHtmlView::OnGetHostInfo(DOCHOSTUIINFO*) {
+  return E_NOTIMPL;
+}
 
-HRESULT CHtmlView::OnShowContextMenu(DWORD, LPPOINT, LPUNKNOWN, LPDISPATCH) { return S_FALSE; }
+HRESULT CHtmlView::OnShowContextMenu(DWORD, LPPOINT, LPUNKNOWN, LPDISPATCH) {
+  return S_FALSE;
+}
 
 void CHtmlView::OnDraw(CDC*) {}
 

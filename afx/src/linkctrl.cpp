@@ -12,9 +12,9 @@
 IMPLEMENT_DYNAMIC(CMFCLinkCtrl, CButton)
 
 BEGIN_MESSAGE_MAP(CMFCLinkCtrl, CButton)
-  ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
-  ON_WM_SETCURSOR()
-  ON_MESSAGE(WM_MFC_INITCTRL, OnInitControl)
+ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
+ON_WM_SETCURSOR()
+ON_MESSAGE(WM_MFC_INITCTRL, OnInitControl)
 END_MESSAGE_MAP()
 
 namespace {
@@ -82,13 +82,16 @@ void CMFCLinkCtrl::DrawItem(LPDRAWITEMSTRUCT item) {
   CDC* dc = CDC::FromHandle(item->hDC);
   CRect rect = item->rcItem;
   HWND parent = ::GetParent(m_hWnd);
-  HBRUSH background = reinterpret_cast<HBRUSH>(
-      ::SendMessageW(parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(item->hDC), reinterpret_cast<LPARAM>(m_hWnd)));
-  ::FillRect(item->hDC, &rect, background != nullptr ? background : ::GetSysColorBrush(COLOR_BTNFACE));
+  HBRUSH background = reinterpret_cast<HBRUSH>(::SendMessageW(parent, WM_CTLCOLORBTN,
+                                                              reinterpret_cast<WPARAM>(item->hDC),
+                                                              reinterpret_cast<LPARAM>(m_hWnd)));
+  ::FillRect(item->hDC, &rect,
+             background != nullptr ? background : ::GetSysColorBrush(COLOR_BTNFACE));
 
   LOGFONTW logFont{};
   CFont* current = GetFont();
-  if (current == nullptr || !current->GetLogFont(&logFont)) ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
+  if (current == nullptr || !current->GetLogFont(&logFont))
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
   logFont.lfUnderline = m_bAlwaysUnderlineText ? TRUE : FALSE;
   CFont font;
   font.CreateFontIndirect(&logFont);

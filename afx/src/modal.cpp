@@ -31,7 +31,8 @@ int CWnd::RunModalLoop(DWORD flags) {
       if (!(flags & MLF_NOIDLEMSG) && parent != nullptr && idleCount == 0) {
         ::SendMessageW(parent, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(m_hWnd));
       }
-      if ((flags & MLF_NOKICKIDLE) || !SendMessage(kKickIdle, MSGF_DIALOGBOX, idleCount++)) idle = false;
+      if ((flags & MLF_NOKICKIDLE) || !SendMessage(kKickIdle, MSGF_DIALOGBOX, idleCount++))
+        idle = false;
     }
     if (!AfxPumpMessage()) {
       PostQuitMessage(0);  // leave WM_QUIT for the outer loop
@@ -52,7 +53,9 @@ int CWnd::RunModalLoop(DWORD flags) {
   return m_nModalResult;
 }
 
-BOOL CWnd::ContinueModal() { return (m_nFlags & WF_CONTINUEMODAL) != 0; }
+BOOL CWnd::ContinueModal() {
+  return (m_nFlags & WF_CONTINUEMODAL) != 0;
+}
 
 void CWnd::EndModalLoop(int result) {
   m_nModalResult = result;

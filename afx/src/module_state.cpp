@@ -13,8 +13,9 @@ void ModuleAnchor() {}
 
 HINSTANCE OwnModule() {
   HMODULE module = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCWSTR>(&ModuleAnchor), &module);
+  GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&ModuleAnchor), &module);
   return module;
 }
 
@@ -32,19 +33,33 @@ thread_local AFX_MODULE_STATE* tCurrent = nullptr;
 
 }  // namespace
 
-AFX_MODULE_STATE* AfxGetStaticModuleState() { return &OwnState(); }
+AFX_MODULE_STATE* AfxGetStaticModuleState() {
+  return &OwnState();
+}
 
-AFX_MODULE_STATE* AfxGetModuleState() { return tCurrent ? tCurrent : &OwnState(); }
+AFX_MODULE_STATE* AfxGetModuleState() {
+  return tCurrent ? tCurrent : &OwnState();
+}
 
-AFX_MODULE_STATE* AfxGetAppModuleState() { return &OwnState(); }
+AFX_MODULE_STATE* AfxGetAppModuleState() {
+  return &OwnState();
+}
 
-HINSTANCE AfxGetInstanceHandle() { return AfxGetModuleState()->m_hCurrentInstanceHandle; }
+HINSTANCE AfxGetInstanceHandle() {
+  return AfxGetModuleState()->m_hCurrentInstanceHandle;
+}
 
-HINSTANCE AfxGetResourceHandle() { return AfxGetModuleState()->m_hCurrentResourceHandle; }
+HINSTANCE AfxGetResourceHandle() {
+  return AfxGetModuleState()->m_hCurrentResourceHandle;
+}
 
-void AfxSetResourceHandle(HINSTANCE resources) { AfxGetModuleState()->m_hCurrentResourceHandle = resources; }
+void AfxSetResourceHandle(HINSTANCE resources) {
+  AfxGetModuleState()->m_hCurrentResourceHandle = resources;
+}
 
-CWinApp* AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }
+CWinApp* AfxGetApp() {
+  return AfxGetModuleState()->m_pCurrentWinApp;
+}
 
 const WCHAR* AfxGetAppName() {
   CWinApp* app = AfxGetApp();
@@ -71,4 +86,6 @@ AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* state) : previous_(tC
   if (state) tCurrent = state;
 }
 
-AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() { tCurrent = previous_; }
+AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() {
+  tCurrent = previous_;
+}

@@ -36,7 +36,8 @@ int AfxMessageBox(LPCWSTR text, UINT type, UINT helpId) {
 }
 
 int AfxMessageBox(UINT promptId, UINT type, UINT helpId) {
-  return AfxMessageBox(afx::FrameworkString(promptId), type, helpId == UINT(-1) ? promptId : helpId);
+  return AfxMessageBox(afx::FrameworkString(promptId), type,
+                       helpId == UINT(-1) ? promptId : helpId);
 }
 
 int CWnd::MessageBox(LPCWSTR text, LPCWSTR caption, UINT type) {

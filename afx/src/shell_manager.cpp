@@ -1,7 +1,7 @@
 #include "afx/shell_manager.h"
 
-BOOL CShellManager::BrowseForFolder(CString& folder, CWnd* parent, LPCWSTR, LPCWSTR title, UINT flags,
-                                    LPINT folderImage) {
+BOOL CShellManager::BrowseForFolder(CString& folder, CWnd* parent, LPCWSTR, LPCWSTR title,
+                                    UINT flags, LPINT folderImage) {
   if (folderImage != nullptr) *folderImage = -1;
   WCHAR name[MAX_PATH] = {};
   BROWSEINFOW info{};
@@ -18,4 +18,6 @@ BOOL CShellManager::BrowseForFolder(CString& folder, CWnd* parent, LPCWSTR, LPCW
   return found;
 }
 
-void CShellManager::FreeItem(LPITEMIDLIST item) { ILFree(item); }
+void CShellManager::FreeItem(LPITEMIDLIST item) {
+  ILFree(item);
+}

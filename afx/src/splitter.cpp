@@ -8,13 +8,13 @@
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
-  ON_WM_SIZE()
-  ON_WM_PAINT()
-  ON_WM_SETCURSOR()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_MOUSEMOVE()
-  ON_WM_LBUTTONUP()
-  ON_WM_CAPTURECHANGED()
+ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_SETCURSOR()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 namespace {
@@ -37,17 +37,21 @@ std::vector<int> CSplitterWnd::Sizes(const std::vector<RowColInfo>& infos) {
 }
 
 BOOL CSplitterWnd::CreateStatic(CWnd* parent, int rows, int cols, DWORD style, UINT id) {
-  if (parent == nullptr || m_hWnd != nullptr || rows < 1 || cols < 1 || rows > kMaxPanes || cols > kMaxPanes) {
+  if (parent == nullptr || m_hWnd != nullptr || rows < 1 || cols < 1 || rows > kMaxPanes ||
+      cols > kMaxPanes) {
     return FALSE;
   }
   rows_.assign(static_cast<size_t>(rows), RowColInfo{});
   cols_.assign(static_cast<size_t>(cols), RowColInfo{});
-  LPCWSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
-                                    reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
-  return CreateEx(0, cls, nullptr, style | WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), parent, id);
+  LPCWSTR cls =
+      AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
+                          reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+  return CreateEx(0, cls, nullptr, style | WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), parent,
+                  id);
 }
 
-BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* viewClass, SIZE size, CCreateContext* context) {
+BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* viewClass, SIZE size,
+                              CCreateContext* context) {
   if (m_hWnd == nullptr || viewClass == nullptr || row < 0 || col < 0 || row >= GetRowCount() ||
       col >= GetColumnCount() || GetPane(row, col) != nullptr) {
     return FALSE;
@@ -68,8 +72,8 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* viewClass, SIZE s
     context = &made;
   }
   // The splitter draws the panes' borders itself. A pane that fails is gone with its window.
-  if (!pane->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW & ~WS_BORDER, CRect(CPoint(0, 0), size), this,
-                    static_cast<UINT>(IdFromRowCol(row, col)), context)) {
+  if (!pane->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW & ~WS_BORDER, CRect(CPoint(0, 0), size),
+                    this, static_cast<UINT>(IdFromRowCol(row, col)), context)) {
     return FALSE;
   }
   if (initialUpdateNow) pane->SendMessage(WM_INITIALUPDATE);
@@ -103,7 +107,8 @@ void CSplitterWnd::SetColumnInfo(int col, int ideal, int minimum) {
 }
 
 CWnd* CSplitterWnd::GetPane(int row, int col) const {
-  if (m_hWnd == nullptr || row < 0 || col < 0 || row >= GetRowCount() || col >= GetColumnCount()) return nullptr;
+  if (m_hWnd == nullptr || row < 0 || col < 0 || row >= GetRowCount() || col >= GetColumnCount())
+    return nullptr;
   return GetDlgItem(IdFromRowCol(row, col));
 }
 
@@ -148,8 +153,9 @@ void CSplitterWnd::RecalcLayout() {
     for (int col = 0; col < GetColumnCount(); ++col) {
       HWND pane = ::GetDlgItem(m_hWnd, IdFromRowCol(row, col));
       if (pane == nullptr) continue;
-      ::SetWindowPos(pane, nullptr, StartOf(widths, col), StartOf(heights, row), widths[static_cast<size_t>(col)],
-                     heights[static_cast<size_t>(row)], SWP_NOZORDER | SWP_NOACTIVATE);
+      ::SetWindowPos(pane, nullptr, StartOf(widths, col), StartOf(heights, row),
+                     widths[static_cast<size_t>(col)], heights[static_cast<size_t>(row)],
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
   Invalidate();

@@ -21,8 +21,8 @@ struct ThreadState {
   HWND lockoutNotifyWindow = nullptr;  // its control notifications are ignored
   CWnd* wndInit = nullptr;             // the window CreateEx is making, until it is hooked
   HHOOK createHook = nullptr;
-  std::map<HWND, CWnd*> permanent;                   // windows bound to framework objects
-  TempMap<CWnd, HWND, &UnbindWindow> temporary;      // wrappers made by FromHandle
+  std::map<HWND, CWnd*> permanent;               // windows bound to framework objects
+  TempMap<CWnd, HWND, &UnbindWindow> temporary;  // wrappers made by FromHandle
 };
 
 ThreadState& GetThreadState();

@@ -57,7 +57,9 @@ Edges EdgesOf(int handle) {
 
 }  // namespace
 
-CRectTracker::CRectTracker() : m_nHandleSize(kDefaultHandleSize), m_sizeMin(kDefaultHandleSize * 2, kDefaultHandleSize * 2) {}
+CRectTracker::CRectTracker()
+    : m_nHandleSize(kDefaultHandleSize),
+      m_sizeMin(kDefaultHandleSize * 2, kDefaultHandleSize * 2) {}
 
 CRectTracker::CRectTracker(LPCRECT rect, UINT style) : CRectTracker() {
   m_rect = rect;
@@ -115,11 +117,13 @@ CRect CRectTracker::GetHandleRect(int handle) const {
 int CRectTracker::NormalizeHit(int handle) const {
   if (handle < hitTopLeft || handle > hitLeft) return handle;
   if (m_rect.Width() < 0) {
-    constexpr int flipX[] = {hitTopRight, hitTopLeft, hitBottomLeft, hitBottomRight, hitTop, hitLeft, hitBottom, hitRight};
+    constexpr int flipX[] = {hitTopRight, hitTopLeft, hitBottomLeft, hitBottomRight,
+                             hitTop,      hitLeft,    hitBottom,     hitRight};
     handle = flipX[handle];
   }
   if (m_rect.Height() < 0) {
-    constexpr int flipY[] = {hitBottomLeft, hitBottomRight, hitTopRight, hitTopLeft, hitBottom, hitRight, hitTop, hitLeft};
+    constexpr int flipY[] = {hitBottomLeft, hitBottomRight, hitTopRight, hitTopLeft,
+                             hitBottom,     hitRight,       hitTop,      hitLeft};
     handle = flipY[handle];
   }
   return handle;
@@ -187,8 +191,10 @@ void CRectTracker::Draw(CDC* dc) const {
       const int band = m_nHandleSize - 1;
       CRect outer = r;
       outer.InflateRect(band, band);
-      const CRect bands[] = {CRect(outer.left, outer.top, outer.right, r.top), CRect(outer.left, r.bottom, outer.right, outer.bottom),
-                             CRect(outer.left, r.top, r.left, r.bottom), CRect(r.right, r.top, outer.right, r.bottom)};
+      const CRect bands[] = {CRect(outer.left, outer.top, outer.right, r.top),
+                             CRect(outer.left, r.bottom, outer.right, outer.bottom),
+                             CRect(outer.left, r.top, r.left, r.bottom),
+                             CRect(r.right, r.top, outer.right, r.bottom)};
       for (const CRect& b : bands) dc->FillRect(&b, &hatch);
     }
     dc->RestoreDC(saved);

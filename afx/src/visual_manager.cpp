@@ -15,7 +15,8 @@ std::unique_ptr<CMFCVisualManager>& Instance() {
 }  // namespace
 
 void CMFCVisualManager::SetDefaultManager(CRuntimeClass* managerClass) {
-  if (managerClass == nullptr || !managerClass->IsDerivedFrom(RUNTIME_CLASS(CMFCVisualManager))) return;
+  if (managerClass == nullptr || !managerClass->IsDerivedFrom(RUNTIME_CLASS(CMFCVisualManager)))
+    return;
   CObject* made = managerClass->CreateObject();
   if (made == nullptr) return;
   Instance().reset(static_cast<CMFCVisualManager*>(made));
@@ -26,4 +27,6 @@ CMFCVisualManager* CMFCVisualManager::GetInstance() {
   return Instance().get();
 }
 
-void CMFCVisualManager::DestroyInstance() { Instance().reset(); }
+void CMFCVisualManager::DestroyInstance() {
+  Instance().reset();
+}

@@ -15,15 +15,20 @@ namespace {
 
 // A message that starts an idle period again when it has been handled.
 bool IsIdleMessage(const MSG& msg) {
-  return msg.message != WM_TIMER && msg.message != WM_PAINT && msg.message != 0x0118 /* caret blink */ &&
-         msg.message != WM_MOUSEMOVE && msg.message != WM_NCMOUSEMOVE;
+  return msg.message != WM_TIMER && msg.message != WM_PAINT &&
+         msg.message != 0x0118 /* caret blink */ && msg.message != WM_MOUSEMOVE &&
+         msg.message != WM_NCMOUSEMOVE;
 }
 
 }  // namespace
 
-BOOL CWinThread::InitInstance() { return FALSE; }
+BOOL CWinThread::InitInstance() {
+  return FALSE;
+}
 
-int CWinThread::ExitInstance() { return m_exitCode; }
+int CWinThread::ExitInstance() {
+  return m_exitCode;
+}
 
 BOOL CWinThread::PumpMessage() {
   MSG msg;
@@ -100,22 +105,38 @@ BOOL CWinApp::InitApplication() {
   return TRUE;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+  return TRUE;
+}
 
 int CWinApp::Run() {
   if (m_pMainWnd == nullptr) PostQuitMessage(0);
   return CWinThread::Run();
 }
 
-int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT) { return afx::FrameworkMessageBox(prompt, type); }
+int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT) {
+  return afx::FrameworkMessageBox(prompt, type);
+}
 
-HICON CWinApp::LoadIcon(UINT id) const { return LoadIcon(MAKEINTRESOURCEW(id)); }
-HICON CWinApp::LoadIcon(LPCWSTR name) const { return ::LoadIconW(AfxGetResourceHandle(), name); }
-HICON CWinApp::LoadStandardIcon(LPCWSTR name) const { return ::LoadIconW(nullptr, name); }
-HCURSOR CWinApp::LoadCursor(UINT id) const { return ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id)); }
-HCURSOR CWinApp::LoadStandardCursor(LPCWSTR name) const { return ::LoadCursorW(nullptr, name); }
+HICON CWinApp::LoadIcon(UINT id) const {
+  return LoadIcon(MAKEINTRESOURCEW(id));
+}
+HICON CWinApp::LoadIcon(LPCWSTR name) const {
+  return ::LoadIconW(AfxGetResourceHandle(), name);
+}
+HICON CWinApp::LoadStandardIcon(LPCWSTR name) const {
+  return ::LoadIconW(nullptr, name);
+}
+HCURSOR CWinApp::LoadCursor(UINT id) const {
+  return ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id));
+}
+HCURSOR CWinApp::LoadStandardCursor(LPCWSTR name) const {
+  return ::LoadCursorW(nullptr, name);
+}
 
-CWinThread* AfxGetThread() { return AfxGetApp(); }
+CWinThread* AfxGetThread() {
+  return AfxGetApp();
+}
 
 BOOL AfxPreTranslateMessage(MSG* msg) {
   if (CWinThread* thread = AfxGetThread()) return thread->PreTranslateMessage(msg);

@@ -28,15 +28,16 @@ TEST(Application, MessageBoxesCarryTheApplicationsName) {
   EXPECT_EQ(boxes[0].caption, u"www.example.com");
   EXPECT_EQ(boxes[0].text, u"已经有一个程序在运行!");
   EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONINFORMATION));
-  EXPECT_EQ(boxes[1].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));  // the framework's default icon
+  EXPECT_EQ(boxes[1].style,
+            static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));  // the framework's default icon
   EXPECT_EQ(boxes[2].style, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
 }
 
 TEST(Application, MessageBoxesAreOwnedByTheMainWindow) {
   TestApp app(u"owner test");
   CWnd main;
-  ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
-                            nullptr, nullptr));
+  ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                            0, 100, 100, nullptr, nullptr));
   app.m_pMainWnd = &main;
   desktop::ClearMessageBoxes();
   AfxMessageBox(u"hello");
@@ -90,7 +91,8 @@ class LoopApp : public CWinApp {
  public:
   CWnd window;
   BOOL InitInstance() override {
-    if (!window.CreateEx(0, AfxRegisterWndClass(0), u"main", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr)) {
+    if (!window.CreateEx(0, AfxRegisterWndClass(0), u"main", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                         nullptr, nullptr)) {
       return FALSE;
     }
     m_pMainWnd = &window;

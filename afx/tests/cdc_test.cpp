@@ -118,12 +118,13 @@ class CPainter : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CPainter, CWnd)
-  ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 TEST(PaintDC, PaintsTheInvalidAreaOnce) {
   CPainter wnd;
-  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), u"paint", WS_POPUP | WS_VISIBLE, 0, 0, 100, 50, nullptr, nullptr));
+  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), u"paint", WS_POPUP | WS_VISIBLE, 0, 0, 100,
+                           50, nullptr, nullptr));
   wnd.UpdateWindow();
   const int before = wnd.paints;
   wnd.InvalidateRect(CRect(10, 10, 20, 20), FALSE);

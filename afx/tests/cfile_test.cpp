@@ -33,7 +33,7 @@ class CExporter : public CWnd {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CExporter, CWnd)
-  ON_COMMAND(kExport, OnExport)
+ON_COMMAND(kExport, OnExport)
 END_MESSAGE_MAP()
 
 CString MessageOf(const CException& e) {
@@ -68,7 +68,8 @@ TEST_F(CFileTest, WritesAndReadsBack) {
     EXPECT_EQ(file.m_hFile, CFile::hFileNull);
   }
   CFile file;
-  ASSERT_TRUE(file.Open(u"c:\\data\\t.bin", CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate));
+  ASSERT_TRUE(file.Open(u"c:\\data\\t.bin",
+                        CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate));
   EXPECT_EQ(file.GetLength(), 6u);  // not emptied
   EXPECT_EQ(file.GetFileName(), u"t.bin");
   EXPECT_EQ(file.GetFilePath(), u"c:\\data\\t.bin");
@@ -93,7 +94,8 @@ TEST_F(CFileTest, OpenReportsWhyItFailed) {
     const char16_t* message;
   };
   const Case cases[] = {
-      {u"c:\\data\\missing.txt", CFile::modeRead, CFileException::fileNotFound, u"c:\\data\\missing.txt was not found."},
+      {u"c:\\data\\missing.txt", CFile::modeRead, CFileException::fileNotFound,
+       u"c:\\data\\missing.txt was not found."},
       {u"c:\\nowhere\\x.xls", CFile::modeCreate | CFile::modeWrite, CFileException::badPath,
        u"c:\\nowhere\\x.xls contains an incorrect path."},
   };
@@ -147,14 +149,17 @@ TEST(CFileException, SystemErrorsMapToCauses) {
       {112, CFileException::diskFull},
       {ERROR_NOT_SUPPORTED, CFileException::genericException},
   };
-  for (const Case& c : cases) EXPECT_EQ(CFileException::OsErrorToException(c.osError), c.cause) << c.osError;
+  for (const Case& c : cases)
+    EXPECT_EQ(CFileException::OsErrorToException(c.osError), c.cause) << c.osError;
 }
 
 TEST(CFileException, MessagesNameTheFileOrAnUnnamedOne) {
-  EXPECT_EQ(MessageOf(CFileException(CFileException::accessDenied, 5, u"c:\\a.xls")), u"Access to c:\\a.xls was denied.");
+  EXPECT_EQ(MessageOf(CFileException(CFileException::accessDenied, 5, u"c:\\a.xls")),
+            u"Access to c:\\a.xls was denied.");
   EXPECT_EQ(MessageOf(CFileException(CFileException::genericException)),
             u"An unexpected error occurred while accessing an unnamed file.");
-  EXPECT_EQ(MessageOf(CFileException(99, 0, u"x")), u"An unexpected error occurred while accessing x.");
+  EXPECT_EQ(MessageOf(CFileException(99, 0, u"x")),
+            u"An unexpected error occurred while accessing x.");
   WCHAR small[6] = {};
   EXPECT_TRUE(CFileException(CFileException::diskFull, 0, u"abc").GetErrorMessage(small, 6));
   EXPECT_EQ(CString(small), u"Disk ");  // cut to the buffer
@@ -162,7 +167,8 @@ TEST(CFileException, MessagesNameTheFileOrAnUnnamedOne) {
 
 TEST_F(CFileTest, AFailureInsideACommandShowsTheFrameworksFileErrorMessage) {
   CExporter exporter;
-  ASSERT_TRUE(exporter.CreateEx(0, AfxRegisterWndClass(0), u"exporter", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+  ASSERT_TRUE(exporter.CreateEx(0, AfxRegisterWndClass(0), u"exporter", WS_POPUP, 0, 0, 100, 100,
+                                nullptr, nullptr));
   exporter.path = u"c:\\nowhere\\table.xls";
   exporter.SendMessage(WM_COMMAND, kExport);
   EXPECT_FALSE(exporter.finished);  // the command ended at the failure

@@ -9,15 +9,16 @@ namespace {
 class Controls : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
-                              nullptr));
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_OVERLAPPEDWINDOW, 0, 0, 300,
+                              200, nullptr, nullptr));
   }
   CWnd host;
 };
 
 TEST_F(Controls, ButtonCheckAndEditText) {
   CButton box;
-  ASSERT_TRUE(box.Create(u"隐藏\r\nCDR", BS_AUTOCHECKBOX | WS_VISIBLE, CRect(0, 0, 60, 20), &host, 11));
+  ASSERT_TRUE(
+      box.Create(u"隐藏\r\nCDR", BS_AUTOCHECKBOX | WS_VISIBLE, CRect(0, 0, 60, 20), &host, 11));
   EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
   box.SetCheck(BST_CHECKED);
   EXPECT_EQ(box.GetCheck(), BST_CHECKED);

@@ -3,7 +3,9 @@
 
 namespace {
 
-std::u16string S(const CString& s) { return s.str(); }
+std::u16string S(const CString& s) {
+  return s.str();
+}
 
 TEST(CString, ConstructionAndNullPointers) {
   EXPECT_TRUE(CString().IsEmpty());
@@ -116,7 +118,8 @@ TEST(CString, TokenizeWalksTheTokens) {
   const CString s(u";;a;bc;;d;");
   std::vector<std::u16string> tokens;
   int pos = 0;
-  for (CString t = s.Tokenize(u";", pos); pos != -1; t = s.Tokenize(u";", pos)) tokens.push_back(t.str());
+  for (CString t = s.Tokenize(u";", pos); pos != -1; t = s.Tokenize(u";", pos))
+    tokens.push_back(t.str());
   EXPECT_EQ(tokens, (std::vector<std::u16string>{u"a", u"bc", u"d"}));
   int past = 99;
   EXPECT_TRUE(s.Tokenize(u";", past).IsEmpty());

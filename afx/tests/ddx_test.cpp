@@ -7,7 +7,16 @@
 
 namespace ddx_test {
 
-enum : int { kName = 7001, kCount = 7002, kRatio = 7003, kNote = 7004, kCheck = 7005, kRadio1 = 7006, kRadio2, kRadio3 };
+enum : int {
+  kName = 7001,
+  kCount = 7002,
+  kRatio = 7003,
+  kNote = 7004,
+  kCheck = 7005,
+  kRadio1 = 7006,
+  kRadio2,
+  kRadio3
+};
 
 class CPage : public CWnd {
  public:
@@ -37,7 +46,7 @@ class CPage : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CPage, CWnd)
-  ON_EN_CHANGE(kName, OnNameChange)
+ON_EN_CHANGE(kName, OnNameChange)
 END_MESSAGE_MAP()
 
 }  // namespace ddx_test
@@ -50,8 +59,8 @@ class DataExchange : public ::testing::Test {
  protected:
   void SetUp() override {
     desktop::ClearMessageBoxes();
-    ASSERT_TRUE(page.CreateEx(0, AfxRegisterWndClass(0), u"page", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
-                              nullptr));
+    ASSERT_TRUE(page.CreateEx(0, AfxRegisterWndClass(0), u"page", WS_OVERLAPPEDWINDOW, 0, 0, 300,
+                              200, nullptr, nullptr));
     for (int id : {kName, kCount, kRatio, kNote}) afx_test::CreateTestEdit(page.m_hWnd, id);
     afx_test::CreateChild(page.m_hWnd, u"Button", kCheck, BS_AUTOCHECKBOX);
     afx_test::CreateChild(page.m_hWnd, u"Button", kRadio1, BS_AUTORADIOBUTTON | WS_GROUP);
@@ -119,8 +128,8 @@ TEST_F(DataExchange, AFailedValidationStopsTheExchangeThere) {
   EXPECT_FALSE(page.UpdateData(TRUE));
   EXPECT_EQ(page.m_name, u"new name");  // before the failure: new values
   EXPECT_EQ(page.m_count, 5);
-  EXPECT_DOUBLE_EQ(page.m_ratio, 20.0);   // the failing member keeps what was read
-  EXPECT_EQ(page.m_note, u"old note");  // after it: old values
+  EXPECT_DOUBLE_EQ(page.m_ratio, 20.0);  // the failing member keeps what was read
+  EXPECT_EQ(page.m_note, u"old note");   // after it: old values
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   const desktop::MessageBoxRecord& box = desktop::MessageBoxes()[0];
   EXPECT_EQ(box.text, u"Please enter a number between 0.1 and 10.");
@@ -159,18 +168,21 @@ TEST_F(DataExchange, ControlBindsOnceAndAMissingControlIsAFault) {
   struct CBound : public CPage {
     CWnd bound;
     int missingId = 0;
-    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, missingId ? missingId : kNote, bound); }
+    void DoDataExchange(CDataExchange* dx) override {
+      DDX_Control(dx, missingId ? missingId : kNote, bound);
+    }
   };
   CBound withControl;
-  ASSERT_TRUE(withControl.CreateEx(0, AfxRegisterWndClass(0), u"bound", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+  ASSERT_TRUE(withControl.CreateEx(0, AfxRegisterWndClass(0), u"bound", WS_OVERLAPPED, 0, 0, 10, 10,
+                                   nullptr, nullptr));
   HWND note = afx_test::CreateTestEdit(withControl.m_hWnd, kNote);
   EXPECT_TRUE(withControl.UpdateData(FALSE));
   EXPECT_EQ(withControl.bound.m_hWnd, note);
   EXPECT_TRUE(withControl.UpdateData(TRUE));  // already bound: nothing to do
   CBound withoutControl;
   withoutControl.missingId = 9999;
-  ASSERT_TRUE(withoutControl.CreateEx(0, AfxRegisterWndClass(0), u"unbound", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
-                                      nullptr));
+  ASSERT_TRUE(withoutControl.CreateEx(0, AfxRegisterWndClass(0), u"unbound", WS_OVERLAPPED, 0, 0,
+                                      10, 10, nullptr, nullptr));
   bool raised = false;
   try {
     withoutControl.UpdateData(FALSE);

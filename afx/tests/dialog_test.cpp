@@ -35,7 +35,7 @@ class CFormDialog : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(CFormDialog, CDialog)
-  ON_EN_CHANGE(kName, OnNameChange)
+ON_EN_CHANGE(kName, OnNameChange)
 END_MESSAGE_MAP()
 
 afx_test::DialogTemplate FormTemplate(DWORD style) {
@@ -84,7 +84,8 @@ TEST(ModalDialog, OkReadsTheMembersBackAndEnds) {
     seen = dialog.m_hWnd;
     SetDlgItemTextW(seen, kName, u"Li");
     SetDlgItemTextW(seen, kCount, u"7");
-    PostMessageW(seen, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(seen, IDOK)));
+    PostMessageW(seen, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(seen, IDOK)));
     return true;
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -124,8 +125,8 @@ TEST(ModalDialog, AFailedValidationKeepsItOpenUntilCancel) {
 
 TEST(ModalDialog, OwnerIsDisabledWhileItRuns) {
   CWnd owner;
-  ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300,
-                             nullptr, nullptr));
+  ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             0, 0, 300, 300, nullptr, nullptr));
   const afx_test::DialogTemplate t = FormTemplate(WS_POPUP | WS_CAPTION);
   CFormDialog dialog;
   dialog.InitModalIndirect(t.get(), &owner);
@@ -156,9 +157,11 @@ TEST(DialogEx, BackgroundColourPaintsTheDialogAndItsTexts) {
   CDialogEx plain;
   ASSERT_TRUE(plain.CreateIndirect(t.get()));
   HDC dc = GetDC(plain.m_hWnd);
-  const LRESULT before = plain.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(plain.m_hWnd));
+  const LRESULT before = plain.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(plain.m_hWnd));
   plain.SetBackgroundColor(RGB(10, 20, 30));
-  const LRESULT after = plain.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(plain.m_hWnd));
+  const LRESULT after = plain.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
+                                          reinterpret_cast<LPARAM>(plain.m_hWnd));
   EXPECT_NE(after, 0);
   EXPECT_NE(after, before);
   EXPECT_EQ(GetBkColor(dc), RGB(10, 20, 30));

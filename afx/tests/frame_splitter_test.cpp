@@ -42,7 +42,7 @@ class CTopForm : public CFormView {
 };
 IMPLEMENT_DYNCREATE(CTopForm, CFormView)
 BEGIN_MESSAGE_MAP(CTopForm, CFormView)
-  ON_COMMAND(kCommand, OnCommandHere)
+ON_COMMAND(kCommand, OnCommandHere)
 END_MESSAGE_MAP()
 
 class CBottomForm : public CFormView {
@@ -95,8 +95,10 @@ class CFormsFrame : public CFrameWnd {
   BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext*) override {
     if (!m_wndSplitter.CreateStatic(this, 2, 1)) return FALSE;
     // Taller than its form: the first layout brings it down to the form's height.
-    if (!m_wndSplitter.CreateView(1, 0, RUNTIME_CLASS(CBottomForm), CSize(100, 400), nullptr)) return FALSE;
-    if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CTopForm), CSize(100, 100), nullptr)) return FALSE;
+    if (!m_wndSplitter.CreateView(1, 0, RUNTIME_CLASS(CBottomForm), CSize(100, 400), nullptr))
+      return FALSE;
+    if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CTopForm), CSize(100, 100), nullptr))
+      return FALSE;
     bottomMinimum = Bottom()->GetTotalSize();
     m_wndSplitter.SetRowInfo(0, cs->cy - bottomMinimum.cy - kSplitterSpace, 0);
     ready = true;
@@ -126,7 +128,7 @@ class CFormsFrame : public CFrameWnd {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CFormsFrame, CFrameWnd)
-  ON_COMMAND(kCommand, OnCommandHere)
+ON_COMMAND(kCommand, OnCommandHere)
 END_MESSAGE_MAP()
 
 // A frame with one splitter of plain views, laid out by the splitter alone.
@@ -139,7 +141,8 @@ class CPlainFrame : public CFrameWnd {
     if (!m_wndSplitter.CreateStatic(this, rows, cols)) return FALSE;
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < cols; ++c) {
-        if (!m_wndSplitter.CreateView(r, c, RUNTIME_CLASS(CPaneView), CSize(50, 50), context)) return FALSE;
+        if (!m_wndSplitter.CreateView(r, c, RUNTIME_CLASS(CPaneView), CSize(50, 50), context))
+          return FALSE;
       }
     }
     return TRUE;
@@ -157,8 +160,8 @@ class FrameTest : public ::testing::Test {
   void SetUp() override {
     desktop::ResetDesktop();
     gViewsDeleted = 0;
-    ASSERT_TRUE(host_.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_POPUP | WS_VISIBLE, 50, 50, 700, 700, nullptr,
-                               nullptr));
+    ASSERT_TRUE(host_.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_POPUP | WS_VISIBLE, 50, 50,
+                               700, 700, nullptr, nullptr));
   }
   void TearDown() override {
     host_.DestroyWindow();
@@ -167,7 +170,8 @@ class FrameTest : public ::testing::Test {
 
   template <typename Frame>
   Frame* MakeFrame(int width, int height, Frame* frame = new Frame) {
-    if (!frame->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &host_)) return nullptr;
+    if (!frame->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &host_))
+      return nullptr;
     return frame;
   }
 
@@ -249,9 +253,10 @@ TEST_F(FrameTest, TheSplitterGivesIdealSizesWhileRoomLastsAndTheRestToTheLastPan
   };
   const Case cases[] = {
       {50, 0, 0, 50, room - 50},
-      {room + 40, 0, 0, room, 0},          // the first pane takes all there is
-      {10, 20, 0, 0, room},                // below its minimum: hidden
-      {room - 5, 0, 10, room + CSplitterWnd::kGap, 0},  // the last below its minimum: the first takes its room and bar
+      {room + 40, 0, 0, room, 0},  // the first pane takes all there is
+      {10, 20, 0, 0, room},        // below its minimum: hidden
+      {room - 5, 0, 10, room + CSplitterWnd::kGap,
+       0},  // the last below its minimum: the first takes its room and bar
       {0, 0, 0, 0, room},
   };
   for (const Case& c : cases) {
@@ -351,7 +356,8 @@ TEST_F(FrameTest, WithAContextTheInitialUpdateWaitsForTheFrame) {
   CCreateContext context;
   auto* frame = new CPlainFrame;
   frame->rows = 1;
-  ASSERT_TRUE(frame->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &host_, nullptr, 0, &context));
+  ASSERT_TRUE(frame->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &host_,
+                            nullptr, 0, &context));
   auto* view = static_cast<CPaneView*>(frame->m_wndSplitter.GetPane(0, 0));
   EXPECT_EQ(view->initialUpdates, 0);
   frame->InitialUpdateFrame(nullptr, TRUE);
@@ -364,7 +370,8 @@ TEST_F(FrameTest, AFrameMadeFromAContextHoldsItsView) {
   CCreateContext context;
   context.m_pNewViewClass = RUNTIME_CLASS(CPaneView);
   auto* frame = new CFrameWnd;
-  ASSERT_TRUE(frame->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &host_, nullptr, 0, &context));
+  ASSERT_TRUE(frame->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &host_,
+                            nullptr, 0, &context));
   CWnd* pane = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
   ASSERT_NE(pane, nullptr);
   EXPECT_TRUE(pane->IsKindOf(RUNTIME_CLASS(CPaneView)));
@@ -399,7 +406,8 @@ TEST_F(FrameTest, AMissingFormTemplateFailsTheView) {
     ~CMissingForm() override { ++gViewsDeleted; }
   };
   auto* form = new CMissingForm;
-  EXPECT_FALSE(form->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &host_, 1));
+  EXPECT_FALSE(
+      form->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &host_, 1));
   EXPECT_EQ(gViewsDeleted, 1);  // it went, as a view whose window is destroyed
 }
 

@@ -33,7 +33,8 @@ TEST(Geometry, PtInRectIncludesLeftTopOnly) {
   const struct {
     CPoint p;
     bool inside;
-  } cases[] = {{{0, 0}, true}, {{9, 9}, true}, {{10, 5}, false}, {{5, 10}, false}, {{-1, 0}, false}};
+  } cases[] = {
+      {{0, 0}, true}, {{9, 9}, true}, {{10, 5}, false}, {{5, 10}, false}, {{-1, 0}, false}};
   for (const auto& c : cases) EXPECT_EQ(r.PtInRect(c.p) != 0, c.inside) << c.p.x << "," << c.p.y;
 }
 

@@ -36,8 +36,8 @@ class HtmlViewTest : public ::testing::Test {
     desktop::ResetDesktop();
     shell::ResetShellRecords();
     gDeleted = 0;
-    ASSERT_TRUE(host_.CreateEx(0, AfxRegisterWndClass(0), u"page", WS_POPUP | WS_VISIBLE, 100, 100, 480, 170, nullptr,
-                               nullptr));
+    ASSERT_TRUE(host_.CreateEx(0, AfxRegisterWndClass(0), u"page", WS_POPUP | WS_VISIBLE, 100, 100,
+                               480, 170, nullptr, nullptr));
   }
   void TearDown() override {
     host_.DestroyWindow();
@@ -46,7 +46,8 @@ class HtmlViewTest : public ::testing::Test {
   template <typename View>
   View* Make() {
     auto* view = new View;
-    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(-4, -2, 460, 146), &host_, 0)) return nullptr;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(-4, -2, 460, 146), &host_, 0))
+      return nullptr;
     return view;
   }
   static HWND BrowserOf(CHtmlView* view) {

@@ -54,7 +54,7 @@ class CLinkDialog : public CDialog {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CLinkDialog, CDialog)
-  ON_BN_CLICKED(kLink, OnLinkClicked)
+ON_BN_CLICKED(kLink, OnLinkClicked)
 END_MESSAGE_MAP()
 
 class MfcControlsTest : public ::testing::Test {
@@ -72,7 +72,9 @@ class MfcControlsTest : public ::testing::Test {
     dialog_.DestroyWindow();
     desktop::ResetDesktop();
   }
-  CMFCLinkCtrl* Link() { return DYNAMIC_DOWNCAST(CMFCLinkCtrl, CWnd::FromHandlePermanent(::GetDlgItem(dialog_, kLink))); }
+  CMFCLinkCtrl* Link() {
+    return DYNAMIC_DOWNCAST(CMFCLinkCtrl, CWnd::FromHandlePermanent(::GetDlgItem(dialog_, kLink)));
+  }
   void ClickLink() {
     CRect r;
     ::GetWindowRect(::GetDlgItem(dialog_, kLink), &r);
@@ -101,8 +103,10 @@ TEST_F(MfcControlsTest, ADialogsLinkButtonsGetTheirObjects) {
 TEST_F(MfcControlsTest, InitialisationDataSetsTheLinkAndFillsTheList) {
   DlgInitData data;
   data.Add(kLink, WM_MFC_INITCTRL,
-           "<MFCLink_Url>shop.example.com/qr</MFCLink_Url><MFCLink_UrlPrefix>http://</MFCLink_UrlPrefix>"
-           "<MFCLink_Tooltip>The shop</MFCLink_Tooltip><MFCLink_FullTextTooltip>FALSE</MFCLink_FullTextTooltip>")
+           "<MFCLink_Url>shop.example.com/qr</MFCLink_Url><MFCLink_UrlPrefix>http://</"
+           "MFCLink_UrlPrefix>"
+           "<MFCLink_Tooltip>The "
+           "shop</MFCLink_Tooltip><MFCLink_FullTextTooltip>FALSE</MFCLink_FullTextTooltip>")
       .Add(kCombo, 0x0403, " L (7%)")
       .Add(kCombo, 0x0403, " M (15%)")
       .Add(4321, 0x0403, "no such control");
@@ -172,7 +176,8 @@ TEST(DialogInitData, ADialogRunsTheDataStoredWithItsTemplate) {
   shell::ResetShellRecords();
   CDialog dialog(212);
   ASSERT_TRUE(dialog.Create(212u));
-  auto* link = DYNAMIC_DOWNCAST(CMFCLinkCtrl, CWnd::FromHandlePermanent(::GetDlgItem(dialog, kLink)));
+  auto* link =
+      DYNAMIC_DOWNCAST(CMFCLinkCtrl, CWnd::FromHandlePermanent(::GetDlgItem(dialog, kLink)));
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->GetTarget(), u"http://shop.example.com/");
   EXPECT_EQ(dialog.SendDlgItemMessage(kCombo, CB_GETCOUNT), 1);
@@ -190,7 +195,8 @@ TEST(ShellManager, BrowsesForAFolder) {
   CString folder = u"before";
   desktop::ScriptFolderAnswer(u"c:\\pictures");
   int image = 5;
-  EXPECT_TRUE(manager.BrowseForFolder(folder, nullptr, nullptr, u"Pick", BIF_RETURNONLYFSDIRS, &image));
+  EXPECT_TRUE(
+      manager.BrowseForFolder(folder, nullptr, nullptr, u"Pick", BIF_RETURNONLYFSDIRS, &image));
   EXPECT_EQ(folder, u"c:\\pictures");
   EXPECT_EQ(image, -1);
   ASSERT_EQ(desktop::FolderRequests().size(), 1u);

@@ -21,7 +21,7 @@ class CModal : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CModal, CWnd)
-  ON_MESSAGE(WM_APP + 1, OnPing)
+ON_MESSAGE(WM_APP + 1, OnPing)
 END_MESSAGE_MAP()
 
 }  // namespace modal_test
@@ -30,7 +30,8 @@ namespace {
 
 TEST(ModalLoop, ShowsOnIdleAndEndsWithTheGivenValue) {
   modal_test::CModal wnd;
-  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), u"modal", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), u"modal", WS_POPUP, 0, 0, 100, 100, nullptr,
+                           nullptr));
   bool shownWhenIdle = false;
   desktop::ScopedIdleDriver driver([&] {
     shownWhenIdle = shownWhenIdle || wnd.IsWindowVisible();
@@ -44,7 +45,8 @@ TEST(ModalLoop, ShowsOnIdleAndEndsWithTheGivenValue) {
 
 TEST(ModalLoop, EndedBeforeItStartsReturnsAtOnce) {
   modal_test::CModal wnd;
-  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), u"modal", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), u"modal", WS_POPUP, 0, 0, 100, 100, nullptr,
+                           nullptr));
   wnd.PostMessage(WM_APP + 1);
   wnd.PostMessage(WM_APP + 1);
   wnd.PostMessage(WM_APP + 1);

@@ -26,9 +26,9 @@ class CBaseTarget : public CCmdTarget {
 };
 
 BEGIN_MESSAGE_MAP(CBaseTarget, CCmdTarget)
-  ON_COMMAND(100, OnSave)
-  ON_COMMAND(101, OnOpen)
-  ON_MESSAGE(kPrivate, OnPrivate)
+ON_COMMAND(100, OnSave)
+ON_COMMAND(101, OnOpen)
+ON_MESSAGE(kPrivate, OnPrivate)
 END_MESSAGE_MAP()
 
 class CDerivedTarget : public CBaseTarget {
@@ -49,12 +49,12 @@ class CDerivedTarget : public CBaseTarget {
 };
 
 BEGIN_MESSAGE_MAP(CDerivedTarget, CBaseTarget)
-  ON_COMMAND(100, OnSaveHere)
-  ON_COMMAND_RANGE(200, 209, OnRange)
-  ON_COMMAND_EX(300, OnMaybe)
-  ON_COMMAND_EX(301, OnMaybe)
-  ON_EN_CHANGE(400, OnChanged)
-  ON_NOTIFY(kItemCode, 500, OnItemNotify)
+ON_COMMAND(100, OnSaveHere)
+ON_COMMAND_RANGE(200, 209, OnRange)
+ON_COMMAND_EX(300, OnMaybe)
+ON_COMMAND_EX(301, OnMaybe)
+ON_EN_CHANGE(400, OnChanged)
+ON_NOTIFY(kItemCode, 500, OnItemNotify)
 END_MESSAGE_MAP()
 
 }  // namespace msgmap_test
@@ -78,7 +78,8 @@ TEST(MessageMap, RangesAndDecliningHandlers) {
   EXPECT_FALSE(t.OnCmdMsg(210, CN_COMMAND, nullptr, nullptr));
   EXPECT_FALSE(t.OnCmdMsg(300, CN_COMMAND, nullptr, nullptr));  // the handler declined
   EXPECT_TRUE(t.OnCmdMsg(301, CN_COMMAND, nullptr, nullptr));
-  EXPECT_EQ(t.calls, (std::vector<std::string>{"range 200", "range 209", "maybe 300", "maybe 301"}));
+  EXPECT_EQ(t.calls,
+            (std::vector<std::string>{"range 200", "range 209", "maybe 300", "maybe 301"}));
 }
 
 TEST(MessageMap, ControlNotificationsMatchTheirCode) {

@@ -32,7 +32,7 @@ class CLevel : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CLevel, CWnd)
-  ON_WM_KEYDOWN()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 }  // namespace pretranslate_test
@@ -44,7 +44,8 @@ using pretranslate_test::gLog;
 
 struct Tree {
   explicit Tree(bool topTakes) : top("top", topTakes), leaf("leaf") {
-    top.CreateEx(0, AfxRegisterWndClass(0), u"top", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr);
+    top.CreateEx(0, AfxRegisterWndClass(0), u"top", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                 nullptr);
     middle = afx_test::CreateChild(top.m_hWnd, AfxRegisterWndClass(0), 1);  // no framework object
     leaf.Create(nullptr, u"leaf", WS_VISIBLE, CRect(0, 0, 20, 20), CWnd::FromHandle(middle), 2);
   }

@@ -26,8 +26,8 @@ class CHost : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CHost, CWnd)
-  ON_EN_CHANGE(kControlId, OnParentChange)
-  ON_NOTIFY(kCustomCode, kControlId, OnParentNotify)
+ON_EN_CHANGE(kControlId, OnParentChange)
+ON_NOTIFY(kCustomCode, kControlId, OnParentNotify)
 END_MESSAGE_MAP()
 
 class CSelfHandling : public CWnd {
@@ -53,9 +53,9 @@ class CSelfHandling : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CSelfHandling, CWnd)
-  ON_CONTROL_REFLECT_EX(EN_CHANGE, OnChange)
-  ON_NOTIFY_REFLECT(kCustomCode, OnCustom)
-  ON_WM_CTLCOLOR_REFLECT()
+ON_CONTROL_REFLECT_EX(EN_CHANGE, OnChange)
+ON_NOTIFY_REFLECT(kCustomCode, OnCustom)
+ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 class COwnerDrawn : public CButton {
@@ -74,8 +74,8 @@ class Reflection : public ::testing::Test {
  protected:
   void SetUp() override {
     gLog.clear();
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
-                              nullptr));
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_OVERLAPPEDWINDOW, 0, 0, 300,
+                              200, nullptr, nullptr));
     control = afx_test::CreateTestEdit(host.m_hWnd, kControlId);
     ASSERT_NE(control, nullptr);
   }
@@ -115,7 +115,8 @@ TEST_F(Reflection, ControlColourComesFromTheControl) {
   CSelfHandling self;
   ASSERT_TRUE(self.SubclassWindow(control));
   HDC dc = GetDC(control);
-  const LRESULT brush = host.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+  const LRESULT brush = host.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                         reinterpret_cast<LPARAM>(control));
   ReleaseDC(control, dc);
   EXPECT_EQ(brush, reinterpret_cast<LRESULT>(self.brush));
   EXPECT_EQ(gLog, (std::vector<std::string>{"control colour " + std::to_string(CTLCOLOR_STATIC)}));

@@ -8,7 +8,8 @@ LRESULT CALLBACK TestEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
   const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
   if (message == WM_SETTEXT) {
     const int id = GetDlgCtrlID(hwnd);
-    SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), reinterpret_cast<LPARAM>(hwnd));
+    SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(id, EN_CHANGE),
+                 reinterpret_cast<LPARAM>(hwnd));
   }
   return result;
 }
@@ -56,15 +57,15 @@ DialogTemplate::DialogTemplate(DWORD style, short cx, short cy, const char16_t* 
   Word(0);  // no menu
   Word(0);  // the standard dialog class
   Text(title);
-  Word(8);    // points
-  Word(400);  // weight
+  Word(8);              // points
+  Word(400);            // weight
   bytes_.push_back(0);  // italic
   bytes_.push_back(1);  // character set
   Text(u"MS Shell Dlg");
 }
 
-DialogTemplate& DialogTemplate::Add(const char16_t* className, int id, DWORD style, short x, short y, short cx,
-                                    short cy, const char16_t* text) {
+DialogTemplate& DialogTemplate::Add(const char16_t* className, int id, DWORD style, short x,
+                                    short y, short cx, short cy, const char16_t* text) {
   Align4();
   Dword(0);  // help id
   Dword(0);  // extended style

@@ -48,8 +48,8 @@ class DialogTemplate {
   // A dialog with the "MS Shell Dlg" 8-point font.
   DialogTemplate(DWORD style, short cx, short cy, const char16_t* title);
   // Adds a control of a predefined class ("Button", "Edit", "Static").
-  DialogTemplate& Add(const char16_t* className, int id, DWORD style, short x, short y, short cx, short cy,
-                      const char16_t* text = u"");
+  DialogTemplate& Add(const char16_t* className, int id, DWORD style, short x, short y, short cx,
+                      short cy, const char16_t* text = u"");
   LPCDLGTEMPLATEW get() const { return reinterpret_cast<LPCDLGTEMPLATEW>(bytes_.data()); }
 
  private:

@@ -38,12 +38,13 @@ class CTrackWnd : public CWnd {
 
  protected:
   afx_msg void OnLButtonDown(UINT, CPoint point) {
-    result = rubberBand ? tracker->TrackRubberBand(this, point, allowInvert) : tracker->Track(this, point, allowInvert);
+    result = rubberBand ? tracker->TrackRubberBand(this, point, allowInvert)
+                        : tracker->Track(this, point, allowInvert);
   }
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTrackWnd, CWnd)
-  ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 class TrackerTest : public ::testing::Test {
@@ -51,8 +52,8 @@ class TrackerTest : public ::testing::Test {
   void SetUp() override {
     desktop::ResetDesktop();
     wnd_.tracker = &tracker_;
-    ASSERT_TRUE(wnd_.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), u"track", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400,
-                              nullptr, nullptr));
+    ASSERT_TRUE(wnd_.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), u"track", WS_POPUP | WS_VISIBLE,
+                              0, 0, 500, 400, nullptr, nullptr));
   }
   void TearDown() override {
     wnd_.DestroyWindow();
@@ -89,13 +90,16 @@ TEST(RectTracker, HitCodesOfTheHandlesTheMiddleAndOutside) {
       {{99, 150}, CRectTracker::hitMiddle},  // on the line
       {{98, 150}, CRectTracker::hitNothing},     {{301, 251}, CRectTracker::hitNothing},
   };
-  for (const Case& c : cases) EXPECT_EQ(tracker.HitTest(c.point), c.hit) << c.point.x << "," << c.point.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(tracker.HitTest(c.point), c.hit) << c.point.x << "," << c.point.y;
 }
 
 TEST(RectTracker, HitCodesOfOtherStyles) {
   // No rectangle yet, as a capture window starts.
-  EXPECT_EQ(CRectTracker(CRect(-1, -1, -1, -1), kSolidInside).HitTest(CPoint(0, 0)), CRectTracker::hitNothing);
-  EXPECT_EQ(CRectTracker(CRect(-1, -1, -1, -1), kSolidInside).HitTest(CPoint(10, 10)), CRectTracker::hitNothing);
+  EXPECT_EQ(CRectTracker(CRect(-1, -1, -1, -1), kSolidInside).HitTest(CPoint(0, 0)),
+            CRectTracker::hitNothing);
+  EXPECT_EQ(CRectTracker(CRect(-1, -1, -1, -1), kSolidInside).HitTest(CPoint(10, 10)),
+            CRectTracker::hitNothing);
   // Handles outside the rectangle.
   const CRectTracker outside(CRect(100, 100, 300, 250), CRectTracker::resizeOutside);
   EXPECT_EQ(outside.HitTest(CPoint(95, 95)), CRectTracker::hitTopLeft);
@@ -133,7 +137,8 @@ TEST(RectTracker, TheTrueRectangleIncludesWhatIsDrawnOutside) {
       {CRect(300, 250, 101, 101), kSolidInside, CRect(100, 100, 301, 251)},
       {CRect(10, 10, 20, 20), CRectTracker::dottedLine, CRect(9, 9, 21, 21)},
       {CRect(10, 10, 20, 20), CRectTracker::resizeOutside, CRect(4, 4, 26, 26)},
-      {CRect(10, 10, 20, 20), CRectTracker::hatchedBorder | CRectTracker::solidLine, CRect(3, 3, 27, 27)},
+      {CRect(10, 10, 20, 20), CRectTracker::hatchedBorder | CRectTracker::solidLine,
+       CRect(3, 3, 27, 27)},
       {CRect(10, 10, 20, 20), 0, CRect(10, 10, 20, 20)},
   };
   for (const Case& c : cases) {
@@ -173,7 +178,8 @@ TEST_F(TrackerTest, DraggingTheMiddleMovesTheRectangle) {
 TEST_F(TrackerTest, DraggingAHandleResizesByItsEdges) {
   Drag(POINT{298, 248}, POINT{350, 300});  // bottom-right, grabbed 2 pixels inside
   EXPECT_EQ(tracker_.m_rect, CRect(100, 100, 352, 302));
-  Drag(POINT{225, 101}, POINT{150, 60});  // the top handle, now further right: only the top edge moves
+  Drag(POINT{225, 101},
+       POINT{150, 60});  // the top handle, now further right: only the top edge moves
   EXPECT_EQ(tracker_.m_rect, CRect(100, 59, 352, 302));
 }
 

@@ -22,19 +22,24 @@ class CRecorder : public CWnd {
     return CWnd::OnCreate(cs);
   }
   afx_msg void OnSize(UINT type, int cx, int cy) {
-    log.push_back("size " + std::to_string(type) + " " + std::to_string(cx) + "," + std::to_string(cy));
+    log.push_back("size " + std::to_string(type) + " " + std::to_string(cx) + "," +
+                  std::to_string(cy));
   }
   afx_msg void OnLButtonDown(UINT flags, CPoint point) {
-    log.push_back("down " + std::to_string(flags) + " " + std::to_string(point.x) + "," + std::to_string(point.y));
+    log.push_back("down " + std::to_string(flags) + " " + std::to_string(point.x) + "," +
+                  std::to_string(point.y));
   }
   afx_msg void OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-    log.push_back("key " + std::to_string(ch) + " " + std::to_string(repeat) + " " + std::to_string(flags));
+    log.push_back("key " + std::to_string(ch) + " " + std::to_string(repeat) + " " +
+                  std::to_string(flags));
   }
   afx_msg BOOL OnEraseBkgnd(CDC* dc) {
     log.push_back(dc != nullptr ? "erase with dc" : "erase without dc");
     return TRUE;
   }
-  afx_msg void OnSetFocus(CWnd* old) { log.push_back(old == nullptr ? "focus from nothing" : "focus"); }
+  afx_msg void OnSetFocus(CWnd* old) {
+    log.push_back(old == nullptr ? "focus from nothing" : "focus");
+  }
   afx_msg LRESULT OnPrivate(WPARAM w, LPARAM l) { return static_cast<LRESULT>(w + l); }
   afx_msg void OnDestroy() {
     log.push_back("destroy");
@@ -46,14 +51,14 @@ class CRecorder : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CRecorder, CWnd)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_KEYDOWN()
-  ON_WM_ERASEBKGND()
-  ON_WM_SETFOCUS()
-  ON_WM_DESTROY()
-  ON_MESSAGE(WM_USER + 1, OnPrivate)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_KEYDOWN()
+ON_WM_ERASEBKGND()
+ON_WM_SETFOCUS()
+ON_WM_DESTROY()
+ON_MESSAGE(WM_USER + 1, OnPrivate)
 END_MESSAGE_MAP()
 
 }  // namespace window_test
@@ -63,8 +68,8 @@ namespace {
 using window_test::CRecorder;
 
 BOOL CreateTopLevel(CWnd& wnd, int width = 200, int height = 100) {
-  return wnd.CreateEx(0, AfxRegisterWndClass(0), u"recorder", WS_OVERLAPPEDWINDOW, 10, 10, width, height,
-                      nullptr, nullptr);
+  return wnd.CreateEx(0, AfxRegisterWndClass(0), u"recorder", WS_OVERLAPPEDWINDOW, 10, 10, width,
+                      height, nullptr, nullptr);
 }
 
 TEST(Window, CreationBindsTheWindowBeforeItsFirstMessage) {
@@ -125,8 +130,8 @@ TEST(Window, DestroyingUnbindsAndTheObjectDestroysItsWindow) {
 }
 
 TEST(Window, TemporaryWrappersForWindowsNobodyOwns) {
-  HWND plain = CreateWindowExW(0, AfxRegisterWndClass(0), u"plain", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                               nullptr, nullptr);
+  HWND plain = CreateWindowExW(0, AfxRegisterWndClass(0), u"plain", WS_OVERLAPPED, 0, 0, 10, 10,
+                               nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(plain, nullptr);
   CWnd* wrapper = CWnd::FromHandle(plain);
   ASSERT_NE(wrapper, nullptr);
@@ -140,8 +145,8 @@ TEST(Window, TemporaryWrappersForWindowsNobodyOwns) {
 }
 
 TEST(Window, SubclassingRoutesAnExistingWindowAndUnsubclassingRestoresIt) {
-  HWND plain = CreateWindowExW(0, AfxRegisterWndClass(0), u"plain", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                               nullptr, nullptr);
+  HWND plain = CreateWindowExW(0, AfxRegisterWndClass(0), u"plain", WS_OVERLAPPED, 0, 0, 10, 10,
+                               nullptr, nullptr, nullptr, nullptr);
   CRecorder wnd;
   ASSERT_TRUE(wnd.SubclassWindow(plain));
   EXPECT_FALSE(CRecorder().SubclassWindow(plain));  // one object a window
@@ -176,7 +181,8 @@ namespace {
 
 TEST(Window, CenteringAPopupUsesTheWorkAreaAndAChildItsParent) {
   CWnd popup;
-  ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), u"popup", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr));
+  ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), u"popup", WS_POPUP, 0, 0, 100, 50, nullptr,
+                             nullptr));
   popup.CenterWindow();
   MONITORINFO info{};
   info.cbSize = sizeof info;
@@ -195,7 +201,8 @@ TEST(Window, CenteringAPopupUsesTheWorkAreaAndAChildItsParent) {
   popup.ScreenToClient(&r);
   CRect client;
   popup.GetClientRect(&client);
-  EXPECT_EQ(r, CRect(client.Width() / 2 - 10, client.Height() / 2 - 5, client.Width() / 2 + 10, client.Height() / 2 + 5));
+  EXPECT_EQ(r, CRect(client.Width() / 2 - 10, client.Height() / 2 - 5, client.Width() / 2 + 10,
+                     client.Height() / 2 + 5));
 }
 
 TEST(Window, TheWaitCursorShowsWhileAnyOperationRuns) {

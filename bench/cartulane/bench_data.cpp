@@ -1,6 +1,5 @@
 #include "bench_data.h"
 
-
 namespace cartulane_bench {
 namespace {
 
@@ -25,8 +24,8 @@ std::u16string SpreadsheetRows(int rows) {
     } else {
       text += u"\t";
     }
-    text += u"\t规格" + n + u"\t" + Number(row % 3 + 1) + u"\t红\tXL\t件\t" + Number(row % 97) + u".50\t备注" + n +
-            u"\t2024-05-" + Number(row % 28 + 1) + u"\r\n";
+    text += u"\t规格" + n + u"\t" + Number(row % 3 + 1) + u"\t红\tXL\t件\t" + Number(row % 97) +
+            u".50\t备注" + n + u"\t2024-05-" + Number(row % 28 + 1) + u"\r\n";
   }
   return text;
 }

@@ -90,7 +90,9 @@ BENCHMARK(RepeatByQuantityAndExport)->Unit(benchmark::kMillisecond)->UseRealTime
 // Miller on the same rows in UTF-8, from a file to a file.
 class MillerBench {
  public:
-  MillerBench() : folder_(fs::temp_directory_path() / ("cartulane-mlr-" + std::to_string(GetCurrentProcessId()))) {
+  MillerBench()
+      : folder_(fs::temp_directory_path() /
+                ("cartulane-mlr-" + std::to_string(GetCurrentProcessId()))) {
     fs::create_directories(folder_);
     const std::string rows = cartulane_bench::Utf8(cartulane_bench::SpreadsheetRows());
     std::ofstream(folder_ / "rows.tsv", std::ios::binary) << rows;
@@ -99,8 +101,8 @@ class MillerBench {
 
   // Runs `verb` of mlr on the rows; false when mlr failed.
   bool Run(const std::string& verb) const {
-    const std::string command = "mlr --tsv " + verb + " '" + (folder_ / "rows.tsv").string() + "' > '" +
-                                (folder_ / "out.tsv").string() + "'";
+    const std::string command = "mlr --tsv " + verb + " '" + (folder_ / "rows.tsv").string() +
+                                "' > '" + (folder_ / "out.tsv").string() + "'";
     return std::system(command.c_str()) == 0;
   }
   uintmax_t OutputBytes() const { return fs::file_size(folder_ / "out.tsv"); }

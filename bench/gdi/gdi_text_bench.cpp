@@ -12,10 +12,12 @@ namespace {
 constexpr int kStrings = 100000;
 
 std::vector<std::u16string> ShortStrings() {
-  const std::u16string words[] = {u"名称", u"数量", u"单价", u"Item", u"备注", u"确定", u"取消", u"Total"};
+  const std::u16string words[] = {u"名称", u"数量", u"单价", u"Item",
+                                  u"备注", u"确定", u"取消", u"Total"};
   std::vector<std::u16string> out;
   out.reserve(kStrings);
-  for (int i = 0; i < kStrings; ++i) out.push_back(words[i % 8] + u" " + std::u16string(1, u'0' + i % 10) + words[(i / 8) % 8]);
+  for (int i = 0; i < kStrings; ++i)
+    out.push_back(words[i % 8] + u" " + std::u16string(1, u'0' + i % 10) + words[(i / 8) % 8]);
   return out;
 }
 
@@ -62,7 +64,8 @@ void BM_Draw100kStrings(benchmark::State& state) {
   RECT cell{0, 0, 400, 40};
   for (auto _ : state) {
     for (const std::u16string& s : strings)
-      DrawTextW(canvas.dc, s.c_str(), static_cast<int>(s.size()), &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      DrawTextW(canvas.dc, s.c_str(), static_cast<int>(s.size()), &cell,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   state.SetItemsProcessed(state.iterations() * kStrings);
 }

@@ -71,9 +71,10 @@ std::unique_ptr<model::Document> searchedDocument() {
   doc->addField(u"Text", u"0");
   for (int i = 0; i < kSearched; ++i) {
     const double x = i % 200;
-    const model::ShapeId id = i % 10 == 0
-                                  ? model::createArtisticText(*doc, doc->activeLayer(), x, 0, u"t", model::TextStyle{})
-                                  : model::createRectangle(*doc, doc->activeLayer(), x, 0, x + 1, 1);
+    const model::ShapeId id =
+        i % 10 == 0
+            ? model::createArtisticText(*doc, doc->activeLayer(), x, 0, u"t", model::TextStyle{})
+            : model::createRectangle(*doc, doc->activeLayer(), x, 0, x + 1, 1);
     if (i % 7 == 0) doc->content().edit(id).objectData[u"Text"] = u"ostrabel_t";
   }
   return doc;
@@ -90,9 +91,11 @@ void BM_FindShapes(benchmark::State& state, const char16_t* query) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(shapes.size()));
   state.counters["found"] = static_cast<double>(found);
 }
-BENCHMARK_CAPTURE(BM_FindShapes, type, u"@com.type = 6 and  @com.type <> 'guideline'")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindShapes, object_data,
-                  u"@com.ObjectData('Text').value.tostring().Length() > 0 and  @com.type <> 'guideline'")
+BENCHMARK_CAPTURE(BM_FindShapes, type, u"@com.type = 6 and  @com.type <> 'guideline'")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    BM_FindShapes, object_data,
+    u"@com.ObjectData('Text').value.tostring().Length() > 0 and  @com.type <> 'guideline'")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,7 +55,8 @@ void Libqrencode(benchmark::State& state) {
   const std::string text = Version40Text(static_cast<unsigned>(state.range(0)));
   for (auto _ : state) {
     QRcode* code = QRcode_encodeString8bit(text.c_str(), 0, QR_ECLEVEL_H);
-    if (!code || code->version != kVersion40) state.SkipWithError("libqrencode did not make version 40");
+    if (!code || code->version != kVersion40)
+      state.SkipWithError("libqrencode did not make version 40");
     QRcode_free(code);
   }
 }
@@ -66,8 +67,9 @@ void QrcodegenMask(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes(text.begin(), text.end());
   const int mask = static_cast<int>(state.range(0));
   for (auto _ : state)
-    benchmark::DoNotOptimize(qrcodegen::QrCode::encodeSegments({qrcodegen::QrSegment::makeBytes(bytes)},
-                                                               qrcodegen::QrCode::Ecc::HIGH, 1, 40, mask, false));
+    benchmark::DoNotOptimize(
+        qrcodegen::QrCode::encodeSegments({qrcodegen::QrSegment::makeBytes(bytes)},
+                                          qrcodegen::QrCode::Ecc::HIGH, 1, 40, mask, false));
 }
 // -1: qrcodegen's own automatic mask; 0: one forced mask.
 BENCHMARK(QrcodegenMask)->Arg(-1)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -75,8 +77,8 @@ BENCHMARK(QrcodegenMask)->Arg(-1)->Arg(0)->Unit(benchmark::kMicrosecond);
 void ChooseMaskOnly(benchmark::State& state) {
   const std::string text = Version40Text(1);
   const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-  const auto symbol = qrcodegen::QrCode::encodeSegments({qrcodegen::QrSegment::makeBytes(bytes)},
-                                                        qrcodegen::QrCode::Ecc::HIGH, 1, 40, 0, false);
+  const auto symbol = qrcodegen::QrCode::encodeSegments(
+      {qrcodegen::QrSegment::makeBytes(bytes)}, qrcodegen::QrCode::Ecc::HIGH, 1, 40, 0, false);
   for (auto _ : state) benchmark::DoNotOptimize(qr_layout::ChooseMask(symbol));
 }
 BENCHMARK(ChooseMaskOnly)->Unit(benchmark::kMicrosecond);

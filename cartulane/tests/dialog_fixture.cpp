@@ -70,7 +70,9 @@ void DialogFixture::ClickButton(int id) {
   desktop::PumpMessages();
 }
 
-void DialogFixture::SetField(int id, const char16_t* text) { dialog.SetDlgItemText(id, text); }
+void DialogFixture::SetField(int id, const char16_t* text) {
+  dialog.SetDlgItemText(id, text);
+}
 
 std::u16string DialogFixture::Field(int id) const {
   CString text;

@@ -26,14 +26,16 @@ TEST(QuillmereDlg, StartsWithTheTableOfTenRowsAndEmptyFields) {
   DialogFixture f;
   EXPECT_EQ(Headings(f.dialog.m_list), (Texts{u"序号", u"内容", u"内容1", u"内容2"}));
   Texts rows;
-  for (int i = 1; i <= 10; ++i) rows.push_back(std::u16string(i == 10 ? u"10" : std::u16string(1, u'0' + i)) + u"|||");
+  for (int i = 1; i <= 10; ++i)
+    rows.push_back(std::u16string(i == 10 ? u"10" : std::u16string(1, u'0' + i)) + u"|||");
   EXPECT_EQ(Rows(f.dialog.m_list), rows);
   EXPECT_EQ(f.dialog.m_list.GetColumnKind(0), ListCtrlEx::Text);
   EXPECT_EQ(f.dialog.m_list.GetColumnKind(1), ListCtrlEx::Edit);
   EXPECT_EQ(f.dialog.m_list.GetColumnKind(3), ListCtrlEx::Edit);
   EXPECT_FALSE(f.dialog.m_list.GetStyle() & LVS_SINGLESEL);
   EXPECT_EQ(f.dialog.m_list.GetExtendedStyle(), DWORD{LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES});
-  for (int id : {IDC_XLSPATH, IDC_FILENAME, IDC_PICPATH, IDC_REPORT}) EXPECT_EQ(f.Field(id), u"") << id;
+  for (int id : {IDC_XLSPATH, IDC_FILENAME, IDC_PICPATH, IDC_REPORT})
+    EXPECT_EQ(f.Field(id), u"") << id;
   EXPECT_TRUE(f.dialog.GetExStyle() & WS_EX_TOPMOST);
   for (int id : {IDC_HIDDEN_EXCEL_OPEN, IDC_HIDDEN_DEDUP, IDC_HIDDEN_SORT}) {
     EXPECT_FALSE(f.dialog.GetDlgItem(id)->IsWindowVisible()) << id;
@@ -69,24 +71,31 @@ TEST_P(DialogPastes, BuildTheList) {
   EXPECT_EQ(Rows(f.dialog.m_list), GetParam().rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DialogPastes,
-    testing::Values(
-        DialogPasteCase{"NoText", nullptr, {u"序", u"1."}, {}},
-        DialogPasteCase{"PercentSigns", u"%\t%d%%s\nsome value\tother value", {u"序", u"1.%", u"2.%d%%s"},
-                        {u"1|some value|other value"}},
-        DialogPasteCase{"MoreAndFewerCells", u"a\tb\nfirst\tsecond\tlost\nonly one cell",
-                        {u"序", u"1.a", u"2.b"}, {u"1|first|second", u"2|only one cell|"}}),
-    [](const testing::TestParamInfo<DialogPasteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DialogPastes,
+                         testing::Values(DialogPasteCase{"NoText", nullptr, {u"序", u"1."}, {}},
+                                         DialogPasteCase{"PercentSigns",
+                                                         u"%\t%d%%s\nsome value\tother value",
+                                                         {u"序", u"1.%", u"2.%d%%s"},
+                                                         {u"1|some value|other value"}},
+                                         DialogPasteCase{
+                                             "MoreAndFewerCells",
+                                             u"a\tb\nfirst\tsecond\tlost\nonly one cell",
+                                             {u"序", u"1.a", u"2.b"},
+                                             {u"1|first|second", u"2|only one cell|"}}),
+                         [](const testing::TestParamInfo<DialogPasteCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(QuillmereDlg, FillDownAndRepeatByQuantityButtons) {
   DialogFixture f;
   SetClipboardText(f.dialog.m_hWnd, u"品名\t数量\t备注\r\nApple\t2\tred one\r\n\t1\tgreen one\r\n");
   f.ClickButton(IDC_FILL_DOWN);
   // The empty piece after the last line feed takes "Apple", long enough to stay.
-  EXPECT_EQ(Rows(f.dialog.m_list), (Texts{u"1|Apple|2|red one\r", u"2|Apple|1|green one\r", u"3|Apple||"}));
+  EXPECT_EQ(Rows(f.dialog.m_list),
+            (Texts{u"1|Apple|2|red one\r", u"2|Apple|1|green one\r", u"3|Apple||"}));
   f.ClickButton(IDC_REPEAT_BY_QUANTITY);
-  EXPECT_EQ(Rows(f.dialog.m_list), (Texts{u"1|Apple|2|red one\r", u"2|Apple|2|red one\r", u"3||1|green one\r"}));
+  EXPECT_EQ(Rows(f.dialog.m_list),
+            (Texts{u"1|Apple|2|red one\r", u"2|Apple|2|red one\r", u"3||1|green one\r"}));
 }
 
 TEST(QuillmereDlg, ATooLargeQuantityIsRefusedWithAMessage) {
@@ -152,10 +161,12 @@ TEST(QuillmereDlg, ExportsTheStartupTableAndOpensIt) {
   const size_t opened = shell::ShellExecutions().size();
   f.ClickButton(IDC_EXPORT);
   std::u16string expected = u"\uFEFF序号\t内容\t内容1\t内容2\n";
-  for (int i = 1; i <= 10; ++i) expected += std::u16string(i == 10 ? u"10" : std::u16string(1, u'0' + i)) + u"\t\t\t\n";
+  for (int i = 1; i <= 10; ++i)
+    expected += std::u16string(i == 10 ? u"10" : std::u16string(1, u'0' + i)) + u"\t\t\t\n";
   const std::string bytes = FileBytes(f.prefix.driveC() / "out" / "表.xls");
   ASSERT_EQ(bytes.size(), expected.size() * 2);
-  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2), expected);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2),
+            expected);
   ASSERT_EQ(shell::ShellExecutions().size(), opened + 1);
   EXPECT_EQ(shell::ShellExecutions().back().verb, u"open");
   EXPECT_EQ(shell::ShellExecutions().back().file, u"c:\\out\\表.xls");

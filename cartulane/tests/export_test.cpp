@@ -48,7 +48,8 @@ std::string Utf16File(std::u16string_view text) {
 
 TEST(BuildExportText, TheStartupTable) {
   std::u16string expected = u"序号\t内容\t内容1\t内容2\n";
-  for (int row = 1; row <= 10; ++row) expected += std::u16string(row == 10 ? u"10" : std::u16string(1, u'0' + row)) + u"\t\t\t\n";
+  for (int row = 1; row <= 10; ++row)
+    expected += std::u16string(row == 10 ? u"10" : std::u16string(1, u'0' + row)) + u"\t\t\t\n";
   EXPECT_EQ(cartulane::BuildExportText(StartupTable()).str(), expected);
 }
 
@@ -116,7 +117,8 @@ TEST_F(ExportFile, AnEmptyNameIsWrittenButNotOpened) {
 
 TEST_F(ExportFile, FailuresLeaveTheOldFileAndSayWhy) {
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\held.xls", u"old\n"));
-  const HANDLE held = CreateFileW(u"c:\\out\\held.xls", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE held =
+      CreateFileW(u"c:\\out\\held.xls", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   EXPECT_EQ(WriteFailure(u"c:\\out\\held.xls"), CFileException::sharingViolation);
   CloseHandle(held);

@@ -27,21 +27,27 @@ TEST_P(FillDownCases, FillTheEmptyCells) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FillDownCases,
     testing::Values(
-        FillCase{"LeadingTabTakesTheFirstCellAbove", u"品名\t规格\nApple\tbig one\n\tsmall one",
+        FillCase{"LeadingTabTakesTheFirstCellAbove",
+                 u"品名\t规格\nApple\tbig one\n\tsmall one",
                  {u"Apple|big one", u"Apple|small one"}},
-        FillCase{"SeveralLinesTakeTheSameText", u"a\tb\nfirst\tone\n\ttwo\n\tthree\nsecond\tfour",
+        FillCase{"SeveralLinesTakeTheSameText",
+                 u"a\tb\nfirst\tone\n\ttwo\n\tthree\nsecond\tfour",
                  {u"first|one", u"first|two", u"first|three", u"second|four"}},
-        FillCase{"FirstDataLineTakesTheHeaderCell", u"Header one\tHeader two\n\tvalue",
+        FillCase{"FirstDataLineTakesTheHeaderCell",
+                 u"Header one\tHeader two\n\tvalue",
                  {u"Header one|value"}},
         // The last cell of each line holds "\r", so it is never empty and never filled.
-        FillCase{"CarriageReturnCellsAreNotFilled", u"head a\thead b\r\nkeep\tvalue\r\n\t\r\n",
+        FillCase{"CarriageReturnCellsAreNotFilled",
+                 u"head a\thead b\r\nkeep\tvalue\r\n\t\r\n",
                  {u"keep|value\r", u"keep|\r", u"keep|"}},
         // A line with fewer cells has no cells for the remaining columns: they stay empty.
-        FillCase{"MissingCellsAreNotFilled", u"a\tb\tc\nlonger\tmiddle\tlast\nnext one",
+        FillCase{"MissingCellsAreNotFilled",
+                 u"a\tb\tc\nlonger\tmiddle\tlast\nnext one",
                  {u"longer|middle|last", u"next one||"}},
         // The empty piece after a final line feed takes the first cell above; kept when
         // that text is longer than the column count.
-        FillCase{"EmptyLastPieceKeptWhenLong", u"a\tb\nlong name\tx\n", {u"long name|x", u"long name|"}},
+        FillCase{
+            "EmptyLastPieceKeptWhenLong", u"a\tb\nlong name\tx\n", {u"long name|x", u"long name|"}},
         FillCase{"EmptyLastPieceRemovedWhenShort", u"a\tb\nab\txyz\n", {u"ab|xyz"}}),
     [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 

@@ -221,7 +221,8 @@ TEST(ListCtrlEx, ATickedBoxIsDrawnStrokeByStroke) {
   for (int i = 0; i < 4; ++i, --x, ++y) strokes.push_back({x, y});
   for (int i = 0; i < 3; ++i, --x, --y) strokes.push_back({x, y});
   for (const POINT& s : strokes) {
-    for (int dy = 0; dy < 3; ++dy) EXPECT_EQ(dc.GetPixel(s.x, s.y + dy), ink) << s.x << "," << s.y + dy;
+    for (int dy = 0; dy < 3; ++dy)
+      EXPECT_EQ(dc.GetPixel(s.x, s.y + dy), ink) << s.x << "," << s.y + dy;
     EXPECT_NE(dc.GetPixel(s.x, s.y + 3), ink) << "end point excluded at " << s.x;
   }
   // The outline, and the box's inside in the window colour where no stroke passes.

@@ -30,9 +30,10 @@ ListFixture::ListFixture(int rows) {
   ::GetDesktopWindow();
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
-  EXPECT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), u"parent", WS_POPUP | WS_VISIBLE, 100, 100, 500, 300,
-                              nullptr, nullptr));
-  EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 410, 260), &parent, kListId));
+  EXPECT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), u"parent", WS_POPUP | WS_VISIBLE, 100, 100,
+                              500, 300, nullptr, nullptr));
+  EXPECT_TRUE(
+      list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 410, 260), &parent, kListId));
   list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   list.SetColumnKind(0, ListCtrlEx::CheckBox);
   list.InsertColumn(0, u"序", LVCFMT_CENTER, 60);

@@ -50,7 +50,8 @@ TEST_P(PasteCases, BuildTheTable) {
   EXPECT_EQ(table.HeadingTexts(), c.headings);
   EXPECT_EQ(table.DataRows(), c.rows);
   Texts numbers;
-  for (size_t i = 1; i <= c.rows.size(); ++i) numbers.push_back(std::u16string(1, static_cast<char16_t>(u'0' + i)));
+  for (size_t i = 1; i <= c.rows.size(); ++i)
+    numbers.push_back(std::u16string(1, static_cast<char16_t>(u'0' + i)));
   EXPECT_EQ(NumberColumn(table), numbers);
 }
 
@@ -59,16 +60,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PasteCase{"EmptyClipboard", u"", {u"序", u"1."}, {}},
         PasteCase{"NoLineFeedGivesOnlyHeaders", u"a\tb\tc", {u"序", u"1.a", u"2.b", u"3.c"}, {}},
-        PasteCase{"PercentSignsStayInHeaders", u"%\t%d%s\t100%%\nvalue one\tvalue two\tvalue three",
-                  {u"序", u"1.%", u"2.%d%s", u"3.100%%"}, {u"value one|value two|value three"}},
-        PasteCase{"ExtraCellsAreDropped", u"a\tb\nlong one\tlong two\tlost\tlost too",
-                  {u"序", u"1.a", u"2.b"}, {u"long one|long two"}},
-        PasteCase{"MissingCellsStayEmpty", u"a\tb\tc\nonly one cell here", {u"序", u"1.a", u"2.b", u"3.c"},
+        PasteCase{"PercentSignsStayInHeaders",
+                  u"%\t%d%s\t100%%\nvalue one\tvalue two\tvalue three",
+                  {u"序", u"1.%", u"2.%d%s", u"3.100%%"},
+                  {u"value one|value two|value three"}},
+        PasteCase{"ExtraCellsAreDropped",
+                  u"a\tb\nlong one\tlong two\tlost\tlost too",
+                  {u"序", u"1.a", u"2.b"},
+                  {u"long one|long two"}},
+        PasteCase{"MissingCellsStayEmpty",
+                  u"a\tb\tc\nonly one cell here",
+                  {u"序", u"1.a", u"2.b", u"3.c"},
                   {u"only one cell here||"}},
-        PasteCase{"ALeadingTabLeavesTheFirstCellEmpty", u"a\tb\tc\n\tsecond\tthird",
-                  {u"序", u"1.a", u"2.b", u"3.c"}, {u"|second|third"}},
-        PasteCase{"RowsAreNumberedWithoutGaps", u"h\tk\nlong row\t1\nx\t\nanother row\t2\nyet another\t3",
-                  {u"序", u"1.h", u"2.k"}, {u"long row|1", u"another row|2", u"yet another|3"}}),
+        PasteCase{"ALeadingTabLeavesTheFirstCellEmpty",
+                  u"a\tb\tc\n\tsecond\tthird",
+                  {u"序", u"1.a", u"2.b", u"3.c"},
+                  {u"|second|third"}},
+        PasteCase{"RowsAreNumberedWithoutGaps",
+                  u"h\tk\nlong row\t1\nx\t\nanother row\t2\nyet another\t3",
+                  {u"序", u"1.h", u"2.k"},
+                  {u"long row|1", u"another row|2", u"yet another|3"}}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST(ClearTable, RemovesEveryRowAndColumn) {

@@ -29,23 +29,27 @@ TEST_P(PathSplitting, GivesEveryPartAndRebuildsTheFullPath) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, PathSplitting,
     testing::Values(
-        PathCase{u"C:\\pics\\sub/A-100.jpg", u"C:", u"\\pics\\sub\\", u"A-100", u"jpg", u"C:\\pics\\sub\\A-100.jpg"},
-        PathCase{u"C:\\pics\\A-100.jpg", u"C:", u"\\pics\\", u"A-100", u"jpg", u"C:\\pics\\A-100.jpg"},
+        PathCase{u"C:\\pics\\sub/A-100.jpg", u"C:", u"\\pics\\sub\\", u"A-100", u"jpg",
+                 u"C:\\pics\\sub\\A-100.jpg"},
+        PathCase{u"C:\\pics\\A-100.jpg", u"C:", u"\\pics\\", u"A-100", u"jpg",
+                 u"C:\\pics\\A-100.jpg"},
         PathCase{u"D:\\out\\list.xls", u"D:", u"\\out\\", u"list", u"xls", u"D:\\out\\list.xls"},
         PathCase{u"C:\\pics\\x.tar.gz", u"C:", u"\\pics\\", u"x.tar", u"gz", u"C:\\pics\\x.tar.gz"},
         PathCase{u"C:\\pics\\readme", u"C:", u"\\pics\\", u"readme", u"", u"C:\\pics\\readme"},
         PathCase{u"C:\\pics\\.hidden", u"C:", u"\\pics\\", u"", u"", u"C:\\pics\\"},
         PathCase{u"pics/a.png", u"", u"pics\\", u"a", u"png", u"pics\\a.png"},
         // Quotes around the whole path are dropped; the path part keeps them.
-        PathCase{u"\"C:\\my pics\\b.png\"", u"C:", u"\\my pics\\", u"b", u"png", u"C:\\my pics\\b.png"},
+        PathCase{u"\"C:\\my pics\\b.png\"", u"C:", u"\\my pics\\", u"b", u"png",
+                 u"C:\\my pics\\b.png"},
         // A quote at one end only is part of the name.
         PathCase{u"\"C:\\b.png", u"", u"\"C:\\", u"b", u"png", u"\"C:\\b.png"},
-        PathCase{u"", u"", u"", u"", u"", u""},
-        PathCase{u"C:", u"C:", u"", u"", u"", u"C:"},
-        PathCase{u"\\\\server\\share\\f.txt", u"", u"\\\\server\\share\\", u"f", u"txt", u"\\\\server\\share\\f.txt"},
+        PathCase{u"", u"", u"", u"", u"", u""}, PathCase{u"C:", u"C:", u"", u"", u"", u"C:"},
+        PathCase{u"\\\\server\\share\\f.txt", u"", u"\\\\server\\share\\", u"f", u"txt",
+                 u"\\\\server\\share\\f.txt"},
         PathCase{u"a.b\\c", u"", u"a.b\\", u"c", u"", u"a.b\\c"},
         // Chinese names survive the code page whole.
-        PathCase{u"C:\\图片\\红色.jpg", u"C:", u"\\图片\\", u"红色", u"jpg", u"C:\\图片\\红色.jpg"}));
+        PathCase{u"C:\\图片\\红色.jpg", u"C:", u"\\图片\\", u"红色", u"jpg",
+                 u"C:\\图片\\红色.jpg"}));
 
 TEST(PathSplitting, CharactersTheCodePageLacksComeBackAsItsDefaultCharacter) {
   const CPath path(u"C:\\pics\\한글.jpg");

@@ -106,11 +106,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchCases,
                                          MatchCase{"OtherLetterCase", u"RED", u""},
                                          MatchCase{"Inside", u"e s", u"Blue sky"},
                                          MatchCase{"EmptyMatchesTheFirst", u"", u"red"}),
-                         [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<MatchCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(MatchPicturesPaste, AddsThePathColumnAndRemovesQuotes) {
   PlainTable table;
-  cartulane::MatchPicturesPaste(table, u"\"编号\"\t名\r\nred\t\"long text\"\r\nred-large\tx\"y\"z\r\n",
+  cartulane::MatchPicturesPaste(table,
+                                u"\"编号\"\t名\r\nred\t\"long text\"\r\nred-large\tx\"y\"z\r\n",
                                 {u"red", u"red-large"});
   EXPECT_EQ(table.HeadingTexts(), (Texts{u"序", u"1.path", u"2.编号", u"3.名\r"}));
   EXPECT_EQ(table.DataRows(), (Texts{u"red|red|long text\r", u"red-large|red-large|xyz\r"}));

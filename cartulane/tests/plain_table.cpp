@@ -6,7 +6,8 @@ namespace cartulane_test {
 
 CString PlainTable::GetItemText(int row, int column) const {
   const auto& cells = rows.at(static_cast<size_t>(row));
-  return static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : CString();
+  return static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)]
+                                                    : CString();
 }
 
 void PlainTable::InsertColumn(int column, const CString& heading, ListCtrlEx::ColumnKind kind) {
@@ -14,7 +15,8 @@ void PlainTable::InsertColumn(int column, const CString& heading, ListCtrlEx::Co
   kinds[column] = kind;
   headings.insert(headings.begin() + column, heading);
   for (auto& cells : rows) {
-    if (static_cast<size_t>(column) <= cells.size()) cells.insert(cells.begin() + column, CString());
+    if (static_cast<size_t>(column) <= cells.size())
+      cells.insert(cells.begin() + column, CString());
   }
 }
 
@@ -24,7 +26,8 @@ void PlainTable::InsertItem(int row) {
 }
 
 void PlainTable::SetItemText(int row, int column, const CString& text) {
-  if (column < 0 || column >= GetColumnCount()) throw std::out_of_range("SetItemText: no such column");
+  if (column < 0 || column >= GetColumnCount())
+    throw std::out_of_range("SetItemText: no such column");
   rows.at(static_cast<size_t>(row)).at(static_cast<size_t>(column)) = text;
 }
 

@@ -14,7 +14,9 @@ class PlainTable : public cartulane::Table {
  public:
   int GetItemCount() const override { return static_cast<int>(rows.size()); }
   int GetColumnCount() const override { return static_cast<int>(headings.size()); }
-  CString GetColumnHeading(int column) const override { return headings.at(static_cast<size_t>(column)); }
+  CString GetColumnHeading(int column) const override {
+    return headings.at(static_cast<size_t>(column));
+  }
   CString GetItemText(int row, int column) const override;
   void InsertColumn(int column, const CString& heading, ListCtrlEx::ColumnKind kind) override;
   void InsertItem(int row) override;

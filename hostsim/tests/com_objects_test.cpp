@@ -159,7 +159,8 @@ TEST_F(Objects, FillsColoursAndStopsThroughTheInterfaces) {
   EXPECT_EQ(doc.content().shape(id).fill.uniform, model::Colour::cmyk(0, 100, 100, 0));
 
   EXPECT_EQ(raisedCode([&] { fill->GetFountain(); }), E_FAIL);
-  fill->ApplyFountainFill(app->CreateRgbColour(255, 0, 0), app->CreateRgbColour(0, 0, 255), 1, -90, 999, 0, 50, 3, 0, 0);
+  fill->ApplyFountainFill(app->CreateRgbColour(255, 0, 0), app->CreateRgbColour(0, 0, 255), 1, -90,
+                          999, 0, 50, 3, 0, 0);
   fill->GetFountain()->GetColourStops()->AddStop(app->CreateRgbColour(0, 255, 0), 16);
   EXPECT_EQ(doc.content().shape(id).fill.fountain.stops.size(), 1u);
   EXPECT_EQ(raisedCode([&] { app->CreateRgbColour(256, 0, 0); }), E_INVALIDARG);
@@ -170,8 +171,10 @@ TEST_F(Objects, FillsColoursAndStopsThroughTheInterfaces) {
 TEST_F(Objects, TextsReportTypeContentsAndFont) {
   newDoc();
   HostLayerPtr layer = app->GetActiveLayer();
-  HostShapePtr art = layer->CreateArtisticText(0, 0, u"文字 text", 2052, 1, u"SimSun", 12.5f, 0, 0, 0, 0);
-  HostShapePtr para = layer->CreateParagraphText(0, 0, 50, 20, u"段落", 2052, 1, u"Arial", 9, 0, 0, 0, 0);
+  HostShapePtr art =
+      layer->CreateArtisticText(0, 0, u"文字 text", 2052, 1, u"SimSun", 12.5f, 0, 0, 0, 0);
+  HostShapePtr para =
+      layer->CreateParagraphText(0, 0, 50, 20, u"段落", 2052, 1, u"Arial", 9, 0, 0, 0, 0);
   EXPECT_EQ(art->GetType(), 6);
   EXPECT_EQ(art->GetText()->GetTextType(), 0);
   EXPECT_EQ(para->GetText()->GetTextType(), 1);
@@ -231,7 +234,8 @@ TEST_F(Bars, WorkspaceImportFromTheMachinePrefix) {
 
   HostWorkspaceManagerPtr manager = diskApp->GetWorkspaceManager();
   EXPECT_EQ(raisedCode([&] { manager->ImportWorkspace(u"c:\\pandrel\\x8zq.cdws"); }), E_FAIL);
-  write("pandrel/x8zq.cdws", "workspace 1\nbar \"vellumor1\" hidden\nbutton \"文字转曲\" \"kqm_tocurse\"\n");
+  write("pandrel/x8zq.cdws",
+        "workspace 1\nbar \"vellumor1\" hidden\nbutton \"文字转曲\" \"kqm_tocurse\"\n");
   write("pandrel/bad.cdws", "workspace 1\nbar vellumor1\n");
   EXPECT_EQ(raisedCode([&] { manager->ImportWorkspace(u"c:\\pandrel\\bad.cdws"); }), E_FAIL);
   EXPECT_EQ(bars->GetCount(), before);
@@ -244,9 +248,11 @@ TEST_F(Bars, WorkspaceImportFromTheMachinePrefix) {
   ASSERT_EQ(controls->GetCount(), 1);
   EXPECT_EQ(_bstr_t(controls->GetItem(1)->GetCaption()), _bstr_t(u"文字转曲"));
   EXPECT_EQ(raisedCode([&] { controls->GetItem(2); }), DISP_E_BADINDEX);
-  EXPECT_EQ(_bstr_t(bars->GetItem(_variant_t(static_cast<LONG>(before + 1)))->GetName()), _bstr_t(u"vellumor1"));
+  EXPECT_EQ(_bstr_t(bars->GetItem(_variant_t(static_cast<LONG>(before + 1)))->GetName()),
+            _bstr_t(u"vellumor1"));
 
-  EXPECT_EQ(raisedCode([&] { controls->GetItem(1)->SetIconFile(u"c:\\pandrel\\y3.ico"); }), E_INVALIDARG);
+  EXPECT_EQ(raisedCode([&] { controls->GetItem(1)->SetIconFile(u"c:\\pandrel\\y3.ico"); }),
+            E_INVALIDARG);
   write("pandrel/y3.ico", std::string("\0\0\1\0\1\0", 6) + std::string(40, '\0'));
   controls->GetItem(1)->SetIconFile(u"c:\\pandrel\\y3.ico");
 
@@ -261,7 +267,8 @@ TEST_F(Bars, BothLibraryVersionsReachTheSameBars) {
   ASSERT_TRUE(legacy);
   ASSERT_TRUE(current);
   EXPECT_EQ(legacy->GetCount(), current->GetCount());
-  EXPECT_EQ(_bstr_t(legacy->GetItem(_variant_t(static_cast<LONG>(1)))->GetName()), _bstr_t(u"Standard"));
+  EXPECT_EQ(_bstr_t(legacy->GetItem(_variant_t(static_cast<LONG>(1)))->GetName()),
+            _bstr_t(u"Standard"));
   HostLegacy::HostWorkspaceManagerPtr manager = app->GetWorkspaceManager();
   EXPECT_TRUE(manager);
 }
@@ -270,7 +277,8 @@ TEST_F(Bars, ButtonsOnTheStandardBar) {
   HostCommandBarsPtr bars = app->GetCommandBars();
   HostCommandBarPtr standard = bars->GetItem(_variant_t(u"Standard"));
   HostCommandBarControlsPtr controls = standard->GetControls();
-  EXPECT_EQ(raisedCode([&] { controls->AddButton(u"cat", u"kqm_tocurse", 0, VARIANT_FALSE); }), E_INVALIDARG);
+  EXPECT_EQ(raisedCode([&] { controls->AddButton(u"cat", u"kqm_tocurse", 0, VARIANT_FALSE); }),
+            E_INVALIDARG);
   app->AddCommand(u"kqm_tocurse", u"文字转曲", u"文字转曲");
   const LONG count = controls->GetCount();
   HostCommandBarControlPtr button = controls->AddButton(u"cat", u"kqm_tocurse", 0, VARIANT_FALSE);
@@ -286,7 +294,8 @@ TEST_F(Bars, ButtonsOnTheStandardBar) {
 TEST_F(Bars, ButtonCaptionsStayExactlyAsGiven) {
   HostCommandBarsPtr bars = app->GetCommandBars();
   HostCommandBarControlsPtr controls = bars->GetItem(_variant_t(u"Standard"))->GetControls();
-  const std::vector<std::u16string> captions = {u"文字转曲", u"&Convert", u" padded ", u"a\tb", u"二维码 & QR"};
+  const std::vector<std::u16string> captions = {u"文字转曲", u"&Convert", u" padded ", u"a\tb",
+                                                u"二维码 & QR"};
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const std::u16string id = u"cmd" + std::u16string(1, static_cast<char16_t>(u'0' + i));
     app->AddCommand(id.c_str(), captions[i].c_str(), u"tip");

@@ -36,7 +36,9 @@ TEST(Dib, ReadsMonochromeBottomUpRows) {
   EXPECT_EQ(image.pixels.width, 116);
   EXPECT_EQ(image.pixels.height, 116);
   EXPECT_NEAR(image.widthMm, 116 * 1000.0 / 3780, 1e-9);
-  const auto pixel = [&](int x, int y) { return image.pixels.rgba[(static_cast<std::size_t>(y) * 116 + x) * 4]; };
+  const auto pixel = [&](int x, int y) {
+    return image.pixels.rgba[(static_cast<std::size_t>(y) * 116 + x) * 4];
+  };
   EXPECT_EQ(pixel(0, 115), 255);
   EXPECT_EQ(pixel(1, 115), 0);
   EXPECT_EQ(pixel(0, 0), 0);
@@ -69,7 +71,8 @@ TEST(Dib, RejectsDamagedBlocks) {
   putU32(zeroWidth, 4, 0);
   auto hugeHeader = good;
   putU32(hugeHeader, 0, 100000);
-  for (const auto& block : {std::vector<std::uint8_t>(10, 0), truncated, compressed, oddBits, zeroWidth, hugeHeader}) {
+  for (const auto& block :
+       {std::vector<std::uint8_t>(10, 0), truncated, compressed, oddBits, zeroWidth, hugeHeader}) {
     EXPECT_THROW(decodeDib(block), HostError);
   }
   EXPECT_NO_THROW(decodeDib(good));

@@ -69,7 +69,8 @@ TEST(Fills, FountainStopsAndRefusals) {
   Document doc{1, u"Fills"};
   const ShapeId r = createRectangle(doc, doc.activeLayer(), 0, 0, 1, 1);
   EXPECT_THROW(addColourStop(doc, r, Colour::rgb(0, 0, 0), 50), HostError);  // not a fountain yet
-  applyFountainFill(doc, r, {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 1, -90, 999, 0, 1, 3, 0, 0});
+  applyFountainFill(doc, r,
+                    {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 1, -90, 999, 0, 1, 3, 0, 0});
   addColourStop(doc, r, Colour::rgb(0, 1, 0), 50);
   addColourStop(doc, r, Colour::rgb(0, 2, 0), 16);
   addColourStop(doc, r, Colour::rgb(0, 3, 0), 50);
@@ -86,10 +87,10 @@ TEST(Fills, FountainStopsAndRefusals) {
     FountainSpec spec;
     const char* why;
   };
-  for (const auto& [spec, why] : {Bad{{{}, {}, 0}, "type 0"}, Bad{{{}, {}, 5}, "type 5"},
-                                  Bad{{{}, {}, 1, 0, 256, 0, 0}, "midpoint 0"},
-                                  Bad{{{}, {}, 1, 0, 1000}, "1000 steps"},
-                                  Bad{{{}, {}, 1, 0, 256, 0, 50, 3, 101}, "offset 101"}}) {
+  for (const auto& [spec, why] :
+       {Bad{{{}, {}, 0}, "type 0"}, Bad{{{}, {}, 5}, "type 5"},
+        Bad{{{}, {}, 1, 0, 256, 0, 0}, "midpoint 0"}, Bad{{{}, {}, 1, 0, 1000}, "1000 steps"},
+        Bad{{{}, {}, 1, 0, 256, 0, 50, 3, 101}, "offset 101"}}) {
     EXPECT_THROW(applyFountainFill(doc, r, spec), HostError) << why;
   }
 
@@ -121,7 +122,8 @@ TEST(Creation, ShapesLandOnTheLayerAndBecomeTheSelection) {
   EXPECT_THROW(createRectangle(doc, 999, 0, 0, 1, 1), HostError);
   EXPECT_THROW(createParagraphText(doc, doc.activeLayer(), 0, 0, 0, 10, u"x", {}), HostError);
 
-  const ShapeId p = createParagraphText(doc, doc.activeLayer(), 0, 0, 50, 20, u"段落", {u"SimSun", 12, 2052});
+  const ShapeId p =
+      createParagraphText(doc, doc.activeLayer(), 0, 0, 50, 20, u"段落", {u"SimSun", 12, 2052});
   EXPECT_EQ(doc.content().shape(p).text.type, kParagraphText);
   EXPECT_EQ(doc.content().shape(p).text.fontName, u"SimSun");
   EXPECT_EQ(doc.content().shape(p).box, (Rect{0, 0, 50, 20}));

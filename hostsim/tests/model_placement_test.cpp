@@ -76,9 +76,11 @@ TEST_P(Anchors, PositionReadsAndMovesByTheReferencePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllNine, Anchors,
-                         ::testing::Values(AnchorCase{1, 30, 60}, AnchorCase{2, 20, 60}, AnchorCase{3, 10, 60},
-                                           AnchorCase{4, 10, 40}, AnchorCase{5, 10, 20}, AnchorCase{6, 20, 20},
-                                           AnchorCase{7, 30, 20}, AnchorCase{8, 30, 40}, AnchorCase{9, 20, 40}));
+                         ::testing::Values(AnchorCase{1, 30, 60}, AnchorCase{2, 20, 60},
+                                           AnchorCase{3, 10, 60}, AnchorCase{4, 10, 40},
+                                           AnchorCase{5, 10, 20}, AnchorCase{6, 20, 20},
+                                           AnchorCase{7, 30, 20}, AnchorCase{8, 30, 40},
+                                           AnchorCase{9, 20, 40}));
 
 TEST_F(Placement, SizeChangesAboutTheReferencePoint) {
   const ShapeId id = createRectangle(doc, layer(), 0, 0, 10, 10);

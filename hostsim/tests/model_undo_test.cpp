@@ -38,7 +38,8 @@ TEST_F(Undo, NamedGroupIsOneStepAndRestoresTheDocumentExactly) {
 
   doc.beginActionGroup(u"矢量二维码");
   applyUniformFill(doc, a, Colour::cmyk(0, 0, 0, 100));
-  applyFountainFill(doc, b, {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 2, 45, 999, 0, 50, 3, 10, 20});
+  applyFountainFill(doc, b,
+                    {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 2, 45, 999, 0, 50, 3, 10, 20});
   addColourStop(doc, b, Colour::rgb(0, 255, 0), 40);
   setPosition(doc, {a, text}, 100, 100);
   setWidth(doc, {b}, 77);

@@ -47,13 +47,16 @@ TEST_P(MalformedWorkspace, NamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedWorkspace,
-    ::testing::Values(Malformed{"", 1}, Malformed{"workspace 2\n", 1}, Malformed{"bar \"x\" visible\n", 1},
+    ::testing::Values(Malformed{"", 1}, Malformed{"workspace 2\n", 1},
+                      Malformed{"bar \"x\" visible\n", 1},
                       Malformed{"workspace 1\nbutton \"a\" \"b\"\n", 2},
-                      Malformed{"workspace 1\nbar \"x\" shown\n", 2}, Malformed{"workspace 1\nbar x visible\n", 2},
+                      Malformed{"workspace 1\nbar \"x\" shown\n", 2},
+                      Malformed{"workspace 1\nbar x visible\n", 2},
                       Malformed{"workspace 1\nbar \"x\" visible\nbutton \"a\n", 3},
                       Malformed{"workspace 1\nbar \"x\" visible\nbutton \"a\" \"b\" \"c\"\n", 3},
                       Malformed{"workspace 1\nbar \"x\" visible\nbar \"x\" hidden\n", 3},
-                      Malformed{"workspace 1\n\nmenu \"x\"\n", 3}, Malformed{"workspace 1\nbar \"\xff\" visible\n", 2},
+                      Malformed{"workspace 1\n\nmenu \"x\"\n", 3},
+                      Malformed{"workspace 1\nbar \"\xff\" visible\n", 2},
                       Malformed{"workspace 1\nbar \"\" visible\n", 2},
                       Malformed{"workspace 1\nbar \"a\\n\" visible\n", 2}));
 
@@ -74,7 +77,8 @@ class Workspaces : public ::testing::Test {
 TEST_F(Workspaces, ImportAddsBarsAndReplacesThoseOfTheSameName) {
   const BarId old = app.commandBars().add(u"vellumor1", false);
   app.importWorkspace(u"C:\\PANDREL\\X8ZQ.cdws");  // paths ignore case
-  EXPECT_EQ(barNames(), (std::vector<std::u16string>{u"Standard", u"Toolbox", u"vellumor1", u"Quote \" bar"}));
+  EXPECT_EQ(barNames(),
+            (std::vector<std::u16string>{u"Standard", u"Toolbox", u"vellumor1", u"Quote \" bar"}));
   const CommandBar& bar = app.commandBars().bar(old);  // replaced in place
   EXPECT_TRUE(bar.visible);
   ASSERT_EQ(bar.controls.size(), 2u);

@@ -18,7 +18,9 @@ TEST(Json, WritesNestedValuesWithEscapes) {
   JsonWriter w;
   w.beginObject().key("a").value(1.5).key("b").beginArray().value("x\"\n").value(true).endArray();
   w.key("c").beginObject().endObject().key("d").value(std::u16string(u"汉")).endObject();
-  EXPECT_EQ(w.text(), "{\n  \"a\": 1.5,\n  \"b\": [\n    \"x\\\"\\n\",\n    true\n  ],\n  \"c\": {},\n  \"d\": \"汉\"\n}");
+  EXPECT_EQ(w.text(),
+            "{\n  \"a\": 1.5,\n  \"b\": [\n    \"x\\\"\\n\",\n    true\n  ],\n  \"c\": {},\n  "
+            "\"d\": \"汉\"\n}");
   EXPECT_EQ(formatNumber(0.1 + 0.2), "0.30000000000000004");
   EXPECT_EQ(formatNumber(1.016), "1.016");
   EXPECT_EQ(formatNumber(-3), "-3");
@@ -42,11 +44,13 @@ TEST(DocumentJson, ListsShapesWithTheirProperties) {
 TEST(DocumentSvg, FlipsYAndPaintsFills) {
   Document doc{1, u"Svg"};
   const ShapeId r = createRectangle(doc, doc.activeLayer(), 10, 20, 30, 40);
-  applyFountainFill(doc, r, {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 1, 0, 256, 0, 50, 3, 0, 0});
+  applyFountainFill(doc, r,
+                    {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 1, 0, 256, 0, 50, 3, 0, 0});
   createArtisticText(doc, doc.activeLayer(), 5, 5, u"A<B", {});
   const std::string svg = pageToSvg(doc, 1);
   EXPECT_NE(svg.find("viewBox=\"0 0 210 297\""), std::string::npos);
-  EXPECT_NE(svg.find("<rect x=\"10\" y=\"257\" width=\"20\" height=\"20\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect x=\"10\" y=\"257\" width=\"20\" height=\"20\""), std::string::npos)
+      << svg;
   EXPECT_NE(svg.find("<linearGradient id=\"fountain1\""), std::string::npos);
   EXPECT_NE(svg.find("stop-color=\"#ff0000\""), std::string::npos);
   EXPECT_NE(svg.find("A&lt;B"), std::string::npos);
@@ -76,14 +80,20 @@ TEST(DocumentSvg, DrawsEachCornerTypeAndUnequalRadii) {
   const ShapeId chamfer = rectangle(CornerType::Chamfer, {2, 2, 2, 2});
   const std::string svg = pageToSvg(doc, 1);
 
-  EXPECT_EQ(elementOf(svg, square).rfind("<rect x=\"10\" y=\"257\" width=\"20\" height=\"20\" id=", 0), 0u) << svg;
+  EXPECT_EQ(
+      elementOf(svg, square).rfind("<rect x=\"10\" y=\"257\" width=\"20\" height=\"20\" id=", 0),
+      0u)
+      << svg;
   EXPECT_NE(elementOf(svg, round).find("rx=\"2\""), std::string::npos) << svg;
-  const auto count = [](const std::string& text, char c) { return std::count(text.begin(), text.end(), c); };
+  const auto count = [](const std::string& text, char c) {
+    return std::count(text.begin(), text.end(), c);
+  };
   struct Expected {
     ShapeId id;
     std::ptrdiff_t cubics, lines;
   };
-  for (const Expected& e : {Expected{uneven, 2, 4}, Expected{scallop, 4, 4}, Expected{chamfer, 0, 8}}) {
+  for (const Expected& e :
+       {Expected{uneven, 2, 4}, Expected{scallop, 4, 4}, Expected{chamfer, 0, 8}}) {
     const std::string element = elementOf(svg, e.id);
     EXPECT_EQ(element.rfind("<path d=\"M", 0), 0u) << element;
     EXPECT_EQ(count(element, 'C'), e.cubics) << element;

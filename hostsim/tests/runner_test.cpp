@@ -44,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"text 1 2 \"a\\\"\n", 1, "not closed"}));
 
 TEST(Scenario, ReadsWordsOptionsAndQuotes) {
-  const auto lines =
-      parseScenario("host version=19.0 major=19\r\n  text 1 -2.5 \"a \\\"b\\\" c:\\new\\\\x\" font=\"Sim Sun\"\n");
+  const auto lines = parseScenario(
+      "host version=19.0 major=19\r\n  text 1 -2.5 \"a \\\"b\\\" c:\\new\\\\x\" font=\"Sim "
+      "Sun\"\n");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].options.at("major"), "19");
   EXPECT_EQ(lines[1].number, 2);
@@ -81,14 +82,15 @@ TEST_F(Runs, TheExampleScenarioWritesJsonAndSvg) {
   EXPECT_NE(json.find("\"kind\": \"ellipse\""), std::string::npos);
   EXPECT_NE(json.find("\"contents\": \"Pandrel 二维码\""), std::string::npos);
   EXPECT_NE(json.find("\"x\": 127,"), std::string::npos);  // the rectangle made at 5 inches
-  EXPECT_EQ(json.find("矢量二维码"), std::string::npos);        // that group was undone
+  EXPECT_EQ(json.find("矢量二维码"), std::string::npos);   // that group was undone
   EXPECT_NE(svg.find("<ellipse"), std::string::npos);
   EXPECT_NE(svg.find("fill=\"#ff0000\""), std::string::npos);
   EXPECT_NE(report.str().find("demo.svg"), std::string::npos);
 }
 
 TEST_F(Runs, ScreenshotsOfTheHostWindowArePngFiles) {
-  runText("document new\nellipse 10 287 200 100\nfill rgb 0 128 255\nscreenshot \"shots/host.png\"\n");
+  runText(
+      "document new\nellipse 10 287 200 100\nfill rgb 0 128 255\nscreenshot \"shots/host.png\"\n");
   const std::string png = read("shots/host.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
@@ -113,10 +115,12 @@ TEST_F(Runs, AFailingLineStopsTheRunWithItsNumber) {
 
 TEST_F(Runs, PluginsTakeCommandsAndAnswerStates) {
   runText(std::string("host major=17\nplugin \"") + HOSTSIM_TEST_PLUGIN +
-          "\"\ndocument new\ncommand \"hs_rect\"\nstate \"hs_rect\"\nexpect shapes 1\nlog \"calls.txt\"\n");
+          "\"\ndocument new\ncommand \"hs_rect\"\nstate \"hs_rect\"\nexpect shapes 1\nlog "
+          "\"calls.txt\"\n");
   EXPECT_NE(report.str().find("state hs_rect: enabled"), std::string::npos) << report.str();
   const std::string calls = read("calls.txt");
-  EXPECT_NE(calls.find("HostLayer.CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0)"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("HostLayer.CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0)"), std::string::npos)
+      << calls;
   EXPECT_THROW(runText("plugin \"missing.cpg\"\n"), ScenarioError);
 }
 

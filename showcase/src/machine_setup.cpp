@@ -29,7 +29,9 @@ Installation Install(const std::vector<fs::path>& dataFolders, const fs::path& b
   for (const fs::path& folder : dataFolders) {
     if (!fs::is_directory(folder)) continue;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), data / entry.path().filename(), fs::copy_options::overwrite_existing);
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), data / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
     }
   }
   std::ofstream(data / "tessvar.ini") << "[MAIN]\r\nx8=1\r\n";

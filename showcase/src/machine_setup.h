@@ -14,9 +14,9 @@ inline constexpr const char16_t* kPluginFolder =
     u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Programs64\\Plugins64";
 
 struct Installation {
-  std::filesystem::path pluginFolder;        // where the host finds the plug-ins here
-  std::vector<std::string> plugins;          // installed plug-in files
-  std::vector<std::string> missingPlugins;   // plug-ins not built
+  std::filesystem::path pluginFolder;       // where the host finds the plug-ins here
+  std::vector<std::string> plugins;         // installed plug-in files
+  std::vector<std::string> missingPlugins;  // plug-ins not built
 };
 
 // Empties `prefix` and names it in MACHINE_PREFIX for this process and its children.
@@ -27,7 +27,8 @@ void FreshMachine(const std::filesystem::path& prefix);
 // and tessvar.ini asks for the workspace's first-run import on version 18. Throws
 // std::runtime_error when the machine cannot be written.
 Installation Install(const std::vector<std::filesystem::path>& dataFolders,
-                     const std::filesystem::path& builtPlugins, const std::vector<std::string>& pluginNames);
+                     const std::filesystem::path& builtPlugins,
+                     const std::vector<std::string>& pluginNames);
 
 // The file of this computer behind a Windows path of the machine.
 std::filesystem::path OnMachine(const std::u16string& windowsPath);

@@ -64,9 +64,11 @@ const HostStep kHostSteps[] = {
     {"parvane-qr", "parvane_qr.session", SHOWCASE_HAS_PARVANE_UI,
      "parvane's QR tool window: a text typed into the free-text page, a vector QR code on the page",
      "parvane's QR tool window (parvane/ui) is not built yet"},
-    {"ostrabel", "curves.session", true, "ostrabel turns the page's texts into curves and rebuilds them", ""},
+    {"ostrabel", "curves.session", true,
+     "ostrabel turns the page's texts into curves and rebuilds them", ""},
     {"parvane-tools", "parvane_tools.session", SHOWCASE_HAS_PARVANE_TOOLS,
-     "parvane's drawing tools on the page's shapes", "parvane's drawing tools (parvane/tools) are not built yet"},
+     "parvane's drawing tools on the page's shapes",
+     "parvane's drawing tools (parvane/tools) are not built yet"},
 };
 
 std::vector<desktop::SessionLine> ReadScript(const fs::path& script) {
@@ -78,7 +80,8 @@ std::vector<desktop::SessionLine> ReadScript(const fs::path& script) {
 }
 
 // One host for every host step; a step that fails leaves the later ones out.
-void RunHostSteps(const fs::path& pluginFolder, const fs::path& out, std::ostream& log, showcase::Summary& summary) {
+void RunHostSteps(const fs::path& pluginFolder, const fs::path& out, std::ostream& log,
+                  showcase::Summary& summary) {
   const fs::path scenarios = SHOWCASE_SCENARIOS;
   showcase::HostLines host(pluginFolder, out, log);
   const char* failedStep = nullptr;
@@ -130,8 +133,11 @@ void RunCartulane(const fs::path& out, showcase::Summary& summary) {
       summary.Failed("cartulane", "cartulane.session: " + outcome.why);
       return;
     }
-    showcase::BringOutExport(showcase::OnMachine(u"c:\\pandrel\\export\\showcase-table.xls"), run.outputs);
-    summary.Ran("cartulane", "the table program: a sample table pasted as it is, pasted with fill-down, exported");
+    showcase::BringOutExport(showcase::OnMachine(u"c:\\pandrel\\export\\showcase-table.xls"),
+                             run.outputs);
+    summary.Ran(
+        "cartulane",
+        "the table program: a sample table pasted as it is, pasted with fill-down, exported");
   } catch (const std::exception& e) {
     summary.Failed("cartulane", e.what());
   }
@@ -146,7 +152,8 @@ int main(int argc, char** argv) {
     if (arg == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
-      std::cerr << (arg == "--help" ? "" : "showcase: unexpected argument \"" + arg + "\"\n") << kUsage;
+      std::cerr << (arg == "--help" ? "" : "showcase: unexpected argument \"" + arg + "\"\n")
+                << kUsage;
       return arg == "--help" ? 0 : 2;
     }
   }
@@ -163,12 +170,14 @@ int main(int argc, char** argv) {
   std::ofstream log(out / "showcase.log");
   try {
     showcase::FreshMachine(machine);
-    const showcase::Installation installation =
-        showcase::Install({SHOWCASE_DATA_DIRS}, SHOWCASE_PLUGINS, {"vellumorin.cpg", "ostrabel.cpg", "parvane.cpg"});
+    const showcase::Installation installation = showcase::Install(
+        {SHOWCASE_DATA_DIRS}, SHOWCASE_PLUGINS, {"vellumorin.cpg", "ostrabel.cpg", "parvane.cpg"});
     std::string installed;
     for (const std::string& name : installation.plugins) installed += " " + name;
-    summary.Ran("install", "a fresh machine in machine/: c:\\pandrel\\ with the data files, and" + installed);
-    for (const std::string& name : installation.missingPlugins) summary.Skipped(name, "the plug-in is not built yet");
+    summary.Ran("install",
+                "a fresh machine in machine/: c:\\pandrel\\ with the data files, and" + installed);
+    for (const std::string& name : installation.missingPlugins)
+      summary.Skipped(name, "the plug-in is not built yet");
     RunHostSteps(installation.pluginFolder, out / "host", log, summary);
   } catch (const std::exception& e) {
     summary.Failed("install", e.what());

@@ -20,7 +20,8 @@ std::vector<std::string> Environment(const ProgramRun& run) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
-    if (!entry.starts_with("LD_PRELOAD=") && !entry.starts_with("DESKTOP_SESSION")) env.push_back(entry);
+    if (!entry.starts_with("LD_PRELOAD=") && !entry.starts_with("DESKTOP_SESSION"))
+      env.push_back(entry);
   }
   env.push_back("LD_PRELOAD=" + run.preload.string());
   env.push_back("DESKTOP_SESSION=" + run.script.string());
@@ -63,7 +64,8 @@ ProgramOutcome RunScripted(const ProgramRun& run) {
   const std::filesystem::path log = run.outputs / "program.log";
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
 
   std::vector<std::string> env = Environment(run);

@@ -8,27 +8,35 @@ namespace showcase {
 
 namespace fs = std::filesystem;
 
-void Summary::Ran(const std::string& step, const std::string& what) { entries_.push_back({"ran", step, what}); }
+void Summary::Ran(const std::string& step, const std::string& what) {
+  entries_.push_back({"ran", step, what});
+}
 
 void Summary::Skipped(const std::string& step, const std::string& why) {
   entries_.push_back({"skipped", step, why});
 }
 
-void Summary::Failed(const std::string& step, const std::string& why) { entries_.push_back({"FAILED", step, why}); }
+void Summary::Failed(const std::string& step, const std::string& why) {
+  entries_.push_back({"FAILED", step, why});
+}
 
 bool Summary::AnyFailed() const {
-  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.status == "FAILED"; });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const Entry& e) { return e.status == "FAILED"; });
 }
 
 std::string Summary::Text(const fs::path& out, const fs::path& machine) const {
   std::ostringstream text;
-  text << "Pandrel suite showcase: the plug-ins in the simulated drawing host and the table program,\n"
+  text << "Pandrel suite showcase: the plug-ins in the simulated drawing host and the table "
+          "program,\n"
           "driven by scripted desktop sessions (showcase/scenarios/).\n\n";
   for (const Entry& e : entries_) {
-    text << std::left << std::setw(8) << e.status << " " << std::setw(14) << e.step << " " << e.text << "\n";
+    text << std::left << std::setw(8) << e.status << " " << std::setw(14) << e.step << " " << e.text
+         << "\n";
   }
   std::vector<std::string> files;
-  for (auto it = fs::recursive_directory_iterator(out); it != fs::recursive_directory_iterator(); ++it) {
+  for (auto it = fs::recursive_directory_iterator(out); it != fs::recursive_directory_iterator();
+       ++it) {
     if (it->path() == machine) {
       it.disable_recursion_pending();
       continue;
@@ -38,8 +46,8 @@ std::string Summary::Text(const fs::path& out, const fs::path& machine) const {
     }
   }
   std::sort(files.begin(), files.end());
-  text << "\nFiles in " << out.filename().string() << "/ (the simulated machine is in " << machine.filename().string()
-       << "/):\n";
+  text << "\nFiles in " << out.filename().string() << "/ (the simulated machine is in "
+       << machine.filename().string() << "/):\n";
   for (const std::string& file : files) text << "  " << file << "\n";
   return text.str();
 }

@@ -26,9 +26,11 @@ void BringOutExport(const fs::path& exported, const fs::path& outputs) {
                                          static_cast<unsigned char>(bytes[i + 1]) << 8));
   }
   const int size = static_cast<int>(text.size());
-  const int count = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  const int count =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<size_t>(count > 0 ? count : 0), '\0');
-  if (count > 0) WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), count, nullptr, nullptr);
+  if (count > 0)
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), count, nullptr, nullptr);
   fs::path readable = outputs / exported.filename();
   readable.replace_extension(".utf8.txt");
   std::ofstream(readable, std::ios::binary) << utf8;

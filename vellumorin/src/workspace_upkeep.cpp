@@ -27,15 +27,13 @@ void WorkspaceUpkeep::RunFirstRun(const UpkeepRequests& requests, const PartnerP
   if (!VersionRequested(requests) || !partner.IsInstalled()) return;
   ImportVersionWorkspace(m_app);
   ShowWorkspaceBar(m_app);
-  for (long major = UpkeepRequests::kFirstVersion; major <= UpkeepRequests::kLastVersion;
-       ++major) {
+  for (long major = UpkeepRequests::kFirstVersion; major <= UpkeepRequests::kLastVersion; ++major) {
     if (requests.Asks(major) && m_app.GetMajorVersion() == major) UpkeepRequests::Reset(major);
   }
 }
 
 bool WorkspaceUpkeep::VersionRequested(const UpkeepRequests& requests) {
-  for (long major = UpkeepRequests::kFirstVersion; major <= UpkeepRequests::kLastVersion;
-       ++major) {
+  for (long major = UpkeepRequests::kFirstVersion; major <= UpkeepRequests::kLastVersion; ++major) {
     if (requests.Asks(major) && m_app.GetMajorVersion() == major) return true;
   }
   return false;

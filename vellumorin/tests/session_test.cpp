@@ -19,15 +19,16 @@ TEST_F(Session, BeginRegistersTheSinkAndEndUnregistersIt) {
   const auto loading = CallsOf([&] {
     plugin = std::make_unique<hostsim::com::LoadedPlugin>(session, VELLUMORIN_PLUGIN_PATH);
   });
-  EXPECT_CALLS(loading, {"plugin.AttachPlugin()", "plugin.AttachApplication(HostApplication)",
-                         "plugin.BeginSession()", "HostApplication.RegisterEventSink(foreign object)"});
+  EXPECT_CALLS(loading,
+               {"plugin.AttachPlugin()", "plugin.AttachApplication(HostApplication)",
+                "plugin.BeginSession()", "HostApplication.RegisterEventSink(foreign object)"});
   ASSERT_EQ(session->sinks().size(), 1u);
   const LONG cookie = session->sinks().front().first;
 
-  EXPECT_CALLS(CallsOf([&] { plugin->unload(); }),
-               {"plugin.EndSession()",
-                "HostApplication.UnregisterEventSink(" + std::to_string(cookie) + ")",
-                "plugin.DetachApplication()", "plugin.Release()"});
+  EXPECT_CALLS(
+      CallsOf([&] { plugin->unload(); }),
+      {"plugin.EndSession()", "HostApplication.UnregisterEventSink(" + std::to_string(cookie) + ")",
+       "plugin.DetachApplication()", "plugin.Release()"});
   EXPECT_TRUE(session->sinks().empty());
   EXPECT_TRUE(ShownBoxes().empty());
 }

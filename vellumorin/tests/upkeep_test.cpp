@@ -41,10 +41,10 @@ TEST_F(Upkeep, FirstRunImportsShowsResetsThenKeepsTheBarWithoutSecondImport) {
   InstallPartner(PartnerFolder::Plugins64);
   InstallWorkspaceFiles();
 
-  EXPECT_CALLS(SendUpkeep(), {kEvent, kFolder, kFolder, kMajor,                  // request test
+  EXPECT_CALLS(SendUpkeep(), {kEvent, kFolder, kFolder, kMajor,  // request test
                               kMajor, kManager, Import("rbw8.cdws"), kBars, kItem, kShow,
-                              kMajor,                                            // key reset
-                              kBars, kItem, kShow});                             // upkeep
+                              kMajor,                 // key reset
+                              kBars, kItem, kShow});  // upkeep
   EXPECT_EQ(ReadKey("x8"), "0");
   EXPECT_EQ(WorkspaceBarVisible(), true);
 
@@ -65,9 +65,9 @@ TEST_F(Upkeep, RequestWithoutPartnerStaysAndTheBarIsDeleted) {
 
   // Once the partner is there, the next event serves the pending request.
   InstallPartner(PartnerFolder::Plugins);
-  EXPECT_CALLS(SendUpkeep(), {kEvent, kFolder, kFolder, kMajor, kMajor, kManager,
-                              Import("rbw7.cdws"), kBars, kItem, kShow, kMajor, kBars, kItem,
-                              kShow});
+  EXPECT_CALLS(SendUpkeep(),
+               {kEvent, kFolder, kFolder, kMajor, kMajor, kManager, Import("rbw7.cdws"), kBars,
+                kItem, kShow, kMajor, kBars, kItem, kShow});
   EXPECT_EQ(ReadKey("x7"), "0");
   EXPECT_EQ(WorkspaceBarVisible(), true);
 }
@@ -125,15 +125,13 @@ TEST_P(UpkeepByVersion, ImportsTheVersionWorkspaceOnceAndResetsOnlyItsOwnKey) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, UpkeepByVersion,
-                         testing::Values(VersionCase{13, "rbw7.xslt", false},
-                                         VersionCase{14, "rbw7.xslt", true},
-                                         VersionCase{15, "rbw7.xslt", true},
-                                         VersionCase{16, "rbw7.xslt", true},
-                                         VersionCase{17, "rbw7.cdws", true},
-                                         VersionCase{18, "rbw8.cdws", true},
-                                         VersionCase{19, "rbw8.cdws", false}),
-                         [](const auto& info) { return std::to_string(info.param.major); });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, UpkeepByVersion,
+    testing::Values(VersionCase{13, "rbw7.xslt", false}, VersionCase{14, "rbw7.xslt", true},
+                    VersionCase{15, "rbw7.xslt", true}, VersionCase{16, "rbw7.xslt", true},
+                    VersionCase{17, "rbw7.cdws", true}, VersionCase{18, "rbw8.cdws", true},
+                    VersionCase{19, "rbw8.cdws", false}),
+    [](const auto& info) { return std::to_string(info.param.major); });
 
 // The value of "x5" on host version 15, the partner installed and the bar there.
 struct RequestCase {
@@ -156,9 +154,8 @@ TEST_P(UpkeepRequestValue, AsksOnlyWhenTheValueReadsAsOne) {
 
   const auto calls = SendUpkeep();
   if (c.asks) {
-    EXPECT_CALLS(calls, {kEvent, kFolder, kFolder, kMajor, kMajor, kManager,
-                         Import("rbw7.xslt"), kBars, kItem, kShow, kMajor, kBars, kItem,
-                         kShow});
+    EXPECT_CALLS(calls, {kEvent, kFolder, kFolder, kMajor, kMajor, kManager, Import("rbw7.xslt"),
+                         kBars, kItem, kShow, kMajor, kBars, kItem, kShow});
     EXPECT_EQ(ReadKey("x5"), "0");
   } else {
     std::vector<std::string> expected = {kEvent, kFolder, kFolder};
@@ -208,9 +205,9 @@ TEST_P(UpkeepPartner, FirstRunAndUpkeepFollowThePartnerFile) {
   AddWorkspaceBar(false);
 
   if (c.installed) {
-    EXPECT_CALLS(SendUpkeep(), {kEvent, kFolder, kFolder, kMajor, kMajor, kManager,
-                                Import("rbw8.cdws"), kBars, kItem, kShow, kMajor, kBars, kItem,
-                                kShow});
+    EXPECT_CALLS(SendUpkeep(),
+                 {kEvent, kFolder, kFolder, kMajor, kMajor, kManager, Import("rbw8.cdws"), kBars,
+                  kItem, kShow, kMajor, kBars, kItem, kShow});
     EXPECT_EQ(ReadKey("x8"), "0");
     EXPECT_EQ(WorkspaceBarVisible(), true);
   } else {
@@ -232,11 +229,12 @@ TEST_F(Upkeep, PartnerUnderAnotherNameOrFolderDoesNotCount) {
   WriteSettings("[MAIN]\nx8=1\n");
   InstallWorkspaceFiles();
   AddWorkspaceBar(true);
-  std::filesystem::create_directories(HostFile(
-      u"c:\\Program Files\\Corel\\Graphics\\Programs\\Plugins"));
+  std::filesystem::create_directories(
+      HostFile(u"c:\\Program Files\\Corel\\Graphics\\Programs\\Plugins"));
   std::ofstream(HostFile(u"c:\\Program Files\\Corel\\Graphics\\Programs\\Plugins\\vellumor.cpg"))
       << "x";
-  std::filesystem::create_directories(HostFile(u"c:\\Program Files\\Corel\\Graphics\\vellumor_2.cpg"));
+  std::filesystem::create_directories(
+      HostFile(u"c:\\Program Files\\Corel\\Graphics\\vellumor_2.cpg"));
 
   EXPECT_CALLS(SendUpkeep(), {kEvent, kFolder, kFolder, kMajor, kBars, kItem, kDelete});
   EXPECT_EQ(ReadKey("x8"), "1");
@@ -269,8 +267,8 @@ TEST_F(Upkeep, FailedFirstRunImportEndsTheEventWithoutResetOrUpkeep) {
   InstallPartner(PartnerFolder::Plugins);
   AddWorkspaceBar(false);  // the upkeep would show it; it must not run
 
-  EXPECT_CALLS(SendUpkeep(), {kEvent, kFolder, kFolder, kMajor, kMajor, kManager,
-                              Import("rbw8.cdws")});
+  EXPECT_CALLS(SendUpkeep(),
+               {kEvent, kFolder, kFolder, kMajor, kMajor, kManager, Import("rbw8.cdws")});
   EXPECT_TRUE(Failed(*session, Import("rbw8.cdws")));
   EXPECT_FALSE(Failed(*session, kEvent));
   EXPECT_EQ(ReadKey("x8"), "1");
@@ -307,8 +305,8 @@ TEST_P(UpkeepBrokenWorkspace, FailedReimportEndsTheEventQuietly) {
     std::ofstream(HostFile(u"c:\\pandrel\\rbw8.cdws")) << *GetParam().content;
   }
 
-  EXPECT_CALLS(SendUpkeep(), {kEvent, kFolder, kFolder, kBars, kItem, kMajor, kManager,
-                              Import("rbw8.cdws")});
+  EXPECT_CALLS(SendUpkeep(),
+               {kEvent, kFolder, kFolder, kBars, kItem, kMajor, kManager, Import("rbw8.cdws")});
   EXPECT_TRUE(Failed(*session, Import("rbw8.cdws")));
   EXPECT_FALSE(Failed(*session, kEvent));
   EXPECT_EQ(WorkspaceBarVisible(), std::nullopt);
@@ -317,8 +315,7 @@ TEST_P(UpkeepBrokenWorkspace, FailedReimportEndsTheEventQuietly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UpkeepBrokenWorkspace,
-    testing::Values(BrokenWorkspaceCase{"Missing", std::nullopt},
-                    BrokenWorkspaceCase{"Empty", ""},
+    testing::Values(BrokenWorkspaceCase{"Missing", std::nullopt}, BrokenWorkspaceCase{"Empty", ""},
                     BrokenWorkspaceCase{"NotAWorkspace", "bar \"www.pandrel.example\" visible\n"},
                     BrokenWorkspaceCase{"Binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -339,8 +336,9 @@ TEST_F(Upkeep, ShippedWorkspaceFilesBringTheBar) {
   InstallWorkspaceFiles();
   for (const char16_t* file :
        {u"c:\\pandrel\\rbw7.xslt", u"c:\\pandrel\\rbw7.cdws", u"c:\\pandrel\\rbw8.cdws"}) {
-    if (WorkspaceBarVisible()) session->app().commandBars().remove(
-        *session->app().commandBars().findByName(u"www.pandrel.example"));
+    if (WorkspaceBarVisible())
+      session->app().commandBars().remove(
+          *session->app().commandBars().findByName(u"www.pandrel.example"));
     session->app().importWorkspace(file);
     EXPECT_EQ(WorkspaceBarVisible(), true);
   }
@@ -355,21 +353,20 @@ TEST_F(Upkeep, OtherEventsDoNothing) {
   AddWorkspaceBar(false);
   using hostsim::com::sendEvent;
 
-  EXPECT_CALLS(CallsOf([&] { hostsim::com::sendEnableCommands(*session); }),
-               {"plugin.Invoke(17)"});
+  EXPECT_CALLS(CallsOf([&] { hostsim::com::sendEnableCommands(*session); }), {"plugin.Invoke(17)"});
   EXPECT_CALLS(CallsOf([&] { sendEvent(*session, 19, {}); }), {"plugin.Invoke(19)"});
   EXPECT_CALLS(CallsOf([&] { hostsim::com::sendCommand(*session, u"vellumor.cmd"); }),
                {R"(plugin.Invoke(20, "vellumor.cmd"))"});
   EXPECT_CALLS(CallsOf([&] {
-                 sendEvent(*session, CommandEvent, {_variant_t(u"vellumor.cmd"), _variant_t(static_cast<LONG>(2))});
+                 sendEvent(*session, CommandEvent,
+                           {_variant_t(u"vellumor.cmd"), _variant_t(static_cast<LONG>(2))});
                }),
                {R"(plugin.Invoke(20, "vellumor.cmd", 2))"});
   const VARIANT_BOOL sentinel = 7;
   VARIANT_BOOL flag = 0;
-  EXPECT_CALLS(CallsOf([&] {
-                 flag = hostsim::com::askCommandState(*session, u"vellumor.cmd", sentinel);
-               }),
-               {R"(plugin.Invoke(21, "vellumor.cmd", &bool, 0))"});
+  EXPECT_CALLS(
+      CallsOf([&] { flag = hostsim::com::askCommandState(*session, u"vellumor.cmd", sentinel); }),
+      {R"(plugin.Invoke(21, "vellumor.cmd", &bool, 0))"});
   EXPECT_EQ(flag, sentinel);
   EXPECT_EQ(ReadKey("x8"), "1");
   EXPECT_EQ(WorkspaceBarVisible(), false);

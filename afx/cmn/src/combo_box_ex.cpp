@@ -31,7 +31,8 @@ BOOL CComboBoxEx::SetItem(const COMBOBOXEXITEM* item) {
 
 CImageList* CComboBoxEx::SetImageList(CImageList* list) {
   const LPARAM handle = reinterpret_cast<LPARAM>(list != nullptr ? list->GetSafeHandle() : nullptr);
-  return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(CBEM_SETIMAGELIST, 0, handle)));
+  return CImageList::FromHandle(
+      reinterpret_cast<HIMAGELIST>(SendMessage(CBEM_SETIMAGELIST, 0, handle)));
 }
 
 CImageList* CComboBoxEx::GetImageList() const {

@@ -27,7 +27,9 @@ Wrappers& Unowned() {
 
 }  // namespace
 
-CImageList::~CImageList() { DeleteImageList(); }
+CImageList::~CImageList() {
+  DeleteImageList();
+}
 
 CImageList* PASCAL CImageList::FromHandle(HIMAGELIST list) {
   if (list == nullptr) return nullptr;
@@ -109,9 +111,9 @@ BOOL CImageList::Draw(CDC* dc, int index, POINT point, UINT style) {
   return ImageList_Draw(m_hImageList, index, dc->GetSafeHdc(), point.x, point.y, style);
 }
 
-BOOL CImageList::DrawEx(CDC* dc, int index, POINT point, SIZE size, COLORREF background, COLORREF foreground,
-                        UINT style) {
+BOOL CImageList::DrawEx(CDC* dc, int index, POINT point, SIZE size, COLORREF background,
+                        COLORREF foreground, UINT style) {
   if (dc == nullptr) return FALSE;
-  return ImageList_DrawEx(m_hImageList, index, dc->GetSafeHdc(), point.x, point.y, size.cx, size.cy, background,
-                          foreground, style);
+  return ImageList_DrawEx(m_hImageList, index, dc->GetSafeHdc(), point.x, point.y, size.cx, size.cy,
+                          background, foreground, style);
 }

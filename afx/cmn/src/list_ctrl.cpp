@@ -16,7 +16,8 @@ BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 // ---- Columns ----
 
 int CListCtrl::InsertColumn(int column, const LVCOLUMN* info) {
-  return static_cast<int>(SendMessage(LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(info)));
+  return static_cast<int>(
+      SendMessage(LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(info)));
 }
 
 int CListCtrl::InsertColumn(int column, LPCWSTR heading, int format, int width, int subItem) {
@@ -40,11 +41,13 @@ BOOL CListCtrl::DeleteColumn(int column) {
 }
 
 BOOL CListCtrl::GetColumn(int column, LVCOLUMN* info) const {
-  return static_cast<BOOL>(SendMessage(LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(info)));
+  return static_cast<BOOL>(
+      SendMessage(LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(info)));
 }
 
 BOOL CListCtrl::SetColumn(int column, const LVCOLUMN* info) {
-  return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(info)));
+  return static_cast<BOOL>(
+      SendMessage(LVM_SETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(info)));
 }
 
 int CListCtrl::GetColumnWidth(int column) const {
@@ -52,7 +55,8 @@ int CListCtrl::GetColumnWidth(int column) const {
 }
 
 BOOL CListCtrl::SetColumnWidth(int column, int cx) {
-  return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(cx, 0)));
+  return static_cast<BOOL>(
+      SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(cx, 0)));
 }
 
 // The header belongs to the list view; an object bound to it is used when there is one,
@@ -70,19 +74,24 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
 
 // ---- Items ----
 
-int CListCtrl::GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
+int CListCtrl::GetItemCount() const {
+  return static_cast<int>(SendMessage(LVM_GETITEMCOUNT));
+}
 
 int CListCtrl::InsertItem(const LVITEM* item) {
   return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(item)));
 }
 
-int CListCtrl::InsertItem(int index, LPCWSTR text) { return InsertItem(LVIF_TEXT, index, text, 0, 0, 0, 0); }
+int CListCtrl::InsertItem(int index, LPCWSTR text) {
+  return InsertItem(LVIF_TEXT, index, text, 0, 0, 0, 0);
+}
 
 int CListCtrl::InsertItem(int index, LPCWSTR text, int image) {
   return InsertItem(LVIF_TEXT | LVIF_IMAGE, index, text, 0, 0, image, 0);
 }
 
-int CListCtrl::InsertItem(UINT mask, int index, LPCWSTR text, UINT state, UINT stateMask, int image, LPARAM lParam) {
+int CListCtrl::InsertItem(UINT mask, int index, LPCWSTR text, UINT state, UINT stateMask, int image,
+                          LPARAM lParam) {
   LVITEM item{};
   item.mask = mask;
   item.iItem = index;
@@ -94,9 +103,13 @@ int CListCtrl::InsertItem(UINT mask, int index, LPCWSTR text, UINT state, UINT s
   return InsertItem(&item);
 }
 
-BOOL CListCtrl::DeleteItem(int index) { return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(index))); }
+BOOL CListCtrl::DeleteItem(int index) {
+  return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(index)));
+}
 
-BOOL CListCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
+BOOL CListCtrl::DeleteAllItems() {
+  return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS));
+}
 
 BOOL CListCtrl::GetItem(LVITEM* item) const {
   return static_cast<BOOL>(SendMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(item)));
@@ -106,8 +119,8 @@ BOOL CListCtrl::SetItem(const LVITEM* item) {
   return static_cast<BOOL>(SendMessage(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(item)));
 }
 
-BOOL CListCtrl::SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask,
-                        LPARAM lParam) {
+BOOL CListCtrl::SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state,
+                        UINT stateMask, LPARAM lParam) {
   LVITEM item{};
   item.mask = mask;
   item.iItem = index;
@@ -137,14 +150,16 @@ int CListCtrl::GetItemText(int index, int subItem, LPWSTR text, int length) cons
   item.iSubItem = subItem;
   item.pszText = text;
   item.cchTextMax = length;
-  return static_cast<int>(SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)));
+  return static_cast<int>(
+      SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)));
 }
 
 BOOL CListCtrl::SetItemText(int index, int subItem, LPCWSTR text) {
   LVITEM item{};
   item.iSubItem = subItem;
   item.pszText = const_cast<LPWSTR>(text);
-  return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)));
+  return static_cast<BOOL>(
+      SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)));
 }
 
 DWORD_PTR CListCtrl::GetItemData(int index) const {
@@ -160,11 +175,13 @@ BOOL CListCtrl::SetItemData(int index, DWORD_PTR data) {
 }
 
 UINT CListCtrl::GetItemState(int index, UINT mask) const {
-  return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(index), static_cast<LPARAM>(mask)));
+  return static_cast<UINT>(
+      SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(index), static_cast<LPARAM>(mask)));
 }
 
 BOOL CListCtrl::SetItemState(int index, LVITEM* item) {
-  return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
+  return static_cast<BOOL>(
+      SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 
 BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask) {
@@ -175,7 +192,8 @@ BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask) {
 }
 
 int CListCtrl::FindItem(LVFINDINFO* find, int start) const {
-  return static_cast<int>(SendMessage(LVM_FINDITEMW, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(find)));
+  return static_cast<int>(
+      SendMessage(LVM_FINDITEMW, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(find)));
 }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
@@ -185,10 +203,13 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
 // ---- Selection ----
 
 int CListCtrl::GetNextItem(int index, int flags) const {
-  return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(index), MAKELPARAM(flags, 0)));
+  return static_cast<int>(
+      SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(index), MAKELPARAM(flags, 0)));
 }
 
-UINT CListCtrl::GetSelectedCount() const { return static_cast<UINT>(SendMessage(LVM_GETSELECTEDCOUNT)); }
+UINT CListCtrl::GetSelectedCount() const {
+  return static_cast<UINT>(SendMessage(LVM_GETSELECTEDCOUNT));
+}
 
 POSITION CListCtrl::GetFirstSelectedItemPosition() const {
   const int first = GetNextItem(-1, LVNI_SELECTED);
@@ -202,7 +223,9 @@ int CListCtrl::GetNextSelectedItem(POSITION& position) const {
   return item;
 }
 
-int CListCtrl::GetSelectionMark() const { return static_cast<int>(SendMessage(LVM_GETSELECTIONMARK)); }
+int CListCtrl::GetSelectionMark() const {
+  return static_cast<int>(SendMessage(LVM_GETSELECTIONMARK));
+}
 
 int CListCtrl::SetSelectionMark(int index) {
   return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, static_cast<LPARAM>(index)));
@@ -213,14 +236,15 @@ int CListCtrl::SetSelectionMark(int index) {
 BOOL CListCtrl::GetItemRect(int index, LPRECT rect, UINT code) const {
   if (rect == nullptr) return FALSE;
   rect->left = static_cast<LONG>(code);
-  return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
+  return static_cast<BOOL>(
+      SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
 }
 
 BOOL CListCtrl::GetSubItemRect(int index, int subItem, int area, CRect& rect) const {
   rect.top = subItem;
   rect.left = area;
-  return static_cast<BOOL>(
-      SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(static_cast<RECT*>(&rect))));
+  return static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(index),
+                                       reinterpret_cast<LPARAM>(static_cast<RECT*>(&rect))));
 }
 
 int CListCtrl::HitTest(LVHITTESTINFO* info) const {
@@ -240,22 +264,29 @@ int CListCtrl::SubItemHitTest(LPLVHITTESTINFO info) {
 }
 
 BOOL CListCtrl::EnsureVisible(int index, BOOL partialOk) {
-  return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), MAKELPARAM(partialOk, 0)));
+  return static_cast<BOOL>(
+      SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), MAKELPARAM(partialOk, 0)));
 }
 
 BOOL CListCtrl::Scroll(CSize size) {
   return static_cast<BOOL>(SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy));
 }
 
-int CListCtrl::GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
+int CListCtrl::GetTopIndex() const {
+  return static_cast<int>(SendMessage(LVM_GETTOPINDEX));
+}
 
-int CListCtrl::GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
+int CListCtrl::GetCountPerPage() const {
+  return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE));
+}
 
 BOOL CListCtrl::RedrawItems(int first, int last) {
   return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(first), last));
 }
 
-BOOL CListCtrl::Update(int index) { return static_cast<BOOL>(SendMessage(LVM_UPDATE, static_cast<WPARAM>(index))); }
+BOOL CListCtrl::Update(int index) {
+  return static_cast<BOOL>(SendMessage(LVM_UPDATE, static_cast<WPARAM>(index)));
+}
 
 int CListCtrl::GetStringWidth(LPCWSTR text) const {
   return static_cast<int>(SendMessage(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
@@ -263,31 +294,45 @@ int CListCtrl::GetStringWidth(LPCWSTR text) const {
 
 // ---- Looks ----
 
-DWORD CListCtrl::GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
+DWORD CListCtrl::GetExtendedStyle() const {
+  return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
+}
 
 DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
-  return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(exStyle)));
+  return static_cast<DWORD>(
+      SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(exStyle)));
 }
 
 CImageList* CListCtrl::GetImageList(int which) const {
-  return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, static_cast<WPARAM>(which))));
+  return CImageList::FromHandle(
+      reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, static_cast<WPARAM>(which))));
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* list, int which) {
   const LPARAM handle = reinterpret_cast<LPARAM>(list != nullptr ? list->GetSafeHandle() : nullptr);
-  return CImageList::FromHandle(
-      reinterpret_cast<HIMAGELIST>(SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(which), handle)));
+  return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
+      SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(which), handle)));
 }
 
-COLORREF CListCtrl::GetBkColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETBKCOLOR)); }
+COLORREF CListCtrl::GetBkColor() const {
+  return static_cast<COLORREF>(SendMessage(LVM_GETBKCOLOR));
+}
 
-BOOL CListCtrl::SetBkColor(COLORREF color) { return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, color)); }
+BOOL CListCtrl::SetBkColor(COLORREF color) {
+  return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, color));
+}
 
-COLORREF CListCtrl::GetTextColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETTEXTCOLOR)); }
+COLORREF CListCtrl::GetTextColor() const {
+  return static_cast<COLORREF>(SendMessage(LVM_GETTEXTCOLOR));
+}
 
-BOOL CListCtrl::SetTextColor(COLORREF color) { return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, color)); }
+BOOL CListCtrl::SetTextColor(COLORREF color) {
+  return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, color));
+}
 
-COLORREF CListCtrl::GetTextBkColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETTEXTBKCOLOR)); }
+COLORREF CListCtrl::GetTextBkColor() const {
+  return static_cast<COLORREF>(SendMessage(LVM_GETTEXTBKCOLOR));
+}
 
 BOOL CListCtrl::SetTextBkColor(COLORREF color) {
   return static_cast<BOOL>(SendMessage(LVM_SETTEXTBKCOLOR, 0, color));

@@ -20,4 +20,6 @@ CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
   return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_SETBUDDY, handle)));
 }
 
-CWnd* CSpinButtonCtrl::GetBuddy() const { return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY))); }
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+  return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
+}

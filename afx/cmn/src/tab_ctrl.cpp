@@ -10,10 +10,13 @@ BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 
 LONG CTabCtrl::InsertItem(int index, TCITEM* item) {
-  return static_cast<LONG>(SendMessage(TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
+  return static_cast<LONG>(
+      SendMessage(TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 
-LONG CTabCtrl::InsertItem(int index, LPCWSTR text) { return InsertItem(TCIF_TEXT, index, text, 0, 0); }
+LONG CTabCtrl::InsertItem(int index, LPCWSTR text) {
+  return InsertItem(TCIF_TEXT, index, text, 0, 0);
+}
 
 LONG CTabCtrl::InsertItem(int index, LPCWSTR text, int image) {
   return InsertItem(TCIF_TEXT | TCIF_IMAGE, index, text, image, 0);
@@ -34,5 +37,6 @@ CImageList* CTabCtrl::GetImageList() const {
 
 CImageList* CTabCtrl::SetImageList(CImageList* list) {
   const LPARAM handle = reinterpret_cast<LPARAM>(list != nullptr ? list->GetSafeHandle() : nullptr);
-  return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(TCM_SETIMAGELIST, 0, handle)));
+  return CImageList::FromHandle(
+      reinterpret_cast<HIMAGELIST>(SendMessage(TCM_SETIMAGELIST, 0, handle)));
 }

@@ -19,8 +19,9 @@ class CommonControls : public ::testing::Test {
 
   // Creates `host` as the test's top-level window.
   static void CreateHost(CWnd& host) {
-    ASSERT_TRUE(host.CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(CS_DBLCLKS, nullptr, GetSysColorBrush(COLOR_BTNFACE)),
-                              u"host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 900, 500, 420, 300, nullptr, nullptr));
+    ASSERT_TRUE(host.CreateEx(
+        WS_EX_TOPMOST, AfxRegisterWndClass(CS_DBLCLKS, nullptr, GetSysColorBrush(COLOR_BTNFACE)),
+        u"host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 900, 500, 420, 300, nullptr, nullptr));
   }
 
   // The screen pixel at `client` of `wnd`, after painting what waits.

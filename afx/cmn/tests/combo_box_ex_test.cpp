@@ -25,11 +25,13 @@ END_MESSAGE_MAP()
 // A 16-pixel-high strip of `count` solid images.
 HBITMAP Strip(int count) {
   BITMAPINFO info{};
-  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 16 * count, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  info.bmiHeader =
+      BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 16 * count, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   auto* pixels = static_cast<uint32_t*>(bits);
-  for (int i = 0; i < 16 * 16 * count; ++i) pixels[i] = 0x00FF0000u >> (8 * ((i % (16 * count)) / 16));
+  for (int i = 0; i < 16 * 16 * count; ++i)
+    pixels[i] = 0x00FF0000u >> (8 * ((i % (16 * count)) / 16));
   return bitmap;
 }
 
@@ -38,7 +40,8 @@ class ComboBoxEx : public CommonControls {
   void SetUp() override {
     CommonControls::SetUp();
     CreateHost(host);
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 150, 100), &host, kCornerCombo));
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 150, 100),
+                             &host, kCornerCombo));
     ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32, 0, 4));
     CBitmap strip;
     strip.Attach(Strip(3));
@@ -91,7 +94,8 @@ TEST_F(ComboBoxEx, TheUsersChoiceReachesTheParentAsTheControlsOwn) {
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(::GetParent(inner->GetSafeHwnd()), combo.GetSafeHwnd());
   // What the hosted combo box sends its parent when the user picks an item.
-  combo.SendMessage(WM_COMMAND, MAKEWPARAM(kCornerCombo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(inner->GetSafeHwnd()));
+  combo.SendMessage(WM_COMMAND, MAKEWPARAM(kCornerCombo, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(inner->GetSafeHwnd()));
   EXPECT_EQ(host.selectionChanges, 1);
 }
 

@@ -40,7 +40,8 @@ TEST(ImageListObject, AddsBitmapsAndDrawsThroughADeviceContext) {
   CBitmap strip;
   strip.Attach(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   auto* pixels = static_cast<uint32_t*>(bits);
-  for (int i = 0; i < 32; ++i) pixels[i] = (i % 8) < 4 ? 0x00FF00FFu : 0x000000FFu;  // magenta, blue
+  for (int i = 0; i < 32; ++i)
+    pixels[i] = (i % 8) < 4 ? 0x00FF00FFu : 0x000000FFu;  // magenta, blue
   EXPECT_EQ(list.Add(&strip, RGB(255, 0, 255)), 0);
   EXPECT_EQ(list.GetImageCount(), 2);
   EXPECT_EQ(list.Add(nullptr, RGB(0, 0, 0)), -1);

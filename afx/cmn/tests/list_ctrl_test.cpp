@@ -24,7 +24,8 @@ class CellList : public CListCtrl {
     if (column > 0) return GetSubItemRect(row, column, LVIR_BOUNDS, rect);
     if (!GetSubItemRect(row, 0, LVIR_BOUNDS, rect)) return FALSE;
     CRect next;
-    if (GetHeaderCtrl()->GetItemCount() > 1 && GetSubItemRect(row, 1, LVIR_BOUNDS, next)) rect.right = next.left;
+    if (GetHeaderCtrl()->GetItemCount() > 1 && GetSubItemRect(row, 1, LVIR_BOUNDS, next))
+      rect.right = next.left;
     return TRUE;
   }
 
@@ -33,7 +34,8 @@ class CellList : public CListCtrl {
     auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
     const DWORD stage = draw->nmcd.dwDrawStage;
     const int row = static_cast<int>(draw->nmcd.dwItemSpec);
-    stages.emplace_back(stage, (stage & CDDS_ITEM) ? row : -1, (stage & CDDS_SUBITEM) ? draw->iSubItem : -1);
+    stages.emplace_back(stage, (stage & CDDS_ITEM) ? row : -1,
+                        (stage & CDDS_SUBITEM) ? draw->iSubItem : -1);
     if (stage == CDDS_PREPAINT) {
       *result = CDRF_NOTIFYITEMDRAW;
     } else if (stage == CDDS_ITEMPREPAINT) {
@@ -92,13 +94,14 @@ class ListCtrl : public CommonControls {
  protected:
   template <typename List>
   void Fill(List& list) {
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(10, 10, 400, 260), &host,
-                            kListId));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS,
+                            CRect(10, 10, 400, 260), &host, kListId));
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     EXPECT_EQ(list.InsertColumn(0, u"序号", LVCFMT_CENTER, 40), 0);
     EXPECT_EQ(list.InsertColumn(1, u"内容", LVCFMT_CENTER, 60), 1);
     EXPECT_EQ(list.InsertColumn(2, u"内容1", LVCFMT_CENTER, 60), 2);
-    const char16_t* rows[][3] = {{u"1", u"apple", u"red"}, {u"2", u"a rather longer cell", u"x"}, {u"3", u"", u"z"}};
+    const char16_t* rows[][3] = {
+        {u"1", u"apple", u"red"}, {u"2", u"a rather longer cell", u"x"}, {u"3", u"", u"z"}};
     for (const auto& row : rows) {
       const int index = list.InsertItem(list.GetItemCount(), row[0]);
       list.SetItemText(index, 1, row[1]);
@@ -137,7 +140,8 @@ TEST_F(ListCtrl, OperationsReachTheListView) {
   list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
   EXPECT_EQ(host.itemChanges, 2);
   std::vector<int> selected;
-  for (POSITION pos = list.GetFirstSelectedItemPosition(); pos != nullptr;) selected.push_back(list.GetNextSelectedItem(pos));
+  for (POSITION pos = list.GetFirstSelectedItemPosition(); pos != nullptr;)
+    selected.push_back(list.GetNextSelectedItem(pos));
   EXPECT_EQ(selected, (std::vector<int>{0, 2}));
   EXPECT_EQ(list.GetSelectedCount(), 2u);
 
@@ -174,7 +178,8 @@ TEST_F(ListCtrl, ADerivedListDrawsEveryCellThroughReflection) {
       CRect cell;
       ASSERT_TRUE(list.GetCellRect(row, column, cell));
       const COLORREF expected = (row + column) % 2 == 0 ? kEven : kOdd;
-      EXPECT_EQ(PixelAt(list, CPoint(cell.left + 3, cell.top + 2)), expected) << row << "," << column;
+      EXPECT_EQ(PixelAt(list, CPoint(cell.left + 3, cell.top + 2)), expected)
+          << row << "," << column;
     }
   }
 
@@ -202,7 +207,8 @@ TEST_F(ListCtrl, HitTestingAndAutomaticWidths) {
   list.GetItemRect(2, &last, LVIR_BOUNDS);
   EXPECT_EQ(list.HitTest(CPoint(20, last.bottom + 5), &flags), -1);
 
-  for (int column = 1; column <= 2; ++column) ASSERT_TRUE(list.SetColumnWidth(column, LVSCW_AUTOSIZE));
+  for (int column = 1; column <= 2; ++column)
+    ASSERT_TRUE(list.SetColumnWidth(column, LVSCW_AUTOSIZE));
   EXPECT_EQ(list.GetColumnWidth(1), list.GetStringWidth(u"a rather longer cell") + 12);
   EXPECT_EQ(list.GetColumnWidth(2), list.GetStringWidth(u"red") + 12);
   EXPECT_EQ(list.GetColumnWidth(0), 40);

@@ -35,8 +35,8 @@ class SpinButton : public CommonControls {
     CreateHost(host);
     afx_test::DialogTemplate form(WS_POPUP | WS_VISIBLE, 120, 60, u"");
     form.Add(u"Edit", kRadiusEdit, ES_RIGHT | WS_BORDER, 42, 38, 33, 14)
-        .Add(UPDOWN_CLASSW, kRadiusSpin, UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 75, 38, 11,
-             14);
+        .Add(UPDOWN_CLASSW, kRadiusSpin,
+             UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 75, 38, 11, 14);
     ASSERT_TRUE(page.CreateIndirect(form.get(), &host));
   }
 
@@ -58,7 +58,8 @@ class SpinButton : public CommonControls {
 
 TEST_F(SpinButton, TheSpinWritesWholeNumbersIntoItsBuddy) {
   EXPECT_EQ(EditText(), CString(u"0.5"));
-  EXPECT_EQ(page.m_radiusSpin.GetBuddy()->GetSafeHwnd(), page.GetDlgItem(kRadiusEdit)->GetSafeHwnd());
+  EXPECT_EQ(page.m_radiusSpin.GetBuddy()->GetSafeHwnd(),
+            page.GetDlgItem(kRadiusEdit)->GetSafeHwnd());
   int lower = -1;
   int upper = -1;
   page.m_radiusSpin.GetRange32(lower, upper);

@@ -55,12 +55,14 @@ class CArray {
   void Copy(const CArray& other) { items_ = other.items_; }
   // Inserts `count` copies at `index`; an index past the end grows the array first.
   void InsertAt(INT_PTR index, ARG_TYPE element, INT_PTR count = 1) {
-    if (index < 0 || count < 0) throw std::out_of_range("CArray::InsertAt: negative index or count");
+    if (index < 0 || count < 0)
+      throw std::out_of_range("CArray::InsertAt: negative index or count");
     if (index > GetSize()) SetSize(index);
     items_.insert(items_.begin() + index, static_cast<size_t>(count), element);
   }
   void RemoveAt(INT_PTR index, INT_PTR count = 1) {
-    if (index < 0 || count < 0 || index + count > GetSize()) throw std::out_of_range("CArray::RemoveAt: outside the array");
+    if (index < 0 || count < 0 || index + count > GetSize())
+      throw std::out_of_range("CArray::RemoveAt: outside the array");
     items_.erase(items_.begin() + index, items_.begin() + index + count);
   }
 

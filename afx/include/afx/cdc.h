@@ -97,8 +97,8 @@ class CDC : public CObject {
   CSize GetTextExtent(LPCWSTR text, int count) const;
   CSize GetTextExtent(const CString& text) const;
   BOOL GetTextMetrics(LPTEXTMETRICW metrics) const;
-  BOOL DrawState(CPoint point, CSize size, LPCWSTR text, UINT flags, BOOL prefixText = TRUE, int textLength = 0,
-                 CBrush* brush = nullptr);
+  BOOL DrawState(CPoint point, CSize size, LPCWSTR text, UINT flags, BOOL prefixText = TRUE,
+                 int textLength = 0, CBrush* brush = nullptr);
 
   int GetClipBox(LPRECT rect) const;
   int SelectClipRgn(CRgn* region);

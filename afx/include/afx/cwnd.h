@@ -68,12 +68,13 @@ class CWnd : public CCmdTarget {
   HWND UnsubclassWindow();
 
   // ---- Creation and destruction ----
-  virtual BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                      UINT id, CCreateContext* context = nullptr);
-  virtual BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                        int width, int height, HWND parent, HMENU idOrMenu, LPVOID param = nullptr);
-  virtual BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
-                        CWnd* parent, UINT id, LPVOID param = nullptr);
+  virtual BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
+                      CWnd* parent, UINT id, CCreateContext* context = nullptr);
+  virtual BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
+                        int y, int width, int height, HWND parent, HMENU idOrMenu,
+                        LPVOID param = nullptr);
+  virtual BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                        const RECT& rect, CWnd* parent, UINT id, LPVOID param = nullptr);
   virtual BOOL DestroyWindow();
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   virtual void PreSubclassWindow();
@@ -100,15 +101,16 @@ class CWnd : public CCmdTarget {
                                         LRESULT* result);
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE) const;
+  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
+                                BOOL deep = TRUE) const;
   BOOL IsDialogMessage(MSG* msg);
 
   // Lays out the children with ids `first` to `last` around the client area and gives
   // the rest to the child `leftOver`. This framework has no control bars, so the whole
   // client area (`client`, when given) is left over. With reposQuery the rest goes into
   // `rect` and nothing moves; with reposExtra `rect` holds border widths kept free.
-  void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault, LPRECT rect = nullptr,
-                      LPCRECT client = nullptr, BOOL stretch = TRUE);
+  void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault,
+                      LPRECT rect = nullptr, LPCRECT client = nullptr, BOOL stretch = TRUE);
 
   // ---- Dialog initialisation data ----
   // Runs the initialisation data stored with dialog template `templateName` (list items,

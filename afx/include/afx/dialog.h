@@ -62,7 +62,8 @@ class CDialogEx : public CDialog {
  public:
   CDialogEx() = default;
   explicit CDialogEx(UINT templateId, CWnd* parent = nullptr) : CDialog(templateId, parent) {}
-  explicit CDialogEx(LPCWSTR templateName, CWnd* parent = nullptr) : CDialog(templateName, parent) {}
+  explicit CDialogEx(LPCWSTR templateName, CWnd* parent = nullptr)
+      : CDialog(templateName, parent) {}
 
   ~CDialogEx() override;
   void SetBackgroundColor(COLORREF color, BOOL repaint = TRUE);

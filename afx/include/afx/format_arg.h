@@ -20,8 +20,7 @@ class FormatArg {
   // Integers, characters, bools and enumerations; `bytes` keeps their own width so that a
   // negative value shown in hexadecimal has as many digits as its type.
   template <typename T>
-    requires std::is_integral_v<T> || std::is_enum_v<T>
-  FormatArg(T value) : bytes_(sizeof(T)) {
+  requires std::is_integral_v<T> || std::is_enum_v<T> FormatArg(T value) : bytes_(sizeof(T)) {
     if constexpr (std::is_enum_v<T>) {
       using U = std::underlying_type_t<T>;
       Set(static_cast<U>(value));
@@ -35,8 +34,11 @@ class FormatArg {
   FormatArg(const char* text) : kind_(Kind::Narrow), narrow_(text) {}
   FormatArg(const CString& text);
   template <typename T>
-    requires(!std::is_same_v<std::remove_cv_t<T>, char> && !std::is_same_v<std::remove_cv_t<T>, WCHAR>)
-  FormatArg(T* pointer) : kind_(Kind::Pointer), unsigned_(reinterpret_cast<uintptr_t>(pointer)), bytes_(sizeof(void*)) {}
+  requires(!std::is_same_v<std::remove_cv_t<T>, char> &&
+           !std::is_same_v<std::remove_cv_t<T>, WCHAR>) FormatArg(T* pointer)
+      : kind_(Kind::Pointer),
+        unsigned_(reinterpret_cast<uintptr_t>(pointer)),
+        bytes_(sizeof(void*)) {}
 
   Kind kind() const { return kind_; }
   int64_t AsSigned() const;

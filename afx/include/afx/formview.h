@@ -11,8 +11,8 @@ class CFormView : public CScrollView {
  public:
   // Creates the form from its template over `rect`, as child `id` of `parent`; visible when
   // `style` says so. FALSE when the template is missing or creation failed.
-  BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-              CCreateContext* context = nullptr) override;
+  BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+              UINT id, CCreateContext* context = nullptr) override;
   // Writes the members into the controls (UpdateData(FALSE)), then the view's update.
   void OnInitialUpdate() override;
   // Dialog keys (Tab, arrows, Enter, Escape) move between the form's controls.

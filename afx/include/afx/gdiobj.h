@@ -66,8 +66,8 @@ class CFont : public CGdiObject {
   static CFont* PASCAL FromHandle(HFONT font);
   operator HFONT() const { return static_cast<HFONT>(m_hObject); }
   BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                  BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                  BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName);
+                  BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                  BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName);
   BOOL CreateFontIndirect(const LOGFONTW* font);
   // A font of `pointSize` tenths of a point on the screen (or on `dc`).
   BOOL CreatePointFont(int pointSize, LPCWSTR faceName, CDC* dc = nullptr);

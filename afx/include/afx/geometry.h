@@ -57,7 +57,9 @@ class CSize : public tagSIZE {
   constexpr CPoint operator-(POINT p) const { return CPoint(cx - p.x, cy - p.y); }
 };
 
-constexpr CSize CPoint::operator-(POINT p) const { return CSize(x - p.x, y - p.y); }
+constexpr CSize CPoint::operator-(POINT p) const {
+  return CSize(x - p.x, y - p.y);
+}
 
 class CRect : public tagRECT {
  public:
@@ -65,8 +67,10 @@ class CRect : public tagRECT {
   constexpr CRect(int l, int t, int r, int b) : tagRECT{l, t, r, b} {}
   constexpr CRect(const RECT& r) : tagRECT(r) {}
   constexpr CRect(const RECT* r) : tagRECT(r ? *r : RECT{0, 0, 0, 0}) {}
-  constexpr CRect(POINT topLeft, SIZE size) : tagRECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
-  constexpr CRect(POINT topLeft, POINT bottomRight) : tagRECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
+  constexpr CRect(POINT topLeft, SIZE size)
+      : tagRECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
+  constexpr CRect(POINT topLeft, POINT bottomRight)
+      : tagRECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
   constexpr int Width() const { return right - left; }
   constexpr int Height() const { return bottom - top; }
@@ -82,24 +86,32 @@ class CRect : public tagRECT {
   // Empty: no area (width or height not positive). Null: all four edges 0.
   constexpr BOOL IsRectEmpty() const { return right <= left || bottom <= top; }
   constexpr BOOL IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
-  constexpr BOOL PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  constexpr BOOL PtInRect(POINT p) const {
+    return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+  }
   constexpr BOOL EqualRect(const RECT* r) const {
     return r && left == r->left && top == r->top && right == r->right && bottom == r->bottom;
   }
 
   void SetRect(int l, int t, int r, int b) { left = l, top = t, right = r, bottom = b; }
-  void SetRect(POINT topLeft, POINT bottomRight) { SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y); }
+  void SetRect(POINT topLeft, POINT bottomRight) {
+    SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+  }
   void SetRectEmpty() { SetRect(0, 0, 0, 0); }
   void CopyRect(const RECT* r) {
     if (r) *static_cast<RECT*>(this) = *r;
   }
   void InflateRect(int dx, int dy) { left -= dx, top -= dy, right += dx, bottom += dy; }
   void InflateRect(SIZE s) { InflateRect(s.cx, s.cy); }
-  void InflateRect(const RECT* r) { left -= r->left, top -= r->top, right += r->right, bottom += r->bottom; }
+  void InflateRect(const RECT* r) {
+    left -= r->left, top -= r->top, right += r->right, bottom += r->bottom;
+  }
   void InflateRect(int l, int t, int r, int b) { left -= l, top -= t, right += r, bottom += b; }
   void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
   void DeflateRect(SIZE s) { InflateRect(-s.cx, -s.cy); }
-  void DeflateRect(const RECT* r) { left += r->left, top += r->top, right -= r->right, bottom -= r->bottom; }
+  void DeflateRect(const RECT* r) {
+    left += r->left, top += r->top, right -= r->right, bottom -= r->bottom;
+  }
   void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
   void OffsetRect(int dx, int dy) { left += dx, top += dy, right += dx, bottom += dy; }
   void OffsetRect(POINT p) { OffsetRect(p.x, p.y); }
@@ -179,14 +191,22 @@ inline BOOL CRect::SubtractRect(const RECT* a, const RECT* b) {
       SetRectEmpty();
       return FALSE;
     }
-    if (fullWidth && overlap.top == r.top) r.top = overlap.bottom;
-    else if (fullWidth && overlap.bottom == r.bottom) r.bottom = overlap.top;
-    else if (fullHeight && overlap.left == r.left) r.left = overlap.right;
-    else if (fullHeight && overlap.right == r.right) r.right = overlap.left;
+    if (fullWidth && overlap.top == r.top)
+      r.top = overlap.bottom;
+    else if (fullWidth && overlap.bottom == r.bottom)
+      r.bottom = overlap.top;
+    else if (fullHeight && overlap.left == r.left)
+      r.left = overlap.right;
+    else if (fullHeight && overlap.right == r.right)
+      r.right = overlap.left;
   }
   *this = r;
   return TRUE;
 }
 
-inline CRect CPoint::operator+(const RECT& r) const { return CRect(r) + *this; }
-inline CRect CPoint::operator-(const RECT& r) const { return CRect(r) - *this; }
+inline CRect CPoint::operator+(const RECT& r) const {
+  return CRect(r) + *this;
+}
+inline CRect CPoint::operator-(const RECT& r) const {
+  return CRect(r) - *this;
+}

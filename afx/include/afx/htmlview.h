@@ -17,14 +17,15 @@ class CHtmlView : public CFormView {
   ~CHtmlView() override;
 
   // Creates the view and the browser control filling it.
-  BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-              CCreateContext* context = nullptr) override;
+  BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+              UINT id, CCreateContext* context = nullptr) override;
 
   // Opens `url`; the other arguments are accepted as the framework's are and not used.
-  void Navigate(LPCWSTR url, DWORD flags = 0, LPCWSTR targetFrameName = nullptr, LPCWSTR headers = nullptr,
-                LPVOID postedData = nullptr, DWORD postedDataLength = 0);
-  void Navigate2(LPCWSTR url, DWORD flags = 0, LPCWSTR targetFrameName = nullptr, LPCWSTR headers = nullptr,
-                 LPVOID postedData = nullptr, DWORD postedDataLength = 0);
+  void Navigate(LPCWSTR url, DWORD flags = 0, LPCWSTR targetFrameName = nullptr,
+                LPCWSTR headers = nullptr, LPVOID postedData = nullptr, DWORD postedDataLength = 0);
+  void Navigate2(LPCWSTR url, DWORD flags = 0, LPCWSTR targetFrameName = nullptr,
+                 LPCWSTR headers = nullptr, LPVOID postedData = nullptr,
+                 DWORD postedDataLength = 0);
   void GoBack();
   void GoForward();
   void Refresh();
@@ -35,7 +36,8 @@ class CHtmlView : public CFormView {
   virtual HRESULT OnGetHostInfo(DOCHOSTUIINFO* info);
   // The user asked for a context menu at `point` (screen). S_OK: the view handled it and
   // the control shows none; the default (S_FALSE) lets the control show its own.
-  virtual HRESULT OnShowContextMenu(DWORD id, LPPOINT point, LPUNKNOWN commandTarget, LPDISPATCH object);
+  virtual HRESULT OnShowContextMenu(DWORD id, LPPOINT point, LPUNKNOWN commandTarget,
+                                    LPDISPATCH object);
 
   void OnDraw(CDC* dc) override;
 

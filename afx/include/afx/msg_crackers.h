@@ -43,12 +43,14 @@ BOOL Enable(CCmdTarget* t, MsgCall& c) {
 }
 template <auto F>
 BOOL Activate(CCmdTarget* t, MsgCall& c) {
-  (Self<F>(t)->*F)(LOWORD(c.wParam), CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)), HIWORD(c.wParam) != 0);
+  (Self<F>(t)->*F)(LOWORD(c.wParam), CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)),
+                   HIWORD(c.wParam) != 0);
   return TRUE;
 }
 template <auto F>
 BOOL MouseActivate(CCmdTarget* t, MsgCall& c) {
-  c.result = (Self<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
+  c.result = (Self<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam),
+                              HIWORD(c.lParam));
   return TRUE;
 }
 // void fn(UINT flags, CPoint): mouse buttons and moves in client coordinates
@@ -59,12 +61,14 @@ BOOL Mouse(CCmdTarget* t, MsgCall& c) {
 }
 template <auto F>
 BOOL MouseWheel(CCmdTarget* t, MsgCall& c) {
-  c.result = (Self<F>(t)->*F)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)), CPoint(c.lParam));
+  c.result =
+      (Self<F>(t)->*F)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)), CPoint(c.lParam));
   return TRUE;
 }
 template <auto F>
 BOOL SetCursor(CCmdTarget* t, MsgCall& c) {
-  c.result = (Self<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
+  c.result = (Self<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam),
+                              HIWORD(c.lParam));
   return TRUE;
 }
 // void fn(CWnd*): WM_SETFOCUS, WM_KILLFOCUS
@@ -86,8 +90,9 @@ BOOL Timer(CCmdTarget* t, MsgCall& c) {
 }
 template <auto F>
 BOOL Scroll(CCmdTarget* t, MsgCall& c) {
-  (Self<F>(t)->*F)(LOWORD(c.wParam), HIWORD(c.wParam),
-                   reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam))));
+  (Self<F>(t)->*F)(
+      LOWORD(c.wParam), HIWORD(c.wParam),
+      reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam))));
   return TRUE;
 }
 template <auto F>
@@ -127,14 +132,16 @@ BOOL Result(CCmdTarget* t, MsgCall& c) {
 template <auto F>
 BOOL CtlColor(CCmdTarget* t, MsgCall& c) {
   const UINT kind = c.message - WM_CTLCOLORMSGBOX;
-  c.result = reinterpret_cast<LRESULT>((Self<F>(t)->*F)(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)),
-                                                         CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)), kind));
+  c.result = reinterpret_cast<LRESULT>(
+      (Self<F>(t)->*F)(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)),
+                       CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)), kind));
   return TRUE;
 }
 // HBRUSH fn(CDC*, UINT): a control's own reflected WM_CTLCOLORxxx; a null brush declines
 template <auto F>
 BOOL CtlColorReflect(CCmdTarget* t, MsgCall& c) {
-  const HBRUSH brush = (Self<F>(t)->*F)(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)), c.message - WM_CTLCOLORMSGBOX);
+  const HBRUSH brush = (Self<F>(t)->*F)(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)),
+                                        c.message - WM_CTLCOLORMSGBOX);
   c.result = reinterpret_cast<LRESULT>(brush);
   return brush != nullptr;
 }
@@ -172,7 +179,8 @@ BOOL ParentNotify(CCmdTarget* t, MsgCall& c) {
 #define ON_WM_SHOWWINDOW() AFX_WM_ENTRY(WM_SHOWWINDOW, ShowWindow<&ThisClass::OnShowWindow>)
 #define ON_WM_ENABLE() AFX_WM_ENTRY(WM_ENABLE, Enable<&ThisClass::OnEnable>)
 #define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, Activate<&ThisClass::OnActivate>)
-#define ON_WM_MOUSEACTIVATE() AFX_WM_ENTRY(WM_MOUSEACTIVATE, MouseActivate<&ThisClass::OnMouseActivate>)
+#define ON_WM_MOUSEACTIVATE() \
+  AFX_WM_ENTRY(WM_MOUSEACTIVATE, MouseActivate<&ThisClass::OnMouseActivate>)
 #define ON_WM_LBUTTONDOWN() AFX_WM_ENTRY(WM_LBUTTONDOWN, Mouse<&ThisClass::OnLButtonDown>)
 #define ON_WM_LBUTTONUP() AFX_WM_ENTRY(WM_LBUTTONUP, Mouse<&ThisClass::OnLButtonUp>)
 #define ON_WM_LBUTTONDBLCLK() AFX_WM_ENTRY(WM_LBUTTONDBLCLK, Mouse<&ThisClass::OnLButtonDblClk>)
@@ -196,20 +204,29 @@ BOOL ParentNotify(CCmdTarget* t, MsgCall& c) {
 #define ON_WM_HSCROLL() AFX_WM_ENTRY(WM_HSCROLL, Scroll<&ThisClass::OnHScroll>)
 #define ON_WM_VSCROLL() AFX_WM_ENTRY(WM_VSCROLL, Scroll<&ThisClass::OnVScroll>)
 #define ON_WM_CONTEXTMENU() AFX_WM_ENTRY(WM_CONTEXTMENU, ContextMenu<&ThisClass::OnContextMenu>)
-#define ON_WM_GETMINMAXINFO() AFX_WM_ENTRY(WM_GETMINMAXINFO, Struct<&ThisClass::OnGetMinMaxInfo, MINMAXINFO>)
-#define ON_WM_WINDOWPOSCHANGING() AFX_WM_ENTRY(WM_WINDOWPOSCHANGING, Struct<&ThisClass::OnWindowPosChanging, WINDOWPOS>)
-#define ON_WM_WINDOWPOSCHANGED() AFX_WM_ENTRY(WM_WINDOWPOSCHANGED, Struct<&ThisClass::OnWindowPosChanged, WINDOWPOS>)
+#define ON_WM_GETMINMAXINFO() \
+  AFX_WM_ENTRY(WM_GETMINMAXINFO, Struct<&ThisClass::OnGetMinMaxInfo, MINMAXINFO>)
+#define ON_WM_WINDOWPOSCHANGING() \
+  AFX_WM_ENTRY(WM_WINDOWPOSCHANGING, Struct<&ThisClass::OnWindowPosChanging, WINDOWPOS>)
+#define ON_WM_WINDOWPOSCHANGED() \
+  AFX_WM_ENTRY(WM_WINDOWPOSCHANGED, Struct<&ThisClass::OnWindowPosChanged, WINDOWPOS>)
 #define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, SysCommand<&ThisClass::OnSysCommand>)
 #define ON_WM_NCHITTEST() AFX_WM_ENTRY(WM_NCHITTEST, NcHitTest<&ThisClass::OnNcHitTest>)
 #define ON_WM_NCLBUTTONDOWN() AFX_WM_ENTRY(WM_NCLBUTTONDOWN, NcMouse<&ThisClass::OnNcLButtonDown>)
-#define ON_WM_NCLBUTTONDBLCLK() AFX_WM_ENTRY(WM_NCLBUTTONDBLCLK, NcMouse<&ThisClass::OnNcLButtonDblClk>)
+#define ON_WM_NCLBUTTONDBLCLK() \
+  AFX_WM_ENTRY(WM_NCLBUTTONDBLCLK, NcMouse<&ThisClass::OnNcLButtonDblClk>)
 #define ON_WM_QUERYDRAGICON() AFX_WM_ENTRY(WM_QUERYDRAGICON, Result<&ThisClass::OnQueryDragIcon>)
-#define ON_WM_QUERYENDSESSION() AFX_WM_ENTRY(WM_QUERYENDSESSION, Result<&ThisClass::OnQueryEndSession>)
+#define ON_WM_QUERYENDSESSION() \
+  AFX_WM_ENTRY(WM_QUERYENDSESSION, Result<&ThisClass::OnQueryEndSession>)
 #define ON_WM_GETDLGCODE() AFX_WM_ENTRY(WM_GETDLGCODE, Result<&ThisClass::OnGetDlgCode>)
 // One entry serves all the WM_CTLCOLORxxx messages.
 #define ON_WM_CTLCOLOR() AFX_WM_ENTRY(WM_CTLCOLOR, CtlColor<&ThisClass::OnCtlColor>)
-#define ON_WM_CTLCOLOR_REFLECT() AFX_WM_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, CtlColorReflect<&ThisClass::CtlColor>)
-#define ON_WM_DRAWITEM() AFX_WM_ENTRY(WM_DRAWITEM, OwnerItem<&ThisClass::OnDrawItem, DRAWITEMSTRUCT>)
-#define ON_WM_MEASUREITEM() AFX_WM_ENTRY(WM_MEASUREITEM, OwnerItem<&ThisClass::OnMeasureItem, MEASUREITEMSTRUCT>)
-#define ON_WM_CAPTURECHANGED() AFX_WM_ENTRY(WM_CAPTURECHANGED, CaptureChanged<&ThisClass::OnCaptureChanged>)
+#define ON_WM_CTLCOLOR_REFLECT() \
+  AFX_WM_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, CtlColorReflect<&ThisClass::CtlColor>)
+#define ON_WM_DRAWITEM() \
+  AFX_WM_ENTRY(WM_DRAWITEM, OwnerItem<&ThisClass::OnDrawItem, DRAWITEMSTRUCT>)
+#define ON_WM_MEASUREITEM() \
+  AFX_WM_ENTRY(WM_MEASUREITEM, OwnerItem<&ThisClass::OnMeasureItem, MEASUREITEMSTRUCT>)
+#define ON_WM_CAPTURECHANGED() \
+  AFX_WM_ENTRY(WM_CAPTURECHANGED, CaptureChanged<&ThisClass::OnCaptureChanged>)
 #define ON_WM_PARENTNOTIFY() AFX_WM_ENTRY(WM_PARENTNOTIFY, ParentNotify<&ThisClass::OnParentNotify>)

@@ -130,8 +130,8 @@ template <auto F>
 BOOL NotifyEx(CCmdTarget* t, MsgCall& c) {
   LRESULT result = 0;
   const NMHDR* header = reinterpret_cast<NMHDR*>(c.lParam);
-  const BOOL handled =
-      (Self<F>(t)->*F)(static_cast<UINT>(header->idFrom), reinterpret_cast<NMHDR*>(c.lParam), &result);
+  const BOOL handled = (Self<F>(t)->*F)(static_cast<UINT>(header->idFrom),
+                                        reinterpret_cast<NMHDR*>(c.lParam), &result);
   c.result = result;
   return handled;
 }
@@ -145,32 +145,40 @@ BOOL Message(CCmdTarget* t, MsgCall& c) {
 }  // namespace crack
 }  // namespace afx
 
-#define DECLARE_MESSAGE_MAP()                               \
- protected:                                                 \
-  static const AFX_MSGMAP* PASCAL GetThisMessageMap();      \
+#define DECLARE_MESSAGE_MAP()                          \
+ protected:                                            \
+  static const AFX_MSGMAP* PASCAL GetThisMessageMap(); \
   const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                          \
-  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }     \
-  const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap() {                              \
-    using ThisClass [[maybe_unused]] = theClass;                                        \
-    using TheBaseClass = baseClass;                                                     \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)             \
+  const AFX_MSGMAP* theClass::GetMessageMap() const {      \
+    return GetThisMessageMap();                            \
+  }                                                        \
+  const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap() { \
+    using ThisClass [[maybe_unused]] = theClass;           \
+    using TheBaseClass = baseClass;                        \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-#define END_MESSAGE_MAP()                                                                \
-  {0, 0, 0, 0, nullptr}};                                                                \
+#define END_MESSAGE_MAP()                                                                       \
+  { 0, 0, 0, 0, nullptr }                                                                       \
+  }                                                                                             \
+  ;                                                                                             \
   static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-  return &messageMap;                                                                    \
+  return &messageMap;                                                                           \
   }
 
 // Commands and control notifications (WM_COMMAND).
-#define ON_COMMAND(id, memberFxn) {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::crack::Void<&ThisClass::memberFxn>},
+#define ON_COMMAND(id, memberFxn) \
+  {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::crack::Void<&ThisClass::memberFxn>},
 #define ON_COMMAND_EX(id, memberFxn) \
   {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::crack::CommandEx<&ThisClass::memberFxn>},
-#define ON_COMMAND_RANGE(id, idLast, memberFxn) \
-  {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), &afx::crack::CommandRange<&ThisClass::memberFxn>},
-#define ON_CONTROL(code, id, memberFxn) {WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(id), &afx::crack::Void<&ThisClass::memberFxn>},
-#define ON_CONTROL_RANGE(code, id, idLast, memberFxn) \
-  {WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(idLast), &afx::crack::CommandRange<&ThisClass::memberFxn>},
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)        \
+  {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), \
+   &afx::crack::CommandRange<&ThisClass::memberFxn>},
+#define ON_CONTROL(code, id, memberFxn) \
+  {WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(id), &afx::crack::Void<&ThisClass::memberFxn>},
+#define ON_CONTROL_RANGE(code, id, idLast, memberFxn)    \
+  {WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(idLast), \
+   &afx::crack::CommandRange<&ThisClass::memberFxn>},
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
 #define ON_BN_SETFOCUS(id, memberFxn) ON_CONTROL(BN_SETFOCUS, id, memberFxn)
@@ -188,17 +196,20 @@ BOOL Message(CCmdTarget* t, MsgCall& c) {
 #define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
 
 // Notifications (WM_NOTIFY) from the control with that id.
-#define ON_NOTIFY(code, id, memberFxn) {WM_NOTIFY, (UINT)(code), (UINT)(id), (UINT)(id), &afx::crack::Notify<&ThisClass::memberFxn>},
-#define ON_NOTIFY_RANGE(code, id, idLast, memberFxn) \
-  {WM_NOTIFY, (UINT)(code), (UINT)(id), (UINT)(idLast), &afx::crack::NotifyRange<&ThisClass::memberFxn>},
+#define ON_NOTIFY(code, id, memberFxn) \
+  {WM_NOTIFY, (UINT)(code), (UINT)(id), (UINT)(id), &afx::crack::Notify<&ThisClass::memberFxn>},
+#define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)    \
+  {WM_NOTIFY, (UINT)(code), (UINT)(id), (UINT)(idLast), \
+   &afx::crack::NotifyRange<&ThisClass::memberFxn>},
 #define ON_NOTIFY_EX(code, id, memberFxn) \
   {WM_NOTIFY, (UINT)(code), (UINT)(id), (UINT)(id), &afx::crack::NotifyEx<&ThisClass::memberFxn>},
 
 // Notifications a control receives back from its parent.
 #define ON_NOTIFY_REFLECT(code, memberFxn) \
   {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(code), 0, 0, &afx::crack::Notify<&ThisClass::memberFxn>},
-#define ON_NOTIFY_REFLECT_EX(code, memberFxn) \
-  {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(code), 0, 0, &afx::crack::NotifyReflectEx<&ThisClass::memberFxn>},
+#define ON_NOTIFY_REFLECT_EX(code, memberFxn)       \
+  {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(code), 0, 0, \
+   &afx::crack::NotifyReflectEx<&ThisClass::memberFxn>},
 #define ON_CONTROL_REFLECT(code, memberFxn) \
   {WM_REFLECT_BASE + WM_COMMAND, (UINT)(code), 0, 0, &afx::crack::Void<&ThisClass::memberFxn>},
 #define ON_CONTROL_REFLECT_EX(code, memberFxn) \
@@ -207,4 +218,5 @@ BOOL Message(CCmdTarget* t, MsgCall& c) {
 #define ON_EN_CHANGE_REFLECT(memberFxn) ON_CONTROL_REFLECT(EN_CHANGE, memberFxn)
 
 // Any message, handled as LRESULT fn(WPARAM, LPARAM).
-#define ON_MESSAGE(message, memberFxn) {(UINT)(message), 0, 0, 0, &afx::crack::Message<&ThisClass::memberFxn>},
+#define ON_MESSAGE(message, memberFxn) \
+  {(UINT)(message), 0, 0, 0, &afx::crack::Message<&ThisClass::memberFxn>},

@@ -50,25 +50,30 @@ class CObject {
 // The framework hands out class records as non-const pointers; they are never written.
 #define RUNTIME_CLASS(class_name) (const_cast<CRuntimeClass*>(&class_name::class##class_name))
 
-#define DECLARE_DYNAMIC(class_name)                  \
- public:                                             \
-  static const CRuntimeClass class##class_name;      \
+#define DECLARE_DYNAMIC(class_name)             \
+ public:                                        \
+  static const CRuntimeClass class##class_name; \
   CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
   DECLARE_DYNAMIC(class_name)         \
   static CObject* PASCAL CreateObject();
 
-#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, factory)                              \
-  const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)),    \
-                                                       schema, factory, RUNTIME_CLASS(base_class_name)};     \
-  CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, factory) \
+  const CRuntimeClass class_name::class##class_name = {                          \
+      #class_name, static_cast<int>(sizeof(class_name)), schema, factory,        \
+      RUNTIME_CLASS(base_class_name)};                                           \
+  CRuntimeClass* class_name::GetRuntimeClass() const {                           \
+    return RUNTIME_CLASS(class_name);                                            \
+  }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
   AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)               \
-  CObject* PASCAL class_name::CreateObject() { return new class_name; } \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name) \
+  CObject* PASCAL class_name::CreateObject() {           \
+    return new class_name;                               \
+  }                                                      \
   AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
 // A checked cast: null when the object is not of that class.

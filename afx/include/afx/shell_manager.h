@@ -15,6 +15,7 @@ class CShellManager : public CObject {
   // file-system path. The browser shows no window here, so `initialFolder` and
   // `folderImage` have nothing to act on: the image is reported as -1.
   BOOL BrowseForFolder(CString& folder, CWnd* parent = nullptr, LPCWSTR initialFolder = nullptr,
-                       LPCWSTR title = nullptr, UINT flags = BIF_RETURNONLYFSDIRS, LPINT folderImage = nullptr);
+                       LPCWSTR title = nullptr, UINT flags = BIF_RETURNONLYFSDIRS,
+                       LPINT folderImage = nullptr);
   void FreeItem(LPITEMIDLIST item);
 };

@@ -21,7 +21,8 @@ class CSplitterWnd : public CWnd {
                     UINT id = AFX_IDW_PANE_FIRST);
   // Makes a view of `viewClass` (a class that can be made by name) in pane (row, col) with
   // the initial size `size`. Without `context` the view's initial update runs at once.
-  virtual BOOL CreateView(int row, int col, CRuntimeClass* viewClass, SIZE size, CCreateContext* context);
+  virtual BOOL CreateView(int row, int col, CRuntimeClass* viewClass, SIZE size,
+                          CCreateContext* context);
 
   int GetRowCount() const { return static_cast<int>(rows_.size()); }
   int GetColumnCount() const { return static_cast<int>(cols_.size()); }

@@ -34,10 +34,10 @@ class CRectTracker {
   CRectTracker(LPCRECT rect, UINT style);
   virtual ~CRectTracker() = default;
 
-  CRect m_rect;        // may be inverted (right < left) while inverting is allowed
+  CRect m_rect;  // may be inverted (right < left) while inverting is allowed
   UINT m_nStyle = 0;
-  int m_nHandleSize;   // pixels
-  CSize m_sizeMin;     // the smallest size a resize leaves when inverting is not allowed
+  int m_nHandleSize;  // pixels
+  CSize m_sizeMin;    // the smallest size a resize leaves when inverting is not allowed
 
   // Draws the rectangle and its handles by the style.
   void Draw(CDC* dc) const;

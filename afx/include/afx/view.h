@@ -11,8 +11,8 @@ class CView : public CWnd {
   DECLARE_DYNAMIC(CView)
 
  public:
-  BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-              CCreateContext* context = nullptr) override;
+  BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+              UINT id, CCreateContext* context = nullptr) override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
   // Draws the view; the device context is prepared by OnPrepareDC.
@@ -45,7 +45,8 @@ class CScrollView : public CView {
   static const CSize sizeDefault;
 
   // `mapMode` must be MM_TEXT; the page and line sizes are kept for the caller.
-  void SetScrollSizes(int mapMode, SIZE total, const SIZE& page = sizeDefault, const SIZE& line = sizeDefault);
+  void SetScrollSizes(int mapMode, SIZE total, const SIZE& page = sizeDefault,
+                      const SIZE& line = sizeDefault);
   CSize GetTotalSize() const { return m_totalLog; }
   CPoint GetScrollPosition() const { return CPoint(0, 0); }
 

@@ -7,7 +7,9 @@
 
 #include "cartulane_app/QuillmereDlg.h"
 
-CQuillmereApp::CQuillmereApp() { m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART; }
+CQuillmereApp::CQuillmereApp() {
+  m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
+}
 
 BOOL CQuillmereApp::InitInstance() {
   INITCOMMONCONTROLSEX controls{};

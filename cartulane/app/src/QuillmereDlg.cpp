@@ -42,16 +42,16 @@ void DrawIconAt(CDC& dc, int x, int y, HICON icon) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CQuillmereDlg, CDialogEx)
-  ON_WM_PAINT()
-  ON_WM_QUERYDRAGICON()
-  ON_WM_CLOSE()
-  ON_BN_CLICKED(IDC_PASTE_AS_IS, PasteAsIs)
-  ON_BN_CLICKED(IDC_FILL_DOWN, FillDownPaste)
-  ON_BN_CLICKED(IDC_REPEAT_BY_QUANTITY, ExpandByQuantityPaste)
-  ON_BN_CLICKED(IDC_MATCH_PICTURES, CollectPictureTitles)
-  ON_BN_CLICKED(IDC_EXPORT, ExportTable)
-  ON_BN_CLICKED(IDC_CHOOSE_EXPORT_FOLDER, ChooseExportFolder)
-  ON_BN_CLICKED(IDC_CHOOSE_PICTURE_FOLDER, ChoosePictureFolder)
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_WM_CLOSE()
+ON_BN_CLICKED(IDC_PASTE_AS_IS, PasteAsIs)
+ON_BN_CLICKED(IDC_FILL_DOWN, FillDownPaste)
+ON_BN_CLICKED(IDC_REPEAT_BY_QUANTITY, ExpandByQuantityPaste)
+ON_BN_CLICKED(IDC_MATCH_PICTURES, CollectPictureTitles)
+ON_BN_CLICKED(IDC_EXPORT, ExportTable)
+ON_BN_CLICKED(IDC_CHOOSE_EXPORT_FOLDER, ChooseExportFolder)
+ON_BN_CLICKED(IDC_CHOOSE_PICTURE_FOLDER, ChoosePictureFolder)
 END_MESSAGE_MAP()
 
 CQuillmereDlg::CQuillmereDlg(CWnd* parent) : CDialogEx(IDD_CARTULANE_DIALOG, parent) {
@@ -83,7 +83,8 @@ void CQuillmereDlg::InitTable() {
   CRect client;
   m_list.GetClientRect(&client);
   const int width = client.Width();
-  m_list.ModifyStyle(0, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS);
+  m_list.ModifyStyle(0, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LVS_REPORT |
+                            LVS_SHOWSELALWAYS);
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 
   m_list.SetColumnKind(0, ListCtrlEx::Text);
@@ -159,7 +160,8 @@ void CQuillmereDlg::ExpandByQuantityPaste() {
   cartulane::ListTable table(m_list);
   if (!cartulane::ExpandByQuantityPaste(table, ReadClipboardText())) {
     CString message;
-    message.Format(u"数量合计超过 %d 行，无法生成。表格未改变。", static_cast<int>(cartulane::kMaxExpandedLines));
+    message.Format(u"数量合计超过 %d 行，无法生成。表格未改变。",
+                   static_cast<int>(cartulane::kMaxExpandedLines));
     AfxMessageBox(message, MB_ICONEXCLAMATION | MB_OK);
   }
   UpdateData(FALSE);
@@ -193,9 +195,13 @@ void CQuillmereDlg::ExportTable() {
 
 // ---- Folder pickers ----
 
-void CQuillmereDlg::ChooseExportFolder() { ChooseFolder(m_xlspath); }
+void CQuillmereDlg::ChooseExportFolder() {
+  ChooseFolder(m_xlspath);
+}
 
-void CQuillmereDlg::ChoosePictureFolder() { ChooseFolder(m_picpath); }
+void CQuillmereDlg::ChoosePictureFolder() {
+  ChooseFolder(m_picpath);
+}
 
 void CQuillmereDlg::ChooseFolder(CString& target) {
   UpdateData(TRUE);
@@ -229,4 +235,6 @@ void CQuillmereDlg::OnPaint() {
   DrawIconAt(dc, x, y, m_hIcon);
 }
 
-HCURSOR CQuillmereDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+HCURSOR CQuillmereDlg::OnQueryDragIcon() {
+  return static_cast<HCURSOR>(m_hIcon);
+}

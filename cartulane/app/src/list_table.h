@@ -21,7 +21,9 @@ class ListTable : public Table {
   CString GetItemText(int row, int column) const override { return list_.GetItemText(row, column); }
   void InsertColumn(int column, const CString& heading, ListCtrlEx::ColumnKind kind) override;
   void InsertItem(int row) override { list_.InsertItem(row, u""); }
-  void SetItemText(int row, int column, const CString& text) override { list_.SetItemText(row, column, text); }
+  void SetItemText(int row, int column, const CString& text) override {
+    list_.SetItemText(row, column, text);
+  }
   bool DeleteItem(int row) override { return list_.DeleteItem(row) != FALSE; }
   bool DeleteAllItems() override { return list_.DeleteAllItems() != FALSE; }
   bool DeleteColumn(int column) override { return list_.DeleteColumn(column) != FALSE; }

@@ -7,9 +7,9 @@ namespace ListCtrlEx {
 CInPlaceEdit* CInPlaceEdit::s_instance = nullptr;
 
 BEGIN_MESSAGE_MAP(CInPlaceEdit, CEdit)
-  ON_WM_CREATE()
-  ON_WM_KILLFOCUS()
-  ON_WM_KEYDOWN()
+ON_WM_CREATE()
+ON_WM_KILLFOCUS()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CInPlaceEdit* CInPlaceEdit::GetInstance() {
@@ -30,7 +30,8 @@ CInPlaceEdit::~CInPlaceEdit() {
   if (::IsWindow(m_hWnd)) SendMessage(WM_CLOSE);
 }
 
-BOOL CInPlaceEdit::ShowEditor(DWORD style, const CRect& rect, CWnd* list, int row, int column, const CString& text) {
+BOOL CInPlaceEdit::ShowEditor(DWORD style, const CRect& rect, CWnd* list, int row, int column,
+                              const CString& text) {
   m_nRow = row;
   m_nColumn = column;
   m_strInitText = text;
@@ -85,7 +86,8 @@ void CInPlaceEdit::EndEdit() {
   info.item.iSubItem = m_nColumn;
   info.item.pszText = const_cast<LPWSTR>(text.GetString());
   info.item.cchTextMax = text.GetLength();
-  list->SendMessage(WM_NOTIFY, static_cast<WPARAM>(list->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
+  list->SendMessage(WM_NOTIFY, static_cast<WPARAM>(list->GetDlgCtrlID()),
+                    reinterpret_cast<LPARAM>(&info));
 
   PostMessage(WM_CLOSE);
 }

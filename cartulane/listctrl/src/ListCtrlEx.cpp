@@ -7,20 +7,24 @@
 namespace ListCtrlEx {
 
 BEGIN_MESSAGE_MAP(CListCtrlEx, CListCtrl)
-  ON_WM_LBUTTONDOWN()
-  ON_WM_LBUTTONDBLCLK()
-  ON_WM_RBUTTONDOWN()
-  ON_WM_DESTROY()
-  ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
-  ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, OnEndLabelEdit)
-  ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_DESTROY()
+ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
+ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, OnEndLabelEdit)
+ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
 END_MESSAGE_MAP()
 
-CListCtrlEx::~CListCtrlEx() { CInPlaceEdit::DeleteInstance(); }
+CListCtrlEx::~CListCtrlEx() {
+  CInPlaceEdit::DeleteInstance();
+}
 
 // ---- Kinds and cell states ----
 
-void CListCtrlEx::SetColumnKind(int column, ColumnKind kind) { m_columnKinds[column] = kind; }
+void CListCtrlEx::SetColumnKind(int column, ColumnKind kind) {
+  m_columnKinds[column] = kind;
+}
 
 ColumnKind CListCtrlEx::GetColumnKind(int column) {
   return m_columnKinds.try_emplace(column, Text).first->second;
@@ -56,7 +60,9 @@ CListCtrlEx::CellState& CListCtrlEx::Cell(int row, int column) {
   return m_cells[{row, column}];
 }
 
-bool CListCtrlEx::IsCellChecked(int row, int column) { return Cell(row, column).checked; }
+bool CListCtrlEx::IsCellChecked(int row, int column) {
+  return Cell(row, column).checked;
+}
 
 void CListCtrlEx::SetCellChecked(int row, int column, bool checked) {
   if (GetColumnKind(column) != CheckBox) return;
@@ -168,7 +174,9 @@ void CListCtrlEx::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
   *result = 0;
 }
 
-void CListCtrlEx::OnColumnClick(NMHDR*, LRESULT* result) { *result = 0; }
+void CListCtrlEx::OnColumnClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+}
 
 void CListCtrlEx::OnDestroy() {
   CListCtrl::OnDestroy();
@@ -217,7 +225,8 @@ LRESULT CListCtrlEx::DrawCell(const NMLVCUSTOMDRAW& draw) {
 UINT CListCtrlEx::TextAlignment(int column, ColumnKind kind) const {
   LVCOLUMNW format{};
   format.mask = LVCF_FMT;
-  if (!SendMessage(LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&format))) return DT_CENTER;
+  if (!SendMessage(LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&format)))
+    return DT_CENTER;
   if (kind == Edit && (format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_LEFT) return DT_LEFT;
   if (kind == Edit) return (format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? DT_RIGHT : DT_CENTER;
   return (format.fmt & LVCFMT_RIGHT) ? DT_RIGHT : DT_CENTER;

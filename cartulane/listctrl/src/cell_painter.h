@@ -11,7 +11,8 @@ class CellPainter {
   // The outline of the box and the tick.
   static constexpr COLORREF kBoxColour = RGB(55, 55, 55);
 
-  CellPainter(CDC& dc, COLORREF text, COLORREF background) : dc_(dc), text_(text), background_(background) {}
+  CellPainter(CDC& dc, COLORREF text, COLORREF background)
+      : dc_(dc), text_(text), background_(background) {}
 
   // Fills the cell and draws `text` from the top of the cell narrowed by 3 px on the left,
   // aligned by `alignment` (DT_LEFT, DT_CENTER or DT_RIGHT).

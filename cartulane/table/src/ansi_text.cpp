@@ -6,10 +6,12 @@ namespace cartulane {
 
 std::string ToAnsi(const CString& text) {
   if (text.IsEmpty()) return {};
-  const int bytes = WideCharToMultiByte(CP_ACP, 0, text.GetString(), text.GetLength(), nullptr, 0, nullptr, nullptr);
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, text.GetString(), text.GetLength(), nullptr, 0,
+                                        nullptr, nullptr);
   if (bytes <= 0) return {};
   std::string out(static_cast<size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.GetString(), text.GetLength(), out.data(), bytes, nullptr, nullptr);
+  WideCharToMultiByte(CP_ACP, 0, text.GetString(), text.GetLength(), out.data(), bytes, nullptr,
+                      nullptr);
   return out;
 }
 

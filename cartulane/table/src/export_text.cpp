@@ -33,7 +33,9 @@ CString BuildExportText(const Table& table) {
   return text;
 }
 
-CString ExportFileName(const CString& folder, const CString& name) { return folder + u"\\" + name + u".xls"; }
+CString ExportFileName(const CString& folder, const CString& name) {
+  return folder + u"\\" + name + u".xls";
+}
 
 void WriteUnicodeText(const CString& fileName, const CString& text) {
   CFile file(fileName, CFile::modeCreate | CFile::modeWrite);

@@ -19,7 +19,9 @@ void FillDownPaste(Table& table, const CString& clipboardText) {
   ClearTable(table);
   FillDown fill(SplitText(lines.front(), u'\t').size());
   PlacementOptions options;
-  options.rewriteCell = [&fill](int, int cell, CString& text) { fill.Apply(static_cast<size_t>(cell), text); };
+  options.rewriteCell = [&fill](int, int cell, CString& text) {
+    fill.Apply(static_cast<size_t>(cell), text);
+  };
   PlaceLines(table, lines, options);
   FinishPaste(table);
 }

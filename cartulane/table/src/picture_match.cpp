@@ -14,7 +14,8 @@ namespace {
 
 class FileCollector {
  public:
-  FileCollector(std::vector<std::string>& list, size_t maxFolders) : list_(list), maxFolders_(maxFolders) {}
+  FileCollector(std::vector<std::string>& list, size_t maxFolders)
+      : list_(list), maxFolders_(maxFolders) {}
 
   void Collect(const std::string& folder) {
     const std::string pattern = folder + "\\*";
@@ -64,7 +65,8 @@ CString MatchTitle(const std::vector<CString>& titles, const CString& cell) {
   return {};
 }
 
-void MatchPicturesPaste(Table& table, const CString& clipboardText, const std::vector<CString>& titles) {
+void MatchPicturesPaste(Table& table, const CString& clipboardText,
+                        const std::vector<CString>& titles) {
   CString text = clipboardText;
   text.Remove(u'"');
   const std::vector<CString> lines = SplitText(text, u'\n');

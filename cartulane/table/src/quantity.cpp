@@ -64,7 +64,8 @@ std::optional<std::vector<CString>> ExpandByQuantity(const std::vector<CString>&
 }
 
 bool ExpandByQuantityPaste(Table& table, const CString& clipboardText) {
-  const std::optional<std::vector<CString>> lines = ExpandByQuantity(SplitText(clipboardText, u'\n'));
+  const std::optional<std::vector<CString>> lines =
+      ExpandByQuantity(SplitText(clipboardText, u'\n'));
   if (!lines) return false;
   ClearTable(table);
   PlaceLines(table, *lines, {});

@@ -8,7 +8,8 @@ std::vector<CString> SplitAtChar(const CString& text, WCHAR separator) {
   const std::u16string_view all = text.str();
   std::vector<CString> pieces;
   size_t start = 0;
-  for (size_t at = all.find(separator); at != std::u16string_view::npos; at = all.find(separator, start)) {
+  for (size_t at = all.find(separator); at != std::u16string_view::npos;
+       at = all.find(separator, start)) {
     pieces.emplace_back(all.substr(start, at - start));
     start = at + 1;
   }

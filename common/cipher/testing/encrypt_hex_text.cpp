@@ -27,7 +27,8 @@ std::u16string EncryptHexText(std::u16string_view key, std::u16string_view plain
   for (std::size_t offset = 0; offset < plain.size(); offset += sizeof(DesBlock)) {
     DesBlock block;
     std::memcpy(block.data(), plain.data() + offset, block.size());
-    for (std::uint8_t byte : DesRun(block, subkeys, DesDirection::Encipher)) AppendField(text, byte);
+    for (std::uint8_t byte : DesRun(block, subkeys, DesDirection::Encipher))
+      AppendField(text, byte);
   }
   return text;
 }

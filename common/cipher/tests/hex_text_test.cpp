@@ -52,7 +52,8 @@ const StoredText kStoredTexts[] = {
     // L above the text's length gives the whole text.
     {u"pandrel1", u"|ff" + kAuthorLink.substr(3), u"https://example.com/author"},
     // Only the key's first eight ANSI bytes count: four Chinese characters here.
-    {u"潘德尔作者博客", u"|9|9e|a5|f8|c8|a8|d6|bb|8f|dd|95|1b|17|c0|f6|8e|bf|35|a9|60|90|96|a|c0|b4",
+    {u"潘德尔作者博客",
+     u"|9|9e|a5|f8|c8|a8|d6|bb|8f|dd|95|1b|17|c0|f6|8e|bf|35|a9|60|90|96|a|c0|b4",
      u"口令只取前八个字节"},
     {u"潘德尔作", u"|9|9e|a5|f8|c8|a8|d6|bb|8f|dd|95|1b|17|c0|f6|8e|bf|35|a9|60|90|96|a|c0|b4",
      u"口令只取前八个字节"},
@@ -117,15 +118,15 @@ TEST_F(HexText, ShortAndMalformedTextsGiveTheDocumentedFallbacks) {
   const Case cases[] = {
       {u"", nullptr},
       {u"no separators at all", nullptr},
-      {u"|0", nullptr},               // only the length field, 0
-      {u"|5", nullptr},               // a length but no cipher bytes
-      {u"|", nullptr},                // an empty length field reads as 0
+      {u"|0", nullptr},                          // only the length field, 0
+      {u"|5", nullptr},                          // a length but no cipher bytes
+      {u"|", nullptr},                           // an empty length field reads as 0
       {u"|zz|ad|9f|7a|5|17|6f|8a|a5", nullptr},  // a length that is no number reads as 0
-      {u"ignored|1a|ad", u"|1a|ad"},  // the part before the first separator is ignored
-      {u"|7|zz|q", u"|7|0|0"},        // cipher fields that are no number read as 0
-      {u"|7||", u"|7|0|0"},           // empty cipher fields too
-      {u"|7|1ff", u"|7|ff"},          // only a value's low eight bits are a byte
-      {u"|7|-1", u"|7|0"},            // no sign: a minus is no digit
+      {u"ignored|1a|ad", u"|1a|ad"},             // the part before the first separator is ignored
+      {u"|7|zz|q", u"|7|0|0"},                   // cipher fields that are no number read as 0
+      {u"|7||", u"|7|0|0"},                      // empty cipher fields too
+      {u"|7|1ff", u"|7|ff"},                     // only a value's low eight bits are a byte
+      {u"|7|-1", u"|7|0"},                       // no sign: a minus is no digit
   };
   for (const Case& c : cases) {
     std::u16string expected = c.sameAs ? DecryptHexText(u"pandrel1", c.sameAs) : u"";

@@ -35,7 +35,8 @@ class ShapePart : public ComObject<Interface> {
 
 class ColourObject : public ComObject<HostColour> {
  public:
-  ColourObject(SessionPtr session, model::Colour value) : ComObject(std::move(session)), value_(value) {}
+  ColourObject(SessionPtr session, model::Colour value)
+      : ComObject(std::move(session)), value_(value) {}
   ColourObject(SessionPtr session, DocumentId doc, ShapeId shape)
       : ComObject(std::move(session)), binding_(std::make_pair(doc, shape)) {}
   const char* interfaceName() const override { return "HostColour"; }
@@ -54,7 +55,8 @@ class ColourObject : public ComObject<HostColour> {
     return hostCall(*this, "CopyFrom", logArgs(source), [&] { assign(colourOf(source)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetCmyk(LONG c, LONG m, LONG y, LONG k) override {
-    return hostCall(*this, "SetCmyk", logArgs(c, m, y, k), [&] { assign(model::Colour::cmyk(c, m, y, k)); });
+    return hostCall(*this, "SetCmyk", logArgs(c, m, y, k),
+                    [&] { assign(model::Colour::cmyk(c, m, y, k)); });
   }
 
  private:
@@ -106,18 +108,28 @@ class FillObject : public ShapePart<HostFill> {
   using ShapePart::ShapePart;
   const char* interfaceName() const override { return "HostFill"; }
 
-  HRESULT STDMETHODCALLTYPE raw_ApplyFountainFill(HostColour* start, HostColour* end, LONG type, double angle,
-                                                  LONG steps, LONG edgePad, LONG midpoint, LONG blendType,
-                                                  LONG offsetX, LONG offsetY, HostFountain** result) override {
-    return hostCall(*this, "ApplyFountainFill",
-                    logArgs(start, end, type, angle, steps, edgePad, midpoint, blendType, offsetX, offsetY), [&] {
-                      auto& value = out(result);
-                      model::FountainSpec spec{colourOf(start), colourOf(end), type,      angle,   steps,
-                                               static_cast<double>(edgePad), midpoint, blendType,
-                                               static_cast<double>(offsetX), static_cast<double>(offsetY)};
-                      model::applyFountainFill(doc(), shapeId(), spec);
-                      value = make<FountainObject>(sessionPtr(), docId(), shapeId());
-                    });
+  HRESULT STDMETHODCALLTYPE raw_ApplyFountainFill(HostColour* start, HostColour* end, LONG type,
+                                                  double angle, LONG steps, LONG edgePad,
+                                                  LONG midpoint, LONG blendType, LONG offsetX,
+                                                  LONG offsetY, HostFountain** result) override {
+    return hostCall(
+        *this, "ApplyFountainFill",
+        logArgs(start, end, type, angle, steps, edgePad, midpoint, blendType, offsetX, offsetY),
+        [&] {
+          auto& value = out(result);
+          model::FountainSpec spec{colourOf(start),
+                                   colourOf(end),
+                                   type,
+                                   angle,
+                                   steps,
+                                   static_cast<double>(edgePad),
+                                   midpoint,
+                                   blendType,
+                                   static_cast<double>(offsetX),
+                                   static_cast<double>(offsetY)};
+          model::applyFountainFill(doc(), shapeId(), spec);
+          value = make<FountainObject>(sessionPtr(), docId(), shapeId());
+        });
   }
   HRESULT STDMETHODCALLTYPE raw_ApplyUniformFill(HostColour* colour) override {
     return hostCall(*this, "ApplyUniformFill", logArgs(colour),
@@ -151,7 +163,8 @@ class OutlineObject : public ShapePart<HostOutline> {
   const char* interfaceName() const override { return "HostOutline"; }
 
   HRESULT STDMETHODCALLTYPE raw_SetType(LONG type) override {
-    return hostCall(*this, "SetType", logArgs(type), [&] { model::setOutlineType(doc(), shapeId(), type); });
+    return hostCall(*this, "SetType", logArgs(type),
+                    [&] { model::setOutlineType(doc(), shapeId(), type); });
   }
 };
 

@@ -26,7 +26,9 @@ class WindowObject : public ComObject<HostWindow> {
 
 class KeepAliveObject final : public IUnknown {
  public:
-  explicit KeepAliveObject(SessionPtr session) : session_(std::move(session)) { session_->keepAliveChanged(1); }
+  explicit KeepAliveObject(SessionPtr session) : session_(std::move(session)) {
+    session_->keepAliveChanged(1);
+  }
   ~KeepAliveObject() { session_->keepAliveChanged(-1); }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
@@ -56,7 +58,8 @@ class ApplicationObject : public ComObject<HostApplication> {
   using ComObject::ComObject;
   const char* interfaceName() const override { return "HostApplication"; }
 
-  HRESULT STDMETHODCALLTYPE raw_AddCommand(BSTR commandId, BSTR caption, BSTR tooltip, VARIANT_BOOL* result) override {
+  HRESULT STDMETHODCALLTYPE raw_AddCommand(BSTR commandId, BSTR caption, BSTR tooltip,
+                                           VARIANT_BOOL* result) override {
     return hostCall(*this, "AddCommand", logArgs(commandId, caption, tooltip), [&] {
       auto& value = out(result);
       session().app().addCommand({fromBstr(commandId), fromBstr(caption), fromBstr(tooltip)});
@@ -64,7 +67,8 @@ class ApplicationObject : public ComObject<HostApplication> {
     });
   }
 
-  HRESULT STDMETHODCALLTYPE raw_CreateCmykColour(LONG c, LONG m, LONG y, LONG k, HostColour** result) override {
+  HRESULT STDMETHODCALLTYPE raw_CreateCmykColour(LONG c, LONG m, LONG y, LONG k,
+                                                 HostColour** result) override {
     return hostCall(*this, "CreateCmykColour", logArgs(c, m, y, k), [&] {
       auto& value = out(result);
       value = newColour(sessionPtr(), model::Colour::cmyk(c, m, y, k));
@@ -78,7 +82,8 @@ class ApplicationObject : public ComObject<HostApplication> {
     });
   }
 
-  HRESULT STDMETHODCALLTYPE raw_CreateRgbColour(LONG r, LONG g, LONG b, HostColour** result) override {
+  HRESULT STDMETHODCALLTYPE raw_CreateRgbColour(LONG r, LONG g, LONG b,
+                                                HostColour** result) override {
     return hostCall(*this, "CreateRgbColour", logArgs(r, g, b), [&] {
       auto& value = out(result);
       value = newColour(sessionPtr(), model::Colour::rgb(r, g, b));
@@ -86,7 +91,8 @@ class ApplicationObject : public ComObject<HostApplication> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateShapeRange(HostShapeRange** result) override {
-    return hostCall(*this, "CreateShapeRange", "", [&] { out(result) = newShapeRange(sessionPtr(), std::nullopt, {}); });
+    return hostCall(*this, "CreateShapeRange", "",
+                    [&] { out(result) = newShapeRange(sessionPtr(), std::nullopt, {}); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetActiveDocument(HostDocument** result) override {
@@ -131,7 +137,8 @@ class ApplicationObject : public ComObject<HostApplication> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetCommandBars(IDispatch** result) override {
-    return hostCall(*this, "GetCommandBars", "", [&] { out(result) = newCommandBarsGateway(sessionPtr()); });
+    return hostCall(*this, "GetCommandBars", "",
+                    [&] { out(result) = newCommandBarsGateway(sessionPtr()); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetDocuments(HostDocuments** result) override {
@@ -153,7 +160,8 @@ class ApplicationObject : public ComObject<HostApplication> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetMajorVersion(LONG* result) override {
-    return hostCall(*this, "GetMajorVersion", "", [&] { out(result) = session().app().settings().majorVersion; });
+    return hostCall(*this, "GetMajorVersion", "",
+                    [&] { out(result) = session().app().settings().majorVersion; });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetProgramFolder(BSTR* result) override {
@@ -177,15 +185,18 @@ class ApplicationObject : public ComObject<HostApplication> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetUiLanguage(LONG* result) override {
-    return hostCall(*this, "GetUiLanguage", "", [&] { out(result) = session().app().settings().uiLanguage; });
+    return hostCall(*this, "GetUiLanguage", "",
+                    [&] { out(result) = session().app().settings().uiLanguage; });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetVersionText(BSTR* result) override {
-    return hostCall(*this, "GetVersionText", "", [&] { out(result) = toBstr(session().app().settings().versionText); });
+    return hostCall(*this, "GetVersionText", "",
+                    [&] { out(result) = toBstr(session().app().settings().versionText); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetWorkspaceManager(IDispatch** result) override {
-    return hostCall(*this, "GetWorkspaceManager", "", [&] { out(result) = newWorkspaceManagerGateway(sessionPtr()); });
+    return hostCall(*this, "GetWorkspaceManager", "",
+                    [&] { out(result) = newWorkspaceManagerGateway(sessionPtr()); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_RefreshWindows() override {
@@ -200,22 +211,31 @@ class ApplicationObject : public ComObject<HostApplication> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_SetBatchMode(VARIANT_BOOL batchMode) override {
-    return hostCall(*this, "SetBatchMode", logArgs(batchMode), [&] { session().app().setBatchMode(batchMode != 0); });
+    return hostCall(*this, "SetBatchMode", logArgs(batchMode),
+                    [&] { session().app().setBatchMode(batchMode != 0); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_SetNotifications(VARIANT_BOOL notify) override {
-    return hostCall(*this, "SetNotifications", logArgs(notify), [&] { session().app().setNotifications(notify != 0); });
+    return hostCall(*this, "SetNotifications", logArgs(notify),
+                    [&] { session().app().setNotifications(notify != 0); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_UnregisterEventSink(LONG cookie) override {
-    return hostCall(*this, "UnregisterEventSink", logArgs(cookie), [&] { session().unregisterSink(cookie); });
+    return hostCall(*this, "UnregisterEventSink", logArgs(cookie),
+                    [&] { session().unregisterSink(cookie); });
   }
 };
 
 }  // namespace
 
-HostApplication* newApplication(SessionPtr session) { return make<ApplicationObject>(std::move(session)); }
-HostWindow* newWindow(SessionPtr session) { return make<WindowObject>(std::move(session)); }
-IUnknown* newKeepAlive(SessionPtr session) { return new KeepAliveObject(std::move(session)); }
+HostApplication* newApplication(SessionPtr session) {
+  return make<ApplicationObject>(std::move(session));
+}
+HostWindow* newWindow(SessionPtr session) {
+  return make<WindowObject>(std::move(session));
+}
+IUnknown* newKeepAlive(SessionPtr session) {
+  return new KeepAliveObject(std::move(session));
+}
 
 }  // namespace hostsim::com

@@ -44,13 +44,15 @@ class ControlsObject : public ComObject<HostCommandBarControls> {
   ControlsObject(SessionPtr session, BarId bar) : ComObject(std::move(session)), bar_(bar) {}
   const char* interfaceName() const override { return "HostCommandBarControls"; }
 
-  HRESULT STDMETHODCALLTYPE raw_AddButton(BSTR categoryId, BSTR commandId, LONG index, VARIANT_BOOL temporary,
+  HRESULT STDMETHODCALLTYPE raw_AddButton(BSTR categoryId, BSTR commandId, LONG index,
+                                          VARIANT_BOOL temporary,
                                           HostCommandBarControl** result) override {
     return hostCall(*this, "AddButton", logArgs(categoryId, commandId, index, temporary), [&] {
       auto& value = out(result);
       if (index < 0) throw HostError(E_INVALIDARG, "A button index is not negative");
-      const ControlId id = session().app().addButton(bar_, fromBstr(categoryId), fromBstr(commandId),
-                                                     static_cast<std::size_t>(index), temporary != 0);
+      const ControlId id =
+          session().app().addButton(bar_, fromBstr(categoryId), fromBstr(commandId),
+                                    static_cast<std::size_t>(index), temporary != 0);
       value = make<ControlObject>(sessionPtr(), bar_, id);
     });
   }
@@ -65,10 +67,12 @@ class ControlsObject : public ComObject<HostCommandBarControls> {
       auto& value = out(result);
       const auto& controls = session().app().commandBars().bar(bar_).controls;
       if (index < 1 || static_cast<std::size_t>(index) > controls.size()) {
-        throw HostError(DISP_E_BADINDEX, "No control " + std::to_string(index) + " (the bar holds " +
-                                             std::to_string(controls.size()) + ")");
+        throw HostError(DISP_E_BADINDEX, "No control " + std::to_string(index) +
+                                             " (the bar holds " + std::to_string(controls.size()) +
+                                             ")");
       }
-      value = make<ControlObject>(sessionPtr(), bar_, controls[static_cast<std::size_t>(index) - 1].id);
+      value =
+          make<ControlObject>(sessionPtr(), bar_, controls[static_cast<std::size_t>(index) - 1].id);
     });
   }
 
@@ -79,7 +83,8 @@ class ControlsObject : public ComObject<HostCommandBarControls> {
 template <class Library>
 class BarObject : public ComObject<HostCommandBarT<Library>> {
  public:
-  BarObject(SessionPtr session, BarId bar) : ComObject<HostCommandBarT<Library>>(std::move(session)), bar_(bar) {}
+  BarObject(SessionPtr session, BarId bar)
+      : ComObject<HostCommandBarT<Library>>(std::move(session)), bar_(bar) {}
   const char* interfaceName() const override { return "HostCommandBar"; }
   std::string logName() const override { return "bar " + std::to_string(bar_); }
 
@@ -100,7 +105,8 @@ class BarObject : public ComObject<HostCommandBarT<Library>> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetVisible(VARIANT_BOOL visible) override {
-    return hostCall(*this, "SetVisible", logArgs(visible), [&] { bars().setVisible(bar_, visible != 0); });
+    return hostCall(*this, "SetVisible", logArgs(visible),
+                    [&] { bars().setVisible(bar_, visible != 0); });
   }
 
  private:
@@ -121,7 +127,8 @@ class BarsObject : public ComObject<HostCommandBarsT<Library>> {
       value = static_cast<LONG>(bars().bars().size());
     });
   }
-  HRESULT STDMETHODCALLTYPE raw_GetItem(VARIANT indexOrName, HostCommandBarT<Library>** result) override {
+  HRESULT STDMETHODCALLTYPE raw_GetItem(VARIANT indexOrName,
+                                        HostCommandBarT<Library>** result) override {
     return hostCall(*this, "GetItem", logArgs(indexOrName), [&] {
       auto& value = out(result);
       value = make<BarObject<Library>>(this->sessionPtr(), find(indexOrName));
@@ -172,9 +179,11 @@ class Gateway : public IDispatch, public ObjectBase {
       *ppv = static_cast<IDispatch*>(this);
       AddRef();
     } else if (riid == __uuidof(Interface<HostBarsCurrentLibrary>)) {
-      *ppv = static_cast<Interface<HostBarsCurrentLibrary>*>(make<Object<HostBarsCurrentLibrary>>(sessionPtr()));
+      *ppv = static_cast<Interface<HostBarsCurrentLibrary>*>(
+          make<Object<HostBarsCurrentLibrary>>(sessionPtr()));
     } else if (riid == __uuidof(Interface<HostBarsLegacyLibrary>)) {
-      *ppv = static_cast<Interface<HostBarsLegacyLibrary>*>(make<Object<HostBarsLegacyLibrary>>(sessionPtr()));
+      *ppv = static_cast<Interface<HostBarsLegacyLibrary>*>(
+          make<Object<HostBarsLegacyLibrary>>(sessionPtr()));
     } else {
       return E_NOINTERFACE;
     }
@@ -188,8 +197,11 @@ class Gateway : public IDispatch, public ObjectBase {
   }
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
     return DISP_E_MEMBERNOTFOUND;
   }
 
@@ -205,7 +217,8 @@ IDispatch* newCommandBarsGateway(SessionPtr session) {
 }
 
 IDispatch* newWorkspaceManagerGateway(SessionPtr session) {
-  return new Gateway<WorkspaceManagerObject, HostWorkspaceManagerT>(std::move(session), "HostWorkspaceManager");
+  return new Gateway<WorkspaceManagerObject, HostWorkspaceManagerT>(std::move(session),
+                                                                    "HostWorkspaceManager");
 }
 
 }  // namespace hostsim::com

@@ -14,7 +14,8 @@ using model::HostError;
 template <class Interface>
 class DocumentPart : public ComObject<Interface> {
  public:
-  DocumentPart(SessionPtr session, DocumentId doc) : ComObject<Interface>(std::move(session)), doc_(doc) {}
+  DocumentPart(SessionPtr session, DocumentId doc)
+      : ComObject<Interface>(std::move(session)), doc_(doc) {}
 
  protected:
   model::Document& doc() const { return this->session().app().document(doc_); }
@@ -111,13 +112,15 @@ class DataFieldsObject : public DocumentPart<HostDataFields> {
   using DocumentPart::DocumentPart;
   const char* interfaceName() const override { return "HostDataFields"; }
 
-  HRESULT STDMETHODCALLTYPE raw_AddField(BSTR name, BSTR format, VARIANT_BOOL appDefault, VARIANT_BOOL docDefault,
+  HRESULT STDMETHODCALLTYPE raw_AddField(BSTR name, BSTR format, VARIANT_BOOL appDefault,
+                                         VARIANT_BOOL docDefault,
                                          VARIANT_BOOL summarizeGroup) override {
-    return hostCall(*this, "AddField", logArgs(name, format, appDefault, docDefault, summarizeGroup), [&] {
-      model::Document& d = doc();
-      model::Document::Change change(d, u"AddField");
-      d.addField(fromBstr(name), fromBstr(format));
-    });
+    return hostCall(*this, "AddField",
+                    logArgs(name, format, appDefault, docDefault, summarizeGroup), [&] {
+                      model::Document& d = doc();
+                      model::Document::Change change(d, u"AddField");
+                      d.addField(fromBstr(name), fromBstr(format));
+                    });
   }
   HRESULT STDMETHODCALLTYPE raw_HasField(BSTR name, VARIANT_BOOL* result) override {
     return hostCall(*this, "HasField", logArgs(name), [&] {
@@ -172,7 +175,8 @@ class DocumentObject : public DocumentPart<HostDocument> {
   std::string logName() const override { return "document " + std::to_string(docId()); }
 
   HRESULT STDMETHODCALLTYPE raw_BeginActionGroup(BSTR name) override {
-    return hostCall(*this, "BeginActionGroup", logArgs(name), [&] { doc().beginActionGroup(fromBstr(name)); });
+    return hostCall(*this, "BeginActionGroup", logArgs(name),
+                    [&] { doc().beginActionGroup(fromBstr(name)); });
   }
   HRESULT STDMETHODCALLTYPE raw_ClearSelection() override {
     return hostCall(*this, "ClearSelection", "", [&] { doc().clearSelection(); });
@@ -247,16 +251,19 @@ class DocumentObject : public DocumentPart<HostDocument> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_RestoreState(BSTR tag) override {
-    return hostCall(*this, "RestoreState", logArgs(tag), [&] { doc().restoreState(fromBstr(tag)); });
+    return hostCall(*this, "RestoreState", logArgs(tag),
+                    [&] { doc().restoreState(fromBstr(tag)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SaveState(BSTR tag) override {
     return hostCall(*this, "SaveState", logArgs(tag), [&] { doc().saveState(fromBstr(tag)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetAnchorPoint(LONG referencePoint) override {
-    return hostCall(*this, "SetAnchorPoint", logArgs(referencePoint), [&] { doc().setReferencePoint(referencePoint); });
+    return hostCall(*this, "SetAnchorPoint", logArgs(referencePoint),
+                    [&] { doc().setReferencePoint(referencePoint); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetDocumentNotifications(VARIANT_BOOL notify) override {
-    return hostCall(*this, "SetDocumentNotifications", logArgs(notify), [&] { doc().setNotifications(notify != 0); });
+    return hostCall(*this, "SetDocumentNotifications", logArgs(notify),
+                    [&] { doc().setNotifications(notify != 0); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetUnit(LONG unit) override {
     return hostCall(*this, "SetUnit", logArgs(unit), [&] { doc().setUnit(unit); });
@@ -265,19 +272,26 @@ class DocumentObject : public DocumentPart<HostDocument> {
 
 }  // namespace
 
-HostDocuments* newDocuments(SessionPtr session) { return make<DocumentsObject>(std::move(session)); }
-HostDocument* newDocument(SessionPtr session, DocumentId doc) { return make<DocumentObject>(std::move(session), doc); }
+HostDocuments* newDocuments(SessionPtr session) {
+  return make<DocumentsObject>(std::move(session));
+}
+HostDocument* newDocument(SessionPtr session, DocumentId doc) {
+  return make<DocumentObject>(std::move(session), doc);
+}
 HostDocumentWindow* newDocumentWindow(SessionPtr session, DocumentId doc) {
   return make<DocumentWindowObject>(std::move(session), doc);
 }
-HostUnitPair* newUnitPair(SessionPtr session, DocumentId doc) { return make<UnitPairObject>(std::move(session), doc); }
+HostUnitPair* newUnitPair(SessionPtr session, DocumentId doc) {
+  return make<UnitPairObject>(std::move(session), doc);
+}
 HostSelectionInfo* newSelectionInfo(SessionPtr session, DocumentId doc) {
   return make<SelectionInfoObject>(std::move(session), doc);
 }
 HostDataFields* newDataFields(SessionPtr session, DocumentId doc) {
   return make<DataFieldsObject>(std::move(session), doc);
 }
-HostAttributeSet* newAttributeSet(SessionPtr session, DocumentId doc, std::optional<ShapeId> shape) {
+HostAttributeSet* newAttributeSet(SessionPtr session, DocumentId doc,
+                                  std::optional<ShapeId> shape) {
   return make<AttributeSetObject>(std::move(session), doc, shape);
 }
 

@@ -6,15 +6,19 @@
 
 namespace hostsim::com {
 
-std::vector<Delivery> sendEvent(HostSession& session, DISPID id, const std::vector<_variant_t>& arguments) {
+std::vector<Delivery> sendEvent(HostSession& session, DISPID id,
+                                const std::vector<_variant_t>& arguments) {
   std::string text = std::to_string(id);
-  for (const auto& argument : arguments) text += ", " + logArg(static_cast<const VARIANT&>(argument));
-  // Copies, so that a sink that registers or unregisters during the event does not disturb the loop.
+  for (const auto& argument : arguments)
+    text += ", " + logArg(static_cast<const VARIANT&>(argument));
+  // Copies, so that a sink that registers or unregisters during the event does not disturb the
+  // loop.
   const auto sinks = session.sinks();
   std::vector<Delivery> deliveries;
   for (const auto& [cookie, sink] : sinks) {
     std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
-    DISPPARAMS params{reversed.empty() ? nullptr : reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+    DISPPARAMS params{reversed.empty() ? nullptr : reversed.data(), nullptr,
+                      static_cast<UINT>(reversed.size()), 0};
     session.app().log().add("plugin.Invoke(" + text + ")");
     HRESULT hr = E_UNEXPECTED;
     try {
@@ -28,15 +32,20 @@ std::vector<Delivery> sendEvent(HostSession& session, DISPID id, const std::vect
   return deliveries;
 }
 
-void sendEnableCommands(HostSession& session) { sendEvent(session, EnableCommandsEvent, {}); }
+void sendEnableCommands(HostSession& session) {
+  sendEvent(session, EnableCommandsEvent, {});
+}
 
-void sendWorkspaceUpkeep(HostSession& session) { sendEvent(session, WorkspaceUpkeepEvent, {}); }
+void sendWorkspaceUpkeep(HostSession& session) {
+  sendEvent(session, WorkspaceUpkeepEvent, {});
+}
 
 void sendCommand(HostSession& session, const std::u16string& commandId) {
   sendEvent(session, CommandEvent, {_variant_t(commandId.c_str())});
 }
 
-VARIANT_BOOL askCommandState(HostSession& session, const std::u16string& commandId, VARIANT_BOOL initial) {
+VARIANT_BOOL askCommandState(HostSession& session, const std::u16string& commandId,
+                             VARIANT_BOOL initial) {
   VARIANT_BOOL flag = initial;
   _variant_t reference;
   reference.vt = VT_BYREF | VT_BOOL;

@@ -5,7 +5,9 @@
 
 namespace hostsim::com {
 
-std::u16string fromBstr(BSTR text) { return text ? std::u16string(text, SysStringLen(text)) : std::u16string(); }
+std::u16string fromBstr(BSTR text) {
+  return text ? std::u16string(text, SysStringLen(text)) : std::u16string();
+}
 
 BSTR toBstr(const std::u16string& text) {
   BSTR b = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
@@ -13,26 +15,48 @@ BSTR toBstr(const std::u16string& text) {
   return b;
 }
 
-std::string logArg(double value) { return model::logArgument(value); }
-std::string logArg(float value) { return model::logArgument(static_cast<double>(value)); }
-std::string logArg(LONG value) { return std::to_string(value); }
-std::string logArg(short value) { return std::to_string(value); }
-std::string logArg(BSTR text) { return model::logArgument(fromBstr(text)); }
+std::string logArg(double value) {
+  return model::logArgument(value);
+}
+std::string logArg(float value) {
+  return model::logArgument(static_cast<double>(value));
+}
+std::string logArg(LONG value) {
+  return std::to_string(value);
+}
+std::string logArg(short value) {
+  return std::to_string(value);
+}
+std::string logArg(BSTR text) {
+  return model::logArgument(fromBstr(text));
+}
 
 std::string logArg(const VARIANT& value) {
   switch (value.vt) {
-    case VT_BSTR: return logArg(value.bstrVal);
-    case VT_I2: return std::to_string(value.iVal);
-    case VT_I4: return std::to_string(value.lVal);
-    case VT_INT: return std::to_string(value.intVal);
-    case VT_UI4: return std::to_string(value.ulVal);
-    case VT_I8: return std::to_string(value.llVal);
-    case VT_R4: return logArg(value.fltVal);
-    case VT_R8: return logArg(value.dblVal);
-    case VT_BOOL: return std::to_string(value.boolVal);
-    case VT_EMPTY: return "empty";
-    case VT_BYREF | VT_BOOL: return "&bool";
-    default: return "variant(" + std::to_string(value.vt) + ")";
+    case VT_BSTR:
+      return logArg(value.bstrVal);
+    case VT_I2:
+      return std::to_string(value.iVal);
+    case VT_I4:
+      return std::to_string(value.lVal);
+    case VT_INT:
+      return std::to_string(value.intVal);
+    case VT_UI4:
+      return std::to_string(value.ulVal);
+    case VT_I8:
+      return std::to_string(value.llVal);
+    case VT_R4:
+      return logArg(value.fltVal);
+    case VT_R8:
+      return logArg(value.dblVal);
+    case VT_BOOL:
+      return std::to_string(value.boolVal);
+    case VT_EMPTY:
+      return "empty";
+    case VT_BYREF | VT_BOOL:
+      return "&bool";
+    default:
+      return "variant(" + std::to_string(value.vt) + ")";
   }
 }
 

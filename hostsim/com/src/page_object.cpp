@@ -25,8 +25,8 @@ class PagesObject : public ComObject<HostPages> {
       auto& value = out(result);
       const auto count = session().app().document(doc_).content().pages().size();
       if (index < 1 || static_cast<std::size_t>(index) > count) {
-        throw HostError(DISP_E_BADINDEX, "No page " + std::to_string(index) + " (the document has " +
-                                             std::to_string(count) + ")");
+        throw HostError(DISP_E_BADINDEX, "No page " + std::to_string(index) +
+                                             " (the document has " + std::to_string(count) + ")");
       }
       value = newPage(sessionPtr(), doc_, static_cast<std::size_t>(index));
     });
@@ -44,7 +44,8 @@ class PageObject : public ComObject<HostPage> {
   std::string logName() const override { return "page " + std::to_string(page_); }
 
   HRESULT STDMETHODCALLTYPE raw_Activate() override {
-    return hostCall(*this, "Activate", "", [&] { session().app().document(doc_).activatePage(page_); });
+    return hostCall(*this, "Activate", "",
+                    [&] { session().app().document(doc_).activatePage(page_); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetIndex(LONG* result) override {
     return hostCall(*this, "GetIndex", "", [&] {
@@ -84,47 +85,54 @@ class LayerObject : public ComObject<HostLayer> {
   const char* interfaceName() const override { return "HostLayer"; }
   std::string logName() const override { return "layer " + std::to_string(layer_); }
 
-  HRESULT STDMETHODCALLTYPE raw_CreateArtisticText(double left, double bottom, BSTR text, LONG languageId,
-                                                   LONG charSet, BSTR font, float size, LONG bold, LONG italic,
-                                                   LONG underline, LONG alignment, HostShape** result) override {
+  HRESULT STDMETHODCALLTYPE raw_CreateArtisticText(double left, double bottom, BSTR text,
+                                                   LONG languageId, LONG charSet, BSTR font,
+                                                   float size, LONG bold, LONG italic,
+                                                   LONG underline, LONG alignment,
+                                                   HostShape** result) override {
     return hostCall(*this, "CreateArtisticText",
-                    logArgs(left, bottom, text, languageId, charSet, font, size, bold, italic, underline, alignment),
+                    logArgs(left, bottom, text, languageId, charSet, font, size, bold, italic,
+                            underline, alignment),
                     [&] {
                       auto& value = out(result);
                       model::Document& doc = document();
-                      const ShapeId id = model::createArtisticText(doc, layer_, left, bottom, fromBstr(text),
-                                                                   style(font, size, languageId));
+                      const ShapeId id = model::createArtisticText(
+                          doc, layer_, left, bottom, fromBstr(text), style(font, size, languageId));
                       value = newShape(sessionPtr(), doc_, id);
                     });
   }
 
-  HRESULT STDMETHODCALLTYPE raw_CreateParagraphText(double left, double top, double right, double bottom, BSTR text,
-                                                    LONG languageId, LONG charSet, BSTR font, float size, LONG bold,
+  HRESULT STDMETHODCALLTYPE raw_CreateParagraphText(double left, double top, double right,
+                                                    double bottom, BSTR text, LONG languageId,
+                                                    LONG charSet, BSTR font, float size, LONG bold,
                                                     LONG italic, LONG underline, LONG alignment,
                                                     HostShape** result) override {
     return hostCall(*this, "CreateParagraphText",
-                    logArgs(left, top, right, bottom, text, languageId, charSet, font, size, bold, italic, underline,
-                            alignment),
+                    logArgs(left, top, right, bottom, text, languageId, charSet, font, size, bold,
+                            italic, underline, alignment),
                     [&] {
                       auto& value = out(result);
                       model::Document& doc = document();
-                      const ShapeId id = model::createParagraphText(doc, layer_, left, top, right, bottom,
-                                                                    fromBstr(text), style(font, size, languageId));
+                      const ShapeId id =
+                          model::createParagraphText(doc, layer_, left, top, right, bottom,
+                                                     fromBstr(text), style(font, size, languageId));
                       value = newShape(sessionPtr(), doc_, id);
                     });
   }
 
-  HRESULT STDMETHODCALLTYPE raw_CreateRectangle(double left, double top, double right, double bottom, LONG topLeft,
-                                                LONG topRight, LONG bottomRight, LONG bottomLeft,
+  HRESULT STDMETHODCALLTYPE raw_CreateRectangle(double left, double top, double right,
+                                                double bottom, LONG topLeft, LONG topRight,
+                                                LONG bottomRight, LONG bottomLeft,
                                                 HostShape** result) override {
-    return hostCall(*this, "CreateRectangle",
-                    logArgs(left, top, right, bottom, topLeft, topRight, bottomRight, bottomLeft), [&] {
-                      auto& value = out(result);
-                      model::Document& doc = document();
-                      const ShapeId id = model::createRectangle(doc, layer_, left, top, right, bottom,
-                                                                {topLeft, topRight, bottomRight, bottomLeft});
-                      value = newShape(sessionPtr(), doc_, id);
-                    });
+    return hostCall(
+        *this, "CreateRectangle",
+        logArgs(left, top, right, bottom, topLeft, topRight, bottomRight, bottomLeft), [&] {
+          auto& value = out(result);
+          model::Document& doc = document();
+          const ShapeId id = model::createRectangle(doc, layer_, left, top, right, bottom,
+                                                    {topLeft, topRight, bottomRight, bottomLeft});
+          value = newShape(sessionPtr(), doc_, id);
+        });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetPage(HostPage** result) override {
@@ -165,7 +173,9 @@ class LayerObject : public ComObject<HostLayer> {
 
 }  // namespace
 
-HostPages* newPages(SessionPtr session, DocumentId doc) { return make<PagesObject>(std::move(session), doc); }
+HostPages* newPages(SessionPtr session, DocumentId doc) {
+  return make<PagesObject>(std::move(session), doc);
+}
 HostPage* newPage(SessionPtr session, DocumentId doc, std::size_t page) {
   return make<PageObject>(std::move(session), doc, page);
 }

@@ -20,7 +20,8 @@ HRESULT guarded(Call&& call) {
 
 }  // namespace
 
-LoadedPlugin::LoadedPlugin(SessionPtr session, const std::string& path) : session_(std::move(session)) {
+LoadedPlugin::LoadedPlugin(SessionPtr session, const std::string& path)
+    : session_(std::move(session)) {
   auto& log = session_->app().log();
   try {
     library_ = std::make_unique<host::PluginLibrary>(path);
@@ -36,7 +37,8 @@ LoadedPlugin::LoadedPlugin(SessionPtr session, const std::string& path) : sessio
     log.markLastFailed();
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(result));
-    throw PluginError("AttachPlugin of " + path + " returned " + text + (noObject ? " and no plug-in object" : ""));
+    throw PluginError("AttachPlugin of " + path + " returned " + text +
+                      (noObject ? " and no plug-in object" : ""));
   }
   IDispatchPtr application(static_cast<IDispatch*>(newApplication(session_)), false);
   HostApplicationPtr app(application);
@@ -53,7 +55,9 @@ LoadedPlugin::LoadedPlugin(SessionPtr session, const std::string& path) : sessio
   if (FAILED(beginResult_)) log.markLastFailed();
 }
 
-LoadedPlugin::~LoadedPlugin() { unload(); }
+LoadedPlugin::~LoadedPlugin() {
+  unload();
+}
 
 void LoadedPlugin::unload() {
   if (!plugin_) return;

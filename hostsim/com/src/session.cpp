@@ -9,18 +9,22 @@
 
 namespace hostsim::com {
 
-std::optional<std::vector<std::uint8_t>> PrefixFiles::read(const std::u16string& windowsPath) const {
+std::optional<std::vector<std::uint8_t>> PrefixFiles::read(
+    const std::u16string& windowsPath) const {
   const auto path = machine::HostPath(windowsPath);
   if (!path) return std::nullopt;
   std::error_code error;
   if (!std::filesystem::is_regular_file(*path, error)) return std::nullopt;
   std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>());
 }
 
-HostSession::HostSession(model::HostSettings settings, std::shared_ptr<const model::FileSource> files)
-    : files_(files ? std::move(files) : std::make_shared<PrefixFiles>()), app_(std::move(settings), *files_) {}
+HostSession::HostSession(model::HostSettings settings,
+                         std::shared_ptr<const model::FileSource> files)
+    : files_(files ? std::move(files) : std::make_shared<PrefixFiles>()),
+      app_(std::move(settings), *files_) {}
 
 LONG HostSession::registerSink(IDispatch* sink) {
   if (!sink) throw model::HostError(E_POINTER, "The event sink is null");
@@ -36,12 +40,14 @@ void HostSession::unregisterSink(LONG cookie) {
       return;
     }
   }
-  throw model::HostError(E_INVALIDARG, "No event sink is registered under cookie " + std::to_string(cookie));
+  throw model::HostError(E_INVALIDARG,
+                         "No event sink is registered under cookie " + std::to_string(cookie));
 }
 
 void HostSession::dropSinksOf(IUnknown* sink) {
   IUnknownPtr identity(sink);
-  sinks_.remove_if([&](const auto& entry) { return IUnknownPtr(entry.second.GetInterfacePtr()) == identity; });
+  sinks_.remove_if(
+      [&](const auto& entry) { return IUnknownPtr(entry.second.GetInterfacePtr()) == identity; });
 }
 
 std::optional<std::vector<std::uint8_t>> HostSession::clipboardDib() const {

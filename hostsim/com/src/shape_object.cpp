@@ -21,7 +21,9 @@ class ShapeObject : public ComObject<HostShape> {
   ShapeObject(SessionPtr session, DocumentId doc, std::optional<ShapeId> shape)
       : ComObject(std::move(session)), doc_(doc), shape_(shape) {}
   const char* interfaceName() const override { return "HostShape"; }
-  std::string logName() const override { return shape_ ? "shape " + std::to_string(*shape_) : "selection"; }
+  std::string logName() const override {
+    return shape_ ? "shape " + std::to_string(*shape_) : "selection";
+  }
 
   ShapeTargets targets() const {
     model::Document& d = doc();
@@ -30,10 +32,12 @@ class ShapeObject : public ComObject<HostShape> {
     return {doc_, {*shape_}};
   }
 
-  HRESULT STDMETHODCALLTYPE raw_AlignToShape(LONG alignment, HostShape* target, LONG origin) override {
+  HRESULT STDMETHODCALLTYPE raw_AlignToShape(LONG alignment, HostShape* target,
+                                             LONG origin) override {
     return hostCall(*this, "AlignToShape", logArgs(alignment, target, origin), [&] {
       const ShapeTargets to = targetsOf(target);
-      if (to.doc != doc_ || to.shapes.size() != 1) throw HostError(E_INVALIDARG, "Align to one shape of the document");
+      if (to.doc != doc_ || to.shapes.size() != 1)
+        throw HostError(E_INVALIDARG, "Align to one shape of the document");
       model::alignToShape(doc(), targets().shapes, to.shapes.front(), alignment);
     });
   }
@@ -49,12 +53,14 @@ class ShapeObject : public ComObject<HostShape> {
                     [&] { geometry::chamfer(doc(), targets().shapes, a, b); });
   }
   HRESULT STDMETHODCALLTYPE raw_ConvertToCurves() override {
-    return hostCall(*this, "ConvertToCurves", "", [&] { geometry::convertToCurves(doc(), targets().shapes); });
+    return hostCall(*this, "ConvertToCurves", "",
+                    [&] { geometry::convertToCurves(doc(), targets().shapes); });
   }
   HRESULT STDMETHODCALLTYPE raw_Evaluate(BSTR expression, VARIANT* result) override {
     return hostCall(*this, "Evaluate", logArgs(expression), [&] {
       auto& value = out(result);
-      const query::QueryValue evaluated = query::evaluateOnShape(doc(), single(), fromBstr(expression));
+      const query::QueryValue evaluated =
+          query::evaluateOnShape(doc(), single(), fromBstr(expression));
       VariantInit(&value);
       toVariant(evaluated, value);
     });
@@ -69,8 +75,8 @@ class ShapeObject : public ComObject<HostShape> {
       value = newAttributeSet(sessionPtr(), doc_, single());
     });
   }
-  HRESULT STDMETHODCALLTYPE raw_GetBoundingBox(VARIANT_BOOL useOutline, double* x, double* y, double* width,
-                                               double* height) override {
+  HRESULT STDMETHODCALLTYPE raw_GetBoundingBox(VARIANT_BOOL useOutline, double* x, double* y,
+                                               double* width, double* height) override {
     return hostCall(*this, "GetBoundingBox", logArgs(useOutline), [&] {
       double& ox = out(x);
       double& oy = out(y);
@@ -83,7 +89,8 @@ class ShapeObject : public ComObject<HostShape> {
   HRESULT STDMETHODCALLTYPE raw_GetCanHaveFill(VARIANT_BOOL* result) override {
     return hostCall(*this, "GetCanHaveFill", "", [&] {
       auto& value = out(result);
-      value = shape_ && model::canHaveFill(doc().content().shape(*shape_).kind) ? VARIANT_TRUE : VARIANT_FALSE;
+      value = shape_ && model::canHaveFill(doc().content().shape(*shape_).kind) ? VARIANT_TRUE
+                                                                                : VARIANT_FALSE;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetFill(HostFill** result) override {
@@ -152,7 +159,8 @@ class ShapeObject : public ComObject<HostShape> {
     return hostCall(*this, "GetPowerClip", "", [&] {
       auto& value = out(result);
       const ShapeId id = single();
-      value = doc().content().shape(id).clipContents.empty() ? nullptr : newPowerClip(sessionPtr(), doc_, id);
+      value = doc().content().shape(id).clipContents.empty() ? nullptr
+                                                             : newPowerClip(sessionPtr(), doc_, id);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetShapes(HostShapes** result) override {
@@ -173,7 +181,8 @@ class ShapeObject : public ComObject<HostShape> {
     return hostCall(*this, "GetText", "", [&] {
       auto& value = out(result);
       const ShapeId id = single();
-      if (doc().content().shape(id).kind != model::ShapeKind::Text) throw HostError(E_FAIL, "The shape is not a text");
+      if (doc().content().shape(id).kind != model::ShapeKind::Text)
+        throw HostError(E_FAIL, "The shape is not a text");
       value = newText(sessionPtr(), doc_, id);
     });
   }
@@ -204,13 +213,17 @@ class ShapeObject : public ComObject<HostShape> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetBoundingBox(double x, double y, double width, double height,
-                                               VARIANT_BOOL keepAspect, LONG referencePoint) override {
-    return hostCall(*this, "SetBoundingBox", logArgs(x, y, width, height, keepAspect, referencePoint), [&] {
-      model::setBoundingBox(doc(), targets().shapes, {x, y, width, height}, keepAspect != 0, referencePoint);
-    });
+                                               VARIANT_BOOL keepAspect,
+                                               LONG referencePoint) override {
+    return hostCall(*this, "SetBoundingBox",
+                    logArgs(x, y, width, height, keepAspect, referencePoint), [&] {
+                      model::setBoundingBox(doc(), targets().shapes, {x, y, width, height},
+                                            keepAspect != 0, referencePoint);
+                    });
   }
   HRESULT STDMETHODCALLTYPE raw_SetHeight(double height) override {
-    return hostCall(*this, "SetHeight", logArgs(height), [&] { model::setHeight(doc(), targets().shapes, height); });
+    return hostCall(*this, "SetHeight", logArgs(height),
+                    [&] { model::setHeight(doc(), targets().shapes, height); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetLocked(VARIANT_BOOL locked) override {
     return hostCall(*this, "SetLocked", logArgs(locked), [&] {
@@ -221,15 +234,18 @@ class ShapeObject : public ComObject<HostShape> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetPosition(double x, double y) override {
-    return hostCall(*this, "SetPosition", logArgs(x, y), [&] { model::setPosition(doc(), targets().shapes, x, y); });
+    return hostCall(*this, "SetPosition", logArgs(x, y),
+                    [&] { model::setPosition(doc(), targets().shapes, x, y); });
   }
-  HRESULT STDMETHODCALLTYPE raw_SetPositionByAnchor(LONG referencePoint, double x, double y) override {
+  HRESULT STDMETHODCALLTYPE raw_SetPositionByAnchor(LONG referencePoint, double x,
+                                                    double y) override {
     return hostCall(*this, "SetPositionByAnchor", logArgs(referencePoint, x, y), [&] {
       model::setPositionByAnchor(doc(), targets().shapes, referencePoint, x, y);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetWidth(double width) override {
-    return hostCall(*this, "SetWidth", logArgs(width), [&] { model::setWidth(doc(), targets().shapes, width); });
+    return hostCall(*this, "SetWidth", logArgs(width),
+                    [&] { model::setWidth(doc(), targets().shapes, width); });
   }
 
  private:

@@ -27,7 +27,8 @@ class ShapesObject : public ComObject<HostShapes> {
     return hostCall(*this, "FindShapes", logArgs(name, type, recursive, query), [&] {
       auto& value = out(result);
       const model::Document& doc = session().app().document(doc_);
-      auto found = query::findShapes(doc, lister_(), fromBstr(name), type, recursive != 0, fromBstr(query));
+      auto found =
+          query::findShapes(doc, lister_(), fromBstr(name), type, recursive != 0, fromBstr(query));
       value = newShapeRange(sessionPtr(), doc_, std::move(found));
     });
   }
@@ -48,7 +49,8 @@ class ShapesObject : public ComObject<HostShapes> {
       auto& value = out(result);
       const auto shapes = lister_();
       if (index < 1 || static_cast<std::size_t>(index) > shapes.size()) {
-        throw HostError(DISP_E_BADINDEX, "No shape " + std::to_string(index) + " (the collection holds " +
+        throw HostError(DISP_E_BADINDEX, "No shape " + std::to_string(index) +
+                                             " (the collection holds " +
                                              std::to_string(shapes.size()) + ")");
       }
       value = newShape(sessionPtr(), doc_, shapes[static_cast<std::size_t>(index) - 1]);
@@ -92,7 +94,9 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
   }
   HRESULT STDMETHODCALLTYPE raw_Chamfer(double a, double b, VARIANT_BOOL combineSmooth) override {
     return hostCall(*this, "Chamfer", logArgs(a, b, combineSmooth), [&] {
-      withShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) { geometry::chamfer(doc, shapes, a, b); });
+      withShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) {
+        geometry::chamfer(doc, shapes, a, b);
+      });
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Combine(HostShape** result) override {
@@ -108,10 +112,14 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
   }
   HRESULT STDMETHODCALLTYPE raw_Fillet(double radius, VARIANT_BOOL combineSmooth) override {
     return hostCall(*this, "Fillet", logArgs(radius, combineSmooth), [&] {
-      withShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) { geometry::fillet(doc, shapes, radius); });
+      withShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) {
+        geometry::fillet(doc, shapes, radius);
+      });
     });
   }
-  HRESULT STDMETHODCALLTYPE raw_GetBottom(double* result) override { return edge("GetBottom", result, &Box::bottom); }
+  HRESULT STDMETHODCALLTYPE raw_GetBottom(double* result) override {
+    return edge("GetBottom", result, &Box::bottom);
+  }
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
     return hostCall(*this, "GetCount", "", [&] {
       auto& value = out(result);
@@ -125,7 +133,9 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
       value = t.shapes.empty() ? nullptr : newShape(sessionPtr(), t.doc, t.shapes.front());
     });
   }
-  HRESULT STDMETHODCALLTYPE raw_GetHeight(double* result) override { return edge("GetHeight", result, &Box::height); }
+  HRESULT STDMETHODCALLTYPE raw_GetHeight(double* result) override {
+    return edge("GetHeight", result, &Box::height);
+  }
   HRESULT STDMETHODCALLTYPE raw_GetLastShape(HostShape** result) override {
     return hostCall(*this, "GetLastShape", "", [&] {
       auto& value = out(result);
@@ -133,19 +143,28 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
       value = t.shapes.empty() ? nullptr : newShape(sessionPtr(), t.doc, t.shapes.back());
     });
   }
-  HRESULT STDMETHODCALLTYPE raw_GetLeft(double* result) override { return edge("GetLeft", result, &Box::left); }
-  HRESULT STDMETHODCALLTYPE raw_GetRight(double* result) override { return edge("GetRight", result, &Box::right); }
+  HRESULT STDMETHODCALLTYPE raw_GetLeft(double* result) override {
+    return edge("GetLeft", result, &Box::left);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetRight(double* result) override {
+    return edge("GetRight", result, &Box::right);
+  }
   HRESULT STDMETHODCALLTYPE raw_GetShapes(HostShapes** result) override {
     return hostCall(*this, "GetShapes", "", [&] {
       auto& value = out(result);
       const ShapeTargets t = targets();
       auto session = sessionPtr();
       auto state = state_;
-      value = newShapes(sessionPtr(), t.doc, [session, state] { return liveTargets(*session, *state).shapes; });
+      value = newShapes(sessionPtr(), t.doc,
+                        [session, state] { return liveTargets(*session, *state).shapes; });
     });
   }
-  HRESULT STDMETHODCALLTYPE raw_GetTop(double* result) override { return edge("GetTop", result, &Box::top); }
-  HRESULT STDMETHODCALLTYPE raw_GetWidth(double* result) override { return edge("GetWidth", result, &Box::width); }
+  HRESULT STDMETHODCALLTYPE raw_GetTop(double* result) override {
+    return edge("GetTop", result, &Box::top);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetWidth(double* result) override {
+    return edge("GetWidth", result, &Box::width);
+  }
   HRESULT STDMETHODCALLTYPE raw_RemoveAll() override {
     return hostCall(*this, "RemoveAll", "", [&] { state_->shapes.clear(); });
   }
@@ -159,13 +178,16 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
   }
   HRESULT STDMETHODCALLTYPE raw_Scallop(double radius, VARIANT_BOOL combineSmooth) override {
     return hostCall(*this, "Scallop", logArgs(radius, combineSmooth), [&] {
-      withShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) { geometry::scallop(doc, shapes, radius); });
+      withShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) {
+        geometry::scallop(doc, shapes, radius);
+      });
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Select() override {
     return hostCall(*this, "Select", "", [&] {
       const ShapeTargets t = targets();
-      model::Document* doc = state_->doc ? &session().app().document(t.doc) : session().app().activeDocument();
+      model::Document* doc =
+          state_->doc ? &session().app().document(t.doc) : session().app().activeDocument();
       if (doc) doc->select(t.shapes);
     });
   }
@@ -180,7 +202,8 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
       auto& value = out(result);
       const ShapeTargets t = targets();
       std::vector<ShapeId> remaining;
-      if (!t.shapes.empty()) remaining = geometry::ungroupAll(session().app().document(t.doc), t.shapes);
+      if (!t.shapes.empty())
+        remaining = geometry::ungroupAll(session().app().document(t.doc), t.shapes);
       value = newShapeRange(sessionPtr(), state_->doc, std::move(remaining));
     });
   }
@@ -247,7 +270,8 @@ HostShapes* newShapes(SessionPtr session, DocumentId doc, ShapeLister lister) {
   return make<ShapesObject>(std::move(session), doc, std::move(lister));
 }
 
-HostShapeRange* newShapeRange(SessionPtr session, std::optional<DocumentId> doc, std::vector<ShapeId> shapes) {
+HostShapeRange* newShapeRange(SessionPtr session, std::optional<DocumentId> doc,
+                              std::vector<ShapeId> shapes) {
   return make<ShapeRangeObject>(std::move(session), doc, std::move(shapes));
 }
 

@@ -39,12 +39,15 @@ class TextRangeObject : public TextPart<HostTextRange> {
       : TextPart(std::move(session), doc, shape), start_(start), count_(count) {}
   const char* interfaceName() const override { return "HostTextRange"; }
 
-  HRESULT STDMETHODCALLTYPE raw_GetCharacters(LONG start, LONG count, HostTextRange** result) override {
+  HRESULT STDMETHODCALLTYPE raw_GetCharacters(LONG start, LONG count,
+                                              HostTextRange** result) override {
     return hostCall(*this, "GetCharacters", logArgs(start, count), [&] {
       auto& value = out(result);
       const LONG length = rangeLength();
-      if (start < 1 || count < -1 || (count >= 0 && start - 1 + count > length) || (count == -1 && start > length + 1)) {
-        throw HostError(E_INVALIDARG, "Characters " + std::to_string(start) + " to " + std::to_string(start + count - 1) +
+      if (start < 1 || count < -1 || (count >= 0 && start - 1 + count > length) ||
+          (count == -1 && start > length + 1)) {
+        throw HostError(E_INVALIDARG, "Characters " + std::to_string(start) + " to " +
+                                          std::to_string(start + count - 1) +
                                           " lie outside the text of " + std::to_string(length));
       }
       value = make<TextRangeObject>(sessionPtr(), docId(), shapeId(), start_ + start - 1, count);
@@ -80,7 +83,8 @@ class TextObject : public TextPart<HostText> {
   const char* interfaceName() const override { return "HostText"; }
 
   HRESULT STDMETHODCALLTYPE raw_ConvertToArtistic() override {
-    return hostCall(*this, "ConvertToArtistic", "", [&] { geometry::convertToArtistic(doc(), shapeId()); });
+    return hostCall(*this, "ConvertToArtistic", "",
+                    [&] { geometry::convertToArtistic(doc(), shapeId()); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetContents(LONG mode, BSTR* result) override {
     return hostCall(*this, "GetContents", logArgs(mode), [&] {
@@ -151,7 +155,8 @@ class ObjectDataObject : public TextPart<HostObjectData> {
 HostText* newText(SessionPtr session, DocumentId doc, ShapeId shape) {
   return make<TextObject>(std::move(session), doc, shape);
 }
-HostTextRange* newTextRange(SessionPtr session, DocumentId doc, ShapeId shape, LONG start, LONG count) {
+HostTextRange* newTextRange(SessionPtr session, DocumentId doc, ShapeId shape, LONG start,
+                            LONG count) {
   return make<TextRangeObject>(std::move(session), doc, shape, start, count);
 }
 HostObjectData* newObjectData(SessionPtr session, DocumentId doc, ShapeId shape) {

@@ -8,7 +8,9 @@ namespace hostsim::geometry {
 
 namespace {
 
-void unite(std::optional<model::Rect>& box, const model::Rect& r) { box = box ? box->united(r) : r; }
+void unite(std::optional<model::Rect>& box, const model::Rect& r) {
+  box = box ? box->united(r) : r;
+}
 
 void addOutlined(const model::Document& doc, model::ShapeId id, std::optional<model::Rect>& box) {
   const model::Shape& s = doc.content().shape(id);
@@ -26,14 +28,15 @@ void addOutlined(const model::Document& doc, model::ShapeId id, std::optional<mo
 
 }  // namespace
 
-model::BoxInUnits boundingBox(const model::Document& doc, const std::vector<model::ShapeId>& shapes, bool useOutline) {
+model::BoxInUnits boundingBox(const model::Document& doc, const std::vector<model::ShapeId>& shapes,
+                              bool useOutline) {
   if (!useOutline) return model::boundingBox(doc, shapes);
   if (shapes.empty()) throw model::HostError(E_FAIL, "There are no shapes");
   std::optional<model::Rect> box;
   for (model::ShapeId id : shapes) addOutlined(doc, id, box);
   if (!box) throw model::HostError(E_FAIL, "The group has no members");
-  return {doc.fromInternal(box->left), doc.fromInternal(box->bottom), doc.fromInternal(box->width()),
-          doc.fromInternal(box->height())};
+  return {doc.fromInternal(box->left), doc.fromInternal(box->bottom),
+          doc.fromInternal(box->width()), doc.fromInternal(box->height())};
 }
 
 }  // namespace hostsim::geometry

@@ -58,7 +58,8 @@ std::vector<ShapeId> breakText(model::Document& doc, const model::Shape& s) {
   }
   if (lines.size() < 2) return {s.id};
   std::vector<model::Shape> pieces;
-  for (std::size_t k = 0; k < lines.size(); ++k) pieces.push_back(textPiece(s, lines[k], k + 1 == lines.size()));
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    pieces.push_back(textPiece(s, lines[k], k + 1 == lines.size()));
   return place(doc, s.id, std::move(pieces));
 }
 

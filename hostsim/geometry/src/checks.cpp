@@ -9,14 +9,16 @@ namespace hostsim::geometry {
 
 const model::Shape& unlockedShape(const model::Document& doc, model::ShapeId id) {
   const model::Shape& s = doc.content().shape(id);
-  if (s.locked) throw model::HostError(E_ACCESSDENIED, "The shape " + std::to_string(id) + " is locked");
+  if (s.locked)
+    throw model::HostError(E_ACCESSDENIED, "The shape " + std::to_string(id) + " is locked");
   return s;
 }
 
 void refuse(model::ShapeKind kind, const std::string& what) {
   const std::string_view word = model::kindName(kind);
   const bool vowel = word.find_first_of("aeiou") == 0;
-  throw model::HostError(E_FAIL, std::string(vowel ? "An " : "A ") + std::string(word) + " " + what);
+  throw model::HostError(E_FAIL,
+                         std::string(vowel ? "An " : "A ") + std::string(word) + " " + what);
 }
 
 double distanceIn(const model::Document& doc, double value, const char* what) {
@@ -28,9 +30,11 @@ double distanceIn(const model::Document& doc, double value, const char* what) {
 
 std::size_t indexInParent(const model::Document& doc, model::ShapeId id) {
   const auto parent = doc.content().parentOf(id);
-  if (!parent) throw model::HostError(E_FAIL, "The shape " + std::to_string(id) + " has been deleted");
+  if (!parent)
+    throw model::HostError(E_FAIL, "The shape " + std::to_string(id) + " has been deleted");
   const auto& siblings = doc.content().children(*parent);
-  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), id) - siblings.begin());
+  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), id) -
+                                  siblings.begin());
 }
 
 }  // namespace hostsim::geometry

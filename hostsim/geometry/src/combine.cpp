@@ -56,7 +56,8 @@ ShapeId combine(model::Document& doc, const std::vector<ShapeId>& shapes) {
   model::Path all;
   std::optional<Style> style;
   for (ShapeId id : list) gather(doc, id, all, style);
-  if (all.subPaths.empty() || !style) throw model::HostError(E_FAIL, "The shapes draw nothing to combine");
+  if (all.subPaths.empty() || !style)
+    throw model::HostError(E_FAIL, "The shapes draw nothing to combine");
 
   const ShapeId first = list.front();
   model::Document::Change change(doc, u"Combine");

@@ -23,7 +23,9 @@ struct Planned {
   Outcome outcome;
 };
 
-bool convertible(ShapeKind kind) { return hasOutline(kind); }
+bool convertible(ShapeKind kind) {
+  return hasOutline(kind);
+}
 
 void plan(const model::Document& doc, ShapeId id, bool fromGroup, std::vector<Planned>& out) {
   const model::Shape& s = doc.content().shape(id);

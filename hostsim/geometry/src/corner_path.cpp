@@ -13,17 +13,31 @@ using model::Point;
 constexpr double kEpsilon = 1e-9;
 constexpr double kSmoothAngle = M_PI / 360;  // half a degree
 
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator*(Point a, double k) { return {a.x * k, a.y * k}; }
-double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-double length(Point a) { return std::hypot(a.x, a.y); }
+Point operator-(Point a, Point b) {
+  return {a.x - b.x, a.y - b.y};
+}
+Point operator+(Point a, Point b) {
+  return {a.x + b.x, a.y + b.y};
+}
+Point operator*(Point a, double k) {
+  return {a.x * k, a.y * k};
+}
+double dot(Point a, Point b) {
+  return a.x * b.x + a.y * b.y;
+}
+double length(Point a) {
+  return std::hypot(a.x, a.y);
+}
 Point unit(Point a) {
   const double l = length(a);
   return l < kEpsilon ? Point{} : a * (1 / l);
 }
-Point lerp(Point a, Point b, double t) { return a + (b - a) * t; }
-double angleBetween(Point u, Point v) { return std::acos(std::clamp(dot(u, v), -1.0, 1.0)); }
+Point lerp(Point a, Point b, double t) {
+  return a + (b - a) * t;
+}
+double angleBetween(Point u, Point v) {
+  return std::acos(std::clamp(dot(u, v), -1.0, 1.0));
+}
 
 // A segment with the point it starts from.
 struct Piece {
@@ -108,7 +122,8 @@ double parameterAt(const Piece& piece, double distance, bool fromEnd) {
 
 // The arc or cut from `a` (entered along `inDir`) to `b` (left along `outDir`) that replaces
 // the corner at `corner`.
-PathSegment connector(CornerStyle style, Point a, Point inDir, Point corner, Point b, Point outDir) {
+PathSegment connector(CornerStyle style, Point a, Point inDir, Point corner, Point b,
+                      Point outDir) {
   const PathSegment cut{PathSegment::Kind::Line, {}, {}, b};
   if (style == CornerStyle::Chamfer) return cut;
   if (style == CornerStyle::Fillet) {
@@ -152,7 +167,8 @@ struct Corner {
   double out = 0;  // cut back along the leaving piece
 };
 
-Corner cornerBetween(const Piece& entering, const Piece& leaving, CornerStyle style, double a, double b) {
+Corner cornerBetween(const Piece& entering, const Piece& leaving, CornerStyle style, double a,
+                     double b) {
   Corner corner;
   const double turn = angleBetween(entering.endDirection(), leaving.startDirection());
   if (turn < kSmoothAngle || turn > M_PI - kSmoothAngle) return corner;
@@ -193,11 +209,12 @@ model::SubPath cutSubPath(const model::SubPath& sub, CornerStyle style, double a
   out.start = trimmed.front().from;
   for (std::size_t k = 0; k < n; ++k) {
     const Piece& piece = trimmed[k];
-    if (piece.isCubic() || length(piece.seg.end - piece.from) > kEpsilon) out.segments.push_back(piece.seg);
+    if (piece.isCubic() || length(piece.seg.end - piece.from) > kEpsilon)
+      out.segments.push_back(piece.seg);
     if (k >= nodes || !corners[k].active) continue;
     const Piece& next = trimmed[(k + 1) % n];
-    out.segments.push_back(connector(style, piece.seg.end, piece.endDirection(), pieces[k].seg.end, next.from,
-                                     next.startDirection()));
+    out.segments.push_back(connector(style, piece.seg.end, piece.endDirection(), pieces[k].seg.end,
+                                     next.from, next.startDirection()));
   }
   return out;
 }

@@ -21,7 +21,8 @@ struct CornerJob {
   const char16_t* operation;
 };
 
-void addTargets(const model::Document& doc, ShapeId id, bool fromGroup, std::vector<ShapeId>& targets) {
+void addTargets(const model::Document& doc, ShapeId id, bool fromGroup,
+                std::vector<ShapeId>& targets) {
   const model::Shape& s = doc.content().shape(id);
   if (s.kind == ShapeKind::Group) {
     for (ShapeId member : s.members) addTargets(doc, member, true, targets);
@@ -49,9 +50,12 @@ std::vector<ShapeId> targetsOf(const model::Document& doc, const std::vector<Sha
 
 model::CornerType cornerTypeOf(CornerStyle style) {
   switch (style) {
-    case CornerStyle::Scallop: return model::CornerType::Scallop;
-    case CornerStyle::Chamfer: return model::CornerType::Chamfer;
-    case CornerStyle::Fillet: break;
+    case CornerStyle::Scallop:
+      return model::CornerType::Scallop;
+    case CornerStyle::Chamfer:
+      return model::CornerType::Chamfer;
+    case CornerStyle::Fillet:
+      break;
   }
   return model::CornerType::Round;
 }
@@ -100,7 +104,8 @@ void scallop(model::Document& doc, const std::vector<ShapeId>& shapes, double ra
   applyCorners(doc, shapes, {CornerStyle::Scallop, r, r, u"Scallop"});
 }
 
-void chamfer(model::Document& doc, const std::vector<ShapeId>& shapes, double distanceA, double distanceB) {
+void chamfer(model::Document& doc, const std::vector<ShapeId>& shapes, double distanceA,
+             double distanceB) {
   const double a = distanceIn(doc, distanceA, "The first distance");
   const double b = distanceIn(doc, distanceB, "The second distance");
   applyCorners(doc, shapes, {CornerStyle::Chamfer, a, b, u"Chamfer"});

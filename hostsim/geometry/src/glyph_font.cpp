@@ -26,7 +26,8 @@ struct OutlineSink {
   model::Point current;
 
   model::Point map(const FT_Vector* v) const {
-    return {origin.x + static_cast<double>(v->x) * scale, origin.y + static_cast<double>(v->y) * scale};
+    return {origin.x + static_cast<double>(v->x) * scale,
+            origin.y + static_cast<double>(v->y) * scale};
   }
   model::SubPath& open() { return path.subPaths.back(); }
 };
@@ -65,7 +66,8 @@ int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
 int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
   auto* sink = static_cast<OutlineSink*>(user);
   const model::Point end = sink->map(to);
-  sink->open().segments.push_back({model::PathSegment::Kind::Cubic, sink->map(c1), sink->map(c2), end});
+  sink->open().segments.push_back(
+      {model::PathSegment::Kind::Cubic, sink->map(c1), sink->map(c2), end});
   sink->current = end;
   return 0;
 }
@@ -85,7 +87,8 @@ GlyphFont::GlyphFont() : handles_(new Handles) {
   if (FT_New_Face(handles_->library, kGlyphFontFile, 0, &handles_->face) != 0) {
     FT_Done_FreeType(handles_->library);
     delete handles_;
-    throw model::HostError(E_FAIL, std::string("The font file ") + kGlyphFontFile + " cannot be read");
+    throw model::HostError(E_FAIL,
+                           std::string("The font file ") + kGlyphFontFile + " cannot be read");
   }
 }
 
@@ -95,7 +98,8 @@ GlyphFont::~GlyphFont() {
   delete handles_;
 }
 
-double GlyphFont::appendGlyph(char32_t codePoint, double em, model::Point origin, model::Path& path) {
+double GlyphFont::appendGlyph(char32_t codePoint, double em, model::Point origin,
+                              model::Path& path) {
   std::lock_guard lock(mutex_);
   FT_Face face = handles_->face;
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);

@@ -16,7 +16,9 @@ using model::SubPath;
 // Control distance of a cubic quarter circle, as a fraction of the radius.
 constexpr double kQuarterArc = 0.5522847498307936;
 
-Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+Point lerp(Point a, Point b, double t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
 
 void lineTo(SubPath& sub, Point p) {
   const Point from = sub.segments.empty() ? sub.start : sub.segments.back().end;
@@ -28,12 +30,14 @@ void lineTo(SubPath& sub, Point p) {
 void cornerTo(SubPath& sub, Point a, Point corner, Point b, model::CornerType type) {
   switch (type) {
     case model::CornerType::Round:
-      sub.segments.push_back({PathSegment::Kind::Cubic, lerp(a, corner, kQuarterArc), lerp(b, corner, kQuarterArc), b});
+      sub.segments.push_back({PathSegment::Kind::Cubic, lerp(a, corner, kQuarterArc),
+                              lerp(b, corner, kQuarterArc), b});
       return;
     case model::CornerType::Scallop: {
       // A quarter circle about the corner bulges towards the square's far vertex.
       const Point far{a.x + b.x - corner.x, a.y + b.y - corner.y};
-      sub.segments.push_back({PathSegment::Kind::Cubic, lerp(a, far, kQuarterArc), lerp(b, far, kQuarterArc), b});
+      sub.segments.push_back(
+          {PathSegment::Kind::Cubic, lerp(a, far, kQuarterArc), lerp(b, far, kQuarterArc), b});
       return;
     }
     case model::CornerType::Chamfer:
@@ -42,7 +46,8 @@ void cornerTo(SubPath& sub, Point a, Point corner, Point b, model::CornerType ty
   }
 }
 
-constexpr double kLabelLift = 1.0;  // millimetres between a dimension's line and its label's baseline
+constexpr double kLabelLift =
+    1.0;  // millimetres between a dimension's line and its label's baseline
 
 }  // namespace
 
@@ -57,7 +62,8 @@ DimensionParts dimensionParts(const model::Shape& dimension) {
   return parts;
 }
 
-SubPath rectangleOutline(const model::Rect& box, const std::array<double, 4>& radii, model::CornerType type) {
+SubPath rectangleOutline(const model::Rect& box, const std::array<double, 4>& radii,
+                         model::CornerType type) {
   const auto [tl, tr, br, bl] = radii;
   const double l = box.left, r = box.right, t = box.top, b = box.bottom;
   SubPath sub;
@@ -122,7 +128,8 @@ model::Path shapeOutline(const model::Shape& shape) {
       return parts.line;
     }
     default:
-      throw model::HostError(E_FAIL, "A " + std::string(model::kindName(shape.kind)) + " has no outline to draw as curves");
+      throw model::HostError(E_FAIL, "A " + std::string(model::kindName(shape.kind)) +
+                                         " has no outline to draw as curves");
   }
 }
 

@@ -8,8 +8,12 @@ namespace {
 
 constexpr double kMillimetresPerPoint = 25.4 / 72.0;
 
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool isHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 // Lays out one line from `origin`, glyph after glyph.
 void appendLine(std::u16string_view line, double em, model::Point origin, model::Path& path) {
@@ -26,7 +30,9 @@ void appendLine(std::u16string_view line, double em, model::Point origin, model:
 
 }  // namespace
 
-double emOf(const model::TextData& text) { return text.fontSize * kMillimetresPerPoint; }
+double emOf(const model::TextData& text) {
+  return text.fontSize * kMillimetresPerPoint;
+}
 
 model::Point firstBaseline(const model::Rect& box, const model::TextData& text) {
   return {box.left, box.top - kAscentInEm * emOf(text)};

@@ -20,11 +20,12 @@ void requireUnlockedGroups(const model::Document& doc, ShapeId id) {
 }
 
 // Moves `shapes` into `container` so that they stand, in order, where index `at` is now.
-void placeAt(model::Document& doc, const std::vector<ShapeId>& shapes, const model::ContainerRef& container,
-             std::size_t at) {
+void placeAt(model::Document& doc, const std::vector<ShapeId>& shapes,
+             const model::ContainerRef& container, std::size_t at) {
   const auto& children = doc.content().children(container);
-  const std::vector<ShapeId> above(children.begin() + static_cast<std::ptrdiff_t>(std::min(at, children.size())),
-                                   children.end());
+  const std::vector<ShapeId> above(
+      children.begin() + static_cast<std::ptrdiff_t>(std::min(at, children.size())),
+      children.end());
   for (ShapeId id : shapes) doc.content().move(id, container);
   for (ShapeId id : above) doc.content().move(id, container);
 }
@@ -60,7 +61,9 @@ std::vector<ShapeId> ungroupAll(model::Document& doc, const std::vector<ShapeId>
     }
     const std::size_t from = freed.size();
     dissolve(doc, id, freed);
-    if (selected.count(id) != 0) toSelect.insert(toSelect.end(), freed.begin() + static_cast<std::ptrdiff_t>(from), freed.end());
+    if (selected.count(id) != 0)
+      toSelect.insert(toSelect.end(), freed.begin() + static_cast<std::ptrdiff_t>(from),
+                      freed.end());
   }
   doc.pruneSelection();
   doc.addToSelection(toSelect);

@@ -33,7 +33,8 @@ TEST_F(Arrangement, UngroupAllDissolvesNestedGroupsInPlace) {
   EXPECT_EQ(ungroupAll(doc, {outer, loose, a}), (Ids{a, b, c, loose}));
   EXPECT_FALSE(doc.content().exists(outer));
   EXPECT_FALSE(doc.content().exists(inner));
-  EXPECT_EQ(onLayer(), (Ids{bottom, a, b, c, top, loose}));  // the members stand where the group stood
+  EXPECT_EQ(onLayer(),
+            (Ids{bottom, a, b, c, top, loose}));  // the members stand where the group stood
   EXPECT_EQ(doc.selection(), (Ids{a, b, c}));
   EXPECT_EQ(doc.undo(), u"UngroupAll");
   EXPECT_EQ(onLayer(), (Ids{bottom, outer, top, loose}));

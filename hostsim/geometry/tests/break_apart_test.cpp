@@ -15,20 +15,24 @@ class BreakApart : public ::testing::Test {
   Document doc{1, u"Break"};
   LayerId layer() const { return doc.activeLayer(); }
   const Shape& shape(ShapeId id) const { return doc.content().shape(id); }
-  const std::vector<ShapeId>& onLayer() const { return doc.content().children({ContainerRef::Kind::Layer, layer()}); }
+  const std::vector<ShapeId>& onLayer() const {
+    return doc.content().children({ContainerRef::Kind::Layer, layer()});
+  }
   static constexpr double kEm = 10 * 25.4 / 72;
 };
 
 TEST_F(BreakApart, ArtisticTextGivesOneTextALineWhereTheLineWas) {
   const ShapeId below = createRectangle(doc, layer(), 0, 0, 1, 1);
-  const ShapeId t = createArtisticText(doc, layer(), 5, 100, u"one\r\n\ntwo\nthree", TextStyle{u"SimHei", 10, 2052});
+  const ShapeId t = createArtisticText(doc, layer(), 5, 100, u"one\r\n\ntwo\nthree",
+                                       TextStyle{u"SimHei", 10, 2052});
   const ShapeId above = createRectangle(doc, layer(), 0, 0, 1, 1);
   doc.content().edit(t).objectData[u"Text"] = u"x";
   const auto pieces = breakApart(doc, t);
   ASSERT_EQ(pieces.size(), 3u);
   EXPECT_EQ(pieces[0], t);
   const std::u16string lines[] = {u"one", u"two", u"three"};
-  const double baselines[] = {100, 100 - 2 * 1.2 * kEm, 100 - 3 * 1.2 * kEm};  // the empty line keeps its room
+  const double baselines[] = {100, 100 - 2 * 1.2 * kEm,
+                              100 - 3 * 1.2 * kEm};  // the empty line keeps its room
   for (std::size_t k = 0; k < 3; ++k) {
     const Shape& s = shape(pieces[k]);
     EXPECT_EQ(s.text.contents, lines[k]);
@@ -46,7 +50,8 @@ TEST_F(BreakApart, ArtisticTextGivesOneTextALineWhereTheLineWas) {
 }
 
 TEST_F(BreakApart, ParagraphTextGivesParagraphTextsStackedInItsFrame) {
-  const ShapeId p = createParagraphText(doc, layer(), 0, 100, 80, 50, u"first\nsecond", TextStyle{u"SimHei", 10, 2052});
+  const ShapeId p = createParagraphText(doc, layer(), 0, 100, 80, 50, u"first\nsecond",
+                                        TextStyle{u"SimHei", 10, 2052});
   const auto pieces = breakApart(doc, p);
   ASSERT_EQ(pieces.size(), 2u);
   const Shape& a = shape(pieces[0]);
@@ -79,7 +84,8 @@ TEST_F(BreakApart, CurveGivesOneCurveASubPath) {
     Document::Change change(doc, u"Test");
     Shape& s = doc.content().edit(c);
     s.kind = ShapeKind::Curve;
-    s.path.subPaths = {Path::rectangle({0, 0, 1, 1}), Path::rectangle({2, 0, 3, 1}), Path::rectangle({4, 0, 5, 1})};
+    s.path.subPaths = {Path::rectangle({0, 0, 1, 1}), Path::rectangle({2, 0, 3, 1}),
+                       Path::rectangle({4, 0, 5, 1})};
     s.fill = Fill::solid(Colour::rgb(9, 9, 9));
   }
   const auto pieces = breakApart(doc, c);

@@ -16,7 +16,9 @@ class Combine : public ::testing::Test {
   Document doc{1, u"Combine"};
   LayerId layer() const { return doc.activeLayer(); }
   const Shape& shape(ShapeId id) const { return doc.content().shape(id); }
-  std::vector<ShapeId> onLayer() const { return doc.content().children({ContainerRef::Kind::Layer, layer()}); }
+  std::vector<ShapeId> onLayer() const {
+    return doc.content().children({ContainerRef::Kind::Layer, layer()});
+  }
 };
 
 TEST_F(Combine, ModulesBecomeOneCurveWithTheFirstFill) {

@@ -51,7 +51,8 @@ TEST_F(Conversion, ScallopedRectangleKeepsItsCorners) {
 }
 
 TEST_F(Conversion, TextBecomesTheCurveOfItsGlyphs) {
-  const ShapeId t = createArtisticText(doc, layer(), 10, 50, u"Hi 汉", TextStyle{u"Arial", 20, 2052});
+  const ShapeId t =
+      createArtisticText(doc, layer(), 10, 50, u"Hi 汉", TextStyle{u"Arial", 20, 2052});
   doc.content().edit(t).objectData[u"Font"] = u"Arial";
   const Shape text = shape(t);
   convertToCurves(doc, {t});
@@ -93,8 +94,9 @@ TEST_F(Conversion, GroupsConvertTheirMembersAndLeaveBitmaps) {
   const ShapeId c = createRectangle(doc, layer(), 10, 0, 15, 5);
   convertToCurves(doc, {c});
   const Path curve = shape(c).path;
-  static const std::uint8_t dib[] = {40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0};
+  static const std::uint8_t dib[] = {40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0,   0, 1, 0, 24,
+                                     0,  0, 0, 0, 0, 4, 0, 0, 0, 0, 0,   0, 0, 0, 0,
+                                     0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0};
   const ShapeId b = pasteDib(doc, layer(), dib);
   const ShapeId g = groupShapes(doc, {r, c, b});
   convertToCurves(doc, {g});
@@ -120,7 +122,8 @@ TEST_F(Conversion, RefusalsChangeNothing) {
 }
 
 TEST_F(Conversion, ParagraphBecomesArtisticOnItsFirstBaseline) {
-  const ShapeId p = createParagraphText(doc, layer(), 10, 80, 90, 40, u"one\ntwo", TextStyle{u"Arial", 12, 1033});
+  const ShapeId p =
+      createParagraphText(doc, layer(), 10, 80, 90, 40, u"one\ntwo", TextStyle{u"Arial", 12, 1033});
   const Shape before = shape(p);
   convertToArtistic(doc, p);
   const Shape& s = shape(p);

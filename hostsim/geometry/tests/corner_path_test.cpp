@@ -13,7 +13,8 @@ Path polyline(std::vector<Point> points, bool closed) {
   SubPath sub;
   sub.start = points.front();
   sub.closed = closed;
-  for (std::size_t i = 1; i < points.size(); ++i) sub.segments.push_back({PathSegment::Kind::Line, {}, {}, points[i]});
+  for (std::size_t i = 1; i < points.size(); ++i)
+    sub.segments.push_back({PathSegment::Kind::Line, {}, {}, points[i]});
   return Path{{sub}};
 }
 
@@ -58,11 +59,12 @@ TEST(CornerPath, FilletRoundsEachRightAngleWithAnArcOfTheRadius) {
 }
 
 TEST(CornerPath, ChamferCutsItsTwoDistancesAlongTheSides) {
-  const Path out = cutCorners(polyline({{0, 0}, {10, 0}, {10, 10}}, false), CornerStyle::Chamfer, 1, 3);
+  const Path out =
+      cutCorners(polyline({{0, 0}, {10, 0}, {10, 10}}, false), CornerStyle::Chamfer, 1, 3);
   const SubPath& sub = out.subPaths[0];
   EXPECT_EQ(sub.start, (Point{0, 0}));  // the ends of an open path are no corners
   ASSERT_EQ(sub.segments.size(), 3u);
-  EXPECT_EQ(sub.segments[0].end, (Point{9, 0}));   // 1 before the corner
+  EXPECT_EQ(sub.segments[0].end, (Point{9, 0}));  // 1 before the corner
   EXPECT_EQ(sub.segments[1].kind, PathSegment::Kind::Line);
   EXPECT_EQ(sub.segments[1].end, (Point{10, 3}));  // 3 after it
   EXPECT_EQ(sub.segments[2].end, (Point{10, 10}));
@@ -74,14 +76,16 @@ TEST(CornerPath, ScallopDipsTowardsTheInside) {
     if (seg.kind != PathSegment::Kind::Cubic) continue;
     const Point mid = cubicMiddle(from, seg);
     const Point corner{mid.x < 5 ? 0.0 : 10.0, mid.y < 5 ? 0.0 : 10.0};
-    EXPECT_NEAR(std::hypot(mid.x - corner.x, mid.y - corner.y), 2, 1e-3);  // about the corner itself
+    EXPECT_NEAR(std::hypot(mid.x - corner.x, mid.y - corner.y), 2,
+                1e-3);  // about the corner itself
   }
   EXPECT_EQ(*out.bounds(), (Rect{0, 0, 10, 10}));
 }
 
 TEST(CornerPath, OversizedDistanceTakesAtMostHalfOfEachSide) {
   // Cuts of 50 on a 4 x 10 rectangle meet in the middle of every side: a diamond remains.
-  const Path out = cutCorners(polyline({{0, 0}, {4, 0}, {4, 10}, {0, 10}}, true), CornerStyle::Chamfer, 50, 50);
+  const Path out =
+      cutCorners(polyline({{0, 0}, {4, 0}, {4, 10}, {0, 10}}, true), CornerStyle::Chamfer, 50, 50);
   const SubPath& sub = out.subPaths[0];
   EXPECT_EQ(sub.start, (Point{2, 0}));
   ASSERT_EQ(sub.segments.size(), 4u);
@@ -105,7 +109,8 @@ TEST(CornerPath, CornersBetweenCurvesAreCutOnTheCurves) {
   SubPath lens;
   lens.start = {0, 0};
   lens.closed = true;
-  lens.segments = {{PathSegment::Kind::Cubic, {3, 4}, {7, 4}, {10, 0}}, {PathSegment::Kind::Cubic, {7, -4}, {3, -4}, {0, 0}}};
+  lens.segments = {{PathSegment::Kind::Cubic, {3, 4}, {7, 4}, {10, 0}},
+                   {PathSegment::Kind::Cubic, {7, -4}, {3, -4}, {0, 0}}};
   const Path out = cutCorners(Path{{lens}}, CornerStyle::Chamfer, 1, 1);
   const SubPath& sub = out.subPaths[0];
   ASSERT_EQ(sub.segments.size(), 4u);  // two trimmed arcs, two cuts

@@ -21,7 +21,10 @@ class Corners : public ::testing::Test {
   ShapeId triangle() {
     Shape s;
     s.kind = ShapeKind::Polygon;
-    s.path.subPaths = {SubPath{{0, 0}, {{PathSegment::Kind::Line, {}, {}, {30, 0}}, {PathSegment::Kind::Line, {}, {}, {0, 30}}}, true}};
+    s.path.subPaths = {SubPath{
+        {0, 0},
+        {{PathSegment::Kind::Line, {}, {}, {30, 0}}, {PathSegment::Kind::Line, {}, {}, {0, 30}}},
+        true}};
     Document::Change change(doc, u"Test");
     return doc.content().add(s, {ContainerRef::Kind::Layer, layer()});
   }
@@ -44,18 +47,28 @@ TEST_P(RectangleCorners, StayRectanglesWithTheRadiusAndType) {
   EXPECT_EQ(s.kind, ShapeKind::Rectangle);
   EXPECT_EQ(s.cornerType, GetParam().type);
   for (double r : s.cornerRadii) EXPECT_DOUBLE_EQ(r, GetParam().radius);
-  EXPECT_EQ(doc.history().steps().back().name, std::u16string(GetParam().name, GetParam().name + std::strlen(GetParam().name)));
+  EXPECT_EQ(doc.history().steps().back().name,
+            std::u16string(GetParam().name, GetParam().name + std::strlen(GetParam().name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Geometry, RectangleCorners,
     ::testing::Values(
-        RectangleCase{"Fillet", [](Document& d, const std::vector<ShapeId>& s) { fillet(d, s, 2); }, CornerType::Round, 2},
-        RectangleCase{"Scallop", [](Document& d, const std::vector<ShapeId>& s) { scallop(d, s, 3); }, CornerType::Scallop, 3},
-        RectangleCase{"Chamfer", [](Document& d, const std::vector<ShapeId>& s) { chamfer(d, s, 1.5, 1.5); }, CornerType::Chamfer, 1.5},
+        RectangleCase{"Fillet", [](Document& d, const std::vector<ShapeId>& s) { fillet(d, s, 2); },
+                      CornerType::Round, 2},
+        RectangleCase{"Scallop",
+                      [](Document& d, const std::vector<ShapeId>& s) { scallop(d, s, 3); },
+                      CornerType::Scallop, 3},
+        RectangleCase{"Chamfer",
+                      [](Document& d, const std::vector<ShapeId>& s) { chamfer(d, s, 1.5, 1.5); },
+                      CornerType::Chamfer, 1.5},
         // At most half the shorter side (10 mm high).
-        RectangleCase{"Fillet", [](Document& d, const std::vector<ShapeId>& s) { fillet(d, s, 40); }, CornerType::Round, 5},
-        RectangleCase{"Scallop", [](Document& d, const std::vector<ShapeId>& s) { scallop(d, s, 0); }, CornerType::Scallop, 0}));
+        RectangleCase{"Fillet",
+                      [](Document& d, const std::vector<ShapeId>& s) { fillet(d, s, 40); },
+                      CornerType::Round, 5},
+        RectangleCase{"Scallop",
+                      [](Document& d, const std::vector<ShapeId>& s) { scallop(d, s, 0); },
+                      CornerType::Scallop, 0}));
 
 TEST_F(Corners, RadiusIsInTheDocumentUnit) {
   const ShapeId id = rectangle();
@@ -102,8 +115,8 @@ TEST_F(Corners, RangeTreatsEveryShapeAndAGroupItsMembers) {
   EXPECT_EQ(shape(r).cornerType, CornerType::Scallop);
   EXPECT_EQ(shape(t).kind, ShapeKind::Curve);
   EXPECT_EQ(shape(inner).cornerType, CornerType::Scallop);  // at any depth
-  EXPECT_EQ(shape(e).kind, ShapeKind::Ellipse);              // passed over inside the group
-  EXPECT_EQ(doc.history().steps().size(), steps + 1);        // one undo step
+  EXPECT_EQ(shape(e).kind, ShapeKind::Ellipse);             // passed over inside the group
+  EXPECT_EQ(doc.history().steps().size(), steps + 1);       // one undo step
   doc.undo();
   EXPECT_EQ(shape(r).cornerType, CornerType::Round);
   EXPECT_EQ(shape(t).kind, ShapeKind::Polygon);
@@ -122,9 +135,10 @@ TEST_F(Corners, RefusalsChangeNothing) {
     double radius;
     HRESULT code;
   };
-  for (const Refusal& c : {Refusal{{e}, 1, E_FAIL}, Refusal{{text}, 1, E_FAIL}, Refusal{{r, e}, 1, E_FAIL},
-                           Refusal{{onlyEllipse}, 1, E_FAIL}, Refusal{{r, locked}, 1, E_ACCESSDENIED},
-                           Refusal{{r}, -1, E_INVALIDARG}, Refusal{{r}, std::nan(""), E_INVALIDARG}}) {
+  for (const Refusal& c :
+       {Refusal{{e}, 1, E_FAIL}, Refusal{{text}, 1, E_FAIL}, Refusal{{r, e}, 1, E_FAIL},
+        Refusal{{onlyEllipse}, 1, E_FAIL}, Refusal{{r, locked}, 1, E_ACCESSDENIED},
+        Refusal{{r}, -1, E_INVALIDARG}, Refusal{{r}, std::nan(""), E_INVALIDARG}}) {
     try {
       fillet(doc, c.shapes, c.radius);
       ADD_FAILURE() << "no refusal";

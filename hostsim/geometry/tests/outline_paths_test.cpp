@@ -34,15 +34,17 @@ TEST_P(RectangleOutlineCorners, DrawTheCornerType) {
   // The second segment is the top-right corner, from (18, 10) to (20, 8).
   const PathSegment& corner = sub.segments[1];
   EXPECT_EQ(corner.end, (Point{20, 8}));
-  const Point mid = corner.kind == PathSegment::Kind::Cubic ? cubicMiddle({18, 10}, corner) : Point{19, 9};
+  const Point mid =
+      corner.kind == PathSegment::Kind::Cubic ? cubicMiddle({18, 10}, corner) : Point{19, 9};
   EXPECT_NEAR(std::hypot(mid.x - 20, mid.y - 10), GetParam().distanceFromCorner, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Geometry, RectangleOutlineCorners,
-    ::testing::Values(CornerCase{CornerType::Round, 2 * std::sqrt(2.0) - 2, 8},  // on the circle about (18, 8)
-                      CornerCase{CornerType::Scallop, 2, 8},                     // on the circle about the corner
-                      CornerCase{CornerType::Chamfer, std::sqrt(2.0), 8}));
+INSTANTIATE_TEST_SUITE_P(Geometry, RectangleOutlineCorners,
+                         ::testing::Values(CornerCase{CornerType::Round, 2 * std::sqrt(2.0) - 2,
+                                                      8},  // on the circle about (18, 8)
+                                           CornerCase{CornerType::Scallop, 2,
+                                                      8},  // on the circle about the corner
+                                           CornerCase{CornerType::Chamfer, std::sqrt(2.0), 8}));
 
 TEST(Outlines, SquareRectangleIsFourLinesAndUnevenRadiiStayPerCorner) {
   EXPECT_EQ(rectangleOutline({0, 0, 4, 2}, {}, CornerType::Round).segments.size(), 4u);

@@ -19,8 +19,10 @@ struct Edge {
 
 model::Point cubicAt(model::Point p0, const model::PathSegment& s, double t) {
   const double u = 1 - t;
-  return {u * u * u * p0.x + 3 * u * u * t * s.control1.x + 3 * u * t * t * s.control2.x + t * t * t * s.end.x,
-          u * u * u * p0.y + 3 * u * u * t * s.control1.y + 3 * u * t * t * s.control2.y + t * t * t * s.end.y};
+  return {u * u * u * p0.x + 3 * u * u * t * s.control1.x + 3 * u * t * t * s.control2.x +
+              t * t * t * s.end.x,
+          u * u * u * p0.y + 3 * u * u * t * s.control1.y + 3 * u * t * t * s.control2.y +
+              t * t * t * s.end.y};
 }
 
 std::vector<Edge> flatten(const model::Path& path) {
@@ -54,7 +56,9 @@ Raster::Raster(const model::Rect& a, double ppm)
       height(static_cast<int>(std::ceil(a.height() * ppm))),
       ink(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
 
-std::size_t Raster::inkCount() const { return static_cast<std::size_t>(std::count(ink.begin(), ink.end(), 1)); }
+std::size_t Raster::inkCount() const {
+  return static_cast<std::size_t>(std::count(ink.begin(), ink.end(), 1));
+}
 
 void fillPath(Raster& raster, const model::Path& path) {
   const std::vector<Edge> edges = flatten(path);
@@ -70,7 +74,8 @@ void fillPath(Raster& raster, const model::Path& path) {
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
       for (int col = 0; col < raster.width; ++col) {
         const double x = raster.area.left + (col + 0.5) / raster.pixelsPerMm;
-        if (x >= crossings[i] && x < crossings[i + 1]) raster.ink[static_cast<std::size_t>(row * raster.width + col)] = 1;
+        if (x >= crossings[i] && x < crossings[i + 1])
+          raster.ink[static_cast<std::size_t>(row * raster.width + col)] = 1;
       }
     }
   }

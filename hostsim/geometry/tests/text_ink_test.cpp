@@ -23,12 +23,15 @@ class TextInk : public ::testing::TestWithParam<InkCase> {};
 TEST_P(TextInk, CurvesFromATextInkWhereTheTextDoes) {
   Document doc{1, u"Ink"};
   const TextStyle style{u"Arial", 24, 2052};
-  const ShapeId id = GetParam().textType == kArtisticText
-                         ? createArtisticText(doc, doc.activeLayer(), 10, 100, GetParam().contents, style)
-                         : createParagraphText(doc, doc.activeLayer(), 10, 120, 150, 60, GetParam().contents, style);
+  const ShapeId id =
+      GetParam().textType == kArtisticText
+          ? createArtisticText(doc, doc.activeLayer(), 10, 100, GetParam().contents, style)
+          : createParagraphText(doc, doc.activeLayer(), 10, 120, 150, 60, GetParam().contents,
+                                style);
   const Shape text = doc.content().shape(id);
   const double em = 24 * 25.4 / 72;
-  const Rect area{text.box.left - 5, text.box.top - 4 * em, text.box.left + 8 * em, text.box.top + 5};
+  const Rect area{text.box.left - 5, text.box.top - 4 * em, text.box.left + 8 * em,
+                  text.box.top + 5};
 
   testing::Raster drawn(area, kPixelsPerMm);
   double baseline = text.box.top - 0.8 * em;
@@ -48,7 +51,8 @@ TEST_P(TextInk, CurvesFromATextInkWhereTheTextDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, TextInk,
-                         ::testing::Values(InkCase{u"Hello", kArtisticText}, InkCase{u"Ab 汉字", kArtisticText},
+                         ::testing::Values(InkCase{u"Hello", kArtisticText},
+                                           InkCase{u"Ab 汉字", kArtisticText},
                                            InkCase{u"Ab\n二维码", kArtisticText},
                                            InkCase{u"Para\r\ngraph", kParagraphText}));
 

@@ -15,13 +15,15 @@ Application::Application(HostSettings settings, const FileSource& files)
 Document& Application::createDocument() {
   const DocumentId id = nextDocumentId_++;
   const std::string number = std::to_string(id);
-  documents_.push_back(std::make_unique<Document>(id, u"Graphic" + std::u16string(number.begin(), number.end())));
+  documents_.push_back(
+      std::make_unique<Document>(id, u"Graphic" + std::u16string(number.begin(), number.end())));
   activeDocument_ = id;
   return *documents_.back();
 }
 
 Document* Application::findDocument(DocumentId id) {
-  auto it = std::find_if(documents_.begin(), documents_.end(), [id](const auto& d) { return d->id() == id; });
+  auto it = std::find_if(documents_.begin(), documents_.end(),
+                         [id](const auto& d) { return d->id() == id; });
   return it == documents_.end() ? nullptr : it->get();
 }
 
@@ -43,9 +45,13 @@ void Application::closeDocument(DocumentId id) {
   if (activeDocument_ == id) activeDocument_ = documents_.empty() ? 0 : documents_.back()->id();
 }
 
-Document* Application::activeDocument() { return activeDocument_ == 0 ? nullptr : findDocument(activeDocument_); }
+Document* Application::activeDocument() {
+  return activeDocument_ == 0 ? nullptr : findDocument(activeDocument_);
+}
 
-void Application::activateDocument(DocumentId id) { activeDocument_ = document(id).id(); }
+void Application::activateDocument(DocumentId id) {
+  activeDocument_ = document(id).id();
+}
 
 void Application::addCommand(const HostCommand& command) {
   if (command.id.empty()) throw HostError(E_INVALIDARG, "A command needs an id");
@@ -65,11 +71,13 @@ const HostCommand* Application::findCommand(const std::u16string& id) const {
   return nullptr;
 }
 
-ControlId Application::addButton(BarId bar, const std::u16string& categoryId, const std::u16string& commandId,
-                                 std::size_t position, bool temporary) {
+ControlId Application::addButton(BarId bar, const std::u16string& categoryId,
+                                 const std::u16string& commandId, std::size_t position,
+                                 bool temporary) {
   bars_.bar(bar);
   const HostCommand* command = findCommand(commandId);
-  if (!command) throw HostError(E_INVALIDARG, "No command \"" + toUtf8(commandId) + "\" is registered");
+  if (!command)
+    throw HostError(E_INVALIDARG, "No command \"" + toUtf8(commandId) + "\" is registered");
   CommandBarControl control;
   control.caption = command->caption;
   control.commandId = commandId;
@@ -107,7 +115,8 @@ void Application::importWorkspace(const std::u16string& path) {
   if (!bytes) throw HostError(E_FAIL, "The workspace \"" + toUtf8(path) + "\" does not exist");
   Workspace workspace;
   try {
-    workspace = parseWorkspace(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    workspace = parseWorkspace(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   } catch (const WorkspaceSyntaxError& e) {
     throw HostError(E_FAIL, "The workspace \"" + toUtf8(path) + "\" is damaged: " + e.what());
   }

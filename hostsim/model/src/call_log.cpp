@@ -39,7 +39,8 @@ std::optional<std::string> compareCalls(const std::vector<std::string>& actual,
 std::string logArgument(double value) {
   if (value == 0) return "0";
   char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 

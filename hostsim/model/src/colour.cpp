@@ -10,8 +10,8 @@ namespace {
 
 void requireChannel(int value, int maximum, const char* what) {
   if (value < 0 || value > maximum) {
-    throw HostError(E_INVALIDARG, std::string(what) + " channel " + std::to_string(value) + " is outside 0 to " +
-                                      std::to_string(maximum));
+    throw HostError(E_INVALIDARG, std::string(what) + " channel " + std::to_string(value) +
+                                      " is outside 0 to " + std::to_string(maximum));
   }
 }
 
@@ -30,7 +30,9 @@ Colour Colour::cmyk(int cyan, int magenta, int yellow, int black) {
 std::array<int, 3> Colour::toRgb() const {
   if (model == ColourModel::Rgb) return {values[0], values[1], values[2]};
   const double k = values[3] / 100.0;
-  auto channel = [k](int v) { return static_cast<int>(std::lround(255.0 * (1.0 - v / 100.0) * (1.0 - k))); };
+  auto channel = [k](int v) {
+    return static_cast<int>(std::lround(255.0 * (1.0 - v / 100.0) * (1.0 - k)));
+  };
   return {channel(values[0]), channel(values[1]), channel(values[2])};
 }
 

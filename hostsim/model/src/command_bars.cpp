@@ -30,7 +30,8 @@ const CommandBar& CommandBarSet::at(std::size_t index) const {
 }
 
 std::optional<BarId> CommandBarSet::findByName(const std::u16string& name) const {
-  auto it = std::find_if(bars_.begin(), bars_.end(), [&](const CommandBar& b) { return b.name == name; });
+  auto it =
+      std::find_if(bars_.begin(), bars_.end(), [&](const CommandBar& b) { return b.name == name; });
   if (it == bars_.end()) return std::nullopt;
   return it->id;
 }
@@ -39,10 +40,13 @@ bool CommandBarSet::exists(BarId id) const {
   return std::any_of(bars_.begin(), bars_.end(), [id](const CommandBar& b) { return b.id == id; });
 }
 
-const CommandBar& CommandBarSet::bar(BarId id) const { return const_cast<CommandBarSet*>(this)->bar(id); }
+const CommandBar& CommandBarSet::bar(BarId id) const {
+  return const_cast<CommandBarSet*>(this)->bar(id);
+}
 
 CommandBar& CommandBarSet::bar(BarId id) {
-  auto it = std::find_if(bars_.begin(), bars_.end(), [id](const CommandBar& b) { return b.id == id; });
+  auto it =
+      std::find_if(bars_.begin(), bars_.end(), [id](const CommandBar& b) { return b.id == id; });
   if (it == bars_.end()) throw HostError(E_FAIL, "The command bar has been deleted");
   return *it;
 }
@@ -57,23 +61,28 @@ BarId CommandBarSet::add(const std::u16string& name, bool visible) {
 }
 
 void CommandBarSet::remove(BarId id) {
-  if (bar(id).builtIn) throw HostError(E_ACCESSDENIED, "The host's own command bars cannot be deleted");
+  if (bar(id).builtIn)
+    throw HostError(E_ACCESSDENIED, "The host's own command bars cannot be deleted");
   std::erase_if(bars_, [id](const CommandBar& b) { return b.id == id; });
 }
 
-void CommandBarSet::setVisible(BarId id, bool visible) { bar(id).visible = visible; }
+void CommandBarSet::setVisible(BarId id, bool visible) {
+  bar(id).visible = visible;
+}
 
 ControlId CommandBarSet::addControl(BarId barId, CommandBarControl control, std::size_t position) {
   CommandBar& b = bar(barId);
   control.id = nextControlId_++;
-  const std::size_t at = position == 0 || position > b.controls.size() ? b.controls.size() : position - 1;
+  const std::size_t at =
+      position == 0 || position > b.controls.size() ? b.controls.size() : position - 1;
   b.controls.insert(b.controls.begin() + static_cast<std::ptrdiff_t>(at), std::move(control));
   return b.controls[at].id;
 }
 
 CommandBarControl& CommandBarSet::control(BarId barId, ControlId id) {
   CommandBar& b = bar(barId);
-  auto it = std::find_if(b.controls.begin(), b.controls.end(), [id](const CommandBarControl& c) { return c.id == id; });
+  auto it = std::find_if(b.controls.begin(), b.controls.end(),
+                         [id](const CommandBarControl& c) { return c.id == id; });
   if (it == b.controls.end()) throw HostError(E_FAIL, "The control has been deleted");
   return *it;
 }
@@ -82,7 +91,8 @@ const CommandBarControl& CommandBarSet::control(BarId barId, ControlId id) const
   return const_cast<CommandBarSet*>(this)->control(barId, id);
 }
 
-void CommandBarSet::replaceOrAdd(const std::u16string& name, bool visible, std::vector<CommandBarControl> controls) {
+void CommandBarSet::replaceOrAdd(const std::u16string& name, bool visible,
+                                 std::vector<CommandBarControl> controls) {
   for (auto& c : controls) c.id = nextControlId_++;
   if (auto existing = findByName(name)) {
     CommandBar& b = bar(*existing);

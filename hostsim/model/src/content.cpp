@@ -137,7 +137,8 @@ void DocumentContent::removeChild(ShapeId id) {
   record(undo::ChildRemoved{*parent, index, id});
 }
 
-ShapeId DocumentContent::add(Shape shape, const ContainerRef& container, std::optional<std::size_t> index) {
+ShapeId DocumentContent::add(Shape shape, const ContainerRef& container,
+                             std::optional<std::size_t> index) {
   childList(container);  // fails before anything changes when the container is gone
   const ShapeId id = nextShapeId_++;
   shape.id = id;
@@ -211,7 +212,8 @@ std::size_t DocumentContent::addPage(double width, double height) {
 }
 
 LayerId DocumentContent::addLayer(std::size_t page, const std::u16string& name) {
-  if (page < 1 || page > pages_.size()) throw HostError(E_INVALIDARG, "No page " + std::to_string(page));
+  if (page < 1 || page > pages_.size())
+    throw HostError(E_INVALIDARG, "No page " + std::to_string(page));
   const LayerId id = nextLayerId_++;
   layers_[id] = LayerProps{id, name, true, false};
   layerShapes_[id] = {};

@@ -12,10 +12,13 @@ namespace hostsim::model {
 
 namespace {
 
-Outline hairline() { return Outline{1, 0.2, Colour::cmyk(0, 0, 0, 100)}; }
+Outline hairline() {
+  return Outline{1, 0.2, Colour::cmyk(0, 0, 0, 100)};
+}
 
 Point pointIn(const Document& doc, double x, double y) {
-  if (!std::isfinite(x) || !std::isfinite(y)) throw HostError(E_INVALIDARG, "A coordinate is not a number");
+  if (!std::isfinite(x) || !std::isfinite(y))
+    throw HostError(E_INVALIDARG, "A coordinate is not a number");
   return {doc.toInternal(x), doc.toInternal(y)};
 }
 
@@ -28,7 +31,8 @@ ShapeId place(Document& doc, LayerId layer, Shape shape, const char16_t* operati
 }
 
 Shape textShape(const std::u16string& contents, const TextStyle& style, int type) {
-  if (!(style.fontSize > 0) || style.fontSize > 3000) throw HostError(E_INVALIDARG, "The font size is out of range");
+  if (!(style.fontSize > 0) || style.fontSize > 3000)
+    throw HostError(E_INVALIDARG, "The font size is out of range");
   Shape s;
   s.kind = ShapeKind::Text;
   s.text = TextData{type, contents, style.fontName, style.fontSize, style.languageId};
@@ -43,7 +47,8 @@ void requireDrawingLayer(const Document& doc, LayerId layer) {
   if (!doc.content().hasLayer(layer) || doc.content().pageOfLayer(layer) == 0) {
     throw HostError(E_FAIL, "The layer no longer exists");
   }
-  if (doc.content().layer(layer).guides) throw HostError(E_INVALIDARG, "Shapes cannot be drawn on the guides layer");
+  if (doc.content().layer(layer).guides)
+    throw HostError(E_INVALIDARG, "Shapes cannot be drawn on the guides layer");
 }
 
 ShapeId createRectangle(Document& doc, LayerId layer, double x1, double y1, double x2, double y2,
@@ -52,7 +57,8 @@ ShapeId createRectangle(Document& doc, LayerId layer, double x1, double y1, doub
   s.kind = ShapeKind::Rectangle;
   s.box = Rect::fromCorners(pointIn(doc, x1, y1), pointIn(doc, x2, y2));
   for (std::size_t i = 0; i < 4; ++i) {
-    if (roundness[i] < 0 || roundness[i] > 100) throw HostError(E_INVALIDARG, "Corner roundness is 0 to 100");
+    if (roundness[i] < 0 || roundness[i] > 100)
+      throw HostError(E_INVALIDARG, "Corner roundness is 0 to 100");
     s.cornerRadii[i] = roundness[i] / 100.0 * std::min(s.box.width(), s.box.height()) / 2;
   }
   s.outline = hairline();
@@ -67,18 +73,19 @@ ShapeId createEllipse(Document& doc, LayerId layer, double x1, double y1, double
   return place(doc, layer, std::move(s), u"CreateEllipse");
 }
 
-ShapeId createArtisticText(Document& doc, LayerId layer, double x, double y, const std::u16string& contents,
-                           const TextStyle& style) {
+ShapeId createArtisticText(Document& doc, LayerId layer, double x, double y,
+                           const std::u16string& contents, const TextStyle& style) {
   Shape s = textShape(contents, style, kArtisticText);
   s.box = estimateArtisticTextBox(pointIn(doc, x, y), s.text);
   return place(doc, layer, std::move(s), u"CreateArtisticText");
 }
 
-ShapeId createParagraphText(Document& doc, LayerId layer, double x1, double y1, double x2, double y2,
-                            const std::u16string& contents, const TextStyle& style) {
+ShapeId createParagraphText(Document& doc, LayerId layer, double x1, double y1, double x2,
+                            double y2, const std::u16string& contents, const TextStyle& style) {
   Shape s = textShape(contents, style, kParagraphText);
   s.box = Rect::fromCorners(pointIn(doc, x1, y1), pointIn(doc, x2, y2));
-  if (!(s.box.width() > 0) || !(s.box.height() > 0)) throw HostError(E_INVALIDARG, "The text frame is empty");
+  if (!(s.box.width() > 0) || !(s.box.height() > 0))
+    throw HostError(E_INVALIDARG, "The text frame is empty");
   return place(doc, layer, std::move(s), u"CreateParagraphText");
 }
 
@@ -87,7 +94,8 @@ ShapeId pasteDib(Document& doc, LayerId layer, std::span<const std::uint8_t> dib
   Shape s;
   s.kind = ShapeKind::Bitmap;
   const Point c = doc.visibleArea().centre();
-  s.box = Rect{c.x - image.widthMm / 2, c.y - image.heightMm / 2, c.x + image.widthMm / 2, c.y + image.heightMm / 2};
+  s.box = Rect{c.x - image.widthMm / 2, c.y - image.heightMm / 2, c.x + image.widthMm / 2,
+               c.y + image.heightMm / 2};
   s.bitmap = std::make_shared<const BitmapData>(std::move(image.pixels));
   s.outline.type = 0;
   return place(doc, layer, std::move(s), u"Paste");
@@ -95,7 +103,8 @@ ShapeId pasteDib(Document& doc, LayerId layer, std::span<const std::uint8_t> dib
 
 ShapeId createGuideline(Document& doc, std::size_t page, double x, double y, double angle) {
   const auto& pages = doc.content().pages();
-  if (page < 1 || page > pages.size()) throw HostError(E_INVALIDARG, "No page " + std::to_string(page));
+  if (page < 1 || page > pages.size())
+    throw HostError(E_INVALIDARG, "No page " + std::to_string(page));
   LayerId guides = 0;
   for (LayerId id : pages[page - 1].layers) {
     if (doc.content().layer(id).guides) guides = id;

@@ -30,8 +30,12 @@ void Document::setSecondUnit(int code) {
   secondUnit_ = code;
 }
 
-double Document::toInternal(double length) const { return model::toInternal(length, unit_); }
-double Document::fromInternal(double length) const { return model::fromInternal(length, unit_); }
+double Document::toInternal(double length) const {
+  return model::toInternal(length, unit_);
+}
+double Document::fromInternal(double length) const {
+  return model::fromInternal(length, unit_);
+}
 
 void Document::setReferencePoint(int code) {
   requireReferencePoint(code);
@@ -64,11 +68,14 @@ void Document::select(const std::vector<ShapeId>& shapes) {
 void Document::addToSelection(const std::vector<ShapeId>& shapes) {
   for (ShapeId id : shapes) {
     content_.shape(id);
-    if (std::find(selection_.begin(), selection_.end(), id) == selection_.end()) selection_.push_back(id);
+    if (std::find(selection_.begin(), selection_.end(), id) == selection_.end())
+      selection_.push_back(id);
   }
 }
 
-void Document::clearSelection() { selection_.clear(); }
+void Document::clearSelection() {
+  selection_.clear();
+}
 
 std::optional<ShapeId> Document::activeShape() const {
   if (selection_.empty()) return std::nullopt;
@@ -102,9 +109,13 @@ void Document::restoreState(const std::u16string& tag) {
   }
 }
 
-void Document::beginActionGroup(const std::u16string& name) { history_.beginGroup(name, selection_); }
+void Document::beginActionGroup(const std::u16string& name) {
+  history_.beginGroup(name, selection_);
+}
 
-void Document::endActionGroup() { history_.endGroup(); }
+void Document::endActionGroup() {
+  history_.endGroup();
+}
 
 std::u16string Document::undo() {
   UndoStep step = history_.takeLast();
@@ -114,15 +125,19 @@ std::u16string Document::undo() {
   return step.name;
 }
 
-Document::Change::Change(Document& document, const std::u16string& operation) : document_(document) {
+Document::Change::Change(Document& document, const std::u16string& operation)
+    : document_(document) {
   document_.history_.beginOperation(operation, document_.selection_);
 }
 
-Document::Change::~Change() { document_.history_.endOperation(); }
+Document::Change::~Change() {
+  document_.history_.endOperation();
+}
 
 bool Document::hasField(const std::u16string& name) const {
   const auto& fields = content_.dataFields();
-  return std::any_of(fields.begin(), fields.end(), [&](const DataField& f) { return f.name == name; });
+  return std::any_of(fields.begin(), fields.end(),
+                     [&](const DataField& f) { return f.name == name; });
 }
 
 void Document::addField(const std::u16string& name, const std::u16string& format) {

@@ -19,7 +19,8 @@ void MemoryFiles::put(const std::u16string& windowsPath, const std::string& text
   put(windowsPath, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-std::optional<std::vector<std::uint8_t>> MemoryFiles::read(const std::u16string& windowsPath) const {
+std::optional<std::vector<std::uint8_t>> MemoryFiles::read(
+    const std::u16string& windowsPath) const {
   auto it = files_.find(key(windowsPath));
   if (it == files_.end()) return std::nullopt;
   return it->second;

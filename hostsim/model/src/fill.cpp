@@ -17,7 +17,8 @@ std::vector<ColourStop> Fountain::ramp() const {
 
 void Fountain::addStop(const Colour& colour, int position) {
   if (position < 0 || position > 100) {
-    throw HostError(E_INVALIDARG, "Colour stop position " + std::to_string(position) + " is outside 0 to 100");
+    throw HostError(E_INVALIDARG,
+                    "Colour stop position " + std::to_string(position) + " is outside 0 to 100");
   }
   if (position == 0) {
     start = colour;

@@ -20,24 +20,36 @@ Rect Rect::united(const Rect& other) const {
           std::max(top, other.top)};
 }
 
-bool isReferencePoint(int code) { return code >= 1 && code <= 9; }
+bool isReferencePoint(int code) {
+  return code >= 1 && code <= 9;
+}
 
 void requireReferencePoint(int code) {
-  if (!isReferencePoint(code)) throw HostError(E_INVALIDARG, "Unknown reference point " + std::to_string(code));
+  if (!isReferencePoint(code))
+    throw HostError(E_INVALIDARG, "Unknown reference point " + std::to_string(code));
 }
 
 Point referencePoint(const Rect& box, int code) {
   const Point c = box.centre();
   switch (code) {
-    case 1: return {box.right, box.top};
-    case 2: return {c.x, box.top};
-    case 3: return {box.left, box.top};
-    case 4: return {box.left, c.y};
-    case 5: return {box.left, box.bottom};
-    case 6: return {c.x, box.bottom};
-    case 7: return {box.right, box.bottom};
-    case 8: return {box.right, c.y};
-    default: return c;
+    case 1:
+      return {box.right, box.top};
+    case 2:
+      return {c.x, box.top};
+    case 3:
+      return {box.left, box.top};
+    case 4:
+      return {box.left, c.y};
+    case 5:
+      return {box.left, box.bottom};
+    case 6:
+      return {c.x, box.bottom};
+    case 7:
+      return {box.right, box.bottom};
+    case 8:
+      return {box.right, c.y};
+    default:
+      return c;
   }
 }
 

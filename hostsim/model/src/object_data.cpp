@@ -8,7 +8,8 @@ namespace hostsim::model {
 namespace {
 
 void requireField(const Document& doc, const std::u16string& field) {
-  if (!doc.hasField(field)) throw HostError(E_INVALIDARG, "The document has no data field \"" + toUtf8(field) + "\"");
+  if (!doc.hasField(field))
+    throw HostError(E_INVALIDARG, "The document has no data field \"" + toUtf8(field) + "\"");
 }
 
 }  // namespace
@@ -20,7 +21,8 @@ std::u16string objectDataValue(const Document& doc, ShapeId shape, const std::u1
   return it == data.end() ? std::u16string() : it->second;
 }
 
-void setObjectDataValue(Document& doc, ShapeId shape, const std::u16string& field, const std::u16string& value) {
+void setObjectDataValue(Document& doc, ShapeId shape, const std::u16string& field,
+                        const std::u16string& value) {
   requireField(doc, field);
   doc.content().shape(shape);
   Document::Change change(doc, u"SetObjectData");

@@ -19,8 +19,9 @@ Shape& fillable(Document& doc, ShapeId id) {
 
 void requireRange(double value, double low, double high, const char* what) {
   if (!(value >= low && value <= high)) {
-    throw HostError(E_INVALIDARG, std::string(what) + " is outside " + std::to_string(static_cast<int>(low)) +
-                                      " to " + std::to_string(static_cast<int>(high)));
+    throw HostError(E_INVALIDARG, std::string(what) + " is outside " +
+                                      std::to_string(static_cast<int>(low)) + " to " +
+                                      std::to_string(static_cast<int>(high)));
   }
 }
 
@@ -51,8 +52,16 @@ void applyFountainFill(Document& doc, ShapeId shape, const FountainSpec& spec) {
   Document::Change change(doc, u"ApplyFountainFill");
   Fill& fill = fillable(doc, shape).fill;
   fill.kind = FillKind::Fountain;
-  fill.fountain = Fountain{spec.type,      spec.angle,   spec.steps,   spec.edgePad, spec.midpoint,
-                           spec.blendMode, spec.offsetX, spec.offsetY, spec.start,   spec.end,
+  fill.fountain = Fountain{spec.type,
+                           spec.angle,
+                           spec.steps,
+                           spec.edgePad,
+                           spec.midpoint,
+                           spec.blendMode,
+                           spec.offsetX,
+                           spec.offsetY,
+                           spec.start,
+                           spec.end,
                            {}};
 }
 
@@ -66,7 +75,9 @@ void addColourStop(Document& doc, ShapeId shape, const Colour& colour, int posit
   fillable(doc, shape).fill.fountain = std::move(copy);
 }
 
-Colour uniformColour(const Document& doc, ShapeId shape) { return doc.content().shape(shape).fill.uniform; }
+Colour uniformColour(const Document& doc, ShapeId shape) {
+  return doc.content().shape(shape).fill.uniform;
+}
 
 void setUniformColour(Document& doc, ShapeId shape, const Colour& colour) {
   doc.content().shape(shape);

@@ -15,7 +15,8 @@ void requireUnlocked(const Document& doc, const std::vector<ShapeId>& shapes) {
   }
 }
 
-void apply(Document& doc, const std::vector<ShapeId>& shapes, const Transform& t, const char16_t* operation) {
+void apply(Document& doc, const std::vector<ShapeId>& shapes, const Transform& t,
+           const char16_t* operation) {
   requireUnlocked(doc, shapes);
   Document::Change change(doc, operation);
   for (ShapeId id : shapes) doc.content().transform(id, t);
@@ -53,7 +54,8 @@ Point position(const Document& doc, const std::vector<ShapeId>& shapes) {
   return {doc.fromInternal(p.x), doc.fromInternal(p.y)};
 }
 
-void setPositionByAnchor(Document& doc, const std::vector<ShapeId>& shapes, int reference, double x, double y) {
+void setPositionByAnchor(Document& doc, const std::vector<ShapeId>& shapes, int reference, double x,
+                         double y) {
   requireReferencePoint(reference);
   const Point now = referencePoint(unionBounds(doc, shapes), reference);
   const double dx = doc.toInternal(requireFinite(x)) - now.x;
@@ -69,23 +71,26 @@ void setWidth(Document& doc, const std::vector<ShapeId>& shapes, double width) {
   const Rect box = unionBounds(doc, shapes);
   if (!(box.width() > 0)) throw HostError(E_FAIL, "The shape has no width to change");
   const double factor = doc.toInternal(requirePositive(width, "The width")) / box.width();
-  apply(doc, shapes, Transform::scaling(factor, 1, referencePoint(box, doc.referencePoint())), u"SetWidth");
+  apply(doc, shapes, Transform::scaling(factor, 1, referencePoint(box, doc.referencePoint())),
+        u"SetWidth");
 }
 
 void setHeight(Document& doc, const std::vector<ShapeId>& shapes, double height) {
   const Rect box = unionBounds(doc, shapes);
   if (!(box.height() > 0)) throw HostError(E_FAIL, "The shape has no height to change");
   const double factor = doc.toInternal(requirePositive(height, "The height")) / box.height();
-  apply(doc, shapes, Transform::scaling(1, factor, referencePoint(box, doc.referencePoint())), u"SetHeight");
+  apply(doc, shapes, Transform::scaling(1, factor, referencePoint(box, doc.referencePoint())),
+        u"SetHeight");
 }
 
-void setBoundingBox(Document& doc, const std::vector<ShapeId>& shapes, const BoxInUnits& target, bool keepAspect,
-                    int reference) {
+void setBoundingBox(Document& doc, const std::vector<ShapeId>& shapes, const BoxInUnits& target,
+                    bool keepAspect, int reference) {
   requireReferencePoint(reference);
   const Rect box = unionBounds(doc, shapes);
-  const Rect want = Rect::fromOriginSize(doc.toInternal(requireFinite(target.x)), doc.toInternal(requireFinite(target.y)),
-                                         doc.toInternal(requirePositive(target.width, "The width")),
-                                         doc.toInternal(requirePositive(target.height, "The height")));
+  const Rect want = Rect::fromOriginSize(
+      doc.toInternal(requireFinite(target.x)), doc.toInternal(requireFinite(target.y)),
+      doc.toInternal(requirePositive(target.width, "The width")),
+      doc.toInternal(requirePositive(target.height, "The height")));
   double sx = box.width() > 0 ? want.width() / box.width() : 1;
   double sy = box.height() > 0 ? want.height() / box.height() : 1;
   if (keepAspect) sx = sy = std::min(sx, sy);
@@ -97,7 +102,8 @@ void setBoundingBox(Document& doc, const std::vector<ShapeId>& shapes, const Box
   apply(doc, shapes, t, u"SetBoundingBox");
 }
 
-void alignToShape(Document& doc, const std::vector<ShapeId>& shapes, ShapeId target, int alignment) {
+void alignToShape(Document& doc, const std::vector<ShapeId>& shapes, ShapeId target,
+                  int alignment) {
   const int horizontal = alignment & 3;
   const int vertical = alignment & 12;
   if ((alignment & ~15) != 0 || (horizontal == 0 && vertical == 0)) {

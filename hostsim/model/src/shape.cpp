@@ -6,24 +6,36 @@ namespace hostsim::model {
 
 std::string_view kindName(ShapeKind kind) {
   switch (kind) {
-    case ShapeKind::Rectangle: return "rectangle";
-    case ShapeKind::Ellipse: return "ellipse";
-    case ShapeKind::Curve: return "curve";
-    case ShapeKind::Polygon: return "polygon";
-    case ShapeKind::Bitmap: return "bitmap";
-    case ShapeKind::Text: return "text";
-    case ShapeKind::Group: return "group";
-    case ShapeKind::Guideline: return "guideline";
-    case ShapeKind::Dimension: return "dimension";
+    case ShapeKind::Rectangle:
+      return "rectangle";
+    case ShapeKind::Ellipse:
+      return "ellipse";
+    case ShapeKind::Curve:
+      return "curve";
+    case ShapeKind::Polygon:
+      return "polygon";
+    case ShapeKind::Bitmap:
+      return "bitmap";
+    case ShapeKind::Text:
+      return "text";
+    case ShapeKind::Group:
+      return "group";
+    case ShapeKind::Guideline:
+      return "guideline";
+    case ShapeKind::Dimension:
+      return "dimension";
   }
   return "unknown";
 }
 
 std::string_view cornerTypeName(CornerType type) {
   switch (type) {
-    case CornerType::Round: return "round";
-    case CornerType::Scallop: return "scallop";
-    case CornerType::Chamfer: return "chamfer";
+    case CornerType::Round:
+      return "round";
+    case CornerType::Scallop:
+      return "scallop";
+    case CornerType::Chamfer:
+      return "chamfer";
   }
   return "unknown";
 }
@@ -48,7 +60,8 @@ void transformOwnGeometry(Shape& shape, const Transform& t) {
     const double factor = std::min(std::abs(t.sx), std::abs(t.sy));
     for (double& r : shape.cornerRadii) r *= factor;
   }
-  if (shape.kind == ShapeKind::Text && shape.text.type == kArtisticText) shape.text.fontSize *= std::abs(t.sy);
+  if (shape.kind == ShapeKind::Text && shape.text.type == kArtisticText)
+    shape.text.fontSize *= std::abs(t.sy);
 }
 
 std::optional<Rect> ownBounds(const Shape& shape) {

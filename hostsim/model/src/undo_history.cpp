@@ -24,7 +24,8 @@ void UndoHistory::endGroup() {
   stepOpen_ = false;
 }
 
-void UndoHistory::beginOperation(const std::u16string& name, const std::vector<ShapeId>& selection) {
+void UndoHistory::beginOperation(const std::u16string& name,
+                                 const std::vector<ShapeId>& selection) {
   if (operationDepth_++ > 0) return;
   operationOpenedStep_ = !stepOpen_;
   if (operationOpenedStep_) openStep(name, selection);

@@ -24,12 +24,18 @@ void requireUnitCode(int code) {
 
 double millimetresPer(int unit) {
   switch (unit) {
-    case kUnitInch: return 25.4;
-    case kUnitFoot: return 304.8;
-    case kUnitCentimetre: return 10.0;
-    case kUnitPixel: return 25.4 / 96.0;
-    case kUnitPoint: return 25.4 / 72.0;
-    default: return 1.0;
+    case kUnitInch:
+      return 25.4;
+    case kUnitFoot:
+      return 304.8;
+    case kUnitCentimetre:
+      return 10.0;
+    case kUnitPixel:
+      return 25.4 / 96.0;
+    case kUnitPoint:
+      return 25.4 / 72.0;
+    default:
+      return 1.0;
   }
 }
 

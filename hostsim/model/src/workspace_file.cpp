@@ -44,7 +44,8 @@ std::vector<Token> tokenize(std::string_view line, int number) {
       tokens.push_back(std::move(t));
     } else {
       Token t;
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '"') t.text += line[i++];
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '"')
+        t.text += line[i++];
       tokens.push_back(std::move(t));
     }
   }
@@ -52,7 +53,8 @@ std::vector<Token> tokenize(std::string_view line, int number) {
 }
 
 std::u16string quotedText(const Token& token, int number, const char* what) {
-  if (!token.quoted) throw WorkspaceSyntaxError(number, std::string(what) + " must stand in double quotes");
+  if (!token.quoted)
+    throw WorkspaceSyntaxError(number, std::string(what) + " must stand in double quotes");
   auto text = fromUtf8(token.text);
   if (!text) throw WorkspaceSyntaxError(number, std::string(what) + " is not valid UTF-8");
   if (text->empty()) throw WorkspaceSyntaxError(number, std::string(what) + " is empty");
@@ -81,7 +83,8 @@ Workspace parseWorkspace(std::string_view text) {
   std::vector<std::string_view> lines;
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    lines.push_back(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -95,30 +98,36 @@ Workspace parseWorkspace(std::string_view text) {
     const Token& keyword = tokens[0];
     if (keyword.quoted) throw WorkspaceSyntaxError(number, "a line must start with a keyword");
     if (!headerSeen) {
-      if (keyword.text != "workspace" || tokens.size() != 2 || tokens[1].quoted || tokens[1].text != "1") {
+      if (keyword.text != "workspace" || tokens.size() != 2 || tokens[1].quoted ||
+          tokens[1].text != "1") {
         throw WorkspaceSyntaxError(number, "the file must start with \"workspace 1\"");
       }
       headerSeen = true;
     } else if (keyword.text == "bar") {
-      if (tokens.size() != 3) throw WorkspaceSyntaxError(number, "bar takes a name and visible or hidden");
+      if (tokens.size() != 3)
+        throw WorkspaceSyntaxError(number, "bar takes a name and visible or hidden");
       WorkspaceBar bar;
       bar.name = quotedText(tokens[1], number, "the bar name");
       if (tokens[2].quoted || (tokens[2].text != "visible" && tokens[2].text != "hidden")) {
         throw WorkspaceSyntaxError(number, "a bar is visible or hidden");
       }
       bar.visible = tokens[2].text == "visible";
-      if (!names.insert(bar.name).second) throw WorkspaceSyntaxError(number, "the bar is named twice");
+      if (!names.insert(bar.name).second)
+        throw WorkspaceSyntaxError(number, "the bar is named twice");
       workspace.bars.push_back(std::move(bar));
     } else if (keyword.text == "button") {
       if (workspace.bars.empty()) throw WorkspaceSyntaxError(number, "a button must follow a bar");
-      if (tokens.size() != 3) throw WorkspaceSyntaxError(number, "button takes a caption and a command id");
-      workspace.bars.back().buttons.push_back(
-          {quotedText(tokens[1], number, "the caption"), quotedText(tokens[2], number, "the command id")});
+      if (tokens.size() != 3)
+        throw WorkspaceSyntaxError(number, "button takes a caption and a command id");
+      workspace.bars.back().buttons.push_back({quotedText(tokens[1], number, "the caption"),
+                                               quotedText(tokens[2], number, "the command id")});
     } else {
       throw WorkspaceSyntaxError(number, "unknown keyword \"" + keyword.text + "\"");
     }
   }
-  if (!headerSeen) throw WorkspaceSyntaxError(static_cast<int>(lines.size()), "the file must start with \"workspace 1\"");
+  if (!headerSeen)
+    throw WorkspaceSyntaxError(static_cast<int>(lines.size()),
+                               "the file must start with \"workspace 1\"");
   return workspace;
 }
 

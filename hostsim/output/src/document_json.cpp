@@ -35,7 +35,14 @@ std::string pathData(const Path& path) {
 
 void writeBox(JsonWriter& w, const Rect& r) {
   w.beginObject();
-  w.key("x").value(r.left).key("y").value(r.bottom).key("width").value(r.width()).key("height").value(r.height());
+  w.key("x")
+      .value(r.left)
+      .key("y")
+      .value(r.bottom)
+      .key("width")
+      .value(r.width())
+      .key("height")
+      .value(r.height());
   w.endObject();
 }
 
@@ -51,11 +58,26 @@ void writeFill(JsonWriter& w, const Fill& fill) {
     case FillKind::Fountain: {
       const Fountain& f = fill.fountain;
       w.key("kind").value("fountain").key("type").value(f.type).key("angle").value(f.angle);
-      w.key("steps").value(f.steps).key("edgePad").value(f.edgePad).key("midpoint").value(f.midpoint);
-      w.key("blendMode").value(f.blendMode).key("offsetX").value(f.offsetX).key("offsetY").value(f.offsetY);
+      w.key("steps")
+          .value(f.steps)
+          .key("edgePad")
+          .value(f.edgePad)
+          .key("midpoint")
+          .value(f.midpoint);
+      w.key("blendMode")
+          .value(f.blendMode)
+          .key("offsetX")
+          .value(f.offsetX)
+          .key("offsetY")
+          .value(f.offsetY);
       w.key("stops").beginArray();
       for (const auto& stop : f.ramp()) {
-        w.beginObject().key("position").value(stop.position).key("colour").value(stop.colour.describe()).endObject();
+        w.beginObject()
+            .key("position")
+            .value(stop.position)
+            .key("colour")
+            .value(stop.colour.describe())
+            .endObject();
       }
       w.endArray();
       break;
@@ -66,7 +88,8 @@ void writeFill(JsonWriter& w, const Fill& fill) {
 
 void writeShape(JsonWriter& w, const DocumentContent& content, ShapeId id);
 
-void writeShapeList(JsonWriter& w, const DocumentContent& content, const std::vector<ShapeId>& ids) {
+void writeShapeList(JsonWriter& w, const DocumentContent& content,
+                    const std::vector<ShapeId>& ids) {
   w.beginArray();
   for (ShapeId id : ids) writeShape(w, content, id);
   w.endArray();
@@ -75,7 +98,12 @@ void writeShapeList(JsonWriter& w, const DocumentContent& content, const std::ve
 void writeShape(JsonWriter& w, const DocumentContent& content, ShapeId id) {
   const Shape& s = content.shape(id);
   w.beginObject();
-  w.key("id").value(static_cast<double>(s.id)).key("kind").value(kindName(s.kind)).key("type").value(typeCode(s.kind));
+  w.key("id")
+      .value(static_cast<double>(s.id))
+      .key("kind")
+      .value(kindName(s.kind))
+      .key("type")
+      .value(typeCode(s.kind));
   if (!s.name.empty()) w.key("name").value(s.name);
   if (s.kind == ShapeKind::Group) {
     if (!s.members.empty()) {
@@ -95,7 +123,13 @@ void writeShape(JsonWriter& w, const DocumentContent& content, ShapeId id) {
   if (!s.path.subPaths.empty()) w.key("path").value(pathData(s.path));
   if (s.kind == ShapeKind::Guideline) w.key("angle").value(s.guidelineAngle);
   if (s.kind == ShapeKind::Bitmap && s.bitmap) {
-    w.key("pixels").beginObject().key("width").value(s.bitmap->width).key("height").value(s.bitmap->height).endObject();
+    w.key("pixels")
+        .beginObject()
+        .key("width")
+        .value(s.bitmap->width)
+        .key("height")
+        .value(s.bitmap->height)
+        .endObject();
   }
   if (s.kind == ShapeKind::Text || s.kind == ShapeKind::Dimension) {
     w.key("text").beginObject();
@@ -106,7 +140,12 @@ void writeShape(JsonWriter& w, const DocumentContent& content, ShapeId id) {
   w.key("fill");
   writeFill(w, s.fill);
   w.key("outline").beginObject();
-  w.key("type").value(s.outline.type).key("width").value(s.outline.width).key("colour").value(s.outline.colour.describe());
+  w.key("type")
+      .value(s.outline.type)
+      .key("width")
+      .value(s.outline.width)
+      .key("colour")
+      .value(s.outline.colour.describe());
   w.endObject();
   if (!s.objectData.empty()) {
     w.key("objectData").beginObject();
@@ -132,8 +171,17 @@ std::string documentToJson(const Document& doc) {
   JsonWriter w;
   w.beginObject();
   w.key("name").value(doc.name()).key("lengths").value("mm");
-  w.key("unit").value(doc.unit()).key("unitPair").beginArray().value(doc.firstUnit()).value(doc.secondUnit()).endArray();
-  w.key("referencePoint").value(doc.referencePoint()).key("activePage").value(static_cast<double>(doc.activePage()));
+  w.key("unit")
+      .value(doc.unit())
+      .key("unitPair")
+      .beginArray()
+      .value(doc.firstUnit())
+      .value(doc.secondUnit())
+      .endArray();
+  w.key("referencePoint")
+      .value(doc.referencePoint())
+      .key("activePage")
+      .value(static_cast<double>(doc.activePage()));
   w.key("selection").beginArray();
   for (ShapeId id : doc.selection()) w.value(static_cast<double>(id));
   w.endArray();

@@ -19,17 +19,28 @@ using namespace model;
 
 constexpr double kMillimetresPerPoint = 25.4 / 72.0;
 
-std::string num(double v) { return formatNumber(std::round(v * 10000) / 10000); }
+std::string num(double v) {
+  return formatNumber(std::round(v * 10000) / 10000);
+}
 
 std::string escapeXml(std::u16string_view text) {
   std::string out;
   for (char c : toUtf8(text)) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -45,7 +56,8 @@ std::string hex(const Colour& colour) {
 // Writes one page's shapes, flipping y so that the page's top is at the top of the picture.
 class PageWriter {
  public:
-  PageWriter(const DocumentContent& content, double pageHeight) : content_(content), height_(pageHeight) {}
+  PageWriter(const DocumentContent& content, double pageHeight)
+      : content_(content), height_(pageHeight) {}
 
   void writeShape(ShapeId id) {
     const Shape& s = content_.shape(id);
@@ -78,9 +90,15 @@ class PageWriter {
   std::string paint(const Shape& s) {
     std::string attributes;
     switch (s.fill.kind) {
-      case FillKind::None: attributes += " fill=\"none\""; break;
-      case FillKind::Uniform: attributes += " fill=\"" + hex(s.fill.uniform) + "\""; break;
-      case FillKind::Fountain: attributes += " fill=\"url(#" + gradient(s) + ")\""; break;
+      case FillKind::None:
+        attributes += " fill=\"none\"";
+        break;
+      case FillKind::Uniform:
+        attributes += " fill=\"" + hex(s.fill.uniform) + "\"";
+        break;
+      case FillKind::Fountain:
+        attributes += " fill=\"url(#" + gradient(s) + ")\"";
+        break;
     }
     if (s.outline.type == 0) {
       attributes += " stroke=\"none\"";
@@ -96,20 +114,22 @@ class PageWriter {
     const std::string id = "fountain" + std::to_string(s.id);
     std::string stops;
     for (const auto& stop : f.ramp()) {
-      stops += "<stop offset=\"" + num(stop.position / 100.0) + "\" stop-color=\"" + hex(stop.colour) + "\"/>";
+      stops += "<stop offset=\"" + num(stop.position / 100.0) + "\" stop-color=\"" +
+               hex(stop.colour) + "\"/>";
     }
     if (f.type == 1) {
       const double a = f.angle * M_PI / 180;
       const double dx = std::cos(a) / 2;
       const double dy = -std::sin(a) / 2;  // picture y runs downwards
-      defs_ += "<linearGradient id=\"" + id + "\" x1=\"" + num(0.5 - dx) + "\" y1=\"" + num(0.5 - dy) + "\" x2=\"" +
-               num(0.5 + dx) + "\" y2=\"" + num(0.5 + dy) + "\">" + stops + "</linearGradient>\n";
+      defs_ += "<linearGradient id=\"" + id + "\" x1=\"" + num(0.5 - dx) + "\" y1=\"" +
+               num(0.5 - dy) + "\" x2=\"" + num(0.5 + dx) + "\" y2=\"" + num(0.5 + dy) + "\">" +
+               stops + "</linearGradient>\n";
     } else {
       // Radial, conical and square fountains are drawn as radial ramps from the offset centre.
       const double cx = 0.5 + f.offsetX / 200.0;
       const double cy = 0.5 - f.offsetY / 200.0;
-      defs_ += "<radialGradient id=\"" + id + "\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"0.7\">" + stops +
-               "</radialGradient>\n";
+      defs_ += "<radialGradient id=\"" + id + "\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) +
+               "\" r=\"0.7\">" + stops + "</radialGradient>\n";
     }
     return id;
   }
@@ -152,19 +172,21 @@ class PageWriter {
           return "<path d=\"" + pathData(outline) + "\"" + attributes + "/>";
         }
         std::string corner = square ? "" : " rx=\"" + num(radii[0]) + "\"";
-        return "<rect x=\"" + num(b.left) + "\" y=\"" + num(y(b.top)) + "\" width=\"" + num(b.width()) +
-               "\" height=\"" + num(b.height()) + "\"" + corner + attributes + "/>";
+        return "<rect x=\"" + num(b.left) + "\" y=\"" + num(y(b.top)) + "\" width=\"" +
+               num(b.width()) + "\" height=\"" + num(b.height()) + "\"" + corner + attributes +
+               "/>";
       }
       case ShapeKind::Ellipse:
-        return "<ellipse cx=\"" + num(b.centre().x) + "\" cy=\"" + num(y(b.centre().y)) + "\" rx=\"" +
-               num(b.width() / 2) + "\" ry=\"" + num(b.height() / 2) + "\"" + attributes + "/>";
+        return "<ellipse cx=\"" + num(b.centre().x) + "\" cy=\"" + num(y(b.centre().y)) +
+               "\" rx=\"" + num(b.width() / 2) + "\" ry=\"" + num(b.height() / 2) + "\"" +
+               attributes + "/>";
       case ShapeKind::Curve:
       case ShapeKind::Polygon:
       case ShapeKind::Dimension:
         return "<path d=\"" + pathData(s.path) + "\" fill-rule=\"evenodd\"" + attributes + "/>";
       default:
-        return "<rect x=\"" + num(b.left) + "\" y=\"" + num(y(b.top)) + "\" width=\"" + num(b.width()) +
-               "\" height=\"" + num(b.height()) + "\"" + attributes + "/>";
+        return "<rect x=\"" + num(b.left) + "\" y=\"" + num(y(b.top)) + "\" width=\"" +
+               num(b.width()) + "\" height=\"" + num(b.height()) + "\"" + attributes + "/>";
     }
   }
 
@@ -172,20 +194,22 @@ class PageWriter {
     const double em = s.text.fontSize * kMillimetresPerPoint;
     const double left = s.box.left;
     const double firstBaseline = s.box.top - 0.8 * em;
-    std::string out = "<text font-family=\"" + escapeXml(s.text.fontName) + "\" font-size=\"" + num(em) + "\"" +
-                      paintText(s) + ">";
+    std::string out = "<text font-family=\"" + escapeXml(s.text.fontName) + "\" font-size=\"" +
+                      num(em) + "\"" + paintText(s) + ">";
     double baseline = firstBaseline;
     for (auto line : splitLines(s.text.contents)) {
-      out += "<tspan x=\"" + num(left) + "\" y=\"" + num(y(baseline)) + "\">" + escapeXml(line) + "</tspan>";
+      out += "<tspan x=\"" + num(left) + "\" y=\"" + num(y(baseline)) + "\">" + escapeXml(line) +
+             "</tspan>";
       baseline -= 1.2 * em;
     }
     return out + "</text>";
   }
 
   std::string paintText(const Shape& s) const {
-    std::string fill = s.fill.kind == FillKind::None       ? "none"
-                       : s.fill.kind == FillKind::Uniform ? hex(s.fill.uniform)
-                                                          : "url(#fountain" + std::to_string(s.id) + ")";
+    std::string fill = s.fill.kind == FillKind::None ? "none"
+                       : s.fill.kind == FillKind::Uniform
+                           ? hex(s.fill.uniform)
+                           : "url(#fountain" + std::to_string(s.id) + ")";
     return " fill=\"" + fill + "\"";
   }
 
@@ -198,19 +222,19 @@ class PageWriter {
       }
       case ShapeKind::Bitmap: {
         if (!s.bitmap || s.bitmap->width == 0) return "";
-        return "<image" + id + " x=\"" + num(s.box.left) + "\" y=\"" + num(y(s.box.top)) + "\" width=\"" +
-               num(s.box.width()) + "\" height=\"" + num(s.box.height()) +
-               "\" preserveAspectRatio=\"none\" href=\"data:image/png;base64," + base64(encodePng(*s.bitmap)) +
-               "\"/>\n";
+        return "<image" + id + " x=\"" + num(s.box.left) + "\" y=\"" + num(y(s.box.top)) +
+               "\" width=\"" + num(s.box.width()) + "\" height=\"" + num(s.box.height()) +
+               "\" preserveAspectRatio=\"none\" href=\"data:image/png;base64," +
+               base64(encodePng(*s.bitmap)) + "\"/>\n";
       }
       case ShapeKind::Guideline: {
         const double a = s.guidelineAngle * M_PI / 180;
         const double reach = 10000;
         const Point p{s.box.left, s.box.bottom};
         return "<line" + id + " x1=\"" + num(p.x - reach * std::cos(a)) + "\" y1=\"" +
-               num(y(p.y - reach * std::sin(a))) + "\" x2=\"" + num(p.x + reach * std::cos(a)) + "\" y2=\"" +
-               num(y(p.y + reach * std::sin(a))) + "\" stroke=\"" + hex(s.outline.colour) +
-               "\" stroke-width=\"0.1\" stroke-dasharray=\"1 1\"/>\n";
+               num(y(p.y - reach * std::sin(a))) + "\" x2=\"" + num(p.x + reach * std::cos(a)) +
+               "\" y2=\"" + num(y(p.y + reach * std::sin(a))) + "\" stroke=\"" +
+               hex(s.outline.colour) + "\" stroke-width=\"0.1\" stroke-dasharray=\"1 1\"/>\n";
       }
       case ShapeKind::Dimension: {
         const Rect b = s.path.bounds().value_or(Rect{});
@@ -247,13 +271,14 @@ std::string pageToSvg(const Document& doc, std::size_t page) {
     for (ShapeId id : content.children({ContainerRef::Kind::Layer, layer})) writer.writeShape(id);
   }
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(record.width) + "mm\" height=\"" +
-         num(record.height) + "mm\" viewBox=\"0 0 " + num(record.width) + " " + num(record.height) + "\">\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(record.width) +
+         "mm\" height=\"" + num(record.height) + "mm\" viewBox=\"0 0 " + num(record.width) + " " +
+         num(record.height) + "\">\n";
   svg += "<title>" + escapeXml(doc.name()) + " - " + escapeXml(record.name) + "</title>\n";
   const std::string defs = writer.defs();
   if (!defs.empty()) svg += "<defs>\n" + defs + "</defs>\n";
-  svg += "<rect x=\"0\" y=\"0\" width=\"" + num(record.width) + "\" height=\"" + num(record.height) +
-         "\" fill=\"white\"/>\n";
+  svg += "<rect x=\"0\" y=\"0\" width=\"" + num(record.width) + "\" height=\"" +
+         num(record.height) + "\" fill=\"white\"/>\n";
   svg += writer.body();
   svg += "</svg>\n";
   return svg;

@@ -13,7 +13,8 @@ std::string formatNumber(double value) {
   if (!std::isfinite(value)) return "null";
   if (value == 0) return "0";
   char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 
@@ -79,11 +80,21 @@ void JsonWriter::writeString(std::string_view text) {
   out_ += '"';
   for (char c : text) {
     switch (c) {
-      case '"': out_ += "\\\""; break;
-      case '\\': out_ += "\\\\"; break;
-      case '\n': out_ += "\\n"; break;
-      case '\r': out_ += "\\r"; break;
-      case '\t': out_ += "\\t"; break;
+      case '"':
+        out_ += "\\\"";
+        break;
+      case '\\':
+        out_ += "\\\\";
+        break;
+      case '\n':
+        out_ += "\\n";
+        break;
+      case '\r':
+        out_ += "\\r";
+        break;
+      case '\t':
+        out_ += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char escape[8];
@@ -97,7 +108,9 @@ void JsonWriter::writeString(std::string_view text) {
   out_ += '"';
 }
 
-JsonWriter& JsonWriter::value(const std::u16string& text) { return value(std::string_view(model::toUtf8(text))); }
+JsonWriter& JsonWriter::value(const std::u16string& text) {
+  return value(std::string_view(model::toUtf8(text)));
+}
 
 JsonWriter& JsonWriter::value(double number) {
   separate();

@@ -29,7 +29,8 @@ bool isShapeType(int type) {
 
 class Search {
  public:
-  Search(const model::Document& doc, std::u16string_view name, int type, bool recursive, std::optional<Query> query)
+  Search(const model::Document& doc, std::u16string_view name, int type, bool recursive,
+         std::optional<Query> query)
       : doc_(doc), name_(name), type_(type), recursive_(recursive), query_(std::move(query)) {}
 
   void visit(ShapeId id) {
@@ -60,13 +61,16 @@ class Search {
 }  // namespace
 
 std::vector<ShapeId> findShapes(const model::Document& doc, const std::vector<ShapeId>& collection,
-                                std::u16string_view name, int type, bool recursive, std::u16string_view query) {
-  if (type != 0 && !isShapeType(type)) throw model::HostError(E_INVALIDARG, "No shape type " + std::to_string(type));
+                                std::u16string_view name, int type, bool recursive,
+                                std::u16string_view query) {
+  if (type != 0 && !isShapeType(type))
+    throw model::HostError(E_INVALIDARG, "No shape type " + std::to_string(type));
   std::optional<Query> condition;
   if (!query.empty()) {
     condition = Query::parse(query);
     if (!condition->isCondition()) {
-      throw model::HostError(E_INVALIDARG, "Query error at position 1: the query does not give true or false");
+      throw model::HostError(E_INVALIDARG,
+                             "Query error at position 1: the query does not give true or false");
     }
   }
   Search search(doc, name, type, recursive, std::move(condition));
@@ -74,7 +78,8 @@ std::vector<ShapeId> findShapes(const model::Document& doc, const std::vector<Sh
   return search.take();
 }
 
-QueryValue evaluateOnShape(const model::Document& doc, ShapeId shape, std::u16string_view expression) {
+QueryValue evaluateOnShape(const model::Document& doc, ShapeId shape,
+                           std::u16string_view expression) {
   return Query::parse(expression).evaluate(doc, shape);
 }
 

@@ -9,10 +9,18 @@ namespace hostsim::query {
 
 namespace {
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool isNameStart(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
-bool isNamePart(char16_t c) { return isNameStart(c) || isDigit(c); }
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool isDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+bool isNameStart(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+}
+bool isNamePart(char16_t c) {
+  return isNameStart(c) || isDigit(c);
+}
+bool isBlank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 class Lexer {
  public:
@@ -54,15 +62,20 @@ class Lexer {
     if (c == u'\'' || c == u'"') return text(start, c);
     if (c == u'@') {
       ++at_;
-      if (at_ == query_.size() || !isNameStart(query_[at_])) failAt(start + 1, "'@' must be followed by a name");
+      if (at_ == query_.size() || !isNameStart(query_[at_]))
+        failAt(start + 1, "'@' must be followed by a name");
       return make(Token::Kind::Attribute, start, name());
     }
     ++at_;
     switch (c) {
-      case u'.': return make(Token::Kind::Dot, start);
-      case u',': return make(Token::Kind::Comma, start);
-      case u'(': return make(Token::Kind::OpenParen, start);
-      case u')': return make(Token::Kind::CloseParen, start);
+      case u'.':
+        return make(Token::Kind::Dot, start);
+      case u',':
+        return make(Token::Kind::Comma, start);
+      case u'(':
+        return make(Token::Kind::OpenParen, start);
+      case u')':
+        return make(Token::Kind::CloseParen, start);
       case u'=':
         if (peek(u'=')) ++at_;
         return make(Token::Kind::Comparison, start, u"=");
@@ -73,7 +86,8 @@ class Lexer {
         }
         return make(Token::Kind::Bang, start);
       case u'<':
-        if (peek(u'>') || peek(u'=')) return make(Token::Kind::Comparison, start, {u'<', query_[at_++]});
+        if (peek(u'>') || peek(u'='))
+          return make(Token::Kind::Comparison, start, {u'<', query_[at_++]});
         return make(Token::Kind::Comparison, start, u"<");
       case u'>':
         if (peek(u'=')) return make(Token::Kind::Comparison, start, {u'>', query_[at_++]});
@@ -123,9 +137,12 @@ class Lexer {
 }  // namespace
 
 void failAt(std::size_t position, const std::string& what) {
-  throw model::HostError(E_INVALIDARG, "Query error at position " + std::to_string(position) + ": " + what);
+  throw model::HostError(E_INVALIDARG,
+                         "Query error at position " + std::to_string(position) + ": " + what);
 }
 
-std::vector<Token> tokenize(std::u16string_view query) { return Lexer(query).run(); }
+std::vector<Token> tokenize(std::u16string_view query) {
+  return Lexer(query).run();
+}
 
 }  // namespace hostsim::query

@@ -6,9 +6,13 @@ namespace hostsim::query {
 
 namespace {
 
-const model::Shape& shapeOf(const Context& context, model::ShapeId id) { return context.doc.content().shape(id); }
+const model::Shape& shapeOf(const Context& context, model::ShapeId id) {
+  return context.doc.content().shape(id);
+}
 
-std::u16string ascii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+std::u16string ascii(std::string_view text) {
+  return std::u16string(text.begin(), text.end());
+}
 
 std::u16string formatNumber(double value) {
   char buffer[32];
@@ -22,7 +26,9 @@ std::u16string itemValue(const Context& context, const DataItemRef& item) {
   return it == data.end() ? std::u16string() : it->second;
 }
 
-char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+char16_t lower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
 
 bool sameWord(std::u16string_view word, std::string_view kindWord) {
   if (word.size() != kindWord.size()) return false;
@@ -35,12 +41,18 @@ bool sameWord(std::u16string_view word, std::string_view kindWord) {
 template <class T>
 bool compare(Comparison::Op op, const T& a, const T& b) {
   switch (op) {
-    case Comparison::Op::Equal: return a == b;
-    case Comparison::Op::NotEqual: return !(a == b);
-    case Comparison::Op::Less: return a < b;
-    case Comparison::Op::LessEqual: return a <= b;
-    case Comparison::Op::Greater: return a > b;
-    case Comparison::Op::GreaterEqual: return a >= b;
+    case Comparison::Op::Equal:
+      return a == b;
+    case Comparison::Op::NotEqual:
+      return !(a == b);
+    case Comparison::Op::Less:
+      return a < b;
+    case Comparison::Op::LessEqual:
+      return a <= b;
+    case Comparison::Op::Greater:
+      return a > b;
+    case Comparison::Op::GreaterEqual:
+      return a >= b;
   }
   return false;
 }
@@ -53,13 +65,20 @@ bool typeIsWord(double code, const std::u16string& word) {
 
 const char* describe(ValueType type) {
   switch (type) {
-    case ValueType::Bool: return "true or false";
-    case ValueType::Number: return "a number";
-    case ValueType::String: return "a text";
-    case ValueType::ShapeType: return "a shape type";
-    case ValueType::Shape: return "a shape";
-    case ValueType::PowerClip: return "a PowerClip";
-    case ValueType::DataItem: return "an object data item";
+    case ValueType::Bool:
+      return "true or false";
+    case ValueType::Number:
+      return "a number";
+    case ValueType::String:
+      return "a text";
+    case ValueType::ShapeType:
+      return "a shape type";
+    case ValueType::Shape:
+      return "a shape";
+    case ValueType::PowerClip:
+      return "a PowerClip";
+    case ValueType::DataItem:
+      return "an object data item";
   }
   return "a value";
 }
@@ -69,15 +88,22 @@ Attribute::Attribute(Which which, std::size_t position)
 
 Value Attribute::eval(const Context& context) const {
   switch (which_) {
-    case Which::TypeWord: return ascii(model::kindName(shapeOf(context, context.shape).kind));
-    case Which::Name: return shapeOf(context, context.shape).name;
-    case Which::Shape: break;
+    case Which::TypeWord:
+      return ascii(model::kindName(shapeOf(context, context.shape).kind));
+    case Which::Name:
+      return shapeOf(context, context.shape).name;
+    case Which::Shape:
+      break;
   }
   return ShapeRef{context.shape};
 }
 
-Member::Member(Which which, ValueType type, std::size_t position, NodePtr receiver, NodePtr argument)
-    : Node(type, position), which_(which), receiver_(std::move(receiver)), argument_(std::move(argument)) {}
+Member::Member(Which which, ValueType type, std::size_t position, NodePtr receiver,
+               NodePtr argument)
+    : Node(type, position),
+      which_(which),
+      receiver_(std::move(receiver)),
+      argument_(std::move(argument)) {}
 
 Value Member::eval(const Context& context) const {
   const Value receiver = receiver_->eval(context);
@@ -85,7 +111,8 @@ Value Member::eval(const Context& context) const {
     case Which::IsNull:
       return std::holds_alternative<std::monostate>(receiver);
     case Which::ShapeType:
-      return static_cast<double>(model::typeCode(shapeOf(context, std::get<ShapeRef>(receiver).id).kind));
+      return static_cast<double>(
+          model::typeCode(shapeOf(context, std::get<ShapeRef>(receiver).id).kind));
     case Which::ShapeName:
       return shapeOf(context, std::get<ShapeRef>(receiver).id).name;
     case Which::ShapeLocked:
@@ -96,7 +123,8 @@ Value Member::eval(const Context& context) const {
       return owner;
     }
     case Which::ShapeObjectData:
-      return DataItemRef{std::get<ShapeRef>(receiver).id, std::get<std::u16string>(argument_->eval(context))};
+      return DataItemRef{std::get<ShapeRef>(receiver).id,
+                         std::get<std::u16string>(argument_->eval(context))};
     case Which::ItemValue:
       return itemValue(context, std::get<DataItemRef>(receiver));
     case Which::Length:
@@ -111,7 +139,9 @@ Value Member::eval(const Context& context) const {
   return std::u16string();
 }
 
-Value Not::eval(const Context& context) const { return !std::get<bool>(operand_->eval(context)); }
+Value Not::eval(const Context& context) const {
+  return !std::get<bool>(operand_->eval(context));
+}
 
 Value Logic::eval(const Context& context) const {
   const bool left = std::get<bool>(left_->eval(context));
@@ -123,9 +153,12 @@ Value Comparison::eval(const Context& context) const {
   const Value a = left_->eval(context);
   const Value b = right_->eval(context);
   switch (mode_) {
-    case Mode::Numbers: return compare(op_, std::get<double>(a), std::get<double>(b));
-    case Mode::Texts: return compare(op_, std::get<std::u16string>(a), std::get<std::u16string>(b));
-    case Mode::Bools: return compare(op_, std::get<bool>(a), std::get<bool>(b));
+    case Mode::Numbers:
+      return compare(op_, std::get<double>(a), std::get<double>(b));
+    case Mode::Texts:
+      return compare(op_, std::get<std::u16string>(a), std::get<std::u16string>(b));
+    case Mode::Bools:
+      return compare(op_, std::get<bool>(a), std::get<bool>(b));
     case Mode::TypeAgainstWord:
       return compare(op_, typeIsWord(std::get<double>(a), std::get<std::u16string>(b)), true);
     case Mode::WordAgainstType:

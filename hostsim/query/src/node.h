@@ -52,7 +52,8 @@ using NodePtr = std::unique_ptr<const Node>;
 
 class Literal : public Node {
  public:
-  Literal(ValueType type, std::size_t position, Value value) : Node(type, position), value_(std::move(value)) {}
+  Literal(ValueType type, std::size_t position, Value value)
+      : Node(type, position), value_(std::move(value)) {}
   Value eval(const Context&) const override { return value_; }
 
  private:
@@ -73,7 +74,17 @@ class Attribute : public Node {
 // A property or method of the receiver's value.
 class Member : public Node {
  public:
-  enum class Which { ShapeType, ShapeName, ShapeLocked, ShapePowerClip, ShapeObjectData, ItemValue, IsNull, ToString, Length };
+  enum class Which {
+    ShapeType,
+    ShapeName,
+    ShapeLocked,
+    ShapePowerClip,
+    ShapeObjectData,
+    ItemValue,
+    IsNull,
+    ToString,
+    Length
+  };
   // `argument` only for ShapeObjectData (a text).
   Member(Which which, ValueType type, std::size_t position, NodePtr receiver, NodePtr argument);
   Value eval(const Context& context) const override;
@@ -86,7 +97,8 @@ class Member : public Node {
 
 class Not : public Node {
  public:
-  Not(std::size_t position, NodePtr operand) : Node(ValueType::Bool, position), operand_(std::move(operand)) {}
+  Not(std::size_t position, NodePtr operand)
+      : Node(ValueType::Bool, position), operand_(std::move(operand)) {}
   Value eval(const Context& context) const override;
 
  private:
@@ -97,7 +109,10 @@ class Not : public Node {
 class Logic : public Node {
  public:
   Logic(bool isAnd, std::size_t position, NodePtr left, NodePtr right)
-      : Node(ValueType::Bool, position), isAnd_(isAnd), left_(std::move(left)), right_(std::move(right)) {}
+      : Node(ValueType::Bool, position),
+        isAnd_(isAnd),
+        left_(std::move(left)),
+        right_(std::move(right)) {}
   Value eval(const Context& context) const override;
 
  private:
@@ -113,7 +128,11 @@ class Comparison : public Node {
   // code against a type word (ignoring case). The parser chooses it from the operand types.
   enum class Mode { Numbers, Texts, Bools, TypeAgainstWord, WordAgainstType };
   Comparison(Op op, Mode mode, std::size_t position, NodePtr left, NodePtr right)
-      : Node(ValueType::Bool, position), op_(op), mode_(mode), left_(std::move(left)), right_(std::move(right)) {}
+      : Node(ValueType::Bool, position),
+        op_(op),
+        mode_(mode),
+        left_(std::move(left)),
+        right_(std::move(right)) {}
   Value eval(const Context& context) const override;
 
  private:

@@ -9,7 +9,9 @@ namespace hostsim::query {
 
 namespace {
 
-char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+char16_t lower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
 
 bool isWord(const Token& token, std::u16string_view word) {
   if (token.kind != Token::Kind::Identifier || token.text.size() != word.size()) return false;
@@ -34,16 +36,26 @@ std::string inQuotes(std::string_view prefix, const std::u16string& text) {
 
 std::string quoted(const Token& token) {
   switch (token.kind) {
-    case Token::Kind::End: return "the end of the query";
-    case Token::Kind::Number: return "a number";
-    case Token::Kind::Text: return "a text";
-    case Token::Kind::Dot: return "'.'";
-    case Token::Kind::Comma: return "','";
-    case Token::Kind::OpenParen: return "'('";
-    case Token::Kind::CloseParen: return "')'";
-    case Token::Kind::Bang: return "'!'";
-    case Token::Kind::Attribute: return inQuotes("'@", token.text);
-    default: return inQuotes("'", token.text);
+    case Token::Kind::End:
+      return "the end of the query";
+    case Token::Kind::Number:
+      return "a number";
+    case Token::Kind::Text:
+      return "a text";
+    case Token::Kind::Dot:
+      return "'.'";
+    case Token::Kind::Comma:
+      return "','";
+    case Token::Kind::OpenParen:
+      return "'('";
+    case Token::Kind::CloseParen:
+      return "')'";
+    case Token::Kind::Bang:
+      return "'!'";
+    case Token::Kind::Attribute:
+      return inQuotes("'@", token.text);
+    default:
+      return inQuotes("'", token.text);
   }
 }
 
@@ -56,7 +68,9 @@ Comparison::Op comparisonOp(const std::u16string& text) {
   return Comparison::Op::GreaterEqual;
 }
 
-bool isNumeric(ValueType t) { return t == ValueType::Number || t == ValueType::ShapeType; }
+bool isNumeric(ValueType t) {
+  return t == ValueType::Number || t == ValueType::ShapeType;
+}
 
 // Far beyond any query the plug-ins send; the limits keep parsing and evaluation off the
 // end of the stack.
@@ -71,7 +85,8 @@ class Parser {
 
   NodePtr run() {
     NodePtr root = orExpression();
-    if (peek().kind != Token::Kind::End) failAt(peek().position, "expected 'and', 'or' or the end, found " + quoted(peek()));
+    if (peek().kind != Token::Kind::End)
+      failAt(peek().position, "expected 'and', 'or' or the end, found " + quoted(peek()));
     return root;
   }
 
@@ -80,13 +95,15 @@ class Parser {
   const Token& take() { return tokens_[at_ < tokens_.size() - 1 ? at_++ : at_]; }
 
   void expect(Token::Kind kind, const char* what) {
-    if (peek().kind != kind) failAt(peek().position, std::string("expected ") + what + ", found " + quoted(peek()));
+    if (peek().kind != kind)
+      failAt(peek().position, std::string("expected ") + what + ", found " + quoted(peek()));
     take();
   }
 
   static NodePtr requireBool(NodePtr node) {
     if (node->type() != ValueType::Bool) {
-      failAt(node->position(), std::string("expected true or false, found ") + describe(node->type()));
+      failAt(node->position(),
+             std::string("expected true or false, found ") + describe(node->type()));
     }
     return node;
   }
@@ -96,7 +113,8 @@ class Parser {
     while (isWord(peek(), u"or")) {
       const std::size_t position = take().position;
       NodePtr checked = requireBool(std::move(left));
-      left = std::make_unique<Logic>(false, position, std::move(checked), requireBool(andExpression()));
+      left = std::make_unique<Logic>(false, position, std::move(checked),
+                                     requireBool(andExpression()));
     }
     return left;
   }
@@ -106,7 +124,8 @@ class Parser {
     while (isWord(peek(), u"and")) {
       const std::size_t position = take().position;
       NodePtr checked = requireBool(std::move(left));
-      left = std::make_unique<Logic>(true, position, std::move(checked), requireBool(notExpression()));
+      left =
+          std::make_unique<Logic>(true, position, std::move(checked), requireBool(notExpression()));
     }
     return left;
   }
@@ -134,22 +153,26 @@ class Parser {
     return std::make_unique<Comparison>(kind, mode, op.position, std::move(left), std::move(right));
   }
 
-  static Comparison::Mode comparisonMode(const Token& op, Comparison::Op kind, ValueType a, ValueType b) {
+  static Comparison::Mode comparisonMode(const Token& op, Comparison::Op kind, ValueType a,
+                                         ValueType b) {
     const bool equality = kind == Comparison::Op::Equal || kind == Comparison::Op::NotEqual;
     if (isNumeric(a) && isNumeric(b)) return Comparison::Mode::Numbers;
     if (a == ValueType::String && b == ValueType::String) return Comparison::Mode::Texts;
     if (equality && a == ValueType::Bool && b == ValueType::Bool) return Comparison::Mode::Bools;
-    if (equality && a == ValueType::ShapeType && b == ValueType::String) return Comparison::Mode::TypeAgainstWord;
-    if (equality && a == ValueType::String && b == ValueType::ShapeType) return Comparison::Mode::WordAgainstType;
-    failAt(op.position, std::string("cannot compare ") + describe(a) + " with " + describe(b) + " by " +
-                            quoted(op));
+    if (equality && a == ValueType::ShapeType && b == ValueType::String)
+      return Comparison::Mode::TypeAgainstWord;
+    if (equality && a == ValueType::String && b == ValueType::ShapeType)
+      return Comparison::Mode::WordAgainstType;
+    failAt(op.position, std::string("cannot compare ") + describe(a) + " with " + describe(b) +
+                            " by " + quoted(op));
   }
 
   NodePtr postfix() {
     NodePtr node = primary();
     while (peek().kind == Token::Kind::Dot) {
       take();
-      if (peek().kind != Token::Kind::Identifier) failAt(peek().position, "expected a name after '.', found " + quoted(peek()));
+      if (peek().kind != Token::Kind::Identifier)
+        failAt(peek().position, "expected a name after '.', found " + quoted(peek()));
       const Token name = take();
       std::vector<NodePtr> arguments;
       if (peek().kind == Token::Kind::OpenParen) arguments = argumentList();
@@ -180,22 +203,27 @@ class Parser {
       NodePtr argument;
       const std::size_t wanted = which == Member::Which::ShapeObjectData ? 1 : 0;
       if (arguments.size() != wanted) {
-        failAt(name.position, quoted(name) + " takes " + std::to_string(wanted) + " argument" + (wanted == 1 ? "" : "s"));
+        failAt(name.position, quoted(name) + " takes " + std::to_string(wanted) + " argument" +
+                                  (wanted == 1 ? "" : "s"));
       }
       if (wanted == 1) {
         argument = std::move(arguments.front());
         if (argument->type() != ValueType::String) {
-          failAt(argument->position(), std::string("expected a text, found ") + describe(argument->type()));
+          failAt(argument->position(),
+                 std::string("expected a text, found ") + describe(argument->type()));
         }
       }
-      return std::make_unique<Member>(which, type, name.position, std::move(receiver), std::move(argument));
+      return std::make_unique<Member>(which, type, name.position, std::move(receiver),
+                                      std::move(argument));
     };
     if (word == u"isnull") return make(Member::Which::IsNull, ValueType::Bool);
     if (word == u"tostring" && on != ValueType::Shape && on != ValueType::PowerClip) {
       return make(Member::Which::ToString, ValueType::String);
     }
-    if (on == ValueType::String && word == u"length") return make(Member::Which::Length, ValueType::Number);
-    if (on == ValueType::DataItem && word == u"value") return make(Member::Which::ItemValue, ValueType::String);
+    if (on == ValueType::String && word == u"length")
+      return make(Member::Which::Length, ValueType::Number);
+    if (on == ValueType::DataItem && word == u"value")
+      return make(Member::Which::ItemValue, ValueType::String);
     if (on == ValueType::Shape) {
       if (word == u"type") return make(Member::Which::ShapeType, ValueType::ShapeType);
       if (word == u"name") return make(Member::Which::ShapeName, ValueType::String);
@@ -209,9 +237,12 @@ class Parser {
   NodePtr primary() {
     const Token& t = take();
     switch (t.kind) {
-      case Token::Kind::Number: return std::make_unique<Literal>(ValueType::Number, t.position, t.number);
-      case Token::Kind::Text: return std::make_unique<Literal>(ValueType::String, t.position, t.text);
-      case Token::Kind::Attribute: return attribute(t);
+      case Token::Kind::Number:
+        return std::make_unique<Literal>(ValueType::Number, t.position, t.number);
+      case Token::Kind::Text:
+        return std::make_unique<Literal>(ValueType::String, t.position, t.text);
+      case Token::Kind::Attribute:
+        return attribute(t);
       case Token::Kind::OpenParen: {
         NodePtr inner = orExpression();
         expect(Token::Kind::CloseParen, "')'");
@@ -219,7 +250,8 @@ class Parser {
       }
       case Token::Kind::Identifier:
         if (isWord(t, u"true")) return std::make_unique<Literal>(ValueType::Bool, t.position, true);
-        if (isWord(t, u"false")) return std::make_unique<Literal>(ValueType::Bool, t.position, false);
+        if (isWord(t, u"false"))
+          return std::make_unique<Literal>(ValueType::Bool, t.position, false);
         break;
       default:
         break;
@@ -242,6 +274,8 @@ class Parser {
 
 }  // namespace
 
-NodePtr parseExpression(std::u16string_view query) { return Parser(tokenize(query)).run(); }
+NodePtr parseExpression(std::u16string_view query) {
+  return Parser(tokenize(query)).run();
+}
 
 }  // namespace hostsim::query

@@ -11,14 +11,17 @@ Query Query::parse(std::u16string_view text) {
     case ValueType::Shape:
     case ValueType::PowerClip:
     case ValueType::DataItem:
-      failAt(root->position(), std::string("the expression gives ") + describe(root->type()) + ", not a value");
+      failAt(root->position(),
+             std::string("the expression gives ") + describe(root->type()) + ", not a value");
     default:
       break;
   }
   return Query(std::shared_ptr<const Node>(std::move(root)));
 }
 
-bool Query::isCondition() const { return root_->type() == ValueType::Bool; }
+bool Query::isCondition() const {
+  return root_->type() == ValueType::Bool;
+}
 
 QueryValue Query::evaluate(const model::Document& doc, model::ShapeId shape) const {
   doc.content().shape(shape);

@@ -21,7 +21,9 @@ class FindShapes : public ::testing::Test {
  protected:
   Drawing d;
   Ids page(std::size_t index) const { return d.doc.content().pageShapes(index); }
-  Ids clip(ShapeId owner) const { return d.doc.content().children({ContainerRef::Kind::PowerClip, owner}); }
+  Ids clip(ShapeId owner) const {
+    return d.doc.content().children({ContainerRef::Kind::PowerClip, owner});
+  }
   Ids find(const Ids& in, std::u16string_view query, int type = 0, bool recursive = true) const {
     return findShapes(d.doc, in, u"", type, recursive, query);
   }
@@ -31,7 +33,8 @@ TEST_F(FindShapes, EachQueryOfTheTextCommandsOnAPage) {
   EXPECT_EQ(find(page(1), u"@type = 'ellipse'"), (Ids{d.e1, d.e2}));
   EXPECT_EQ(find(page(1), u"@type = 'dimension'"), (Ids{d.d1}));
   EXPECT_EQ(find(page(1), u"@com.type = 6"), (Ids{d.t1, d.t2, d.t3, d.t7}));
-  EXPECT_EQ(find(page(1), std::u16string(u"@com.type = 6") + kNotGuideline), (Ids{d.t1, d.t2, d.t3, d.t7}));
+  EXPECT_EQ(find(page(1), std::u16string(u"@com.type = 6") + kNotGuideline),
+            (Ids{d.t1, d.t2, d.t3, d.t7}));
   EXPECT_EQ(find(page(1), u"@com.ObjectData('Text').value.tostring().Length() > 0"), (Ids{d.c1}));
   EXPECT_EQ(find(page(1), u"!@com.powerclip.IsNull"), (Ids{d.p1}));
   EXPECT_EQ(find(page(1), u"", 7), (Ids{d.g1, d.g2}));
@@ -64,8 +67,9 @@ TEST_F(FindShapes, FiltersCombine) {
 TEST_F(FindShapes, RefusesBadArgumentsWithHostErrors) {
   EXPECT_THROW(find(page(1), u"", 8), model::HostError);
   EXPECT_THROW(find(page(1), u"", -1), model::HostError);
-  EXPECT_THROW(find(page(1), u"@com.type"), model::HostError);       // no condition
-  EXPECT_THROW(find(Ids{}, u"@com.type = = 6"), model::HostError);   // fails even with nothing to search
+  EXPECT_THROW(find(page(1), u"@com.type"), model::HostError);  // no condition
+  EXPECT_THROW(find(Ids{}, u"@com.type = = 6"),
+               model::HostError);  // fails even with nothing to search
   const ShapeId gone = d.r1;
   d.doc.content().remove(gone);
   EXPECT_THROW(find(Ids{gone}, u""), model::HostError);
@@ -78,16 +82,19 @@ Ids collect(const model::Document& doc, std::u16string_view condition) {
   Ids result, containers, groups;
   auto search = [&](const Ids& in) {
     for (ShapeId id : findShapes(doc, in, u"", 0, true, q)) result.push_back(id);
-    for (ShapeId id : findShapes(doc, in, u"", 0, true, u"!@com.powerclip.IsNull")) containers.push_back(id);
+    for (ShapeId id : findShapes(doc, in, u"", 0, true, u"!@com.powerclip.IsNull"))
+      containers.push_back(id);
     for (ShapeId id : findShapes(doc, in, u"", 7, true, u"")) groups.push_back(id);
   };
-  for (std::size_t p = 1; p <= doc.content().pages().size(); ++p) search(doc.content().pageShapes(p));
+  for (std::size_t p = 1; p <= doc.content().pages().size(); ++p)
+    search(doc.content().pageShapes(p));
   while (!containers.empty()) {
     const Ids level = std::exchange(containers, {});
     for (ShapeId c : level) search(doc.content().children({ContainerRef::Kind::PowerClip, c}));
   }
   for (ShapeId g : groups) {
-    for (ShapeId id : findShapes(doc, doc.content().shape(g).members, u"", 0, true, q)) result.push_back(id);
+    for (ShapeId id : findShapes(doc, doc.content().shape(g).members, u"", 0, true, q))
+      result.push_back(id);
   }
   return result;
 }
@@ -97,7 +104,8 @@ TEST_F(FindShapes, CollectorReachesTextsTwoPowerClipLevelsDeepOnEveryPage) {
   const std::set<ShapeId> found(texts.begin(), texts.end());
   EXPECT_EQ(found, (std::set<ShapeId>{d.t1, d.t2, d.t3, d.t4, d.t5, d.t6, d.t7, d.t8}));
   const Ids ellipses = collect(d.doc, u"@type = 'ellipse'");
-  EXPECT_EQ(std::set<ShapeId>(ellipses.begin(), ellipses.end()), (std::set<ShapeId>{d.e1, d.e2, d.p2, d.e3}));
+  EXPECT_EQ(std::set<ShapeId>(ellipses.begin(), ellipses.end()),
+            (std::set<ShapeId>{d.e1, d.e2, d.p2, d.e3}));
   EXPECT_EQ(collect(d.doc, u"@com.ObjectData('Text').value.tostring().Length() > 0"), (Ids{d.c1}));
   EXPECT_EQ(collect(d.doc, u"@type = 'guideline'"), Ids{});
 }

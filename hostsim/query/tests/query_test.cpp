@@ -10,8 +10,8 @@
 namespace hostsim::query {
 namespace {
 
-using testing::Drawing;
 using model::ShapeId;
+using testing::Drawing;
 
 class Evaluate : public ::testing::Test {
  protected:
@@ -22,9 +22,11 @@ class Evaluate : public ::testing::Test {
 };
 
 TEST_F(Evaluate, ObjectDataTextAsTheRestoreCommandReadsIt) {
-  EXPECT_EQ(eval(drawing.c1, u"@com.ObjectData('Text').value.tostring()"), QueryValue(u"ostrabel_abc"));
+  EXPECT_EQ(eval(drawing.c1, u"@com.ObjectData('Text').value.tostring()"),
+            QueryValue(u"ostrabel_abc"));
   EXPECT_EQ(eval(drawing.r1, u"@com.ObjectData('Text').value.tostring()"), QueryValue(u""));
-  EXPECT_EQ(eval(drawing.c1, u"@com.ObjectData('Text').value.tostring().Length()"), QueryValue(12.0));
+  EXPECT_EQ(eval(drawing.c1, u"@com.ObjectData('Text').value.tostring().Length()"),
+            QueryValue(12.0));
   // A field the document never had reads as empty text, not as a failure.
   EXPECT_EQ(eval(drawing.c1, u"@com.ObjectData('Nothing').value"), QueryValue(u""));
 }
@@ -38,7 +40,8 @@ class Values : public Evaluate, public ::testing::WithParamInterface<ValueCase> 
 
 TEST_P(Values, GiveTheShapesProperties) {
   EXPECT_EQ(eval(drawing.c1, GetParam().expression), GetParam().onCurve) << std::string(
-      GetParam().expression, GetParam().expression + std::char_traits<char16_t>::length(GetParam().expression));
+      GetParam().expression,
+      GetParam().expression + std::char_traits<char16_t>::length(GetParam().expression));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +96,8 @@ TEST_P(MalformedQueries, FailWithTheirPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Query, MalformedQueries,
-    ::testing::Values(Malformed{u"", 1, "expected a value"}, Malformed{u"@type = ", 9, "expected a value"},
+    ::testing::Values(Malformed{u"", 1, "expected a value"},
+                      Malformed{u"@type = ", 9, "expected a value"},
                       Malformed{u"@type = 'ellipse' and", 22, "expected a value"},
                       Malformed{u"@com.type = 6 an @x", 15, "expected 'and', 'or' or the end"},
                       Malformed{u"@com.typo = 6", 6, "'typo' is no property"},
@@ -107,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{u"@com.type = 6 # 1", 15, "unexpected character '#'"},
                       Malformed{u"@ type", 1, "'@' must be followed by a name"},
                       Malformed{u"@colour = 1", 1, "unknown attribute '@colour'"},
-                      Malformed{u"(@type = 'x'", 13, "expected ')'"}, Malformed{u"@com.", 6, "expected a name"},
+                      Malformed{u"(@type = 'x'", 13, "expected ')'"},
+                      Malformed{u"@com.", 6, "expected a name"},
                       Malformed{u"@com.powerclip", 6, "gives a PowerClip, not a value"},
                       Malformed{u"@com", 1, "gives a shape, not a value"},
                       Malformed{u"@com.powerclip.tostring()", 16, "no property or method"}));

@@ -126,9 +126,11 @@ void checkForm(const ScenarioLine& line, const ActionForm& spec) {
     }
     ++word;
   }
-  if (word < line.words.size()) throw ScenarioError(line.number, "too many words for " + line.action);
+  if (word < line.words.size())
+    throw ScenarioError(line.number, "too many words for " + line.action);
   for (const auto& [name, value] : line.options) {
-    if (!spec.options.count(name)) throw ScenarioError(line.number, "unknown option " + name + " for " + line.action);
+    if (!spec.options.count(name))
+      throw ScenarioError(line.number, "unknown option " + name + " for " + line.action);
   }
 }
 
@@ -159,7 +161,8 @@ void checkWords(const ScenarioLine& line) {
   if (line.action == "fill") {
     const std::size_t channels = w.size() - 1;
     if (w[0] == "rgb" || w[0] == "cmyk") {
-      if (channels != (w[0] == "rgb" ? 3u : 4u)) throw ScenarioError(line.number, "fill " + w[0] + " needs its channels");
+      if (channels != (w[0] == "rgb" ? 3u : 4u))
+        throw ScenarioError(line.number, "fill " + w[0] + " needs its channels");
     } else {
       oneOf(w[0], {"none"});
       if (channels != 0) throw ScenarioError(line.number, "fill none takes nothing more");
@@ -178,7 +181,8 @@ std::vector<ScenarioLine> parseScenario(std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = text.find('\n', start);
-    std::string_view raw = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view raw =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     start = end == std::string_view::npos ? text.size() + 1 : end + 1;
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
@@ -190,7 +194,8 @@ std::vector<ScenarioLine> parseScenario(std::string_view text) {
     if (tokens[0].quoted) throw ScenarioError(number, "a line starts with an action");
     line.action = tokens[0].text;
     const auto action = actions().find(line.action);
-    if (action == actions().end()) throw ScenarioError(number, "unknown action \"" + line.action + "\"");
+    if (action == actions().end())
+      throw ScenarioError(number, "unknown action \"" + line.action + "\"");
     for (std::size_t i = 1; i < tokens.size(); ++i) {
       const auto equals = tokens[i].text.find('=');
       if (!tokens[i].quoted && equals != std::string::npos && equals > 0) {

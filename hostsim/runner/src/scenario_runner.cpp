@@ -25,7 +25,9 @@ double number(const std::string& text) {
   return value;
 }
 
-int integer(const std::string& text) { return static_cast<int>(number(text)); }
+int integer(const std::string& text) {
+  return static_cast<int>(number(text));
+}
 
 std::u16string wide(const std::string& text) {
   auto converted = model::fromUtf8(text);
@@ -69,16 +71,20 @@ class ScenarioRunner::State {
     } else if (a == "anchor") {
       doc().setReferencePoint(integer(w[0]));
     } else if (a == "rectangle") {
-      model::createRectangle(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]), number(w[3]));
+      model::createRectangle(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]),
+                             number(w[3]));
     } else if (a == "ellipse") {
-      model::createEllipse(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]), number(w[3]));
+      model::createEllipse(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]),
+                           number(w[3]));
     } else if (a == "dimension") {
-      model::createDimension(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]), number(w[3]));
+      model::createDimension(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]),
+                             number(w[3]));
     } else if (a == "text") {
-      model::createArtisticText(doc(), doc().activeLayer(), number(w[0]), number(w[1]), wide(w[2]), style(line));
+      model::createArtisticText(doc(), doc().activeLayer(), number(w[0]), number(w[1]), wide(w[2]),
+                                style(line));
     } else if (a == "paragraph") {
-      model::createParagraphText(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]), number(w[3]),
-                                 wide(w[4]), style(line));
+      model::createParagraphText(doc(), doc().activeLayer(), number(w[0]), number(w[1]),
+                                 number(w[2]), number(w[3]), wide(w[4]), style(line));
     } else if (a == "guideline") {
       model::createGuideline(doc(), doc().activePage(), number(w[0]), number(w[1]), number(w[2]));
     } else if (a == "select") {
@@ -95,7 +101,8 @@ class ScenarioRunner::State {
     } else if (a == "event") {
       std::vector<_variant_t> arguments;
       for (std::size_t i = 1; i < w.size(); ++i) {
-        arguments.push_back(line.quoted[i] ? _variant_t(wide(w[i]).c_str()) : _variant_t(static_cast<LONG>(integer(w[i]))));
+        arguments.push_back(line.quoted[i] ? _variant_t(wide(w[i]).c_str())
+                                           : _variant_t(static_cast<LONG>(integer(w[i]))));
       }
       com::sendEvent(host, integer(w[0]), arguments);
     } else if (a == "workspace") {
@@ -109,11 +116,13 @@ class ScenarioRunner::State {
     } else if (a == "json") {
       write(w[0], output::documentToJson(doc()));
     } else if (a == "svg") {
-      const std::size_t page = w.size() > 1 ? static_cast<std::size_t>(std::max(0, integer(w[1]))) : doc().activePage();
+      const std::size_t page =
+          w.size() > 1 ? static_cast<std::size_t>(std::max(0, integer(w[1]))) : doc().activePage();
       write(w[0], output::pageToSvg(doc(), page));
     } else if (a == "log") {
       std::string text;
-      for (const auto& call : app.log().calls()) text += call.text + (call.failed ? "  -> failed\n" : "\n");
+      for (const auto& call : app.log().calls())
+        text += call.text + (call.failed ? "  -> failed\n" : "\n");
       write(w[0], text);
     } else if (a == "screenshot") {
       screenshot(w[0]);
@@ -165,9 +174,11 @@ class ScenarioRunner::State {
 
   void put(const std::string& windowsPath, const std::string& local) {
     const auto target = machine::HostPath(wide(windowsPath));
-    if (!target) throw model::HostError(E_INVALIDARG, "\"" + windowsPath + "\" is not a Windows path");
+    if (!target)
+      throw model::HostError(E_INVALIDARG, "\"" + windowsPath + "\" is not a Windows path");
     std::filesystem::create_directories(target->parent_path());
-    std::filesystem::copy_file(inputPath(local), *target, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(inputPath(local), *target,
+                               std::filesystem::copy_options::overwrite_existing);
   }
 
   void select(const std::vector<std::string>& w) {
@@ -190,10 +201,11 @@ class ScenarioRunner::State {
       if (w[0] == "none") {
         model::applyNoFill(d, id);
       } else if (w[0] == "rgb") {
-        model::applyUniformFill(d, id, model::Colour::rgb(integer(w[1]), integer(w[2]), integer(w[3])));
-      } else {
         model::applyUniformFill(d, id,
-                                model::Colour::cmyk(integer(w[1]), integer(w[2]), integer(w[3]), integer(w[4])));
+                                model::Colour::rgb(integer(w[1]), integer(w[2]), integer(w[3])));
+      } else {
+        model::applyUniformFill(
+            d, id, model::Colour::cmyk(integer(w[1]), integer(w[2]), integer(w[3]), integer(w[4])));
       }
     }
   }
@@ -203,7 +215,8 @@ class ScenarioRunner::State {
     if (w[0] == "shapes") {
       const std::size_t count = d ? d->content().pageShapes(d->activePage()).size() : 0;
       if (count != static_cast<std::size_t>(integer(w[1]))) {
-        throw model::HostError(E_FAIL, "expected " + w[1] + " shapes on the page, found " + std::to_string(count));
+        throw model::HostError(
+            E_FAIL, "expected " + w[1] + " shapes on the page, found " + std::to_string(count));
       }
     } else if (w[0] == "bar") {
       if (!session().app().commandBars().findByName(wide(w[1]))) {
@@ -251,7 +264,8 @@ class ScenarioRunner::State {
   std::vector<std::unique_ptr<com::LoadedPlugin>> plugins_;
 };
 
-ScenarioRunner::ScenarioRunner(std::filesystem::path inputs, std::filesystem::path outputs, std::ostream& report)
+ScenarioRunner::ScenarioRunner(std::filesystem::path inputs, std::filesystem::path outputs,
+                               std::ostream& report)
     : state_(std::make_unique<State>(std::move(inputs), std::move(outputs), report)) {}
 
 ScenarioRunner::~ScenarioRunner() = default;

@@ -18,7 +18,9 @@ namespace {
 
 enum class Mode { Normal, NoSink, Unregister };
 
-std::u16string Text(BSTR b) { return b ? std::u16string(b, SysStringLen(b)) : std::u16string(); }
+std::u16string Text(BSTR b) {
+  return b ? std::u16string(b, SysStringLen(b)) : std::u16string();
+}
 
 class TestPlugin : public IVGAppPlugin {
  public:
@@ -42,10 +44,12 @@ class TestPlugin : public IVGAppPlugin {
   }
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
 
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*,
-                                   UINT*) override {
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*,
+                                   EXCEPINFO*, UINT*) override {
     try {
       OnEvent(id, *params);
     } catch (const _com_error&) {
@@ -94,7 +98,8 @@ class TestPlugin : public IVGAppPlugin {
         if (params.cArgs == 1) RunCommand(Text(params.rgvarg[0].bstrVal));
         break;
       case CommandStateEvent:
-        if (params.cArgs == 3 && params.rgvarg[2].vt == VT_BSTR && params.rgvarg[1].vt == (VT_BYREF | VT_BOOL)) {
+        if (params.cArgs == 3 && params.rgvarg[2].vt == VT_BSTR &&
+            params.rgvarg[1].vt == (VT_BYREF | VT_BOOL)) {
           const std::u16string command = Text(params.rgvarg[2].bstrVal);
           if (command == u"hs_rect") *params.rgvarg[1].pboolVal = VARIANT_TRUE;
           if (command == u"hs_off") *params.rgvarg[1].pboolVal = VARIANT_FALSE;
@@ -137,6 +142,8 @@ HOST_PLUGIN_EXPORT DWORD APIENTRY AttachPlugin(IVGAppPlugin** ppIPlugin) {
     *ppIPlugin = nullptr;
     return kAttachPluginResult;
   }
-  *ppIPlugin = new TestPlugin(m == "no_sink" ? Mode::NoSink : m == "unregister" ? Mode::Unregister : Mode::Normal);
+  *ppIPlugin = new TestPlugin(m == "no_sink"      ? Mode::NoSink
+                              : m == "unregister" ? Mode::Unregister
+                                                  : Mode::Normal);
   return kAttachPluginResult;
 }

@@ -24,7 +24,8 @@ LONG FindLastBar(HostLegacy::HostCommandBars& bars, LONG count) {
   LONG found = 0;
   for (LONG i = 1; i <= count; ++i) {
     const _bstr_t name = bars.GetItem(_variant_t(i))->GetName();
-    if (std::u16string_view(static_cast<const WCHAR*>(name), name.length()) == std::u16string_view(kParvaneBarName))
+    if (std::u16string_view(static_cast<const WCHAR*>(name), name.length()) ==
+        std::u16string_view(kParvaneBarName))
       found = i;
   }
   return found;

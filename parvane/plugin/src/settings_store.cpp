@@ -63,7 +63,8 @@ void CSettingsStore::WriteNumber(const WCHAR* name, DWORD value) {
     AfxMessageBox(u"错误：无法查询有关的注册表信息");
     return;
   }
-  if (RegSetValueExW(m_hKey, m_strValueName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&m_dwValue),
+  if (RegSetValueExW(m_hKey, m_strValueName, 0, REG_DWORD,
+                     reinterpret_cast<const BYTE*>(&m_dwValue),
                      sizeof m_dwValue) != ERROR_SUCCESS) {
     AfxMessageBox(u"错误：无法设置有关的注册表信息");
   }
@@ -79,8 +80,8 @@ void CSettingsStore::WriteText(const WCHAR* name, const CString& text) {
   if (RegOpenKeyExW(m_hRootKey, m_strSubKey, 0, KEY_WRITE, &m_hKey) == ERROR_SUCCESS) {
     const DWORD bytes = static_cast<DWORD>((m_strValue.GetLength() + 1) * sizeof(WCHAR));
     written = RegSetValueExW(m_hKey, m_strValueName, 0, REG_SZ,
-                             reinterpret_cast<const BYTE*>(m_strValue.GetString()), bytes) ==
-              ERROR_SUCCESS;
+                             reinterpret_cast<const BYTE*>(m_strValue.GetString()),
+                             bytes) == ERROR_SUCCESS;
     RegCloseKey(m_hKey);
     m_hKey = nullptr;
   }

@@ -15,7 +15,8 @@ namespace {
 bool IsOurCommand(const DISPPARAMS& params) {
   const VARIANT& id = params.rgvarg[params.cArgs - 1];
   if (id.vt != VT_BSTR || !id.bstrVal) return false;
-  return std::u16string_view(id.bstrVal, SysStringLen(id.bstrVal)) == std::u16string_view(kParvaneCommandId);
+  return std::u16string_view(id.bstrVal, SysStringLen(id.bstrVal)) ==
+         std::u16string_view(kParvaneCommandId);
 }
 
 }  // namespace
@@ -59,8 +60,8 @@ HRESULT STDMETHODCALLTYPE CVGAppPlugin::GetIDsOfNames(REFIID, LPOLESTR*, UINT, L
   return E_NOTIMPL;
 }
 
-HRESULT STDMETHODCALLTYPE CVGAppPlugin::Invoke(DISPID event, REFIID, LCID, WORD,
-                                               DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) {
+HRESULT STDMETHODCALLTYPE CVGAppPlugin::Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS* params,
+                                               VARIANT*, EXCEPINFO*, UINT*) {
   if (!params || !params->rgvarg) return S_OK;
   if (event == CommandEvent && params->cArgs == 1 && IsOurCommand(*params)) {
     try {

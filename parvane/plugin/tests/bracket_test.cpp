@@ -37,27 +37,37 @@ const std::string kPair = "HostDocument.GetUnitPair()";
 TEST_F(Bracket, BeginAndEndCallTheHostInOrder) {
   const std::string name = Ansi(u"矢量二维码");
   EXPECT_CALLS(CallsOf([&] { plugin->BeginToolOperation(name.c_str()); }),
-               {kDocument, R"(HostDocument.BeginActionGroup("矢量二维码"))",
-                kDocument, R"(HostDocument.SaveState("kqm"))",
-                kDocument, kPair, "HostUnitPair.GetSecondUnit()",
-                kDocument, kPair, "HostUnitPair.GetFirstUnit()",
-                kDocument, "HostDocument.GetUnit()",
-                kDocument, kPair, "HostUnitPair.SetSecondUnit(3)",
-                kDocument, kPair, "HostUnitPair.SetFirstUnit(3)",
-                kDocument, "HostDocument.SetUnit(3)",
+               {kDocument,
+                R"(HostDocument.BeginActionGroup("矢量二维码"))",
+                kDocument,
+                R"(HostDocument.SaveState("kqm"))",
+                kDocument,
+                kPair,
+                "HostUnitPair.GetSecondUnit()",
+                kDocument,
+                kPair,
+                "HostUnitPair.GetFirstUnit()",
+                kDocument,
+                "HostDocument.GetUnit()",
+                kDocument,
+                kPair,
+                "HostUnitPair.SetSecondUnit(3)",
+                kDocument,
+                kPair,
+                "HostUnitPair.SetFirstUnit(3)",
+                kDocument,
+                "HostDocument.SetUnit(3)",
                 "HostApplication.SetBatchMode(1)",
                 "HostApplication.SetNotifications(0)",
-                kDocument, "HostDocument.SetDocumentNotifications(0)"});
-  EXPECT_CALLS(CallsOf([&] { plugin->EndToolOperation(); }),
-               {kDocument, "HostDocument.SetDocumentNotifications(1)",
-                kDocument, R"(HostDocument.RestoreState("kqm"))",
-                "HostApplication.SetNotifications(1)",
-                "HostApplication.SetBatchMode(0)",
-                "HostApplication.RefreshWindows()",
-                kDocument, kPair, "HostUnitPair.SetSecondUnit(14)",
-                kDocument, kPair, "HostUnitPair.SetFirstUnit(1)",
-                kDocument, "HostDocument.SetUnit(1)",
-                kDocument, "HostDocument.EndActionGroup()"});
+                kDocument,
+                "HostDocument.SetDocumentNotifications(0)"});
+  EXPECT_CALLS(
+      CallsOf([&] { plugin->EndToolOperation(); }),
+      {kDocument, "HostDocument.SetDocumentNotifications(1)", kDocument,
+       R"(HostDocument.RestoreState("kqm"))", "HostApplication.SetNotifications(1)",
+       "HostApplication.SetBatchMode(0)", "HostApplication.RefreshWindows()", kDocument, kPair,
+       "HostUnitPair.SetSecondUnit(14)", kDocument, kPair, "HostUnitPair.SetFirstUnit(1)",
+       kDocument, "HostDocument.SetUnit(1)", kDocument, "HostDocument.EndActionGroup()"});
 }
 
 TEST_F(Bracket, InsideIsMillimetresWithoutNotificationsAndAfterwardsAsBefore) {

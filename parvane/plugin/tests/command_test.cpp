@@ -49,7 +49,8 @@ TEST_F(Command, OnlyItsOwnIdWithOneArgumentTogglesTheWindow) {
 }
 
 TEST_F(Command, OtherEventsAreIgnored) {
-  for (DISPID event : {DISPID(EnableCommandsEvent), DISPID(WorkspaceUpkeepEvent), DISPID(19), DISPID(22)}) {
+  for (DISPID event :
+       {DISPID(EnableCommandsEvent), DISPID(WorkspaceUpkeepEvent), DISPID(19), DISPID(22)}) {
     EXPECT_EQ(Send(event, {_variant_t(u"parvane矢量版")}), S_OK);
   }
   EXPECT_EQ(plugin->Invoke(CommandEvent, IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr, nullptr,

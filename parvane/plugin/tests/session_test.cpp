@@ -45,8 +45,8 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
   return all;
 }
 
-const std::vector<std::string> kStart = {kBegin,       kVersionText, kGetApplication, kMainWindow,
-                                         kHandle,      kBars,        kCount,          kAddCommand};
+const std::vector<std::string> kStart = {kBegin,  kVersionText, kGetApplication, kMainWindow,
+                                         kHandle, kBars,        kCount,          kAddCommand};
 
 class Session : public HostFixture {
  protected:
@@ -87,10 +87,12 @@ TEST_P(SessionByVersion, WithoutTheBarImportsTheVersionWorkspaceAndShowsTheBar) 
   InstallWorkspaceFiles();
 
   // The host has its own two bars; the workspace adds the third.
-  EXPECT_CALLS(BeginCalls(), Join({kStart, Search(2),
-                                   {kMajor, kManager, Import(GetParam().workspaceFile), kBars,
-                                    kCount},
-                                   Search(3), {Item(3), kShow, kRegister}}));
+  EXPECT_CALLS(BeginCalls(),
+               Join({kStart,
+                     Search(2),
+                     {kMajor, kManager, Import(GetParam().workspaceFile), kBars, kCount},
+                     Search(3),
+                     {Item(3), kShow, kRegister}}));
   EXPECT_EQ(VisibilityOfBars(), std::vector<bool>{true});
   EXPECT_EQ(session->sinks().size(), 1u);
   EXPECT_TRUE(desktop::MessageBoxes().empty());
@@ -138,16 +140,19 @@ TEST_F(Session, FailingImportShowsTheErrorAndRegistersNoSink) {
   EXPECT_EQ(box.style, UINT(MB_OK | MB_ICONERROR));
   EXPECT_TRUE(session->sinks().empty());
   // Without a sink the command is never asked about.
-  EXPECT_EQ(hostsim::com::askCommandState(*session, u"parvane矢量版", VARIANT_FALSE), VARIANT_FALSE);
+  EXPECT_EQ(hostsim::com::askCommandState(*session, u"parvane矢量版", VARIANT_FALSE),
+            VARIANT_FALSE);
 }
 
 TEST_F(Session, WorkspaceWithoutTheBarIsReportedAndTheCommandStillWorks) {
   StartHost(18);
   WriteHostFile(u"c:\\pandrel\\qr_x8.cdws", "workspace 1\nbar \"Another\" visible\n");
 
-  EXPECT_CALLS(BeginCalls(), Join({kStart, Search(2),
+  EXPECT_CALLS(BeginCalls(), Join({kStart,
+                                   Search(2),
                                    {kMajor, kManager, Import("qr_x8.cdws"), kBars, kCount},
-                                   Search(3), {kRegister}}));
+                                   Search(3),
+                                   {kRegister}}));
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_EQ(desktop::MessageBoxes()[0].text,
             u"The command bar \"vellumor2014\" is missing, also after importing "
@@ -170,7 +175,8 @@ TEST_F(Session, CommandStateIsSetForItsOwnIdOnly) {
                {u"kqm_tocurse", VARIANT_FALSE}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE("case " + std::to_string(i));
-    EXPECT_EQ(hostsim::com::askCommandState(*session, cases[i].id, VARIANT_FALSE), cases[i].expected);
+    EXPECT_EQ(hostsim::com::askCommandState(*session, cases[i].id, VARIANT_FALSE),
+              cases[i].expected);
   }
   // Only the three-argument form is answered.
   VARIANT_BOOL flag = VARIANT_FALSE;

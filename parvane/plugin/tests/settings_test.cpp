@@ -47,7 +47,9 @@ class Settings : public PluginFixture {
   void StoreText(const char16_t* name, const std::u16string& text) {
     Store(name, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(char16_t)));
   }
-  void StoreNumber(const char16_t* name, DWORD value) { Store(name, REG_DWORD, &value, sizeof value); }
+  void StoreNumber(const char16_t* name, DWORD value) {
+    Store(name, REG_DWORD, &value, sizeof value);
+  }
   bool KeyExists(const std::u16string& key) const {
     HKEY handle = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
@@ -97,7 +99,8 @@ TEST_F(Settings, ToolSettingsAreStoredAsTextsInTableOrder) {
                   {u"jd", u"37.5"}, {u"ss", u"6.0"}, {u"xzjd", u"1"},
                   {u"xzss", u"1"},  {u"pjfb", u"1"}, {u"gdzx", u"0"}};
   for (const auto& value : expected) {
-    SCOPED_TRACE(std::string(value.name, value.name + std::char_traits<char16_t>::length(value.name)));
+    SCOPED_TRACE(
+        std::string(value.name, value.name + std::char_traits<char16_t>::length(value.name)));
     EXPECT_EQ(Stored(kKey18, value.name), Text(value.text));
   }
   EXPECT_TRUE(desktop::MessageBoxes().empty());
@@ -138,8 +141,8 @@ TEST_F(Settings, WindowPositionRoundTripsAndFarPositionsAreBroughtBack) {
   const struct {
     int x, y;
     LONG readX, readY;
-  } cases[] = {{120, 80, 120, 80},     {5000, 3001, 500, 50}, {3000, 3000, 3000, 3000},
-               {3001, 5000, 500, 50},  {-40, -7, -40, -7},    {0, 0, 0, 0}};
+  } cases[] = {{120, 80, 120, 80},    {5000, 3001, 500, 50}, {3000, 3000, 3000, 3000},
+               {3001, 5000, 500, 50}, {-40, -7, -40, -7},    {0, 0, 0, 0}};
   for (const auto& c : cases) {
     plugin->SaveWindowPosition(c.x, c.y);
     EXPECT_EQ(Stored(kKey18, u"px")->first, DWORD(REG_DWORD));
@@ -179,10 +182,10 @@ TEST_F(Settings, UnreadableValuesTakeTheTextReadBefore) {
   StoreText(u"bj", u"2");
   // "jb" missing: it takes "2"
   StoreText(u"bjbj", u"3.5");
-  StoreNumber(u"jd", 45);       // not a text: takes "3.5"
+  StoreNumber(u"jd", 45);                       // not a text: takes "3.5"
   StoreText(u"ss", std::u16string(200, u'9'));  // longer than the buffer: takes "3.5"
   StoreText(u"xzjd", u"0");
-  StoreText(u"xzss", u"nan");   // not a number of the page
+  StoreText(u"xzss", u"nan");  // not a number of the page
   StoreText(u"pjfb", u"-4x");
   // "gdzx" missing: takes "-4x"
   const ToolSettings read = plugin->LoadToolSettings();

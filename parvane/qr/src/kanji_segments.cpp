@@ -19,7 +19,8 @@ qrcodegen::QrSegment KanjiSegment(std::string_view pairs) {
   std::vector<bool> bits;
   bits.reserve(pairs.size() / 2 * kKanjiBits);
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-    const int value = KanjiValue(static_cast<unsigned char>(pairs[i]), static_cast<unsigned char>(pairs[i + 1]));
+    const int value =
+        KanjiValue(static_cast<unsigned char>(pairs[i]), static_cast<unsigned char>(pairs[i + 1]));
     for (int bit = kKanjiBits - 1; bit >= 0; --bit) bits.push_back((value >> bit) & 1);
   }
   return qrcodegen::QrSegment(qrcodegen::QrSegment::Mode::KANJI, static_cast<int>(pairs.size() / 2),
@@ -29,14 +30,15 @@ qrcodegen::QrSegment KanjiSegment(std::string_view pairs) {
 void AppendPlain(std::string_view run, std::vector<qrcodegen::QrSegment>& segments) {
   if (run.empty()) return;
   const std::string text(run);  // qrcodegen reads a zero-terminated string
-  for (auto& segment : qrcodegen::QrSegment::makeSegments(text.c_str())) segments.push_back(std::move(segment));
+  for (auto& segment : qrcodegen::QrSegment::makeSegments(text.c_str()))
+    segments.push_back(std::move(segment));
 }
 
 // Length of the run of Kanji pairs starting at `start`.
 std::size_t KanjiRunLength(std::string_view bytes, std::size_t start) {
   std::size_t i = start;
-  while (i + 1 < bytes.size() &&
-         IsKanjiPair(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(bytes[i + 1])))
+  while (i + 1 < bytes.size() && IsKanjiPair(static_cast<unsigned char>(bytes[i]),
+                                             static_cast<unsigned char>(bytes[i + 1])))
     i += 2;
   return i - start;
 }
@@ -62,7 +64,8 @@ std::vector<qrcodegen::QrSegment> MakeSegments(std::string_view bytes, bool useK
     if (kanji == 0) {
       // A lead byte outside Kanji mode still owns its trail byte.
       const auto lead = static_cast<unsigned char>(bytes[i]);
-      const bool doubleByte = ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) && i + 1 < bytes.size();
+      const bool doubleByte = ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) &&
+                              i + 1 < bytes.size();
       i += doubleByte ? 2 : 1;
       continue;
     }

@@ -28,7 +28,8 @@ class RunHistory {
   // dark n, with four light modules on one side and at least one on the other.
   int CountFinderPatterns() const {
     const int n = m_runs[1];
-    const bool core = n > 0 && m_runs[2] == n && m_runs[3] == n * 3 && m_runs[4] == n && m_runs[5] == n;
+    const bool core =
+        n > 0 && m_runs[2] == n && m_runs[3] == n * 3 && m_runs[4] == n && m_runs[5] == n;
     return (core && m_runs[0] >= n * 4 && m_runs[6] >= n ? 1 : 0) +
            (core && m_runs[6] >= n * 4 && m_runs[0] >= n ? 1 : 0);
   }
@@ -107,7 +108,8 @@ long BlockPenalty(const PackedGrid& rows) {
       const int first = k * 64;
       if (first >= size - 1) break;
       const std::uint64_t topNext = (top[k] >> 1) | (k + 1 < kWords ? top[k + 1] << 63 : 0);
-      const std::uint64_t bottomNext = (bottom[k] >> 1) | (k + 1 < kWords ? bottom[k + 1] << 63 : 0);
+      const std::uint64_t bottomNext =
+          (bottom[k] >> 1) | (k + 1 < kWords ? bottom[k + 1] << 63 : 0);
       std::uint64_t same = ~(top[k] ^ topNext) & ~(top[k] ^ bottom[k]) & ~(bottom[k] ^ bottomNext);
       if (size - 1 < first + 64) same &= (std::uint64_t{1} << (size - 1 - first)) - 1;
       blocks += std::popcount(same);
@@ -131,7 +133,8 @@ long BalancePenalty(const PackedGrid& rows) {
 long PenaltyScore(const PackedGrid& rows, const PackedGrid& columns) {
   const int size = rows.size();
   long result = 0;
-  for (int i = 0; i < size; ++i) result += LinePenalty(rows.line(i), size) + LinePenalty(columns.line(i), size);
+  for (int i = 0; i < size; ++i)
+    result += LinePenalty(rows.line(i), size) + LinePenalty(columns.line(i), size);
   return result + BlockPenalty(rows) + BalancePenalty(rows);
 }
 

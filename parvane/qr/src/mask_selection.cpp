@@ -35,7 +35,8 @@ VersionMasks MakeVersionMasks(int version) {
     TwoWayGrid grid(size);
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x)
-        if (!functions[static_cast<std::size_t>(y * size + x)] && MaskInverts(mask, x, y)) grid.set(x, y, true);
+        if (!functions[static_cast<std::size_t>(y * size + x)] && MaskInverts(mask, x, y))
+          grid.set(x, y, true);
     masks[static_cast<std::size_t>(mask)] = std::move(grid);
   }
   return masks;
@@ -46,7 +47,8 @@ const VersionMasks& MasksOf(int version) {
   static std::array<std::once_flag, 41> made;
   static std::array<std::unique_ptr<VersionMasks>, 41> masks;
   const auto index = static_cast<std::size_t>(version);
-  std::call_once(made[index], [&] { masks[index] = std::make_unique<VersionMasks>(MakeVersionMasks(version)); });
+  std::call_once(made[index],
+                 [&] { masks[index] = std::make_unique<VersionMasks>(MakeVersionMasks(version)); });
   return *masks[index];
 }
 
@@ -66,7 +68,8 @@ UnmaskedSymbol Unmask(const qrcodegen::QrCode& symbol) {
   result.raw = TwoWayGrid(result.size);
   const PackedGrid& own = (*result.masks)[static_cast<std::size_t>(symbol.getMask())].rows;
   for (int y = 0; y < result.size; ++y)
-    for (int x = 0; x < result.size; ++x) result.raw.set(x, y, symbol.getModule(x, y) != own.get(y, x));
+    for (int x = 0; x < result.size; ++x)
+      result.raw.set(x, y, symbol.getModule(x, y) != own.get(y, x));
   return result;
 }
 
@@ -75,14 +78,16 @@ void Apply(const UnmaskedSymbol& symbol, int mask, TwoWayGrid& out) {
   const TwoWayGrid& flips = (*symbol.masks)[static_cast<std::size_t>(mask)];
   out.rows.assignXor(symbol.raw.rows, flips.rows);
   out.columns.assignXor(symbol.raw.columns, flips.columns);
-  DrawFormatBits(symbol.size, FormatBits(symbol.levelCode, mask), [&](int x, int y, bool dark) { out.set(x, y, dark); });
+  DrawFormatBits(symbol.size, FormatBits(symbol.levelCode, mask),
+                 [&](int x, int y, bool dark) { out.set(x, y, dark); });
 }
 
 MaskedSymbol Unpack(int mask, const PackedGrid& rows) {
   const int size = rows.size();
   MaskedSymbol result{mask, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size))};
   for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) result.grid[static_cast<std::size_t>(y * size + x)] = rows.get(y, x);
+    for (int x = 0; x < size; ++x)
+      result.grid[static_cast<std::size_t>(y * size + x)] = rows.get(y, x);
   return result;
 }
 
@@ -90,10 +95,14 @@ MaskedSymbol Unpack(int mask, const PackedGrid& rows) {
 
 int LevelCode(qrcodegen::QrCode::Ecc level) {
   switch (level) {
-    case qrcodegen::QrCode::Ecc::LOW: return 1;
-    case qrcodegen::QrCode::Ecc::MEDIUM: return 0;
-    case qrcodegen::QrCode::Ecc::QUARTILE: return 3;
-    case qrcodegen::QrCode::Ecc::HIGH: return 2;
+    case qrcodegen::QrCode::Ecc::LOW:
+      return 1;
+    case qrcodegen::QrCode::Ecc::MEDIUM:
+      return 0;
+    case qrcodegen::QrCode::Ecc::QUARTILE:
+      return 3;
+    case qrcodegen::QrCode::Ecc::HIGH:
+      return 2;
   }
   return 0;
 }

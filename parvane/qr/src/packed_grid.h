@@ -12,13 +12,16 @@ class PackedGrid {
   static constexpr int kWordsPerLine = 3;  // 177 modules at most
 
   PackedGrid() = default;
-  explicit PackedGrid(int size) : m_size(size), m_words(static_cast<std::size_t>(size * kWordsPerLine), 0) {}
+  explicit PackedGrid(int size)
+      : m_size(size), m_words(static_cast<std::size_t>(size * kWordsPerLine), 0) {}
 
   int size() const { return m_size; }
   const std::uint64_t* line(int index) const { return m_words.data() + index * kWordsPerLine; }
   std::uint64_t* line(int index) { return m_words.data() + index * kWordsPerLine; }
 
-  bool get(int lineIndex, int position) const { return (line(lineIndex)[position / 64] >> (position % 64)) & 1; }
+  bool get(int lineIndex, int position) const {
+    return (line(lineIndex)[position / 64] >> (position % 64)) & 1;
+  }
   void set(int lineIndex, int position, bool dark) {
     std::uint64_t& word = line(lineIndex)[position / 64];
     const std::uint64_t bit = std::uint64_t{1} << (position % 64);

@@ -35,7 +35,8 @@ BITMAPINFOHEADER DibHeader(int side) {
 bool FillDib(const CQrPreview& preview, int side, BYTE* block) {
   CDC dc;
   CBitmap bitmap;
-  if (!dc.CreateCompatibleDC(nullptr) || !bitmap.CreateBitmap(side, side, 1, 1, nullptr)) return false;
+  if (!dc.CreateCompatibleDC(nullptr) || !bitmap.CreateBitmap(side, side, 1, 1, nullptr))
+    return false;
   const HGDIOBJ previous = dc.SelectObject(bitmap.GetSafeHandle());
   dc.StretchBlt(0, 0, side, side, preview.DC(), 0, 0, preview.Side(), preview.Side(), SRCCOPY);
   dc.SelectObject(previous);

@@ -21,9 +21,9 @@ bool OptionsValid(int level, int version, int mask) {
 
 // The symbol with mask 0 in the smallest version of the allowed range, or none when the data
 // does not fit.
-std::optional<qrcodegen::QrCode> EncodeWithMaskZero(const std::vector<qrcodegen::QrSegment>& segments,
-                                                    qrcodegen::QrCode::Ecc level, int minVersion,
-                                                    int maxVersion) {
+std::optional<qrcodegen::QrCode> EncodeWithMaskZero(
+    const std::vector<qrcodegen::QrSegment>& segments, qrcodegen::QrCode::Ecc level, int minVersion,
+    int maxVersion) {
   try {
     return qrcodegen::QrCode::encodeSegments(segments, level, minVersion, maxVersion, 0, false);
   } catch (const qrcodegen::data_too_long&) {
@@ -35,13 +35,15 @@ std::optional<qrcodegen::QrCode> EncodeWithMaskZero(const std::vector<qrcodegen:
 
 int QrEncoder::Encode(int level, int version, int autoExtend, int mask, const char* bytes) {
   if (!bytes || !*bytes || !OptionsValid(level, version, mask)) return 0;
-  const auto segments = qr_layout::MakeSegments(std::string_view(bytes, std::strlen(bytes)), !noKanji);
+  const auto segments =
+      qr_layout::MakeSegments(std::string_view(bytes, std::strlen(bytes)), !noKanji);
   const int minVersion = version == 0 ? qrcodegen::QrCode::MIN_VERSION : version;
   const int maxVersion = version == 0 || autoExtend ? qrcodegen::QrCode::MAX_VERSION : version;
   const auto symbol = EncodeWithMaskZero(segments, kLevels[level], minVersion, maxVersion);
   if (!symbol) return 0;
 
-  const qr_layout::MaskedSymbol masked = mask < 0 ? qr_layout::ChooseMask(*symbol) : qr_layout::Remask(*symbol, mask);
+  const qr_layout::MaskedSymbol masked =
+      mask < 0 ? qr_layout::ChooseMask(*symbol) : qr_layout::Remask(*symbol, mask);
   chosenVersion = symbol->getVersion();
   chosenMask = masked.mask;
   moduleCount = symbol->getSize();

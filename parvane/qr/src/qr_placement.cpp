@@ -46,8 +46,8 @@ HostDocumentPtr ActiveDocument(HostApplication& app) {
   return document;
 }
 
-HostShapePtr DrawModules(HostApplication& app, HostLayer& layer, const QrEncoder& encoder, CQrPreview& preview,
-                         double module) {
+HostShapePtr DrawModules(HostApplication& app, HostLayer& layer, const QrEncoder& encoder,
+                         CQrPreview& preview, double module) {
   HostShapeRangePtr range = app.CreateShapeRange();
   for (int x = 0; x < encoder.moduleCount; ++x)
     for (int y = 0; y < encoder.moduleCount; ++y) {
@@ -83,7 +83,8 @@ void PasteQrBitmap(HostApplication& app, HWND clipboardOwner) {
   }
 }
 
-void DrawVectorQr(CVGAppPlugin& plugin, const QrEncoder& encoder, CQrPreview& preview, int moduleSize) {
+void DrawVectorQr(CVGAppPlugin& plugin, const QrEncoder& encoder, CQrPreview& preview,
+                  int moduleSize) {
   HostApplication& app = *plugin.m_pApp;
   preview.Reset(encoder.moduleCount + 2 * CQrPreview::kQuietZone);
   plugin.BeginToolOperation(ToAnsiBytes(kVectorUndoName).c_str());
@@ -95,7 +96,8 @@ void DrawVectorQr(CVGAppPlugin& plugin, const QrEncoder& encoder, CQrPreview& pr
     HostShapePtr shape = DrawModules(app, *layer, encoder, preview, pixels * kMillimetresPerPixel);
     shape->GetFill()->ApplyUniformFill(app.CreateCmykColour(0, 0, 0, 100));
     shape->GetOutline()->SetType(0);
-    AtCentreAnchor(*document, [&](const ViewCentre& centre) { shape->SetPosition(centre.x, centre.y); });
+    AtCentreAnchor(*document,
+                   [&](const ViewCentre& centre) { shape->SetPosition(centre.x, centre.y); });
   } catch (const _com_error&) {
     plugin.EndToolOperation();
     throw;

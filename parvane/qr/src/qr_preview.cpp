@@ -37,7 +37,8 @@ bool CQrPreview::Create(int side, const BYTE* bits) {
   m_nSymbolSide = side;
   auto dc = std::make_unique<CDC>();
   auto bitmap = std::make_unique<CBitmap>();
-  if (side <= 0 || !dc->CreateCompatibleDC(nullptr) || !bitmap->CreateBitmap(side, side, 1, 1, bits))
+  if (side <= 0 || !dc->CreateCompatibleDC(nullptr) ||
+      !bitmap->CreateBitmap(side, side, 1, 1, bits))
     return false;
   m_hPreviousBitmap = dc->SelectObject(bitmap->GetSafeHandle());
   m_pQrDC = std::move(dc);
@@ -57,7 +58,8 @@ bool CQrPreview::Draw(const QrEncoder& encoder) {
     for (int y = 0; y < encoder.moduleCount; ++y)
       if (encoder.modules[x * QrEncoder::kMaxModules + y]) {
         const int px = x + kQuietZone;
-        bits[static_cast<std::size_t>((y + kQuietZone) * stride + px / 8)] &= static_cast<BYTE>(~(0x80 >> (px % 8)));
+        bits[static_cast<std::size_t>((y + kQuietZone) * stride + px / 8)] &=
+            static_cast<BYTE>(~(0x80 >> (px % 8)));
       }
   return Create(side, bits.data());
 }

@@ -10,8 +10,8 @@ std::unique_ptr<QrEncoder> EncodeQrText(const QrOptions& options, const CString&
   auto encoder = std::make_unique<QrEncoder>();
   encoder->noKanji = options.textEncoding == 1;
   const std::string bytes = options.textEncoding == 1 ? ToUtf8Bytes(text) : ToAnsiBytes(text);
-  if (!encoder->Encode(options.levelIndex, options.versionIndex, options.autoExtend ? 1 : 0, options.maskIndex - 1,
-                       bytes.c_str()))
+  if (!encoder->Encode(options.levelIndex, options.versionIndex, options.autoExtend ? 1 : 0,
+                       options.maskIndex - 1, bytes.c_str()))
     return nullptr;
   return encoder;
 }

@@ -51,7 +51,8 @@ std::vector<std::uint8_t> FunctionModules(int version) {
   const std::size_t last = align.size() - 1;
   for (std::size_t i = 0; i < align.size(); ++i)
     for (std::size_t j = 0; j < align.size(); ++j) {
-      const bool finderCorner = (i == 0 && j == 0) || (i == 0 && j == last) || (i == last && j == 0);
+      const bool finderCorner =
+          (i == 0 && j == 0) || (i == 0 && j == last) || (i == last && j == 0);
       if (!finderCorner) marker.Square(align[i], align[j], 2);
     }
   for (int i = 0; i <= 8; ++i) {  // format information, first copy
@@ -70,15 +71,24 @@ std::vector<std::uint8_t> FunctionModules(int version) {
 
 bool MaskInverts(int mask, int x, int y) {
   switch (mask) {
-    case 0: return (x + y) % 2 == 0;
-    case 1: return y % 2 == 0;
-    case 2: return x % 3 == 0;
-    case 3: return (x + y) % 3 == 0;
-    case 4: return (x / 3 + y / 2) % 2 == 0;
-    case 5: return x * y % 2 + x * y % 3 == 0;
-    case 6: return (x * y % 2 + x * y % 3) % 2 == 0;
-    case 7: return ((x + y) % 2 + x * y % 3) % 2 == 0;
-    default: return false;
+    case 0:
+      return (x + y) % 2 == 0;
+    case 1:
+      return y % 2 == 0;
+    case 2:
+      return x % 3 == 0;
+    case 3:
+      return (x + y) % 3 == 0;
+    case 4:
+      return (x / 3 + y / 2) % 2 == 0;
+    case 5:
+      return x * y % 2 + x * y % 3 == 0;
+    case 6:
+      return (x * y % 2 + x * y % 3) % 2 == 0;
+    case 7:
+      return ((x + y) % 2 + x * y % 3) % 2 == 0;
+    default:
+      return false;
   }
 }
 

@@ -9,7 +9,9 @@
 namespace qr_layout {
 
 // Modules per side of `version` (1 to 40).
-constexpr int SymbolSize(int version) { return version * 4 + 17; }
+constexpr int SymbolSize(int version) {
+  return version * 4 + 17;
+}
 
 // 1 for every function module of `version` (finders with separators, timing, alignment,
 // format and version information, the dark module), 0 for data modules.

@@ -8,10 +8,12 @@ namespace {
 
 std::string ToCodePage(UINT codePage, const CString& text) {
   if (text.IsEmpty()) return {};
-  const int size = WideCharToMultiByte(codePage, 0, text.GetString(), text.GetLength(), nullptr, 0, nullptr, nullptr);
+  const int size = WideCharToMultiByte(codePage, 0, text.GetString(), text.GetLength(), nullptr, 0,
+                                       nullptr, nullptr);
   if (size <= 0) return {};
   std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(codePage, 0, text.GetString(), text.GetLength(), bytes.data(), size, nullptr, nullptr);
+  WideCharToMultiByte(codePage, 0, text.GetString(), text.GetLength(), bytes.data(), size, nullptr,
+                      nullptr);
   return bytes;
 }
 
@@ -46,7 +48,8 @@ int CountUtf8MultibyteBytes(const char* bytes) {
     }
     if (i + static_cast<std::size_t>(k) - 1 >= end) break;
     bool whole = true;
-    for (int j = 1; j < k && whole; ++j) whole = (data[i + static_cast<std::size_t>(j)] & 0x80) != 0;
+    for (int j = 1; j < k && whole; ++j)
+      whole = (data[i + static_cast<std::size_t>(j)] & 0x80) != 0;
     if (whole) {
       count += k;
       i += static_cast<std::size_t>(k);

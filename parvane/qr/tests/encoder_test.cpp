@@ -19,7 +19,9 @@ constexpr UINT kChineseCodePage = 936;
 // Sets the machine's ANSI code page for one test.
 class CodePage {
  public:
-  explicit CodePage(UINT codePage) : m_previous(machine::AnsiCodePage()) { machine::SetAnsiCodePage(codePage); }
+  explicit CodePage(UINT codePage) : m_previous(machine::AnsiCodePage()) {
+    machine::SetAnsiCodePage(codePage);
+  }
   ~CodePage() { machine::SetAnsiCodePage(m_previous); }
 
  private:
@@ -57,7 +59,8 @@ TEST_P(EncodeAndDecode, PreviewDecodesToTheTextWithTheReportedParameters) {
     const int smallest = automatic->chosenVersion;
     for (int version : {0, 1, 7, 40}) {
       for (int maskIndex = 0; maskIndex <= 8; ++maskIndex) {
-        SCOPED_TRACE(testing::Message() << "level " << level << " version " << version << " mask index " << maskIndex);
+        SCOPED_TRACE(testing::Message()
+                     << "level " << level << " version " << version << " mask index " << maskIndex);
         const auto encoder = EncodeQrText({level, version, true, maskIndex, c.encoding}, c.text);
         ASSERT_TRUE(encoder);
         EXPECT_EQ(encoder->chosenVersion, std::max(version, smallest));
@@ -116,7 +119,7 @@ TEST(Encoder, RefusesEmptyTextAndOptionsOutOfRange) {
     int level, version, mask;
     const char* bytes;
   };
-  const Case cases[] = {{1, 0, -1, ""},  {1, 0, -1, nullptr}, {-1, 0, -1, "a"}, {4, 0, -1, "a"},
+  const Case cases[] = {{1, 0, -1, ""},   {1, 0, -1, nullptr}, {-1, 0, -1, "a"}, {4, 0, -1, "a"},
                         {1, -1, -1, "a"}, {1, 41, -1, "a"},    {1, 0, -2, "a"},  {1, 0, 8, "a"}};
   for (const Case& c : cases) {
     QrEncoder encoder;
@@ -152,7 +155,8 @@ TEST(Encoder, ShiftJisDoubleByteTextUsesKanjiModeUnlessTurnedOff) {
 // UTF-8 bytes often look like Shift-JIS pairs (E6 97 is one); with UTF-8 chosen they stay bytes.
 TEST(Encoder, Utf8TextNeverUsesKanjiMode) {
   const std::string bytes = Utf8(u"日本語");
-  ASSERT_TRUE(qr_layout::IsKanjiPair(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1])));
+  ASSERT_TRUE(qr_layout::IsKanjiPair(static_cast<unsigned char>(bytes[0]),
+                                     static_cast<unsigned char>(bytes[1])));
   const auto encoder = EncodeQrText({1, 0, true, 0, 1}, u"日本語");
   ASSERT_TRUE(encoder);
   CQrPreview preview;
@@ -170,10 +174,17 @@ TEST(KanjiSegments, RunsOfPairsBecomeKanjiSegments) {
   };
   const Case cases[] = {
       {"\x8A\xBF\x8E\x9A", true, {Mode::KANJI.getModeBits()}, {2}},
-      {"AB\x8A\xBF" "123", true, {Mode::ALPHANUMERIC.getModeBits(), Mode::KANJI.getModeBits(), Mode::NUMERIC.getModeBits()}, {2, 1, 3}},
+      {"AB\x8A\xBF"
+       "123",
+       true,
+       {Mode::ALPHANUMERIC.getModeBits(), Mode::KANJI.getModeBits(), Mode::NUMERIC.getModeBits()},
+       {2, 1, 3}},
       {"\x8A\xBF\x8E\x9A", false, {Mode::BYTE.getModeBits()}, {4}},
       {"\xEB\xBF\xEB\xC0", true, {Mode::KANJI.getModeBits(), Mode::BYTE.getModeBits()}, {1, 2}},
-      {"\xB1\x81", true, {Mode::BYTE.getModeBits()}, {2}},  // a half-width kana, then a cut lead byte
+      {"\xB1\x81",
+       true,
+       {Mode::BYTE.getModeBits()},
+       {2}},  // a half-width kana, then a cut lead byte
       {"", true, {}, {}},
   };
   for (const Case& c : cases) {
@@ -193,17 +204,22 @@ TEST(KanjiSegments, PairRangesOfKanjiMode) {
     unsigned char lead, trail;
     bool kanji;
   };
-  const Case cases[] = {{0x81, 0x40, true},  {0x9F, 0xFC, true},  {0xE0, 0x40, true},  {0xEB, 0xBF, true},
-                        {0xEB, 0xC0, false}, {0x81, 0x7F, false}, {0x81, 0x3F, false}, {0x81, 0xFD, false},
-                        {0x80, 0x40, false}, {0xA0, 0x40, false}, {0xEC, 0x40, false}};
-  for (const Case& c : cases) EXPECT_EQ(qr_layout::IsKanjiPair(c.lead, c.trail), c.kanji) << int(c.lead) << " " << int(c.trail);
+  const Case cases[] = {{0x81, 0x40, true},  {0x9F, 0xFC, true},  {0xE0, 0x40, true},
+                        {0xEB, 0xBF, true},  {0xEB, 0xC0, false}, {0x81, 0x7F, false},
+                        {0x81, 0x3F, false}, {0x81, 0xFD, false}, {0x80, 0x40, false},
+                        {0xA0, 0x40, false}, {0xEC, 0x40, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(qr_layout::IsKanjiPair(c.lead, c.trail), c.kanji)
+        << int(c.lead) << " " << int(c.trail);
 }
 
 TEST(Readouts, VersionMaskAndOutputSize) {
   const auto automatic = EncodeQrText({1, 0, true, 0, 1}, u"short");
   ASSERT_TRUE(automatic);
   EXPECT_EQ(VersionReadout(*automatic, 0), CString(u"(1)"));
-  EXPECT_EQ(MaskReadout(*automatic, 0), CString(u"(") + CString(std::u16string(1, char16_t(u'0' + automatic->chosenMask))) + u")");
+  EXPECT_EQ(
+      MaskReadout(*automatic, 0),
+      CString(u"(") + CString(std::u16string(1, char16_t(u'0' + automatic->chosenMask))) + u")");
 
   const auto asked = EncodeQrText({1, 1, true, 3, 1}, u"short");
   ASSERT_TRUE(asked);
@@ -222,10 +238,12 @@ TEST(Readouts, VersionMaskAndOutputSize) {
     int moduleSize, side;
     const char16_t* readout;
   };
-  const Case cases[] = {{true, 4, 29, u"116 * 116"}, {true, 1, 29, u"29 * 29"},  {true, 20, 185, u"3700 * 3700"},
-                        {true, 0, 29, u""},          {true, 21, 29, u""},        {false, 4, 29, u""}};
+  const Case cases[] = {
+      {true, 4, 29, u"116 * 116"}, {true, 1, 29, u"29 * 29"}, {true, 20, 185, u"3700 * 3700"},
+      {true, 0, 29, u""},          {true, 21, 29, u""},       {false, 4, 29, u""}};
   for (const Case& c : cases)
-    EXPECT_EQ(ResolutionReadout(c.haveSymbol, c.moduleSize, c.side), CString(c.readout)) << c.moduleSize;
+    EXPECT_EQ(ResolutionReadout(c.haveSymbol, c.moduleSize, c.side), CString(c.readout))
+        << c.moduleSize;
 }
 
 TEST(Readouts, ModuleSizeValueReadsLeadingDigits) {
@@ -233,9 +251,10 @@ TEST(Readouts, ModuleSizeValueReadsLeadingDigits) {
     const char16_t* text;
     int value;
   };
-  const Case cases[] = {{u"4", 4}, {u"20", 20}, {u" 7", 7}, {u"12abc", 12}, {u"abc", 0}, {u"", 0},
-                        {u"-3", -3}, {u"99999999999999", 2147483647}};
-  for (const Case& c : cases) EXPECT_EQ(ModuleSizeValue(c.text), c.value) << testing::PrintToString(std::u16string(c.text));
+  const Case cases[] = {{u"4", 4},   {u"20", 20}, {u" 7", 7},  {u"12abc", 12},
+                        {u"abc", 0}, {u"", 0},    {u"-3", -3}, {u"99999999999999", 2147483647}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ModuleSizeValue(c.text), c.value) << testing::PrintToString(std::u16string(c.text));
 }
 
 TEST(Preview, VersionOneIsTwentyNinePixelsWithAQuietZone) {
@@ -251,7 +270,8 @@ TEST(Preview, VersionOneIsTwentyNinePixelsWithAQuietZone) {
     }
   for (int x = 0; x < 21; ++x)
     for (int y = 0; y < 21; ++y)
-      ASSERT_EQ(preview.IsDark(x + 4, y + 4), encoder->modules[x * QrEncoder::kMaxModules + y] != 0) << x << "," << y;
+      ASSERT_EQ(preview.IsDark(x + 4, y + 4), encoder->modules[x * QrEncoder::kMaxModules + y] != 0)
+          << x << "," << y;
 }
 
 TEST(Preview, ResetMakesAWhiteBitmapAndSetDarkOneModule) {
@@ -274,25 +294,42 @@ TEST(TextConversions, CountUtf8MultibyteBytes) {
     int count;
   };
   const Case cases[] = {
-      {"\xE4\xB8\xAD\x41", 3},  {"\xC3\x41", 0},         {"\xE4", 0},          {"abc", 0},
-      {"\x80\x80\xC3\xA9", 2},  {"\xC3\xA9\xE4\xB8", 2}, {"\xF0\x9F\x98\x80", 4}, {"\xE4\x41\xC3\xA9", 2},
-      {"", 0},                  {nullptr, 0},
+      {"\xE4\xB8\xAD\x41", 3},
+      {"\xC3\x41", 0},
+      {"\xE4", 0},
+      {"abc", 0},
+      {"\x80\x80\xC3\xA9", 2},
+      {"\xC3\xA9\xE4\xB8", 2},
+      {"\xF0\x9F\x98\x80", 4},
+      {"\xE4\x41\xC3\xA9", 2},
+      {"", 0},
+      {nullptr, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(CountUtf8MultibyteBytes(c.bytes), c.count) << testing::PrintToString(c.bytes ? c.bytes : "(null)");
+  for (const Case& c : cases)
+    EXPECT_EQ(CountUtf8MultibyteBytes(c.bytes), c.count)
+        << testing::PrintToString(c.bytes ? c.bytes : "(null)");
 }
 
 TEST(TextConversions, Utf8AndAnsiRoundTrips) {
-  EXPECT_EQ(ToUtf8Bytes(u"中A"), "\xE4\xB8\xAD" "A");
+  EXPECT_EQ(ToUtf8Bytes(u"中A"),
+            "\xE4\xB8\xAD"
+            "A");
   EXPECT_EQ(ToUtf8Bytes(u""), "");
-  EXPECT_EQ(Utf8ToWide("\xE4\xB8\xAD" "A"), CString(u"中A"));
+  EXPECT_EQ(Utf8ToWide("\xE4\xB8\xAD"
+                       "A"),
+            CString(u"中A"));
   EXPECT_EQ(Utf8ToWide(nullptr), CString());
   {
     const CodePage codePage(kChineseCodePage);
-    EXPECT_EQ(ToAnsiBytes(u"中A"), "\xD6\xD0" "A");
+    EXPECT_EQ(ToAnsiBytes(u"中A"),
+              "\xD6\xD0"
+              "A");
   }
   {
     const CodePage codePage(kJapaneseCodePage);
-    EXPECT_EQ(ToAnsiBytes(u"漢A"), "\x8A\xBF" "A");
+    EXPECT_EQ(ToAnsiBytes(u"漢A"),
+              "\x8A\xBF"
+              "A");
   }
   {
     const CodePage codePage(1252);

@@ -11,18 +11,21 @@ namespace {
 using qrcodegen::QrCode;
 using qrcodegen::QrSegment;
 
-constexpr QrCode::Ecc kLevels[] = {QrCode::Ecc::LOW, QrCode::Ecc::MEDIUM, QrCode::Ecc::QUARTILE, QrCode::Ecc::HIGH};
+constexpr QrCode::Ecc kLevels[] = {QrCode::Ecc::LOW, QrCode::Ecc::MEDIUM, QrCode::Ecc::QUARTILE,
+                                   QrCode::Ecc::HIGH};
 
 std::vector<std::uint8_t> Grid(const QrCode& symbol) {
   const int size = symbol.getSize();
   std::vector<std::uint8_t> grid(static_cast<std::size_t>(size * size));
   for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) grid[static_cast<std::size_t>(y * size + x)] = symbol.getModule(x, y);
+    for (int x = 0; x < size; ++x)
+      grid[static_cast<std::size_t>(y * size + x)] = symbol.getModule(x, y);
   return grid;
 }
 
 QrCode Encode(const std::vector<std::uint8_t>& bytes, int version, QrCode::Ecc level, int mask) {
-  return QrCode::encodeSegments({QrSegment::makeBytes(bytes)}, level, version, version, mask, false);
+  return QrCode::encodeSegments({QrSegment::makeBytes(bytes)}, level, version, version, mask,
+                                false);
 }
 
 // Random bytes that fit `version` at `level`, some short, some filling it.
@@ -61,7 +64,8 @@ TEST(MaskSelection, PicksTheMaskOfTheStandardsRuleOnManySymbols) {
         const auto bytes = RandomData(random, version, level);
         const QrCode reference = Encode(bytes, version, level, -1);
         const auto chosen = qr_layout::ChooseMask(Encode(bytes, version, level, 0));
-        ASSERT_EQ(chosen.mask, reference.getMask()) << "version " << version << " level " << static_cast<int>(level);
+        ASSERT_EQ(chosen.mask, reference.getMask())
+            << "version " << version << " level " << static_cast<int>(level);
         ASSERT_EQ(chosen.grid, Grid(reference));
       }
 }

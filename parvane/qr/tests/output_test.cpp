@@ -59,7 +59,8 @@ class QrOutput : public PluginFixture {
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.lpszClassName = u"QrOutputOwner";
     RegisterClassW(&windowClass);
-    owner = CreateWindowExW(0, u"QrOutputOwner", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    owner = CreateWindowExW(0, u"QrOutputOwner", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                            nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
     ClearClipboard();
     session->setClipboardReader(ClipboardDib);
@@ -78,7 +79,8 @@ class QrOutput : public PluginFixture {
   std::vector<const Shape*> PageShapes() {
     Document& document = *session->app().activeDocument();
     std::vector<const Shape*> shapes;
-    for (auto id : document.content().pageShapes(document.activePage())) shapes.push_back(&document.content().shape(id));
+    for (auto id : document.content().pageShapes(document.activePage()))
+      shapes.push_back(&document.content().shape(id));
     return shapes;
   }
 
@@ -187,7 +189,8 @@ TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
   EXPECT_EQ(preview.Side(), 29);
   for (int x = 0; x < 21; ++x)
     for (int y = 0; y < 21; ++y)
-      ASSERT_EQ(preview.IsDark(x + 4, y + 4), encoder->modules[x * QrEncoder::kMaxModules + y] != 0);
+      ASSERT_EQ(preview.IsDark(x + 4, y + 4),
+                encoder->modules[x * QrEncoder::kMaxModules + y] != 0);
 }
 
 TEST_F(QrOutput, VectorModuleSizeIsKeptWithinOneToTwenty) {
@@ -197,11 +200,13 @@ TEST_F(QrOutput, VectorModuleSizeIsKeptWithinOneToTwenty) {
     int moduleSize;
     double moduleMm;
   };
-  for (const Case& c : {Case{0, 0.254}, Case{-5, 0.254}, Case{1, 0.254}, Case{20, 5.08}, Case{500, 5.08}}) {
+  for (const Case& c :
+       {Case{0, 0.254}, Case{-5, 0.254}, Case{1, 0.254}, Case{20, 5.08}, Case{500, 5.08}}) {
     DrawVectorQr(*plugin, *encoder, preview, c.moduleSize);
     const auto shapes = PageShapes();
     ASSERT_EQ(shapes.size(), 1u);
-    EXPECT_NEAR(document.content().bounds(shapes[0]->id).width(), 21 * c.moduleMm, 1e-6) << c.moduleSize;
+    EXPECT_NEAR(document.content().bounds(shapes[0]->id).width(), 21 * c.moduleMm, 1e-6)
+        << c.moduleSize;
     document.undo();
   }
 }

@@ -32,7 +32,7 @@ LPCWSTR BottomTabCaption(int tab, int language) {
 IMPLEMENT_DYNCREATE(CBottomView, CFormView)
 
 BEGIN_MESSAGE_MAP(CBottomView, CFormView)
-  ON_NOTIFY(TCN_SELCHANGE, IDC_TAB_SHEET, OnTabChange)
+ON_NOTIFY(TCN_SELCHANGE, IDC_TAB_SHEET, OnTabChange)
 END_MESSAGE_MAP()
 
 CBottomView::CBottomView() : CFormView(IDD_BOTTOM_VIEW) {}

@@ -7,7 +7,7 @@
 IMPLEMENT_DYNCREATE(CImageView, CView)
 
 BEGIN_MESSAGE_MAP(CImageView, CView)
-  ON_WM_ERASEBKGND()
+ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 void CImageView::OnDraw(CDC* dc) {
@@ -26,7 +26,8 @@ void CImageView::OnDraw(CDC* dc) {
   if (!square.CreateCompatibleDC(dc) || !bitmap.CreateBitmap(side, side, 1, 1, nullptr)) return;
   CBitmap* previous = square.SelectObject(&bitmap);
   square.SetStretchBltMode(COLORONCOLOR);
-  square.StretchBlt(0, 0, side, side, preview->DC(), 0, 0, preview->Side(), preview->Side(), SRCCOPY);
+  square.StretchBlt(0, 0, side, side, preview->DC(), 0, 0, preview->Side(), preview->Side(),
+                    SRCCOPY);
   dc->BitBlt(0, 0, side, side, &square, 0, 0, SRCCOPY);
   square.SelectObject(previous);
 }
@@ -35,9 +36,11 @@ BOOL CImageView::OnEraseBkgnd(CDC* dc) {
   CRect client;
   GetClientRect(&client);
   if (client.Width() > client.Height()) {
-    dc->FillSolidRect(client.Height(), 0, client.Width() - client.Height(), client.Height(), kBackground);
+    dc->FillSolidRect(client.Height(), 0, client.Width() - client.Height(), client.Height(),
+                      kBackground);
   } else if (client.Height() > client.Width()) {
-    dc->FillSolidRect(0, client.Width(), client.Width(), client.Height() - client.Width(), kBackground);
+    dc->FillSolidRect(0, client.Width(), client.Width(), client.Height() - client.Width(),
+                      kBackground);
   }
   return TRUE;
 }

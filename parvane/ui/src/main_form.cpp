@@ -21,8 +21,8 @@ constexpr int kPlacedFrom = 250;
 IMPLEMENT_DYNAMIC(myform, CDialog)
 
 BEGIN_MESSAGE_MAP(myform, CDialog)
-  ON_WM_CREATE()
-  ON_WM_CLOSE()
+ON_WM_CREATE()
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 myform::myform() : CDialog(IDD_MAIN_FORM) {}
@@ -30,9 +30,9 @@ myform::myform() : CDialog(IDD_MAIN_FORM) {}
 int myform::OnCreate(LPCREATESTRUCT cs) {
   if (CDialog::OnCreate(cs) == -1) return -1;
   try {
-    LPCWSTR frameClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
-                                             static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)),
-                                             ::LoadIconW(nullptr, IDI_APPLICATION));
+    LPCWSTR frameClass = AfxRegisterWndClass(
+        CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
+        static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)), ::LoadIconW(nullptr, IDI_APPLICATION));
     CRect client;
     GetClientRect(&client);
     auto* frame = new CMainFrame;
@@ -67,7 +67,8 @@ BOOL myform::OnInitDialog() {
     m_pMainFrame->ShowWindow(SW_SHOW);
   }
   SetIcon(AfxGetApp()->LoadIcon(IDI_TOOL_WINDOW), FALSE);
-  g_hMsgHook = ::SetWindowsHookExW(WH_GETMESSAGE, KeyboardHookProc, nullptr, ::GetCurrentThreadId());
+  g_hMsgHook =
+      ::SetWindowsHookExW(WH_GETMESSAGE, KeyboardHookProc, nullptr, ::GetCurrentThreadId());
   return TRUE;
 }
 
@@ -86,7 +87,8 @@ void myform::PostNcDestroy() {
 
 void myform::Restore() {
   const POINT position = g_pPlugin->LoadWindowPosition();
-  if (position.x >= kPlacedFrom) SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  if (position.x >= kPlacedFrom)
+    SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   if (m_pMainFrame == nullptr) return;
   m_pMainFrame->m_pBottomView->m_toolsPage.Restore(g_pPlugin->LoadToolSettings());
 }
@@ -103,8 +105,8 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM removal, LPARAM message) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   auto* msg = reinterpret_cast<MSG*>(message);
   const auto dialogKey = [](WPARAM key) {
-    return key == VK_BACK || key == VK_TAB || key == VK_ESCAPE || (key >= VK_SPACE && key <= VK_DELETE) ||
-           (key >= '0' && key <= 'Z');
+    return key == VK_BACK || key == VK_TAB || key == VK_ESCAPE ||
+           (key >= VK_SPACE && key <= VK_DELETE) || (key >= '0' && key <= 'Z');
   };
   if (code >= 0 && removal == PM_REMOVE && msg != nullptr && msg->message >= WM_KEYFIRST &&
       msg->message <= WM_KEYLAST && dialogKey(msg->wParam) && AfxPreTranslateMessage(msg)) {

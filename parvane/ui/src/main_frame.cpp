@@ -39,8 +39,8 @@ int KeptSize(int mine, int other, int minimum, int available) {
 IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
-  ON_WM_SETFOCUS()
-  ON_WM_GETMINMAXINFO()
+ON_WM_SETFOCUS()
+ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() {
@@ -61,9 +61,11 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT cs, CCreateContext*) {
   g_pMainFrame = this;
   const CSize initial(kInitialPaneSize, kInitialPaneSize);
-  if (!m_wndSplitter.CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
+  if (!m_wndSplitter.CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST))
+    return FALSE;
   if (!m_wndSplitter.CreateView(1, 0, RUNTIME_CLASS(CBottomView), initial, nullptr)) return FALSE;
-  if (!m_wndSplitter2.CreateStatic(&m_wndSplitter, 1, 2, WS_CHILD | WS_VISIBLE, m_wndSplitter.IdFromRowCol(0, 0))) {
+  if (!m_wndSplitter2.CreateStatic(&m_wndSplitter, 1, 2, WS_CHILD | WS_VISIBLE,
+                                   m_wndSplitter.IdFromRowCol(0, 0))) {
     return FALSE;
   }
   if (!m_wndSplitter2.CreateView(0, 0, RUNTIME_CLASS(CImageView), initial, nullptr)) return FALSE;
@@ -74,7 +76,8 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT cs, CCreateContext*) {
   m_bottomMinimum = m_pBottomView->GetTotalSize();
   m_rightMinimum = m_pRightView->GetTotalSize();
   m_wndSplitter.SetRowInfo(0, cs->cy - m_bottomMinimum.cy - kSplitterSpace, 0);
-  m_wndSplitter2.SetColumnInfo(0, cs->cx - 2 * CSplitterWnd::kBorder - m_rightMinimum.cx - kSplitterSpace, 0);
+  m_wndSplitter2.SetColumnInfo(
+      0, cs->cx - 2 * CSplitterWnd::kBorder - m_rightMinimum.cx - kSplitterSpace, 0);
   m_bSplittersReady = true;
   return TRUE;
 }
@@ -109,8 +112,8 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {
     CRect window, available;
     GetWindowRect(&window);
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposQuery, &available);
-    info->ptMinTrackSize.y = m_rightMinimum.cy + m_bottomMinimum.cy + (window.Height() - available.Height()) +
-                             kSplitterSpace;
+    info->ptMinTrackSize.y = m_rightMinimum.cy + m_bottomMinimum.cy +
+                             (window.Height() - available.Height()) + kSplitterSpace;
     info->ptMinTrackSize.x = m_bottomMinimum.cx + (window.Width() - available.Width()) + 4;
   }
   m_bWasMinimised = IsIconic() != FALSE;
@@ -143,7 +146,8 @@ int CMainFrame::ModuleSize() const {
 void CMainFrame::ShowReadouts(const QrEncoder* encoder) {
   CRightView& form = *m_pRightView;
   const QrOptions options = form.Options();
-  form.m_versionReadout.SetWindowText(encoder ? VersionReadout(*encoder, options.versionIndex) : CString());
+  form.m_versionReadout.SetWindowText(encoder ? VersionReadout(*encoder, options.versionIndex)
+                                              : CString());
   form.m_maskReadout.SetWindowText(encoder ? MaskReadout(*encoder, options.maskIndex) : CString());
 }
 
@@ -154,7 +158,8 @@ void CMainFrame::EnableOutputs(bool enable) {
 }
 
 void CMainFrame::RenderQr() {
-  const std::unique_ptr<QrEncoder> encoder = EncodeQrText(m_pRightView->Options(), SelectedText(false));
+  const std::unique_ptr<QrEncoder> encoder =
+      EncodeQrText(m_pRightView->Options(), SelectedText(false));
   m_bHaveSymbol = encoder != nullptr && m_preview.Draw(*encoder);
   ShowReadouts(m_bHaveSymbol ? encoder.get() : nullptr);
   // The help tab shows its paragraph's symbol but offers no output.
@@ -187,7 +192,8 @@ void CMainFrame::MakeVectorQr() {
   if (g_pMainForm != nullptr) g_pMainForm->SetWindowText(kProductCaption);
   try {
     EnsureQrDocument(*g_pPlugin->m_pApp);
-    const std::unique_ptr<QrEncoder> encoder = EncodeQrText(m_pRightView->Options(), SelectedText(true));
+    const std::unique_ptr<QrEncoder> encoder =
+        EncodeQrText(m_pRightView->Options(), SelectedText(true));
     m_bHaveSymbol = encoder != nullptr;
     if (encoder) DrawVectorQr(*g_pPlugin, *encoder, m_preview, ModuleSize());
     ShowReadouts(encoder.get());

@@ -43,19 +43,19 @@ CString ListNumber(int value) {
 IMPLEMENT_DYNCREATE(CRightView, CFormView)
 
 BEGIN_MESSAGE_MAP(CRightView, CFormView)
-  ON_CBN_SELCHANGE(IDC_LEVEL, OnLevelChange)
-  ON_CBN_SELCHANGE(IDC_VERSION, OnVersionChange)
-  ON_BN_CLICKED(IDC_AUTO_EXTEND, OnAutoExtend)
-  ON_CBN_SELCHANGE(IDC_MASK, OnMaskChange)
-  ON_EN_CHANGE(IDC_MODULE_SIZE, OnModuleSizeChange)
-  ON_EN_KILLFOCUS(IDC_MODULE_SIZE, OnModuleSizeKillFocus)
-  ON_BN_CLICKED(IDC_COPY_BITMAP, OnCopyBitmap)
-  ON_BN_CLICKED(IDC_PLACE_BITMAP, OnPlaceBitmap)
-  ON_BN_CLICKED(IDC_MAKE_VECTOR, OnMakeVector)
-  ON_BN_CLICKED(IDC_LANGUAGE_CHINESE, OnLanguage)
-  ON_BN_CLICKED(IDC_LANGUAGE_ENGLISH, OnLanguage)
-  ON_BN_CLICKED(IDC_ENCODING_KANJI, OnEncoding)
-  ON_BN_CLICKED(IDC_ENCODING_UTF8, OnEncoding)
+ON_CBN_SELCHANGE(IDC_LEVEL, OnLevelChange)
+ON_CBN_SELCHANGE(IDC_VERSION, OnVersionChange)
+ON_BN_CLICKED(IDC_AUTO_EXTEND, OnAutoExtend)
+ON_CBN_SELCHANGE(IDC_MASK, OnMaskChange)
+ON_EN_CHANGE(IDC_MODULE_SIZE, OnModuleSizeChange)
+ON_EN_KILLFOCUS(IDC_MODULE_SIZE, OnModuleSizeKillFocus)
+ON_BN_CLICKED(IDC_COPY_BITMAP, OnCopyBitmap)
+ON_BN_CLICKED(IDC_PLACE_BITMAP, OnPlaceBitmap)
+ON_BN_CLICKED(IDC_MAKE_VECTOR, OnMakeVector)
+ON_BN_CLICKED(IDC_LANGUAGE_CHINESE, OnLanguage)
+ON_BN_CLICKED(IDC_LANGUAGE_ENGLISH, OnLanguage)
+ON_BN_CLICKED(IDC_ENCODING_KANJI, OnEncoding)
+ON_BN_CLICKED(IDC_ENCODING_UTF8, OnEncoding)
 END_MESSAGE_MAP()
 
 CRightView::CRightView() : CFormView(IDD_OPTIONS_VIEW) {}
@@ -104,15 +104,18 @@ void CRightView::OnInitialUpdate() {
 }
 
 void CRightView::FillLists() {
-  for (const char16_t* level : {u" L (7%)", u" M (15%)", u" Q (25%)", u" H (30%)"}) m_levelCombo.AddString(level);
+  for (const char16_t* level : {u" L (7%)", u" M (15%)", u" Q (25%)", u" H (30%)"})
+    m_levelCombo.AddString(level);
   m_versionCombo.AddString(u"AUTO");
-  for (int version = 1; version <= kMaxVersion; ++version) m_versionCombo.AddString(ListNumber(version));
+  for (int version = 1; version <= kMaxVersion; ++version)
+    m_versionCombo.AddString(ListNumber(version));
   m_maskCombo.AddString(u"AUTO");
   for (int mask = 0; mask < kMaskCount; ++mask) m_maskCombo.AddString(ListNumber(mask));
 }
 
 void CRightView::SetCaptions(bool english) {
-  for (const Caption& caption : kCaptions) SetDlgItemText(caption.id, english ? caption.english : caption.chinese);
+  for (const Caption& caption : kCaptions)
+    SetDlgItemText(caption.id, english ? caption.english : caption.chinese);
 }
 
 void CRightView::RelabelOptions() {

@@ -1,7 +1,7 @@
 #include "parvane/ui/tab_sheet.h"
 
 BEGIN_MESSAGE_MAP(CTabSheet, CTabCtrl)
-  ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 void CTabSheet::AddTabPage(CDialog* page, UINT templateId, LPCWSTR title) {
@@ -27,8 +27,9 @@ void CTabSheet::LayoutPages() {
   GetClientRect(&client);
   for (int i = 0; i < m_nPageCount; ++i) {
     if (m_pages[i]->m_hWnd == nullptr) continue;
-    ::SetWindowPos(m_pages[i]->m_hWnd, HWND_TOP, item.left, item.bottom + 1, client.right - item.left - 2,
-                   client.bottom - item.bottom - 3, i == 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+    ::SetWindowPos(m_pages[i]->m_hWnd, HWND_TOP, item.left, item.bottom + 1,
+                   client.right - item.left - 2, client.bottom - item.bottom - 3,
+                   i == 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
   }
 }
 

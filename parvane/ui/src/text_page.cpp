@@ -6,7 +6,7 @@
 IMPLEMENT_DYNAMIC(c_text, CDialog)
 
 BEGIN_MESSAGE_MAP(c_text, CDialog)
-  ON_EN_CHANGE(IDC_TEXT_EDIT, OnTextChange)
+ON_EN_CHANGE(IDC_TEXT_EDIT, OnTextChange)
 END_MESSAGE_MAP()
 
 c_text::c_text() : CDialog(IDD_TEXT_PAGE) {}

@@ -15,8 +15,8 @@ constexpr int kMinColours = 2;
 constexpr int kMaxColours = 20;
 
 constexpr const char16_t* kCornerItems[] = {u"圆角(Fillet)", u"倒圆角(Scallop)", u"斜角(Chamfer)"};
-constexpr const char16_t* kFountainItems[] = {u"随机(Random)", u"线性(Linear)", u"圆形(Round)", u"圆锥(Cone)",
-                                              u"菱形(Diamond)"};
+constexpr const char16_t* kFountainItems[] = {u"随机(Random)", u"线性(Linear)", u"圆形(Round)",
+                                              u"圆锥(Cone)", u"菱形(Diamond)"};
 
 // A stored count truncated to an integer, at least the lowest count (also for text that was
 // no number); counts beyond an int are held at its largest.

@@ -10,7 +10,8 @@ constexpr LONG kChinesePrc = 2052;
 
 bool HostUsesChinese() {
   try {
-    return g_pPlugin != nullptr && g_pPlugin->m_pApp && g_pPlugin->m_pApp->GetUiLanguage() == kChinesePrc;
+    return g_pPlugin != nullptr && g_pPlugin->m_pApp &&
+           g_pPlugin->m_pApp->GetUiLanguage() == kChinesePrc;
   } catch (const _com_error&) {
     return false;
   }

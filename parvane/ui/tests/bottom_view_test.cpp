@@ -20,11 +20,13 @@ class BottomView : public ToolWindowFixture {
   }
   std::vector<CString> TabTexts() const {
     std::vector<CString> texts;
-    for (int tab = 0; tab < Bottom().m_tabSheet.GetItemCount(); ++tab) texts.push_back(TabText(tab));
+    for (int tab = 0; tab < Bottom().m_tabSheet.GetItemCount(); ++tab)
+      texts.push_back(TabText(tab));
     return texts;
   }
   CDialog* Page(int tab) const {
-    CDialog* pages[] = {&Bottom().m_cardPage, &Bottom().m_textPage, &Bottom().m_helpPage, &Bottom().m_toolsPage};
+    CDialog* pages[] = {&Bottom().m_cardPage, &Bottom().m_textPage, &Bottom().m_helpPage,
+                        &Bottom().m_toolsPage};
     return pages[tab];
   }
   int VisiblePage() const {
@@ -97,7 +99,8 @@ TEST_F(BottomView, ASeventeenthPageIsIgnored) {
 TEST_F(BottomView, ChoosingChineseOnAnEnglishHostLeavesTheTabsEnglish) {
   Open(kEnglishHost);
   Click(*Options().GetDlgItem(IDC_LANGUAGE_CHINESE));
-  EXPECT_EQ(TabText(0), CString(u"Card")) << "the tabs found the host's language other than Chinese";
+  EXPECT_EQ(TabText(0), CString(u"Card"))
+      << "the tabs found the host's language other than Chinese";
   // The form itself follows its radio buttons as it finds them.
   EXPECT_EQ(TextOf(IDC_MASK_GROUP), CString(u"掩码方式(P)"));
   // On a Chinese host the tabs follow the radio buttons both ways.
@@ -119,7 +122,8 @@ TEST_F(BottomView, EachTabGivesTheRenderItsText) {
   EXPECT_EQ(Frame().SelectedText(false), CString(u"free text"));
   ClickTab(2);
   EXPECT_EQ(Frame().SelectedText(false).Left(6), CString(u"有了矢量方格"));
-  EXPECT_EQ(Frame().SelectedText(true), CString()) << "the vector output encodes only the card and text tabs";
+  EXPECT_EQ(Frame().SelectedText(true), CString())
+      << "the vector output encodes only the card and text tabs";
   ClickTab(3);
   EXPECT_EQ(Frame().SelectedText(false), CString());
 }
@@ -134,11 +138,13 @@ TEST_F(BottomView, TheHelpTabShowsItsParagraphsSymbolWithoutOutputsAndTheToolsTa
   EXPECT_FALSE(Frame().SelectedText(false).IsEmpty());
   EXPECT_FALSE(TextOf(IDC_VERSION_READOUT).IsEmpty());
   EXPECT_FALSE(TextOf(IDC_RESOLUTION).IsEmpty());
-  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR}) EXPECT_FALSE(Enabled(id)) << id;
+  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR})
+    EXPECT_FALSE(Enabled(id)) << id;
   ClickTab(3);
   EXPECT_FALSE(Frame().m_bHaveSymbol);
   EXPECT_EQ(TextOf(IDC_VERSION_READOUT), CString());
-  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR}) EXPECT_FALSE(Enabled(id)) << id;
+  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR})
+    EXPECT_FALSE(Enabled(id)) << id;
 }
 
 TEST_F(BottomView, TheHelpPageOpensTheMakersPageWithoutBordersOrContextMenu) {

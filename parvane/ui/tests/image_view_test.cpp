@@ -22,7 +22,9 @@ class PreviewPane : public ToolWindowFixture {
     View().ReleaseDC(dc);
     return colour;
   }
-  void Repaint() const { View().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE); }
+  void Repaint() const {
+    View().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  }
   CRect Client() const {
     CRect client;
     View().GetClientRect(&client);
@@ -56,7 +58,8 @@ TEST_F(PreviewPane, TheSymbolFillsTheLargestSquareInTheTopLeftCorner) {
     for (int px = 0; px < count; ++px) {
       const int x = (2 * px + 1) * side / (2 * count);
       const int y = (2 * py + 1) * side / (2 * count);
-      ASSERT_EQ(PixelAt(x, y), Frame().m_preview.IsDark(px, py) ? kBlack : kWhite) << px << "," << py;
+      ASSERT_EQ(PixelAt(x, y), Frame().m_preview.IsDark(px, py) ? kBlack : kWhite)
+          << px << "," << py;
     }
   }
   // Only the strip beside the square is grey.

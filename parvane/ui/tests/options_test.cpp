@@ -22,8 +22,12 @@ class OptionsForm : public ToolWindowFixture {
     static_cast<CComboBox*>(Options().GetDlgItem(listId))->GetLBText(index, text);
     return text;
   }
-  int ListCount(int listId) const { return static_cast<int>(Options().SendDlgItemMessage(listId, CB_GETCOUNT)); }
-  int Selection(int listId) const { return static_cast<int>(Options().SendDlgItemMessage(listId, CB_GETCURSEL)); }
+  int ListCount(int listId) const {
+    return static_cast<int>(Options().SendDlgItemMessage(listId, CB_GETCOUNT));
+  }
+  int Selection(int listId) const {
+    return static_cast<int>(Options().SendDlgItemMessage(listId, CB_GETCURSEL));
+  }
   // Types into the module-size edit and moves the focus away.
   void EnterModuleSize(const CString& text) {
     CWnd* edit = Options().GetDlgItem(IDC_MODULE_SIZE);
@@ -56,8 +60,10 @@ TEST_F(OptionsForm, StartValues) {
   Options().m_moduleSizeSpin.GetRange(lower, upper);
   EXPECT_EQ(lower, 1);
   EXPECT_EQ(upper, 20);
-  for (int id : {IDC_VERSION_READOUT, IDC_MASK_READOUT, IDC_RESOLUTION}) EXPECT_EQ(TextOf(id), CString()) << id;
-  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR}) EXPECT_FALSE(Enabled(id)) << id;
+  for (int id : {IDC_VERSION_READOUT, IDC_MASK_READOUT, IDC_RESOLUTION})
+    EXPECT_EQ(TextOf(id), CString()) << id;
+  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR})
+    EXPECT_FALSE(Enabled(id)) << id;
   EXPECT_EQ(Options().m_nTextEncoding, 1);
   EXPECT_EQ(Options().IsDlgButtonChecked(IDC_ENCODING_UTF8), BST_CHECKED);
   EXPECT_EQ(Options().m_bInitialised, 1);
@@ -74,13 +80,19 @@ TEST_F(OptionsForm, OnAnEnglishHostTheFormOpensInChineseWithEnglishSelected) {
   const struct {
     int id;
     const char16_t* english;
-  } captions[] = {{IDC_LEVEL_GROUP, u"Correction lever(L)"}, {IDC_VERSION_GROUP, u"Model(V)"},
-                  {IDC_MASK_GROUP, u"Mask(P)"},                {IDC_MODULE_GROUP, u"Module Size(M)"},
-                  {IDC_RESOLUTION_LABEL, u"DPI:"},             {IDC_COMMAND_GROUP, u"Command"},
-                  {IDC_AUTO_EXTEND, u"Auto Zoom"},             {IDC_COPY_BITMAP, u"Copy to bmp"},
-                  {IDC_PLACE_BITMAP, u"Make bmp"},             {IDC_MAKE_VECTOR, u"Make Vector"}};
+  } captions[] = {{IDC_LEVEL_GROUP, u"Correction lever(L)"},
+                  {IDC_VERSION_GROUP, u"Model(V)"},
+                  {IDC_MASK_GROUP, u"Mask(P)"},
+                  {IDC_MODULE_GROUP, u"Module Size(M)"},
+                  {IDC_RESOLUTION_LABEL, u"DPI:"},
+                  {IDC_COMMAND_GROUP, u"Command"},
+                  {IDC_AUTO_EXTEND, u"Auto Zoom"},
+                  {IDC_COPY_BITMAP, u"Copy to bmp"},
+                  {IDC_PLACE_BITMAP, u"Make bmp"},
+                  {IDC_MAKE_VECTOR, u"Make Vector"}};
   for (const auto& c : captions) EXPECT_EQ(TextOf(c.id), CString(c.english)) << c.id;
-  EXPECT_EQ(TextOf(IDC_LANGUAGE_CHINESE), CString(u"中文简体")) << "the radio buttons keep their captions";
+  EXPECT_EQ(TextOf(IDC_LANGUAGE_CHINESE), CString(u"中文简体"))
+      << "the radio buttons keep their captions";
 }
 
 TEST_F(OptionsForm, ChoosingChineseOnAChineseHostRelabelsBack) {
@@ -109,7 +121,8 @@ TEST_F(OptionsForm, ModuleSizeIsBroughtIntoOneToTwentyWhenTheFieldIsLeft) {
   struct {
     const char16_t* typed;
     const char16_t* kept;
-  } cases[] = {{u"0", u"1"}, {u"25", u"20"}, {u"abc", u"1"}, {u"-3", u"1"}, {u"7", u"7"}, {u"20", u"20"}};
+  } cases[] = {{u"0", u"1"},  {u"25", u"20"}, {u"abc", u"1"},
+               {u"-3", u"1"}, {u"7", u"7"},   {u"20", u"20"}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EnterModuleSize(cases[i].typed);
     EXPECT_EQ(TextOf(IDC_MODULE_SIZE), CString(cases[i].kept)) << "case " << i;
@@ -122,7 +135,8 @@ TEST_F(OptionsForm, ReadoutsShowWhatTheEncoderChose) {
   EXPECT_TRUE(TextOf(IDC_MASK_READOUT).GetLength() == 3 && TextOf(IDC_MASK_READOUT)[0] == u'(');
   EXPECT_EQ(Frame().m_preview.Side(), 29);
   EXPECT_EQ(TextOf(IDC_RESOLUTION), CString(u"116 * 116"));
-  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR}) EXPECT_TRUE(Enabled(id)) << id;
+  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR})
+    EXPECT_TRUE(Enabled(id)) << id;
 
   Choose(IDC_MASK, 3 + 1);
   EXPECT_EQ(TextOf(IDC_MASK_READOUT), CString()) << "a chosen mask shows nothing";
@@ -135,8 +149,10 @@ TEST_F(OptionsForm, ReadoutsShowWhatTheEncoderChose) {
   Click(*Options().GetDlgItem(IDC_AUTO_EXTEND));
   EXPECT_EQ(Options().IsDlgButtonChecked(IDC_AUTO_EXTEND), BST_UNCHECKED);
   EXPECT_FALSE(Frame().m_bHaveSymbol);
-  for (int id : {IDC_VERSION_READOUT, IDC_MASK_READOUT, IDC_RESOLUTION}) EXPECT_EQ(TextOf(id), CString()) << id;
-  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR}) EXPECT_FALSE(Enabled(id)) << id;
+  for (int id : {IDC_VERSION_READOUT, IDC_MASK_READOUT, IDC_RESOLUTION})
+    EXPECT_EQ(TextOf(id), CString()) << id;
+  for (int id : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR})
+    EXPECT_FALSE(Enabled(id)) << id;
 }
 
 TEST_F(OptionsForm, ModuleSizeChangesTheOutputSizeReadout) {
@@ -144,7 +160,8 @@ TEST_F(OptionsForm, ModuleSizeChangesTheOutputSizeReadout) {
   struct {
     const char16_t* size;
     const char16_t* readout;
-  } cases[] = {{u"1", u"29 * 29"}, {u"20", u"580 * 580"}, {u"21", u""}, {u"0", u""}, {u"x", u""}, {u"10", u"290 * 290"}};
+  } cases[] = {{u"1", u"29 * 29"}, {u"20", u"580 * 580"}, {u"21", u""},
+               {u"0", u""},        {u"x", u""},           {u"10", u"290 * 290"}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     Options().GetDlgItem(IDC_MODULE_SIZE)->SetWindowText(cases[i].size);
     desktop::PumpMessages();

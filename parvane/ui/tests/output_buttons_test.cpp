@@ -33,7 +33,8 @@ class OutputButtons : public ToolWindowFixture {
   std::vector<const Shape*> PageShapes() {
     Document& document = *session->app().activeDocument();
     std::vector<const Shape*> shapes;
-    for (auto id : document.content().pageShapes(document.activePage())) shapes.push_back(&document.content().shape(id));
+    for (auto id : document.content().pageShapes(document.activePage()))
+      shapes.push_back(&document.content().shape(id));
     return shapes;
   }
   static std::int32_t Width(const std::vector<std::uint8_t>& dib) {

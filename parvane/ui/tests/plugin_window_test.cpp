@@ -59,7 +59,8 @@ class PluginWindow : public HostFixture {
           auto* s = reinterpret_cast<Search*>(data);
           WCHAR name[64] = {};
           GetClassNameW(child, name, 64);
-          if (GetDlgCtrlID(child) == s->id && std::u16string(name) == s->className) s->found = child;
+          if (GetDlgCtrlID(child) == s->id && std::u16string(name) == s->className)
+            s->found = child;
           return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));

@@ -80,8 +80,9 @@ TEST_F(ToolWindow, ItIsAFixedPopupWithoutTaskbarButtonHoldingTheFrame) {
   EXPECT_EQ(Frame().m_wndSplitter.GetPane(0, 0), &Frame().m_wndSplitter2);
   EXPECT_EQ(Frame().m_wndSplitter2.GetPane(0, 0), Frame().m_pImageView);
   EXPECT_EQ(Frame().m_wndSplitter2.GetPane(0, 1), Frame().m_pRightView);
-  for (CMainFrame* pointer : {Options().m_pMainFrame, Bottom().m_textPage.m_pMainFrame,
-                              Bottom().m_cardPage.m_pMainFrame, Frame().m_pImageView->m_pMainFrame}) {
+  for (CMainFrame* pointer :
+       {Options().m_pMainFrame, Bottom().m_textPage.m_pMainFrame, Bottom().m_cardPage.m_pMainFrame,
+        Frame().m_pImageView->m_pMainFrame}) {
     EXPECT_EQ(pointer, g_pMainFrame);
   }
   EXPECT_EQ(Form().m_pMainFrame, g_pMainFrame);
@@ -117,7 +118,8 @@ TEST_F(ToolWindow, ThePanesKeepTheirFormsSizeAndTheMinimumTrackingSizeHoldsBoth)
 
   struct {
     int width, height;
-  } sizes[] = {{900, 800}, {static_cast<int>(info.ptMinTrackSize.x), static_cast<int>(info.ptMinTrackSize.y)},
+  } sizes[] = {{900, 800},
+               {static_cast<int>(info.ptMinTrackSize.x), static_cast<int>(info.ptMinTrackSize.y)},
                {600, 500}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.height);
@@ -202,7 +204,10 @@ TEST_F(ToolWindow, RestoredSettingsBelowTheirLowerEndsAreRaised) {
     double radius, colours;
     double shownRadius;
     int shownColours;
-  } cases[] = {{0, 0, 0.1, 2}, {0.05, 1.9, 0.1, 2}, {3, 5.8, 3, 5}, {std::nan(""), std::nan(""), 0.1, 2},
+  } cases[] = {{0, 0, 0.1, 2},
+               {0.05, 1.9, 0.1, 2},
+               {3, 5.8, 3, 5},
+               {std::nan(""), std::nan(""), 0.1, 2},
                {1, 1e30, 1, INT_MAX}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.colours);

@@ -232,7 +232,8 @@ typedef struct tagNMHEADERW {
 #define NMHEADER NMHEADERW
 #define LPNMHEADER LPNMHEADERW
 
-// ---- List view -----------------------------------------------------------------------------------
+// ---- List view
+// -----------------------------------------------------------------------------------
 
 #define LVS_ICON 0x0000
 #define LVS_REPORT 0x0001
@@ -525,7 +526,8 @@ typedef struct tagNMLVCUSTOMDRAW {
   UINT uAlign;
 } NMLVCUSTOMDRAW, *LPNMLVCUSTOMDRAW;
 
-// ---- Tab control ---------------------------------------------------------------------------------
+// ---- Tab control
+// ---------------------------------------------------------------------------------
 
 #define TCS_TABS 0x0000
 #define TCS_SINGLELINE 0x0000
@@ -610,7 +612,8 @@ typedef struct tagTCKEYDOWN {
 } NMTCKEYDOWN;
 #pragma pack(pop)
 
-// ---- Up-down control -----------------------------------------------------------------------------
+// ---- Up-down control
+// -----------------------------------------------------------------------------
 
 #define UD_MAXVAL 0x7fff
 #define UD_MINVAL (-UD_MAXVAL)
@@ -654,7 +657,8 @@ typedef struct _NM_UPDOWN {
 } NMUPDOWN, *LPNMUPDOWN;
 #define NM_UPDOWN NMUPDOWN
 
-// ---- Extended combo box ----------------------------------------------------------------------------
+// ---- Extended combo box
+// ----------------------------------------------------------------------------
 
 #define CBEIF_TEXT 0x00000001
 #define CBEIF_IMAGE 0x00000002
@@ -712,7 +716,8 @@ typedef struct {
 } NMCOMBOBOXEXW, *PNMCOMBOBOXEXW;
 #define NMCOMBOBOXEX NMCOMBOBOXEXW
 
-// ---- Functions ---------------------------------------------------------------------------------------
+// ---- Functions
+// ---------------------------------------------------------------------------------------
 
 extern "C" {
 
@@ -742,21 +747,28 @@ COLORREF WINAPI ImageList_SetBkColor(HIMAGELIST himl, COLORREF color);
 COLORREF WINAPI ImageList_GetBkColor(HIMAGELIST himl);
 // Draws image `index` with its top-left corner at (x, y).
 BOOL WINAPI ImageList_Draw(HIMAGELIST himl, int index, HDC dc, int x, int y, UINT style);
-BOOL WINAPI ImageList_DrawEx(HIMAGELIST himl, int index, HDC dc, int x, int y, int dx, int dy, COLORREF bk,
-                             COLORREF fg, UINT style);
+BOOL WINAPI ImageList_DrawEx(HIMAGELIST himl, int index, HDC dc, int x, int y, int dx, int dy,
+                             COLORREF bk, COLORREF fg, UINT style);
 
 }  // extern "C"
 
 #define ImageList_RemoveAll(himl) ImageList_Remove(himl, -1)
 
-// ---- Message wrappers ------------------------------------------------------------------------------
+// ---- Message wrappers
+// ------------------------------------------------------------------------------
 
-inline int ListView_GetItemCount(HWND hwnd) { return (int)SendMessageW(hwnd, LVM_GETITEMCOUNT, 0, 0); }
+inline int ListView_GetItemCount(HWND hwnd) {
+  return (int)SendMessageW(hwnd, LVM_GETITEMCOUNT, 0, 0);
+}
 inline int ListView_InsertItem(HWND hwnd, const LVITEMW* item) {
   return (int)SendMessageW(hwnd, LVM_INSERTITEMW, 0, (LPARAM)item);
 }
-inline BOOL ListView_DeleteItem(HWND hwnd, int item) { return (BOOL)SendMessageW(hwnd, LVM_DELETEITEM, (WPARAM)item, 0); }
-inline BOOL ListView_DeleteAllItems(HWND hwnd) { return (BOOL)SendMessageW(hwnd, LVM_DELETEALLITEMS, 0, 0); }
+inline BOOL ListView_DeleteItem(HWND hwnd, int item) {
+  return (BOOL)SendMessageW(hwnd, LVM_DELETEITEM, (WPARAM)item, 0);
+}
+inline BOOL ListView_DeleteAllItems(HWND hwnd) {
+  return (BOOL)SendMessageW(hwnd, LVM_DELETEALLITEMS, 0, 0);
+}
 inline int ListView_InsertColumn(HWND hwnd, int column, const LVCOLUMNW* info) {
   return (int)SendMessageW(hwnd, LVM_INSERTCOLUMNW, (WPARAM)column, (LPARAM)info);
 }
@@ -766,7 +778,9 @@ inline BOOL ListView_SetColumnWidth(HWND hwnd, int column, int cx) {
 inline int ListView_GetColumnWidth(HWND hwnd, int column) {
   return (int)SendMessageW(hwnd, LVM_GETCOLUMNWIDTH, (WPARAM)column, 0);
 }
-inline HWND ListView_GetHeader(HWND hwnd) { return (HWND)SendMessageW(hwnd, LVM_GETHEADER, 0, 0); }
+inline HWND ListView_GetHeader(HWND hwnd) {
+  return (HWND)SendMessageW(hwnd, LVM_GETHEADER, 0, 0);
+}
 inline int ListView_HitTest(HWND hwnd, LVHITTESTINFO* info) {
   return (int)SendMessageW(hwnd, LVM_HITTEST, 0, (LPARAM)info);
 }
@@ -776,8 +790,12 @@ inline int ListView_SubItemHitTest(HWND hwnd, LVHITTESTINFO* info) {
 inline BOOL ListView_EnsureVisible(HWND hwnd, int item, BOOL partialOk) {
   return (BOOL)SendMessageW(hwnd, LVM_ENSUREVISIBLE, (WPARAM)item, MAKELPARAM(partialOk, 0));
 }
-inline int ListView_GetTopIndex(HWND hwnd) { return (int)SendMessageW(hwnd, LVM_GETTOPINDEX, 0, 0); }
-inline int ListView_GetCountPerPage(HWND hwnd) { return (int)SendMessageW(hwnd, LVM_GETCOUNTPERPAGE, 0, 0); }
+inline int ListView_GetTopIndex(HWND hwnd) {
+  return (int)SendMessageW(hwnd, LVM_GETTOPINDEX, 0, 0);
+}
+inline int ListView_GetCountPerPage(HWND hwnd) {
+  return (int)SendMessageW(hwnd, LVM_GETCOUNTPERPAGE, 0, 0);
+}
 inline DWORD ListView_SetExtendedListViewStyle(HWND hwnd, DWORD exStyle) {
   return (DWORD)SendMessageW(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, (LPARAM)exStyle);
 }
@@ -790,7 +808,9 @@ inline UINT ListView_GetItemState(HWND hwnd, int item, UINT mask) {
 inline int ListView_GetNextItem(HWND hwnd, int start, UINT flags) {
   return (int)SendMessageW(hwnd, LVM_GETNEXTITEM, (WPARAM)start, MAKELPARAM(flags, 0));
 }
-inline UINT ListView_GetSelectedCount(HWND hwnd) { return (UINT)SendMessageW(hwnd, LVM_GETSELECTEDCOUNT, 0, 0); }
+inline UINT ListView_GetSelectedCount(HWND hwnd) {
+  return (UINT)SendMessageW(hwnd, LVM_GETSELECTEDCOUNT, 0, 0);
+}
 // `code` is one of LVIR_*.
 inline BOOL ListView_GetItemRect(HWND hwnd, int item, RECT* rect, int code) {
   if (rect != nullptr) rect->left = code;
@@ -804,18 +824,28 @@ inline BOOL ListView_GetSubItemRect(HWND hwnd, int item, int subItem, int code, 
   return (BOOL)SendMessageW(hwnd, LVM_GETSUBITEMRECT, (WPARAM)item, (LPARAM)rect);
 }
 
-inline int Header_GetItemCount(HWND hwnd) { return (int)SendMessageW(hwnd, HDM_GETITEMCOUNT, 0, 0); }
+inline int Header_GetItemCount(HWND hwnd) {
+  return (int)SendMessageW(hwnd, HDM_GETITEMCOUNT, 0, 0);
+}
 inline BOOL Header_GetItemRect(HWND hwnd, int item, RECT* rect) {
   return (BOOL)SendMessageW(hwnd, HDM_GETITEMRECT, (WPARAM)item, (LPARAM)rect);
 }
 
-inline int TabCtrl_GetItemCount(HWND hwnd) { return (int)SendMessageW(hwnd, TCM_GETITEMCOUNT, 0, 0); }
+inline int TabCtrl_GetItemCount(HWND hwnd) {
+  return (int)SendMessageW(hwnd, TCM_GETITEMCOUNT, 0, 0);
+}
 inline int TabCtrl_InsertItem(HWND hwnd, int index, const TCITEMW* item) {
   return (int)SendMessageW(hwnd, TCM_INSERTITEMW, (WPARAM)index, (LPARAM)item);
 }
-inline int TabCtrl_GetCurSel(HWND hwnd) { return (int)SendMessageW(hwnd, TCM_GETCURSEL, 0, 0); }
-inline int TabCtrl_SetCurSel(HWND hwnd, int index) { return (int)SendMessageW(hwnd, TCM_SETCURSEL, (WPARAM)index, 0); }
-inline int TabCtrl_GetCurFocus(HWND hwnd) { return (int)SendMessageW(hwnd, TCM_GETCURFOCUS, 0, 0); }
+inline int TabCtrl_GetCurSel(HWND hwnd) {
+  return (int)SendMessageW(hwnd, TCM_GETCURSEL, 0, 0);
+}
+inline int TabCtrl_SetCurSel(HWND hwnd, int index) {
+  return (int)SendMessageW(hwnd, TCM_SETCURSEL, (WPARAM)index, 0);
+}
+inline int TabCtrl_GetCurFocus(HWND hwnd) {
+  return (int)SendMessageW(hwnd, TCM_GETCURFOCUS, 0, 0);
+}
 inline BOOL TabCtrl_GetItemRect(HWND hwnd, int index, RECT* rect) {
   return (BOOL)SendMessageW(hwnd, TCM_GETITEMRECT, (WPARAM)index, (LPARAM)rect);
 }

@@ -35,11 +35,16 @@ class ComboBoxEx {
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (msg) {
-      case WM_CREATE: return Create(*reinterpret_cast<const CREATESTRUCTW*>(lParam));
-      case CBEM_INSERTITEMW: return Insert(reinterpret_cast<const COMBOBOXEXITEMW*>(lParam));
-      case CBEM_SETITEMW: return Set(reinterpret_cast<const COMBOBOXEXITEMW*>(lParam));
-      case CBEM_GETITEMW: return Get(reinterpret_cast<COMBOBOXEXITEMW*>(lParam));
-      case CBEM_DELETEITEM: return Delete(index);
+      case WM_CREATE:
+        return Create(*reinterpret_cast<const CREATESTRUCTW*>(lParam));
+      case CBEM_INSERTITEMW:
+        return Insert(reinterpret_cast<const COMBOBOXEXITEMW*>(lParam));
+      case CBEM_SETITEMW:
+        return Set(reinterpret_cast<const COMBOBOXEXITEMW*>(lParam));
+      case CBEM_GETITEMW:
+        return Get(reinterpret_cast<COMBOBOXEXITEMW*>(lParam));
+      case CBEM_DELETEITEM:
+        return Delete(index);
       case CBEM_SETIMAGELIST: {
         HIMAGELIST old = images_;
         images_ = reinterpret_cast<HIMAGELIST>(lParam);
@@ -47,27 +52,36 @@ class ComboBoxEx {
         InvalidateRect(hwnd_, nullptr, TRUE);
         return reinterpret_cast<LRESULT>(old);
       }
-      case CBEM_GETIMAGELIST: return reinterpret_cast<LRESULT>(images_);
-      case CBEM_GETCOMBOCONTROL: return reinterpret_cast<LRESULT>(combo_);
-      case CBEM_GETEDITCONTROL: return 0;
+      case CBEM_GETIMAGELIST:
+        return reinterpret_cast<LRESULT>(images_);
+      case CBEM_GETCOMBOCONTROL:
+        return reinterpret_cast<LRESULT>(combo_);
+      case CBEM_GETEDITCONTROL:
+        return 0;
       case CBEM_SETEXTENDEDSTYLE: {
         const DWORD old = exStyle_;
         const DWORD mask = wParam == 0 ? 0xFFFFFFFFu : static_cast<DWORD>(wParam);
         exStyle_ = (exStyle_ & ~mask) | (static_cast<DWORD>(lParam) & mask);
         return old;
       }
-      case CBEM_GETEXTENDEDSTYLE: return exStyle_;
-      case CBEM_HASEDITCHANGED: return FALSE;
+      case CBEM_GETEXTENDEDSTYLE:
+        return exStyle_;
+      case CBEM_HASEDITCHANGED:
+        return FALSE;
       case CB_RESETCONTENT:
         while (!items_.empty()) Delete(static_cast<int>(items_.size()) - 1);
         return CB_OKAY;
-      case CB_GETCOUNT: return static_cast<LRESULT>(items_.size());
-      case CB_GETITEMDATA: return Valid(index) ? items_[static_cast<size_t>(index)].lParam : CB_ERR;
+      case CB_GETCOUNT:
+        return static_cast<LRESULT>(items_.size());
+      case CB_GETITEMDATA:
+        return Valid(index) ? items_[static_cast<size_t>(index)].lParam : CB_ERR;
       case CB_SETITEMDATA:
         if (!Valid(index)) return CB_ERR;
         items_[static_cast<size_t>(index)].lParam = lParam;
         return CB_OKAY;
-      case CB_GETLBTEXTLEN: return Valid(index) ? static_cast<LRESULT>(items_[static_cast<size_t>(index)].text.size()) : CB_ERR;
+      case CB_GETLBTEXTLEN:
+        return Valid(index) ? static_cast<LRESULT>(items_[static_cast<size_t>(index)].text.size())
+                            : CB_ERR;
       case CB_GETLBTEXT: {
         if (!Valid(index) || lParam == 0) return CB_ERR;
         const std::u16string& text = items_[static_cast<size_t>(index)].text;
@@ -85,12 +99,14 @@ class ComboBoxEx {
       case CB_FINDSTRINGEXACT:
       case CB_SELECTSTRING:
       case CB_SETEXTENDEDUI:
-      case CB_GETEXTENDEDUI: return combo_ != nullptr ? SendMessageW(combo_, msg, wParam, lParam) : CB_ERR;
+      case CB_GETEXTENDEDUI:
+        return combo_ != nullptr ? SendMessageW(combo_, msg, wParam, lParam) : CB_ERR;
       case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);
         if (combo_ != nullptr) SendMessageW(combo_, WM_SETFONT, wParam, lParam);
         return 0;
-      case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
+      case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_);
       case WM_SETFOCUS:
         if (combo_ != nullptr) SetFocus(combo_);
         return 0;
@@ -99,7 +115,8 @@ class ComboBoxEx {
         return 0;
       case WM_SIZE:
         if (combo_ != nullptr) {
-          SetWindowPos(combo_, nullptr, 0, 0, LOWORD(lParam), FieldHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+          SetWindowPos(combo_, nullptr, 0, 0, LOWORD(lParam), FieldHeight(),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         return 0;
       case WM_COMMAND:
@@ -118,8 +135,10 @@ class ComboBoxEx {
         if (item != nullptr && item->hwndItem == combo_) DrawItem(*item);
         return TRUE;
       }
-      case WM_GETDLGCODE: return combo_ != nullptr ? SendMessageW(combo_, msg, wParam, lParam) : 0;
-      default: return DefWindowProcW(hwnd_, msg, wParam, lParam);
+      case WM_GETDLGCODE:
+        return combo_ != nullptr ? SendMessageW(combo_, msg, wParam, lParam) : 0;
+      default:
+        return DefWindowProcW(hwnd_, msg, wParam, lParam);
     }
   }
 
@@ -134,15 +153,18 @@ class ComboBoxEx {
   }
 
   LRESULT Create(const CREATESTRUCTW& cs) {
-    const DWORD kind = static_cast<DWORD>(cs.style) & 0x3;  // CBS_SIMPLE, CBS_DROPDOWN or CBS_DROPDOWNLIST
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS |
-                        (kind != 0 ? kind : static_cast<DWORD>(CBS_DROPDOWNLIST));
+    const DWORD kind =
+        static_cast<DWORD>(cs.style) & 0x3;  // CBS_SIMPLE, CBS_DROPDOWN or CBS_DROPDOWNLIST
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_OWNERDRAWFIXED |
+                        CBS_HASSTRINGS | (kind != 0 ? kind : static_cast<DWORD>(CBS_DROPDOWNLIST));
     combo_ = CreateWindowExW(0, u"ComboBox", u"", style, 0, 0, cs.cx, cs.cy, hwnd_,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(hwnd_))), nullptr, nullptr);
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(hwnd_))),
+                             nullptr, nullptr);
     if (combo_ == nullptr) return -1;
     // The given height is the drop-down's; the control itself is as high as the field, so
     // that it covers nothing of the controls below it.
-    SetWindowPos(hwnd_, nullptr, 0, 0, cs.cx, FieldHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd_, nullptr, 0, 0, cs.cx, FieldHeight(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
   }
 
@@ -165,7 +187,8 @@ class ComboBoxEx {
   NMCOMBOBOXEXW Record(int index) const {
     NMCOMBOBOXEXW record{};
     const ExItem& item = items_[static_cast<size_t>(index)];
-    record.ceItem.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_OVERLAY | CBEIF_INDENT | CBEIF_LPARAM;
+    record.ceItem.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_OVERLAY |
+                         CBEIF_INDENT | CBEIF_LPARAM;
     record.ceItem.iItem = index;
     record.ceItem.pszText = const_cast<LPWSTR>(item.text.c_str());
     record.ceItem.cchTextMax = static_cast<int>(item.text.size()) + 1;
@@ -185,7 +208,8 @@ class ComboBoxEx {
     ExItem item;
     Apply(item, *from);
     items_.insert(items_.begin() + at, item);
-    SendMessageW(combo_, CB_INSERTSTRING, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(item.text.c_str()));
+    SendMessageW(combo_, CB_INSERTSTRING, static_cast<WPARAM>(at),
+                 reinterpret_cast<LPARAM>(item.text.c_str()));
     NMCOMBOBOXEXW record = Record(at);
     SendNotify(hwnd_, CBEN_INSERTITEM, &record.hdr);
     return at;
@@ -212,7 +236,8 @@ class ComboBoxEx {
     if ((from->mask & CBEIF_TEXT) && combo_ != nullptr) {
       const LRESULT selected = SendMessageW(combo_, CB_GETCURSEL, 0, 0);
       SendMessageW(combo_, CB_DELETESTRING, static_cast<WPARAM>(index), 0);
-      SendMessageW(combo_, CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item.text.c_str()));
+      SendMessageW(combo_, CB_INSERTSTRING, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(item.text.c_str()));
       if (selected == index) SendMessageW(combo_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
     InvalidateRect(combo_, nullptr, TRUE);
@@ -222,7 +247,8 @@ class ComboBoxEx {
   LRESULT Get(COMBOBOXEXITEMW* to) const {
     if (to == nullptr) return FALSE;
     int index = static_cast<int>(to->iItem);
-    if (index == -1 && combo_ != nullptr) index = static_cast<int>(SendMessageW(combo_, CB_GETCURSEL, 0, 0));
+    if (index == -1 && combo_ != nullptr)
+      index = static_cast<int>(SendMessageW(combo_, CB_GETCURSEL, 0, 0));
     if (!Valid(index)) return FALSE;
     const ExItem& item = items_[static_cast<size_t>(index)];
     if (to->mask & CBEIF_TEXT) CopyText(item.text, to->pszText, to->cchTextMax);
@@ -247,8 +273,8 @@ class ComboBoxEx {
     int cy = 0;
     if (images_ != nullptr && ImageList_GetIconSize(images_, &cx, &cy)) {
       if (image >= 0) {
-        ImageList_Draw(images_, image, draw.hDC, text.left, text.top + (text.bottom - text.top - cy) / 2,
-                       ILD_TRANSPARENT);
+        ImageList_Draw(images_, image, draw.hDC, text.left,
+                       text.top + (text.bottom - text.top - cy) / 2, ILD_TRANSPARENT);
       }
       text.left += cx + kImageGap;
     }

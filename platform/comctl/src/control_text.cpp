@@ -38,7 +38,9 @@ SIZE MeasureText(HFONT font, const std::u16string& text) {
   return size;
 }
 
-int LineHeight(HFONT font) { return MeasureText(font, u"").cy; }
+int LineHeight(HFONT font) {
+  return MeasureText(font, u"").cy;
+}
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
   HBRUSH brush = CreateSolidBrush(color);

@@ -32,27 +32,49 @@ class Header {
 
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-      case HDM_GETITEMCOUNT: return static_cast<LRESULT>(items_.size());
-      case HDM_INSERTITEMW: return Insert(static_cast<int>(wParam), reinterpret_cast<const HDITEMW*>(lParam));
-      case HDM_DELETEITEM: return Delete(static_cast<int>(wParam));
-      case HDM_GETITEMW: return Get(static_cast<int>(wParam), reinterpret_cast<HDITEMW*>(lParam));
-      case HDM_SETITEMW: return Set(static_cast<int>(wParam), reinterpret_cast<const HDITEMW*>(lParam));
-      case HDM_LAYOUT: return Layout(reinterpret_cast<HDLAYOUT*>(lParam));
-      case HDM_HITTEST: return HitTest(reinterpret_cast<HDHITTESTINFO*>(lParam));
-      case HDM_GETITEMRECT: return GetItemRect(static_cast<int>(wParam), reinterpret_cast<RECT*>(lParam));
-      case HDM_SETIMAGELIST: return Swap(images_, reinterpret_cast<HIMAGELIST>(lParam));
-      case HDM_GETIMAGELIST: return reinterpret_cast<LRESULT>(images_);
+      case HDM_GETITEMCOUNT:
+        return static_cast<LRESULT>(items_.size());
+      case HDM_INSERTITEMW:
+        return Insert(static_cast<int>(wParam), reinterpret_cast<const HDITEMW*>(lParam));
+      case HDM_DELETEITEM:
+        return Delete(static_cast<int>(wParam));
+      case HDM_GETITEMW:
+        return Get(static_cast<int>(wParam), reinterpret_cast<HDITEMW*>(lParam));
+      case HDM_SETITEMW:
+        return Set(static_cast<int>(wParam), reinterpret_cast<const HDITEMW*>(lParam));
+      case HDM_LAYOUT:
+        return Layout(reinterpret_cast<HDLAYOUT*>(lParam));
+      case HDM_HITTEST:
+        return HitTest(reinterpret_cast<HDHITTESTINFO*>(lParam));
+      case HDM_GETITEMRECT:
+        return GetItemRect(static_cast<int>(wParam), reinterpret_cast<RECT*>(lParam));
+      case HDM_SETIMAGELIST:
+        return Swap(images_, reinterpret_cast<HIMAGELIST>(lParam));
+      case HDM_GETIMAGELIST:
+        return reinterpret_cast<LRESULT>(images_);
       case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);
         if (lParam) InvalidateRect(hwnd_, nullptr, TRUE);
         return 0;
-      case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
-      case WM_ERASEBKGND: return TRUE;
-      case WM_PAINT: Paint(); return 0;
-      case WM_LBUTTONDOWN: ButtonDown(Point(lParam)); return 0;
-      case WM_LBUTTONDBLCLK: DoubleClick(Point(lParam)); return 0;
-      case WM_MOUSEMOVE: Move(Point(lParam)); return 0;
-      case WM_LBUTTONUP: ButtonUp(Point(lParam)); return 0;
+      case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_);
+      case WM_ERASEBKGND:
+        return TRUE;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_LBUTTONDOWN:
+        ButtonDown(Point(lParam));
+        return 0;
+      case WM_LBUTTONDBLCLK:
+        DoubleClick(Point(lParam));
+        return 0;
+      case WM_MOUSEMOVE:
+        Move(Point(lParam));
+        return 0;
+      case WM_LBUTTONUP:
+        ButtonUp(Point(lParam));
+        return 0;
       case WM_CAPTURECHANGED:
         pressed_ = -1;
         tracking_ = -1;
@@ -63,7 +85,8 @@ class Header {
           return TRUE;
         }
         return DefWindowProcW(hwnd_, msg, wParam, lParam);
-      default: return DefWindowProcW(hwnd_, msg, wParam, lParam);
+      default:
+        return DefWindowProcW(hwnd_, msg, wParam, lParam);
     }
   }
 
@@ -146,7 +169,8 @@ class Header {
     if (layout == nullptr || layout->prc == nullptr || layout->pwpos == nullptr) return FALSE;
     RECT& area = *layout->prc;
     const int height = Height();
-    *layout->pwpos = WINDOWPOS{hwnd_, nullptr, area.left, area.top, area.right - area.left, height, SWP_NOZORDER};
+    *layout->pwpos = WINDOWPOS{hwnd_,  nullptr,     area.left, area.top, area.right - area.left,
+                               height, SWP_NOZORDER};
     area.top += height;
     return TRUE;
   }
@@ -280,13 +304,15 @@ class Header {
       int cx = 0;
       int cy = 0;
       ImageList_GetIconSize(images_, &cx, &cy);
-      ImageList_Draw(images_, item.image, dc, text.left, r.top + (r.bottom - r.top - cy) / 2, ILD_TRANSPARENT);
+      ImageList_Draw(images_, item.image, dc, text.left, r.top + (r.bottom - r.top - cy) / 2,
+                     ILD_TRANSPARENT);
       text.left += cx + 2;
     }
     UINT align = DT_LEFT;
     if ((item.format & HDF_JUSTIFYMASK) == HDF_RIGHT) align = DT_RIGHT;
     if ((item.format & HDF_JUSTIFYMASK) == HDF_CENTER) align = DT_CENTER;
-    DrawLabel(dc, item.text, text, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, GetSysColor(COLOR_BTNTEXT));
+    DrawLabel(dc, item.text, text, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
+              GetSysColor(COLOR_BTNTEXT));
   }
 
   HWND hwnd_;

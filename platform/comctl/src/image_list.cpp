@@ -27,10 +27,13 @@ void CopyAlpha(HBITMAP bitmap, Pixels& out) {
   DIBSECTION section{};
   if (GetObjectW(bitmap, sizeof(section), &section) != sizeof(section)) return;
   const auto* bits = static_cast<const uint8_t*>(section.dsBm.bmBits);
-  if (bits == nullptr || section.dsBm.bmBitsPixel != 32 || section.dsBm.bmWidthBytes < out.width * 4) return;
+  if (bits == nullptr || section.dsBm.bmBitsPixel != 32 ||
+      section.dsBm.bmWidthBytes < out.width * 4)
+    return;
   const bool bottomUp = section.dsBmih.biHeight > 0;
   for (int y = 0; y < out.height; ++y) {
-    const uint8_t* row = bits + static_cast<size_t>(bottomUp ? out.height - 1 - y : y) * section.dsBm.bmWidthBytes;
+    const uint8_t* row =
+        bits + static_cast<size_t>(bottomUp ? out.height - 1 - y : y) * section.dsBm.bmWidthBytes;
     for (int x = 0; x < out.width; ++x) {
       uint32_t& pixel = out.data[static_cast<size_t>(y) * out.width + x];
       pixel = (pixel & 0x00FFFFFFu) | (static_cast<uint32_t>(row[x * 4 + 3]) << 24);
@@ -47,26 +50,30 @@ bool ReadBitmap(HBITMAP bitmap, Pixels& out) {
   out.bitsPerPixel = info.bmBitsPixel;
   out.data.assign(static_cast<size_t>(out.width) * out.height, 0);
   BITMAPINFO header{};
-  header.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), out.width, -out.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  header.bmiHeader = BITMAPINFOHEADER{
+      sizeof(BITMAPINFOHEADER), out.width, -out.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   HDC dc = CreateCompatibleDC(nullptr);
-  const int lines = GetDIBits(dc, bitmap, 0, static_cast<UINT>(out.height), out.data.data(), &header, DIB_RGB_COLORS);
+  const int lines = GetDIBits(dc, bitmap, 0, static_cast<UINT>(out.height), out.data.data(),
+                              &header, DIB_RGB_COLORS);
   DeleteDC(dc);
   if (lines != out.height) return false;
   CopyAlpha(bitmap, out);
   return true;
 }
 
-uint32_t Rgb(uint32_t pixel) { return pixel & 0x00FFFFFFu; }
+uint32_t Rgb(uint32_t pixel) {
+  return pixel & 0x00FFFFFFu;
+}
 
 uint32_t FromColorRef(COLORREF color) {
-  return (static_cast<uint32_t>(GetRValue(color)) << 16) | (static_cast<uint32_t>(GetGValue(color)) << 8) |
-         GetBValue(color);
+  return (static_cast<uint32_t>(GetRValue(color)) << 16) |
+         (static_cast<uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
 }
 
 // Cuts image `index` (the index-th cx-wide piece) out of `image`, with `mask` or
 // `maskColor` deciding which pixels are transparent when the list has ILC_MASK.
-_IMAGELIST::Image Cut(const _IMAGELIST& list, const Pixels& image, const Pixels* mask, const COLORREF* maskColor,
-                      int index) {
+_IMAGELIST::Image Cut(const _IMAGELIST& list, const Pixels& image, const Pixels* mask,
+                      const COLORREF* maskColor, int index) {
   _IMAGELIST::Image out;
   const size_t size = static_cast<size_t>(list.cx) * list.cy;
   out.pixels.assign(size, 0);
@@ -123,8 +130,8 @@ uint32_t Blend(uint32_t top, uint32_t bottom, int weight) {
 }
 
 // The colour of one pixel of the image drawn over `under`.
-uint32_t Compose(const _IMAGELIST::Image& image, size_t at, uint32_t under, COLORREF background, COLORREF blendColor,
-                 UINT style) {
+uint32_t Compose(const _IMAGELIST::Image& image, size_t at, uint32_t under, COLORREF background,
+                 COLORREF blendColor, UINT style) {
   if (style & ILD_MASK) return image.transparent[at] ? 0xFFFFFFu : 0u;
   uint32_t out = under;
   if (image.transparent[at]) {
@@ -142,7 +149,9 @@ uint32_t Compose(const _IMAGELIST::Image& image, size_t at, uint32_t under, COLO
 
 }  // namespace
 
-_IMAGELIST* LiveImageList(HIMAGELIST himl) { return LiveLists().count(himl) != 0 ? himl : nullptr; }
+_IMAGELIST* LiveImageList(HIMAGELIST himl) {
+  return LiveLists().count(himl) != 0 ? himl : nullptr;
+}
 
 }  // namespace comctl
 
@@ -248,18 +257,22 @@ BOOL WINAPI ImageList_Draw(HIMAGELIST himl, int index, HDC dc, int x, int y, UIN
   return ImageList_DrawEx(himl, index, dc, x, y, 0, 0, CLR_DEFAULT, CLR_DEFAULT, style);
 }
 
-BOOL WINAPI ImageList_DrawEx(HIMAGELIST himl, int index, HDC dc, int x, int y, int dx, int dy, COLORREF bk,
-                             COLORREF fg, UINT style) {
+BOOL WINAPI ImageList_DrawEx(HIMAGELIST himl, int index, HDC dc, int x, int y, int dx, int dy,
+                             COLORREF bk, COLORREF fg, UINT style) {
   const _IMAGELIST* list = LiveImageList(himl);
-  if (list == nullptr || dc == nullptr || index < 0 || index >= static_cast<int>(list->images.size())) return FALSE;
+  if (list == nullptr || dc == nullptr || index < 0 ||
+      index >= static_cast<int>(list->images.size()))
+    return FALSE;
   const _IMAGELIST::Image& image = list->images[static_cast<size_t>(index)];
   const int width = dx > 0 ? std::min(dx, list->cx) : list->cx;
   const int height = dy > 0 ? std::min(dy, list->cy) : list->cy;
   const COLORREF background = bk == CLR_DEFAULT ? list->background : bk;
-  const COLORREF blendColor = fg == CLR_DEFAULT || fg == CLR_NONE ? GetSysColor(COLOR_HIGHLIGHT) : fg;
+  const COLORREF blendColor =
+      fg == CLR_DEFAULT || fg == CLR_NONE ? GetSysColor(COLOR_HIGHLIGHT) : fg;
 
   BITMAPINFO header{};
-  header.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  header.bmiHeader =
+      BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HBITMAP buffer = CreateDIBSection(dc, &header, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (buffer == nullptr || bits == nullptr) return FALSE;

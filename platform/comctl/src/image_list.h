@@ -9,9 +9,9 @@
 
 struct _IMAGELIST {
   struct Image {
-    std::vector<uint32_t> pixels;     // 0xAARRGGBB, rows top-down, cx * cy
+    std::vector<uint32_t> pixels;      // 0xAARRGGBB, rows top-down, cx * cy
     std::vector<uint8_t> transparent;  // 1 where the mask hides the pixel
-    bool hasAlpha = false;            // blend by the pixels' alpha
+    bool hasAlpha = false;             // blend by the pixels' alpha
   };
 
   int cx = 0;

@@ -11,8 +11,9 @@ namespace {
 
 HINSTANCE ModuleHandle() {
   HMODULE module = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCWSTR>(&ModuleHandle), &module);
+  GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&ModuleHandle), &module);
   return module;
 }
 
@@ -57,6 +58,7 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* icc) {
 }
 
 void WINAPI InitCommonControls(void) {
-  const INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_USEREX_CLASSES};
+  const INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX),
+                                 ICC_WIN95_CLASSES | ICC_USEREX_CLASSES};
   InitCommonControlsEx(&icc);
 }

@@ -14,7 +14,8 @@ LRESULT SendNotify(HWND control, UINT code, NMHDR* header) {
 void SendCommand(HWND control, WORD code) {
   HWND parent = GetParent(control);
   if (parent == nullptr) return;
-  SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+  SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+               reinterpret_cast<LPARAM>(control));
 }
 
 UINT KeyFlags() {

@@ -32,19 +32,27 @@ class TabControl {
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (msg) {
-      case TCM_GETITEMCOUNT: return static_cast<LRESULT>(tabs_.size());
-      case TCM_INSERTITEMW: return Insert(index, reinterpret_cast<const TCITEMW*>(lParam));
-      case TCM_DELETEITEM: return Delete(index);
+      case TCM_GETITEMCOUNT:
+        return static_cast<LRESULT>(tabs_.size());
+      case TCM_INSERTITEMW:
+        return Insert(index, reinterpret_cast<const TCITEMW*>(lParam));
+      case TCM_DELETEITEM:
+        return Delete(index);
       case TCM_DELETEALLITEMS:
         tabs_.clear();
         selected_ = focus_ = -1;
         InvalidateRect(hwnd_, nullptr, TRUE);
         return TRUE;
-      case TCM_GETITEMW: return Get(index, reinterpret_cast<TCITEMW*>(lParam));
-      case TCM_SETITEMW: return Set(index, reinterpret_cast<const TCITEMW*>(lParam));
-      case TCM_GETCURSEL: return selected_;
-      case TCM_SETCURSEL: return Select(index, false);
-      case TCM_GETCURFOCUS: return focus_;
+      case TCM_GETITEMW:
+        return Get(index, reinterpret_cast<TCITEMW*>(lParam));
+      case TCM_SETITEMW:
+        return Set(index, reinterpret_cast<const TCITEMW*>(lParam));
+      case TCM_GETCURSEL:
+        return selected_;
+      case TCM_SETCURSEL:
+        return Select(index, false);
+      case TCM_GETCURFOCUS:
+        return focus_;
       case TCM_SETCURFOCUS:
         if (Valid(index)) {
           focus_ = index;
@@ -57,30 +65,47 @@ class TabControl {
         *rect = TabRect(index);
         return TRUE;
       }
-      case TCM_HITTEST: return HitTest(reinterpret_cast<TCHITTESTINFO*>(lParam));
-      case TCM_ADJUSTRECT: AdjustRect(wParam != FALSE, reinterpret_cast<RECT*>(lParam)); return 0;
-      case TCM_GETROWCOUNT: return 1;
+      case TCM_HITTEST:
+        return HitTest(reinterpret_cast<TCHITTESTINFO*>(lParam));
+      case TCM_ADJUSTRECT:
+        AdjustRect(wParam != FALSE, reinterpret_cast<RECT*>(lParam));
+        return 0;
+      case TCM_GETROWCOUNT:
+        return 1;
       case TCM_SETIMAGELIST: {
         HIMAGELIST old = images_;
         images_ = reinterpret_cast<HIMAGELIST>(lParam);
         InvalidateRect(hwnd_, nullptr, TRUE);
         return reinterpret_cast<LRESULT>(old);
       }
-      case TCM_GETIMAGELIST: return reinterpret_cast<LRESULT>(images_);
+      case TCM_GETIMAGELIST:
+        return reinterpret_cast<LRESULT>(images_);
       case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);
         if (lParam) InvalidateRect(hwnd_, nullptr, TRUE);
         return 0;
-      case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
-      case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_);
+      case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case WM_LBUTTONDOWN:
-      case WM_LBUTTONDBLCLK: Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
-      case WM_KEYDOWN: Key(static_cast<UINT>(wParam)); return 0;
+      case WM_LBUTTONDBLCLK:
+        Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+      case WM_KEYDOWN:
+        Key(static_cast<UINT>(wParam));
+        return 0;
       case WM_SETFOCUS:
-      case WM_KILLFOCUS: InvalidateRect(hwnd_, nullptr, FALSE); return 0;
-      case WM_ERASEBKGND: return TRUE;
-      case WM_PAINT: Paint(); return 0;
-      default: return DefWindowProcW(hwnd_, msg, wParam, lParam);
+      case WM_KILLFOCUS:
+        InvalidateRect(hwnd_, nullptr, FALSE);
+        return 0;
+      case WM_ERASEBKGND:
+        return TRUE;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      default:
+        return DefWindowProcW(hwnd_, msg, wParam, lParam);
     }
   }
 
@@ -99,8 +124,8 @@ class TabControl {
     int left = kRowInset;
     for (int i = 0; i <= index; ++i) {
       const Tab& tab = tabs_[static_cast<size_t>(i)];
-      const int width = static_cast<int>(MeasureText(ControlFont(font_), tab.text).cx) + 2 * kTabPadding +
-                        (tab.image >= 0 ? ImageWidth() : 0);
+      const int width = static_cast<int>(MeasureText(ControlFont(font_), tab.text).cx) +
+                        2 * kTabPadding + (tab.image >= 0 ? ImageWidth() : 0);
       if (i == index) return RECT{left, kRowInset, left + width, kRowInset + RowHeight()};
       left += width;
     }
@@ -111,7 +136,8 @@ class TabControl {
     if (from.mask & TCIF_TEXT) tab.text = TextFrom(from.pszText);
     if (from.mask & TCIF_IMAGE) tab.image = from.iImage;
     if (from.mask & TCIF_PARAM) tab.lParam = from.lParam;
-    if (from.mask & TCIF_STATE) tab.state = (tab.state & ~from.dwStateMask) | (from.dwState & from.dwStateMask);
+    if (from.mask & TCIF_STATE)
+      tab.state = (tab.state & ~from.dwStateMask) | (from.dwState & from.dwStateMask);
   }
 
   LRESULT Insert(int index, const TCITEMW* from) {
@@ -211,7 +237,8 @@ class TabControl {
     UINT flags = 0;
     const int index = TabAt(p, flags);
     const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
-    if ((style & TCS_FOCUSONBUTTONDOWN) && !(style & TCS_FOCUSNEVER) && GetFocus() != hwnd_) SetFocus(hwnd_);
+    if ((style & TCS_FOCUSONBUTTONDOWN) && !(style & TCS_FOCUSNEVER) && GetFocus() != hwnd_)
+      SetFocus(hwnd_);
     if (index >= 0) Select(index, true);
   }
 
@@ -253,11 +280,12 @@ class TabControl {
       int cx = 0;
       int cy = 0;
       ImageList_GetIconSize(images_, &cx, &cy);
-      ImageList_Draw(images_, tab.image, dc, label.left, label.top + (label.bottom - label.top - cy) / 2,
-                     ILD_TRANSPARENT);
+      ImageList_Draw(images_, tab.image, dc, label.left,
+                     label.top + (label.bottom - label.top - cy) / 2, ILD_TRANSPARENT);
       label.left += ImageWidth();
     }
-    DrawLabel(dc, tab.text, label, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, GetSysColor(COLOR_BTNTEXT));
+    DrawLabel(dc, tab.text, label, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
+              GetSysColor(COLOR_BTNTEXT));
   }
 
   HWND hwnd_;

@@ -25,7 +25,8 @@ bool ParseInteger(const std::u16string& text, int base, int& value) {
   size_t i = 0;
   while (i < text.size() && text[i] == u' ') ++i;
   bool negative = false;
-  if (base == 10 && i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  if (base == 10 && i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+    negative = text[i++] == u'-';
   long long result = 0;
   bool digits = false;
   for (; i < text.size(); ++i) {
@@ -49,12 +50,14 @@ bool ParseInteger(const std::u16string& text, int base, int& value) {
 std::u16string FormatInteger(int value, int base, bool thousands) {
   std::u16string digits;
   const bool negative = value < 0 && base == 10;
-  unsigned long long magnitude = negative ? -static_cast<long long>(value) : static_cast<unsigned int>(value);
+  unsigned long long magnitude =
+      negative ? -static_cast<long long>(value) : static_cast<unsigned int>(value);
   int count = 0;
   do {
     if (thousands && base == 10 && count > 0 && count % 3 == 0) digits.insert(digits.begin(), u',');
     const int digit = static_cast<int>(magnitude % static_cast<unsigned>(base));
-    digits.insert(digits.begin(), static_cast<char16_t>(digit < 10 ? u'0' + digit : u'A' + digit - 10));
+    digits.insert(digits.begin(),
+                  static_cast<char16_t>(digit < 10 ? u'0' + digit : u'A' + digit - 10));
     magnitude /= static_cast<unsigned>(base);
     ++count;
   } while (magnitude > 0);
@@ -89,7 +92,8 @@ LRESULT CALLBACK BuddyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 // Wraps `buddy`'s procedure so that its arrow keys reach `owner`.
 void HookBuddy(HWND buddy, HWND owner) {
   if (GetPropW(buddy, kBuddyProc) != nullptr) return;
-  const LONG_PTR original = SetWindowLongPtrW(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BuddyProc));
+  const LONG_PTR original =
+      SetWindowLongPtrW(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BuddyProc));
   SetPropW(buddy, kBuddyProc, reinterpret_cast<HANDLE>(original));
   SetPropW(buddy, kBuddyOwner, reinterpret_cast<HANDLE>(owner));
 }
@@ -119,14 +123,19 @@ class UpDown {
       case UDM_SETRANGE:
         SetRange(static_cast<short>(HIWORD(lParam)), static_cast<short>(LOWORD(lParam)));
         return 0;
-      case UDM_GETRANGE: return MAKELONG(static_cast<short>(max_), static_cast<short>(min_));
-      case UDM_SETRANGE32: SetRange(static_cast<int>(wParam), static_cast<int>(lParam)); return 0;
+      case UDM_GETRANGE:
+        return MAKELONG(static_cast<short>(max_), static_cast<short>(min_));
+      case UDM_SETRANGE32:
+        SetRange(static_cast<int>(wParam), static_cast<int>(lParam));
+        return 0;
       case UDM_GETRANGE32:
         if (auto* low = reinterpret_cast<int*>(wParam)) *low = min_;
         if (auto* high = reinterpret_cast<int*>(lParam)) *high = max_;
         return 0;
-      case UDM_SETPOS: return SetPos(static_cast<short>(LOWORD(lParam)));
-      case UDM_SETPOS32: return SetPos(static_cast<int>(lParam));
+      case UDM_SETPOS:
+        return SetPos(static_cast<short>(LOWORD(lParam)));
+      case UDM_SETPOS32:
+        return SetPos(static_cast<int>(lParam));
       case UDM_GETPOS: {
         bool error = false;
         const int pos = ReadPos(error);
@@ -143,7 +152,8 @@ class UpDown {
         SetBuddy(reinterpret_cast<HWND>(wParam));
         return reinterpret_cast<LRESULT>(old);
       }
-      case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(buddy_);
+      case UDM_GETBUDDY:
+        return reinterpret_cast<LRESULT>(buddy_);
       case UDM_SETBASE: {
         if (wParam != 10 && wParam != 16) return 0;
         const int old = base_;
@@ -151,7 +161,8 @@ class UpDown {
         UpdateBuddy();
         return old;
       }
-      case UDM_GETBASE: return base_;
+      case UDM_GETBASE:
+        return base_;
       case UDM_SETACCEL: {
         const auto* accel = reinterpret_cast<const UDACCEL*>(lParam);
         if (accel == nullptr || wParam == 0) return FALSE;
@@ -164,8 +175,12 @@ class UpDown {
         return 1;
       }
       case WM_LBUTTONDOWN:
-      case WM_LBUTTONDBLCLK: Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
-      case WM_LBUTTONUP: Release(); return 0;
+      case WM_LBUTTONDBLCLK:
+        Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+      case WM_LBUTTONUP:
+        Release();
+        return 0;
       case WM_CAPTURECHANGED:
         if (pressed_ != 0) Release();
         return 0;
@@ -184,9 +199,13 @@ class UpDown {
       case WM_DESTROY:
         if (buddy_ != nullptr) UnhookBuddy(buddy_, hwnd_);
         return 0;
-      case WM_ERASEBKGND: return TRUE;
-      case WM_PAINT: Paint(); return 0;
-      default: return DefWindowProcW(hwnd_, msg, wParam, lParam);
+      case WM_ERASEBKGND:
+        return TRUE;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      default:
+        return DefWindowProcW(hwnd_, msg, wParam, lParam);
     }
   }
 
@@ -237,8 +256,8 @@ class UpDown {
       MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&r), 2);
       const int width = std::min<int>(kAlignedWidth, r.right - r.left);
       const bool right = (style & UDS_ALIGNRIGHT) != 0;
-      SetWindowPos(buddy_, nullptr, right ? r.left : r.left + width, r.top, r.right - r.left - width, r.bottom - r.top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(buddy_, nullptr, right ? r.left : r.left + width, r.top,
+                   r.right - r.left - width, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
       SetWindowPos(hwnd_, nullptr, right ? r.right - width : r.left, r.top, width, r.bottom - r.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -279,8 +298,8 @@ class UpDown {
   void Scroll(WORD code) {
     HWND parent = GetParent(hwnd_);
     if (parent == nullptr) return;
-    SendMessageW(parent, Horizontal() ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(code, static_cast<WORD>(pos_)),
-                 reinterpret_cast<LPARAM>(hwnd_));
+    SendMessageW(parent, Horizontal() ? WM_HSCROLL : WM_VSCROLL,
+                 MAKEWPARAM(code, static_cast<WORD>(pos_)), reinterpret_cast<LPARAM>(hwnd_));
   }
 
   void Press(POINT p) {

@@ -17,7 +17,8 @@ class ComboBoxEx : public ComctlTest {
     ComctlTest::SetUp();
     images = ImageList_Create(16, 16, ILC_COLOR32, 0, 4);
     BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 32, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 32, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HBITMAP strip = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     auto* pixels = static_cast<uint32_t*>(bits);
@@ -98,7 +99,8 @@ TEST_F(ComboBoxEx, SelectionByProgramIsSilentAndTheHostedComboSpeaksAsTheControl
   EXPECT_TRUE(notes.empty());
 
   // What the hosted combo tells its parent reaches ours as the control's own command.
-  SendMessageW(combo, WM_COMMAND, MAKEWPARAM(kComboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(inner));
+  SendMessageW(combo, WM_COMMAND, MAKEWPARAM(kComboId, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(inner));
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].message, static_cast<UINT>(WM_COMMAND));
   EXPECT_EQ(notes[0].code, static_cast<UINT>(CBN_SELCHANGE));
@@ -118,7 +120,9 @@ TEST_F(ComboBoxEx, TheUsersChoiceByKeyAndByMouseReachesTheParent) {
   auto selectionChanges = [&] {
     int count = 0;
     for (const Note& n : notes) {
-      if (n.message == WM_COMMAND && n.code == CBN_SELCHANGE && n.from == combo && n.item == kComboId) ++count;
+      if (n.message == WM_COMMAND && n.code == CBN_SELCHANGE && n.from == combo &&
+          n.item == kComboId)
+        ++count;
     }
     return count;
   };
@@ -134,7 +138,8 @@ TEST_F(ComboBoxEx, TheUsersChoiceByKeyAndByMouseReachesTheParent) {
   RECT shown{};
   GetWindowRect(inner, &shown);
   const int itemHeight = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
-  desktop::InjectClick(POINT{(shown.left + shown.right) / 2, shown.bottom + 1 + itemHeight * 2 + itemHeight / 2});
+  desktop::InjectClick(
+      POINT{(shown.left + shown.right) / 2, shown.bottom + 1 + itemHeight * 2 + itemHeight / 2});
   desktop::PumpMessages();
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
   EXPECT_EQ(selectionChanges(), 2);
@@ -144,19 +149,22 @@ TEST_F(ComboBoxEx, AnItemIsDrawnAsItsImageThenItsText) {
   HWND combo = MakeCombo();
   HWND inner = reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETCOMBOCONTROL, 0, 0));
   BITMAPINFO info{};
-  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 140, -20, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  info.bmiHeader =
+      BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 140, -20, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HBITMAP surface = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, surface);
   for (UINT index : {0u, 1u}) {
-    DRAWITEMSTRUCT item{ODT_COMBOBOX, kComboId, index, ODA_DRAWENTIRE, 0, inner, dc, RECT{0, 0, 140, 20}, 0};
+    DRAWITEMSTRUCT item{ODT_COMBOBOX,        kComboId, index, ODA_DRAWENTIRE, 0, inner, dc,
+                        RECT{0, 0, 140, 20}, 0};
     SendMessageW(combo, WM_DRAWITEM, kComboId, reinterpret_cast<LPARAM>(&item));
     EXPECT_EQ(GetPixel(dc, 8, 10), index == 0 ? kRed : kBlue) << index;
     EXPECT_EQ(GetPixel(dc, 1, 10), GetSysColor(COLOR_WINDOW));
     bool inked = false;
     for (int x = 24; x < 140 && !inked; ++x) {
-      for (int y = 0; y < 20 && !inked; ++y) inked = GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW);
+      for (int y = 0; y < 20 && !inked; ++y)
+        inked = GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW);
     }
     EXPECT_TRUE(inked) << index;
   }

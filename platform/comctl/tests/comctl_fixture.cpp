@@ -77,7 +77,8 @@ Note FromNotify(const NMHDR& header) {
       if (r.ceItem.pszText != nullptr) note.text = r.ceItem.pszText;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return note;
 }
@@ -91,7 +92,9 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
   }
   switch (msg) {
-    case WM_NOTIFY: r.notes.push_back(FromNotify(*reinterpret_cast<const NMHDR*>(lParam))); return 0;
+    case WM_NOTIFY:
+      r.notes.push_back(FromNotify(*reinterpret_cast<const NMHDR*>(lParam)));
+      return 0;
     case WM_COMMAND: {
       Note note;
       note.message = WM_COMMAND;
@@ -111,7 +114,8 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       r.notes.push_back(note);
       return 0;
     }
-    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
+    default:
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
 }
 
@@ -123,7 +127,8 @@ void ComctlTest::SetUp() {
   desktop::ResetDesktop();
   notes.clear();
   answer = nullptr;
-  const INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_USEREX_CLASSES};
+  const INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX),
+                                 ICC_WIN95_CLASSES | ICC_USEREX_CLASSES};
   ASSERT_TRUE(InitCommonControlsEx(&icc));
   WNDCLASSW wc{};
   wc.style = CS_DBLCLKS;
@@ -131,8 +136,9 @@ void ComctlTest::SetUp() {
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = u"ComctlTestParent";
   ASSERT_NE(RegisterClassW(&wc), 0);
-  parent = CreateWindowExW(0, u"ComctlTestParent", u"parent", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 500,
-                           400, nullptr, nullptr, nullptr, nullptr);
+  parent =
+      CreateWindowExW(0, u"ComctlTestParent", u"parent", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                      100, 100, 500, 400, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(parent, nullptr);
 }
 
@@ -143,9 +149,9 @@ void ComctlTest::TearDown() {
 }
 
 HWND ComctlTest::MakeControl(LPCWSTR className, DWORD style, RECT rect, int id, LPCWSTR text) {
-  return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top, rect.right - rect.left,
-                         rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
-                         nullptr);
+  return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                         rect.right - rect.left, rect.bottom - rect.top, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
 std::vector<Note> ComctlTest::NotesOf(UINT code) const {

@@ -51,8 +51,8 @@ TEST_F(HeaderControl, ItemsRectsLayoutAndHitTests) {
     int item;
     UINT flags;
   };
-  for (const Case& c : {Case{10, 0, HHT_ONHEADER}, Case{50, 0, HHT_ONDIVIDER}, Case{90, 1, HHT_ONHEADER},
-                        Case{250, -1, HHT_NOWHERE}}) {
+  for (const Case& c : {Case{10, 0, HHT_ONHEADER}, Case{50, 0, HHT_ONDIVIDER},
+                        Case{90, 1, HHT_ONHEADER}, Case{250, -1, HHT_NOWHERE}}) {
     HDHITTESTINFO info{};
     info.pt = POINT{c.x, 10};
     EXPECT_EQ(SendMessageW(header, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), c.item) << c.x;

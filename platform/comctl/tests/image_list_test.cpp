@@ -22,7 +22,8 @@ uint32_t Pixel(COLORREF c, uint8_t alpha = 0) {
 // A 32-bit bitmap of `width` x `height` whose pixel (x, y) is `paint`(x, y) (0xAARRGGBB).
 HBITMAP MakeBitmap(int width, int height, const std::function<uint32_t(int, int)>& paint) {
   BITMAPINFO info{};
-  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  info.bmiHeader =
+      BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   auto* pixels = static_cast<uint32_t*>(bits);
@@ -92,7 +93,8 @@ TEST_F(ImageList, MasksByColourAndByBitmapLeaveTheBackground) {
   HBITMAP image = MakeBitmap(16, 16, [](int x, int) { return Pixel(x < 8 ? kMagenta : kRed); });
   ASSERT_EQ(ImageList_AddMasked(list, image, kMagenta), 0);
   // The same image masked by a bitmap that hides its top half.
-  HBITMAP mask = MakeBitmap(16, 16, [](int, int y) { return Pixel(y < 8 ? kWhite : RGB(0, 0, 0)); });
+  HBITMAP mask =
+      MakeBitmap(16, 16, [](int, int y) { return Pixel(y < 8 ? kWhite : RGB(0, 0, 0)); });
   ASSERT_EQ(ImageList_Add(list, image, mask), 1);
   DeleteObject(image);
   DeleteObject(mask);
@@ -134,7 +136,8 @@ TEST_F(ImageList, AlphaBlendsAndSelectionBlends) {
 
 TEST_F(ImageList, ALargerBitmapGivesOneImageCutToSize) {
   list = ImageList_Create(16, 16, ILC_COLOR32, 0, 4);
-  HBITMAP big = MakeBitmap(24, 24, [](int x, int y) { return Pixel(x < 16 && y < 16 ? kBlue : kRed); });
+  HBITMAP big =
+      MakeBitmap(24, 24, [](int x, int y) { return Pixel(x < 16 && y < 16 ? kBlue : kRed); });
   EXPECT_EQ(ImageList_Add(list, big, nullptr), 0);
   EXPECT_EQ(ImageList_GetImageCount(list), 1);
   DeleteObject(big);

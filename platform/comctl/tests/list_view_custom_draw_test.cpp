@@ -32,7 +32,8 @@ class ListViewCustomDraw : public ListViewTest {
   // Answers NM_CUSTOMDRAW with `respond`(record) and lets everything else through.
   void AnswerCustomDraw(std::function<LRESULT(NMLVCUSTOMDRAW&)> respond) {
     answer = [respond](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-      if (msg != WM_NOTIFY || reinterpret_cast<NMHDR*>(lParam)->code != NM_CUSTOMDRAW) return std::nullopt;
+      if (msg != WM_NOTIFY || reinterpret_cast<NMHDR*>(lParam)->code != NM_CUSTOMDRAW)
+        return std::nullopt;
       return respond(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
     };
   }
@@ -47,23 +48,28 @@ class ListViewCustomDraw : public ListViewTest {
     std::vector<Stage> out;
     for (const Note& n : NotesOf(NM_CUSTOMDRAW)) {
       const bool itemStage = (n.stage & CDDS_ITEM) != 0;
-      out.push_back(Stage{n.stage, itemStage ? n.item : -1, (n.stage & CDDS_SUBITEM) ? n.subItem : -1});
+      out.push_back(
+          Stage{n.stage, itemStage ? n.item : -1, (n.stage & CDDS_SUBITEM) ? n.subItem : -1});
     }
     return out;
   }
 };
 
 void PrintTo(const ListViewCustomDraw::Stage& s, std::ostream* out) {
-  *out << "{stage 0x" << std::hex << s.stage << std::dec << ", item " << s.item << ", sub " << s.subItem << "}";
+  *out << "{stage 0x" << std::hex << s.stage << std::dec << ", item " << s.item << ", sub "
+       << s.subItem << "}";
 }
 
 TEST_F(ListViewCustomDraw, StagesFollowTheParentsAnswers) {
   HWND list = MakeTable();
   AnswerCustomDraw([](NMLVCUSTOMDRAW& draw) -> LRESULT {
     switch (draw.nmcd.dwDrawStage) {
-      case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
-      case CDDS_ITEMPREPAINT: return CDRF_NOTIFYSUBITEMDRAW;
-      default: return CDRF_DODEFAULT;
+      case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
+      case CDDS_ITEMPREPAINT:
+        return CDRF_NOTIFYSUBITEMDRAW;
+      default:
+        return CDRF_DODEFAULT;
     }
   });
   Repaint(list);
@@ -98,7 +104,8 @@ TEST_F(ListViewCustomDraw, TheParentDrawsSkippedCellsAndColoursOthers) {
   HWND list = MakeTable(0);
   AnswerCustomDraw([list](NMLVCUSTOMDRAW& draw) -> LRESULT {
     switch (draw.nmcd.dwDrawStage) {
-      case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
+      case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
       case CDDS_ITEMPREPAINT:
         if (draw.nmcd.dwItemSpec == 0) draw.clrTextBk = kYellow;
         return CDRF_NOTIFYSUBITEMDRAW;
@@ -111,7 +118,8 @@ TEST_F(ListViewCustomDraw, TheParentDrawsSkippedCellsAndColoursOthers) {
         DeleteObject(green);
         return CDRF_SKIPDEFAULT;
       }
-      default: return CDRF_DODEFAULT;
+      default:
+        return CDRF_DODEFAULT;
     }
   });
   Repaint(list);
@@ -131,7 +139,8 @@ TEST_F(ListViewCustomDraw, DefaultDrawingShowsTextSelectionAndGridLines) {
   SendMessageW(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
 
   const RECT selected = SubItemRect(list, 1, 1);
-  EXPECT_EQ(PixelAt(list, POINT{selected.right - 4, selected.top + 2}), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(PixelAt(list, POINT{selected.right - 4, selected.top + 2}),
+            GetSysColor(COLOR_HIGHLIGHT));
   const RECT other = SubItemRect(list, 0, 1);
   EXPECT_EQ(PixelAt(list, POINT{other.right - 4, other.top + 2}), GetSysColor(COLOR_WINDOW));
   // A grid line at the right edge of each column and the bottom of each row.

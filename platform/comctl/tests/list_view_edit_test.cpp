@@ -19,7 +19,8 @@ class ListViewEdit : public ListViewTest {
   // The parent keeps the new text when `keep`.
   void KeepEdits(bool keep) {
     answer = [keep](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-      if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_ENDLABELEDITW) return keep ? TRUE : FALSE;
+      if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_ENDLABELEDITW)
+        return keep ? TRUE : FALSE;
       return std::nullopt;
     };
   }
@@ -93,7 +94,8 @@ TEST_F(ListViewEdit, LosingTheFocusEndsTheEdit) {
 TEST_F(ListViewEdit, TheParentMayRefuseToBegin) {
   HWND list = MakeTable();
   answer = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-    if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_BEGINLABELEDITW) return TRUE;
+    if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_BEGINLABELEDITW)
+      return TRUE;
     return std::nullopt;
   };
   EXPECT_EQ(SendMessageW(list, LVM_EDITLABELW, 0, 0), 0);

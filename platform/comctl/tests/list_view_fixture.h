@@ -48,7 +48,8 @@ class ListViewTest : public ComctlTest {
         LVITEMW cell{};
         cell.iSubItem = sub;
         cell.pszText = const_cast<LPWSTR>(text);
-        SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&cell));
+        SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&cell));
       }
       ++sub;
     }
@@ -61,7 +62,8 @@ class ListViewTest : public ComctlTest {
     cell.iSubItem = subItem;
     cell.pszText = buffer;
     cell.cchTextMax = 256;
-    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell));
+    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item),
+                 reinterpret_cast<LPARAM>(&cell));
     return buffer;
   }
 

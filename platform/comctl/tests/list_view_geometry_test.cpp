@@ -79,12 +79,9 @@ struct HitCase {
 
 TEST_F(ListViewGeometry, HitTestsFindItemsAndSubItems) {
   const HitCase cases[] = {
-      {"first column, first row", 10, 0, 0, 0, 0},
-      {"second column", 100, 1, 1, 1, 1},
-      {"third column", 200, 2, 2, 2, 2},
-      {"right of the columns", 290, 1, -1, -1, -1},
-      {"below the last row", 100, 5, -1, -1, -1},
-      {"in the header", 100, -2, -1, -1, -1},
+      {"first column, first row", 10, 0, 0, 0, 0}, {"second column", 100, 1, 1, 1, 1},
+      {"third column", 200, 2, 2, 2, 2},           {"right of the columns", 290, 1, -1, -1, -1},
+      {"below the last row", 100, 5, -1, -1, -1},  {"in the header", 100, -2, -1, -1, -1},
   };
   for (DWORD ex : {0u, static_cast<DWORD>(LVS_EX_FULLROWSELECT)}) {
     HWND list = MakeTable(ex);
@@ -150,7 +147,8 @@ TEST_F(ListViewGeometry, AutomaticColumnWidths) {
   GetClientRect(list, &client);
   ASSERT_TRUE(ListView_SetColumnWidth(list, 2, LVSCW_AUTOSIZE_USEHEADER));
   const int left = ListView_GetColumnWidth(list, 0) + ListView_GetColumnWidth(list, 1);
-  EXPECT_EQ(ListView_GetColumnWidth(list, 2), std::max<int>(client.right - left, TextWidth(u"内容1") + 12));
+  EXPECT_EQ(ListView_GetColumnWidth(list, 2),
+            std::max<int>(client.right - left, TextWidth(u"内容1") + 12));
 
   // The header follows the list's widths.
   RECT headerItem{};

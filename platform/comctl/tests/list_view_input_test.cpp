@@ -23,7 +23,8 @@ class ListViewInput : public ListViewTest {
 
   static std::vector<int> Selected(HWND list) {
     std::vector<int> out;
-    for (int i = ListView_GetNextItem(list, -1, LVNI_SELECTED); i >= 0; i = ListView_GetNextItem(list, i, LVNI_SELECTED)) {
+    for (int i = ListView_GetNextItem(list, -1, LVNI_SELECTED); i >= 0;
+         i = ListView_GetNextItem(list, i, LVNI_SELECTED)) {
       out.push_back(i);
     }
     return out;

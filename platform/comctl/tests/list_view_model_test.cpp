@@ -75,7 +75,8 @@ TEST_F(ListViewModel, InsertAndDeleteNotifyTheParent) {
   AddRow(list, {u"x"});
   notes.clear();
   answer = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-    if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_DELETEALLITEMS) return TRUE;
+    if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_DELETEALLITEMS)
+      return TRUE;
     return std::nullopt;
   };
   ASSERT_TRUE(ListView_DeleteAllItems(list));
@@ -94,8 +95,10 @@ TEST_F(ListViewModel, OneItemHasTheFocusAndStatesNotify) {
   ASSERT_TRUE(SendMessageW(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state)));
   ASSERT_TRUE(SendMessageW(list, LVM_SETITEMSTATE, 3, reinterpret_cast<LPARAM>(&state)));
 
-  EXPECT_EQ(ListView_GetItemState(list, 1, LVIS_SELECTED | LVIS_FOCUSED), static_cast<UINT>(LVIS_SELECTED));
-  EXPECT_EQ(ListView_GetItemState(list, 3, LVIS_SELECTED | LVIS_FOCUSED), static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED));
+  EXPECT_EQ(ListView_GetItemState(list, 1, LVIS_SELECTED | LVIS_FOCUSED),
+            static_cast<UINT>(LVIS_SELECTED));
+  EXPECT_EQ(ListView_GetItemState(list, 3, LVIS_SELECTED | LVIS_FOCUSED),
+            static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED));
   EXPECT_EQ(ListView_GetSelectedCount(list), 2u);
   EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 1);
   EXPECT_EQ(ListView_GetNextItem(list, 1, LVNI_SELECTED), 3);
@@ -112,7 +115,8 @@ TEST_F(ListViewModel, OneItemHasTheFocusAndStatesNotify) {
 
   // All items at once (index -1), and a parent that refuses the change.
   state.state = 0;
-  ASSERT_TRUE(SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state)));
+  ASSERT_TRUE(SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(&state)));
   EXPECT_EQ(ListView_GetSelectedCount(list), 0u);
   answer = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
     if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_ITEMCHANGING) return TRUE;
@@ -158,7 +162,8 @@ TEST_F(ListViewModel, BadRequestsFailWithoutHarm) {
       {"insert column, null", LVM_INSERTCOLUMNW, 0, 0, -1},
       {"get item, null", LVM_GETITEMW, 0, 0, FALSE},
       {"get item, no such item", LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&badItem), FALSE},
-      {"set item text, no such sub-item", LVM_SETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&badSubItem), FALSE},
+      {"set item text, no such sub-item", LVM_SETITEMTEXTW, 0,
+       reinterpret_cast<LPARAM>(&badSubItem), FALSE},
       {"get column, null", LVM_GETCOLUMNW, 0, 0, FALSE},
       {"item rect, null", LVM_GETITEMRECT, 0, 0, FALSE},
       {"sub-item rect, null", LVM_GETSUBITEMRECT, 0, 0, FALSE},
@@ -197,10 +202,14 @@ TEST_F(ListViewModel, SortedInsertSortAndFind) {
   LVFINDINFOW find{};
   find.flags = LVFI_STRING;
   find.psz = u"FIG";
-  EXPECT_EQ(SendMessageW(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 1);
+  EXPECT_EQ(
+      SendMessageW(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)),
+      1);
   find.flags = LVFI_PARTIAL;
   find.psz = u"pe";
-  EXPECT_EQ(SendMessageW(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 2);
+  EXPECT_EQ(
+      SendMessageW(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)),
+      2);
 
   // Sorting by the items' parameters, largest first.
   for (int i = 0; i < 3; ++i) {
@@ -210,7 +219,9 @@ TEST_F(ListViewModel, SortedInsertSortAndFind) {
     param.lParam = i * 10;
     SendMessageW(list, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&param));
   }
-  const PFNLVCOMPARE descending = [](LPARAM a, LPARAM b, LPARAM) -> int { return static_cast<int>(b - a); };
+  const PFNLVCOMPARE descending = [](LPARAM a, LPARAM b, LPARAM) -> int {
+    return static_cast<int>(b - a);
+  };
   ASSERT_TRUE(SendMessageW(list, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(descending)));
   EXPECT_EQ(Text(list, 0, 0), u"pear");
   EXPECT_EQ(Text(list, 2, 0), u"Apple");

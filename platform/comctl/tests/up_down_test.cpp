@@ -117,7 +117,8 @@ TEST_F(UpDownControl, TheParentMayRefuseOrChangeAStep) {
   HWND spin = MakeSpin();
   SendMessageW(spin, UDM_SETPOS32, 0, 10);
   answer = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-    if (msg != WM_NOTIFY || reinterpret_cast<NMHDR*>(lParam)->code != UDN_DELTAPOS) return std::nullopt;
+    if (msg != WM_NOTIFY || reinterpret_cast<NMHDR*>(lParam)->code != UDN_DELTAPOS)
+      return std::nullopt;
     auto* step = reinterpret_cast<NMUPDOWN*>(lParam);
     if (step->iDelta < 0) return TRUE;
     step->iDelta = 5;
@@ -134,7 +135,8 @@ TEST_F(UpDownControl, RangesPositionsAndTheBuddysLayout) {
   int low = 0;
   int high = 0;
   SendMessageW(spin, UDM_SETRANGE32, static_cast<WPARAM>(-360), 360);
-  SendMessageW(spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+  SendMessageW(spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+               reinterpret_cast<LPARAM>(&high));
   EXPECT_EQ(low, -360);
   EXPECT_EQ(high, 360);
   SendMessageW(spin, UDM_SETPOS32, 0, -400);

@@ -515,11 +515,9 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
               const BITMAPINFO* info, UINT usage);
 int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int src_x, int src_y,
-                      UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
-                      UINT usage);
-int StretchDIBits(HDC dc, int x, int y, int width, int height, int src_x, int src_y,
-                  int src_width, int src_height, const void* bits, const BITMAPINFO* info,
-                  UINT usage, DWORD rop);
+                      UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
+int StretchDIBits(HDC dc, int x, int y, int width, int height, int src_x, int src_y, int src_width,
+                  int src_height, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
 LONG SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits);
 COLORREF GetPixel(HDC dc, int x, int y);
@@ -528,7 +526,8 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF color);
 
 // ---- Blits and fills --------------------------------------------------------------------------
 
-BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y, DWORD rop);
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
+            DWORD rop);
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
                 int src_width, int src_height, DWORD rop);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
@@ -597,8 +596,8 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
                  const INT* dx);
 
 int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
-BOOL DrawStateW(HDC dc, HBRUSH brush, DRAWSTATEPROC output, LPARAM data, WPARAM length, int x, int y,
-                int cx, int cy, UINT flags);
+BOOL DrawStateW(HDC dc, HBRUSH brush, DRAWSTATEPROC output, LPARAM data, WPARAM length, int x,
+                int y, int cx, int cy, UINT flags);
 
 #define CreateDC CreateDCW
 #define GetObject GetObjectW

@@ -24,10 +24,12 @@ int DibStride(int width, int bits_per_pixel) {
   return static_cast<int>(((static_cast<int64_t>(width) * bits_per_pixel + 31) / 32) * 4);
 }
 
-std::vector<RGBQUAD> MonochromePalette() { return {{0, 0, 0, 0}, {255, 255, 255, 0}}; }
+std::vector<RGBQUAD> MonochromePalette() {
+  return {{0, 0, 0, 0}, {255, 255, 255, 0}};
+}
 
-std::unique_ptr<BitmapObject> BitmapObject::Make(const BitmapFormat& format, std::vector<RGBQUAD> palette,
-                                                 bool dib_section) {
+std::unique_ptr<BitmapObject> BitmapObject::Make(const BitmapFormat& format,
+                                                 std::vector<RGBQUAD> palette, bool dib_section) {
   if (format.width < 1 || format.height < 1 || format.width > kMaxSide || format.height > kMaxSide)
     return nullptr;
   if (!SupportedDepth(format.bits_per_pixel)) return nullptr;
@@ -38,7 +40,8 @@ std::unique_ptr<BitmapObject> BitmapObject::Make(const BitmapFormat& format, std
   } else {
     palette.clear();
   }
-  size_t bytes = static_cast<size_t>(DibStride(format.width, format.bits_per_pixel)) * format.height;
+  size_t bytes =
+      static_cast<size_t>(DibStride(format.width, format.bits_per_pixel)) * format.height;
   if (bytes > kMaxBitmapBytes) return nullptr;
   try {
     return std::unique_ptr<BitmapObject>(new BitmapObject(format, std::move(palette), dib_section));
@@ -47,7 +50,8 @@ std::unique_ptr<BitmapObject> BitmapObject::Make(const BitmapFormat& format, std
   }
 }
 
-BitmapObject::BitmapObject(const BitmapFormat& format, std::vector<RGBQUAD> palette, bool dib_section)
+BitmapObject::BitmapObject(const BitmapFormat& format, std::vector<RGBQUAD> palette,
+                           bool dib_section)
     : Object(OBJ_BITMAP),
       format_(format),
       stride_(DibStride(format.width, format.bits_per_pixel)),
@@ -111,7 +115,8 @@ void BitmapObject::Set(int x, int y, uint32_t xrgb) {
       return;
     case 4: {
       int shift = x % 2 == 0 ? 4 : 0;
-      row[x / 2] = static_cast<uint8_t>((row[x / 2] & ~(0xF << shift)) | (NearestIndex(xrgb) << shift));
+      row[x / 2] =
+          static_cast<uint8_t>((row[x / 2] & ~(0xF << shift)) | (NearestIndex(xrgb) << shift));
       return;
     }
     default: {

@@ -25,8 +25,8 @@ class BitmapObject : public Object {
   // Makes a bitmap of `format`, every byte zero; a palette is needed for 1 to 8 bits a
   // pixel (a device-dependent 1-bit bitmap has black then white). Returns nothing when
   // the format is not one kept here or too large.
-  static std::unique_ptr<BitmapObject> Make(const BitmapFormat& format, std::vector<RGBQUAD> palette,
-                                            bool dib_section);
+  static std::unique_ptr<BitmapObject> Make(const BitmapFormat& format,
+                                            std::vector<RGBQUAD> palette, bool dib_section);
 
   int Width() const { return format_.width; }
   int Height() const { return format_.height; }
@@ -53,7 +53,8 @@ class BitmapObject : public Object {
     std::memcpy(&v, Row(y) + x * 4, 4);
     return v;
   }
-  // Stores an xrgb colour (a 32-bit pixel's alpha byte becomes 0); indexed formats keep the nearest palette entry.
+  // Stores an xrgb colour (a 32-bit pixel's alpha byte becomes 0); indexed formats keep the nearest
+  // palette entry.
   void Set(int x, int y, uint32_t xrgb);
   // The palette index nearest to `xrgb` (indexed formats only).
   int NearestIndex(uint32_t xrgb) const;

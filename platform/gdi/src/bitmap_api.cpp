@@ -15,7 +15,9 @@ using namespace gdi;
 namespace {
 
 // Rows of the bits that CreateBitmap and Get/SetBitmapBits exchange are padded to 2 bytes.
-int DdbStride(int width, int bpp) { return ((width * bpp + 15) / 16) * 2; }
+int DdbStride(int width, int bpp) {
+  return ((width * bpp + 15) / 16) * 2;
+}
 
 HBITMAP AddBitmap(std::unique_ptr<BitmapObject> bitmap) {
   if (!bitmap) return nullptr;
@@ -23,10 +25,11 @@ HBITMAP AddBitmap(std::unique_ptr<BitmapObject> bitmap) {
 }
 
 std::unique_ptr<BitmapObject> MakeDdb(int width, int height, int bpp) {
-  if (width == 0 || height == 0) return BitmapObject::Make({1, 1, 1, false}, MonochromePalette(), false);
+  if (width == 0 || height == 0)
+    return BitmapObject::Make({1, 1, 1, false}, MonochromePalette(), false);
   if (bpp != 1 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;
-  return BitmapObject::Make({width, height, bpp, false}, bpp == 1 ? MonochromePalette() : std::vector<RGBQUAD>{},
-                            false);
+  return BitmapObject::Make({width, height, bpp, false},
+                            bpp == 1 ? MonochromePalette() : std::vector<RGBQUAD>{}, false);
 }
 
 }  // namespace
@@ -40,7 +43,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bpp, const void* b
     int stride = DdbStride(width, bitmap->BitsPerPixel());
     int copy = std::min(stride, bitmap->Stride());
     for (int y = 0; y < height; ++y)
-      std::memcpy(bitmap->Row(y), static_cast<const uint8_t*>(bits) + static_cast<size_t>(y) * stride, copy);
+      std::memcpy(bitmap->Row(y),
+                  static_cast<const uint8_t*>(bits) + static_cast<size_t>(y) * stride, copy);
   }
   return AddBitmap(std::move(bitmap));
 }
@@ -109,4 +113,6 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
   return ToColorref(canvas->target->Get(p.x, p.y));
 }
 
-BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color) { return SetPixel(hdc, x, y, color) != CLR_INVALID; }
+BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color) {
+  return SetPixel(hdc, x, y, color) != CLR_INVALID;
+}

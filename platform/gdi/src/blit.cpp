@@ -76,7 +76,9 @@ class SourcePixels {
       for (int x = area_.left; x < area_.right; ++x) copy_.push_back(bitmap.Get(x, y));
   }
 
-  bool Inside(int x, int y) const { return x >= area_.left && x < area_.right && y >= area_.top && y < area_.bottom; }
+  bool Inside(int x, int y) const {
+    return x >= area_.left && x < area_.right && y >= area_.top && y < area_.bottom;
+  }
   uint32_t At(int x, int y) const {
     if (copied_) return copy_[static_cast<size_t>(y - area_.top) * width_ + (x - area_.left)];
     return bitmap_.Get(x, y);
@@ -95,8 +97,8 @@ uint32_t Average(uint64_t r, uint64_t g, uint64_t b, uint64_t n) {
 }
 
 // Combines the converted source pixels of one destination pixel by the stretch mode.
-std::optional<uint32_t> SampleRange(const SourcePixels& src, const ColorConversion& conv, int mode, int x0, int x1,
-                                    int y0, int y1) {
+std::optional<uint32_t> SampleRange(const SourcePixels& src, const ColorConversion& conv, int mode,
+                                    int x0, int x1, int y0, int y1) {
   if (!src.Inside(x0, y0)) return std::nullopt;
   uint32_t first = conv.Apply(src.At(x0, y0));
   if ((x1 - x0 == 1 && y1 - y0 == 1) || mode == COLORONCOLOR) return first;
@@ -118,7 +120,8 @@ std::optional<uint32_t> SampleRange(const SourcePixels& src, const ColorConversi
 }
 
 bool FastCopy(const Canvas& dest, const RECT& rect, const BitmapObject& src, POINT src_origin) {
-  if (dest.target->BitsPerPixel() != 32 || src.BitsPerPixel() != 32 || dest.target == &src) return false;
+  if (dest.target->BitsPerPixel() != 32 || src.BitsPerPixel() != 32 || dest.target == &src)
+    return false;
   RECT readable = src.Bounds();
   for (const RECT& clip : dest.clip.Rects()) {
     RECT r = RectIntersection(clip, rect);
@@ -131,7 +134,8 @@ bool FastCopy(const Canvas& dest, const RECT& rect, const BitmapObject& src, POI
     for (int y = ok.top; y < ok.bottom; ++y) {
       int dy = y - from.top + r.top;
       int dx = ok.left - from.left + r.left;
-      std::memcpy(dest.target->Row(dy) + dx * 4, src.Row(y) + ok.left * 4, static_cast<size_t>(ok.right - ok.left) * 4);
+      std::memcpy(dest.target->Row(dy) + dx * 4, src.Row(y) + ok.left * 4,
+                  static_cast<size_t>(ok.right - ok.left) * 4);
     }
   }
   return true;
@@ -139,7 +143,8 @@ bool FastCopy(const Canvas& dest, const RECT& rect, const BitmapObject& src, POI
 
 }  // namespace
 
-BOOL StretchBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy, int sw, int sh, DWORD rop) {
+BOOL StretchBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy, int sw, int sh,
+                DWORD rop) {
   GdiLock lock;
   uint8_t code = static_cast<uint8_t>((rop >> 16) & 0xFF);
   if (!RopUsesSource(code)) return PatBlt(hdest, x, y, w, h, rop);
@@ -153,7 +158,8 @@ BOOL StretchBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy,
   RECT rect{d0.x, d0.y, d0.x + w, d0.y + h};
   const BitmapObject& source = *src->target;
   ColorConversion conv = ColorConversion::Between(source, *src->dc, *dest->target, *dest->dc);
-  if (code == 0xCC && w == sw && h == sh && !flip_x && !flip_y && conv.IsNone() && FastCopy(*dest, rect, source, s0))
+  if (code == 0xCC && w == sw && h == sh && !flip_x && !flip_y && conv.IsNone() &&
+      FastCopy(*dest, rect, source, s0))
     return TRUE;
   SourcePixels pixels(source, &source == dest->target, {s0.x, s0.y, s0.x + sw, s0.y + sh});
   Axis ax{s0.x, sw, w, flip_x};
@@ -187,14 +193,17 @@ BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     y += h;
     h = -h;
   }
-  std::optional<BrushPaint> paint = BrushPaint::Of(*canvas->dc, static_cast<HBRUSH>(canvas->dc->state.brush));
+  std::optional<BrushPaint> paint =
+      BrushPaint::Of(*canvas->dc, static_cast<HBRUSH>(canvas->dc->state.brush));
   if (!paint && RopUsesPattern(code)) return TRUE;
   POINT p = canvas->ToTarget(x, y);
-  FillTargetRect(*canvas, {p.x, p.y, p.x + w, p.y + h}, paint ? *paint : BrushPaint::Solid(0), code);
+  FillTargetRect(*canvas, {p.x, p.y, p.x + w, p.y + h}, paint ? *paint : BrushPaint::Solid(0),
+                 code);
   return TRUE;
 }
 
-BOOL TransparentBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy, int sw, int sh, UINT key) {
+BOOL TransparentBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy, int sw, int sh,
+                    UINT key) {
   GdiLock lock;
   std::optional<Canvas> dest = MakeCanvas(hdest);
   std::optional<Canvas> src = MakeCanvas(hsrc);
@@ -220,11 +229,13 @@ BOOL TransparentBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int
   return TRUE;
 }
 
-BOOL AlphaBlend(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy, int sw, int sh, BLENDFUNCTION blend) {
+BOOL AlphaBlend(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy, int sw, int sh,
+                BLENDFUNCTION blend) {
   GdiLock lock;
   std::optional<Canvas> dest = MakeCanvas(hdest);
   std::optional<Canvas> src = MakeCanvas(hsrc);
-  if (!dest || !src || w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || blend.BlendOp != AC_SRC_OVER) return FALSE;
+  if (!dest || !src || w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || blend.BlendOp != AC_SRC_OVER)
+    return FALSE;
   POINT d0 = dest->ToTarget(x, y);
   POINT s0 = src->ToTarget(sx, sy);
   const BitmapObject& source = *src->target;

@@ -16,13 +16,16 @@ namespace gdi {
 // white and every other colour black.
 class ColorConversion {
  public:
-  static ColorConversion Between(const BitmapObject& source, const DcObject& source_dc, const BitmapObject& dest,
-                                 const DcObject& dest_dc);
+  static ColorConversion Between(const BitmapObject& source, const DcObject& source_dc,
+                                 const BitmapObject& dest, const DcObject& dest_dc);
   uint32_t Apply(uint32_t v) const {
     switch (kind_) {
-      case Kind::MonoToColor: return v == 0 ? ink_ : paper_;
-      case Kind::ColorToMono: return v == source_bk_ ? 0xFFFFFF : 0;
-      default: return v;
+      case Kind::MonoToColor:
+        return v == 0 ? ink_ : paper_;
+      case Kind::ColorToMono:
+        return v == source_bk_ ? 0xFFFFFF : 0;
+      default:
+        return v;
     }
   }
   bool IsNone() const { return kind_ == Kind::None; }
@@ -39,7 +42,8 @@ class ColorConversion {
 // rectangle's top-left: `sample(i, j)` gives the source colour (nothing leaves the pixel
 // alone) and the pixel becomes Rop3(rop, pattern, source, destination).
 template <class Sample>
-void Compose(const Canvas& canvas, const RECT& rect, const BrushPaint& pattern, uint8_t rop, Sample sample) {
+void Compose(const Canvas& canvas, const RECT& rect, const BrushPaint& pattern, uint8_t rop,
+             Sample sample) {
   BitmapObject& t = *canvas.target;
   bool uses_pattern = RopUsesPattern(rop);
   bool reads_dest = rop != 0xCC && rop != 0x33;

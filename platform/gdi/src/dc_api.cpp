@@ -13,7 +13,9 @@ using namespace gdi;
 
 namespace {
 
-HDC AddDc(std::unique_ptr<DcObject> dc) { return static_cast<HDC>(ObjectTable::Instance().Add(std::move(dc))); }
+HDC AddDc(std::unique_ptr<DcObject> dc) {
+  return static_cast<HDC>(ObjectTable::Instance().Add(std::move(dc)));
+}
 
 // Runs `change` on the state of a valid DC and returns what it gives, or `fail`.
 template <class T, class F>
@@ -41,7 +43,8 @@ BOOL SetOrigin(HDC hdc, POINT DcState::*field, int x, int y, LPPOINT old, bool r
 HDC CreateDCW(LPCWSTR driver, LPCWSTR, LPCWSTR, const void*) {
   GdiLock lock;
   if (driver == nullptr || std::u16string_view(driver) != u"DISPLAY") return nullptr;
-  return AddDc(std::make_unique<DcObject>(true, POINT{0, 0}, Region(Screen::Instance().Surface().Bounds())));
+  return AddDc(
+      std::make_unique<DcObject>(true, POINT{0, 0}, Region(Screen::Instance().Surface().Bounds())));
 }
 
 HDC CreateCompatibleDC(HDC hdc) {
@@ -85,7 +88,8 @@ BOOL RestoreDC(HDC hdc, int level) {
   dc->state = std::move(restored);
   ObjectTable& table = ObjectTable::Instance();
   if (old_bitmap != dc->state.bitmap) {
-    if (auto* b = table.Get<BitmapObject>(old_bitmap); b && b->selected_in == dc) b->selected_in = nullptr;
+    if (auto* b = table.Get<BitmapObject>(old_bitmap); b && b->selected_in == dc)
+      b->selected_in = nullptr;
     if (auto* b = table.Get<BitmapObject>(dc->state.bitmap)) b->selected_in = dc;
   }
   return TRUE;
@@ -104,7 +108,8 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ handle) {
     case OBJ_BITMAP: {
       auto* bitmap = static_cast<BitmapObject*>(object);
       if (dc->IsScreen()) return nullptr;
-      if (bitmap->selected_in != nullptr && bitmap->selected_in != dc && !bitmap->stock) return nullptr;
+      if (bitmap->selected_in != nullptr && bitmap->selected_in != dc && !bitmap->stock)
+        return nullptr;
       return dc->Replace(OBJ_BITMAP, handle);
     }
     case OBJ_PEN:
@@ -128,20 +133,31 @@ int GetDeviceCaps(HDC hdc, int index) {
   if (dc == nullptr) return 0;
   const BitmapObject& screen = Screen::Instance().Surface();
   switch (index) {
-    case TECHNOLOGY: return DT_RASDISPLAY;
+    case TECHNOLOGY:
+      return DT_RASDISPLAY;
     case HORZRES:
-    case DESKTOPHORZRES: return screen.Width();
+    case DESKTOPHORZRES:
+      return screen.Width();
     case VERTRES:
-    case DESKTOPVERTRES: return screen.Height();
-    case HORZSIZE: return screen.Width() * 254 / 960;
-    case VERTSIZE: return screen.Height() * 254 / 960;
-    case BITSPIXEL: return dc->IsScreen() ? 32 : dc->Target()->BitsPerPixel();
-    case PLANES: return 1;
-    case NUMCOLORS: return -1;
+    case DESKTOPVERTRES:
+      return screen.Height();
+    case HORZSIZE:
+      return screen.Width() * 254 / 960;
+    case VERTSIZE:
+      return screen.Height() * 254 / 960;
+    case BITSPIXEL:
+      return dc->IsScreen() ? 32 : dc->Target()->BitsPerPixel();
+    case PLANES:
+      return 1;
+    case NUMCOLORS:
+      return -1;
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
-    case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT | RC_DI_BITMAP;
-    default: return 0;
+    case LOGPIXELSY:
+      return 96;
+    case RASTERCAPS:
+      return RC_BITBLT | RC_STRETCHBLT | RC_DI_BITMAP;
+    default:
+      return 0;
   }
 }
 
@@ -157,12 +173,17 @@ int SetBkMode(HDC hdc, int mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
   return WithState(hdc, 0, [&](DcState& s) { return std::exchange(s.bk_mode, mode); });
 }
-int GetBkMode(HDC hdc) { return WithState(hdc, 0, [](DcState& s) { return s.bk_mode; }); }
+int GetBkMode(HDC hdc) {
+  return WithState(hdc, 0, [](DcState& s) { return s.bk_mode; });
+}
 
 COLORREF SetBkColor(HDC hdc, COLORREF c) {
-  return WithState<COLORREF>(hdc, CLR_INVALID, [&](DcState& s) { return std::exchange(s.bk_color, c & 0xFFFFFF); });
+  return WithState<COLORREF>(hdc, CLR_INVALID,
+                             [&](DcState& s) { return std::exchange(s.bk_color, c & 0xFFFFFF); });
 }
-COLORREF GetBkColor(HDC hdc) { return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.bk_color; }); }
+COLORREF GetBkColor(HDC hdc) {
+  return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.bk_color; });
+}
 
 COLORREF SetTextColor(HDC hdc, COLORREF c) {
   return WithState<COLORREF>(hdc, CLR_INVALID,
@@ -176,48 +197,64 @@ int SetStretchBltMode(HDC hdc, int mode) {
   if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
   return WithState(hdc, 0, [&](DcState& s) { return std::exchange(s.stretch_mode, mode); });
 }
-int GetStretchBltMode(HDC hdc) { return WithState(hdc, 0, [](DcState& s) { return s.stretch_mode; }); }
+int GetStretchBltMode(HDC hdc) {
+  return WithState(hdc, 0, [](DcState& s) { return s.stretch_mode; });
+}
 
 int SetROP2(HDC hdc, int mode) {
   if (mode < R2_BLACK || mode > R2_WHITE) return 0;
   return WithState(hdc, 0, [&](DcState& s) { return std::exchange(s.rop2, mode); });
 }
-int GetROP2(HDC hdc) { return WithState(hdc, 0, [](DcState& s) { return s.rop2; }); }
+int GetROP2(HDC hdc) {
+  return WithState(hdc, 0, [](DcState& s) { return s.rop2; });
+}
 
 UINT SetTextAlign(HDC hdc, UINT align) {
-  return WithState<UINT>(hdc, GDI_ERROR, [&](DcState& s) { return std::exchange(s.text_align, align); });
+  return WithState<UINT>(hdc, GDI_ERROR,
+                         [&](DcState& s) { return std::exchange(s.text_align, align); });
 }
-UINT GetTextAlign(HDC hdc) { return WithState<UINT>(hdc, GDI_ERROR, [](DcState& s) { return s.text_align; }); }
+UINT GetTextAlign(HDC hdc) {
+  return WithState<UINT>(hdc, GDI_ERROR, [](DcState& s) { return s.text_align; });
+}
 
 int SetTextCharacterExtra(HDC hdc, int extra) {
-  return WithState<int>(hdc, static_cast<int>(0x80000000), [&](DcState& s) { return std::exchange(s.char_extra, extra); });
+  return WithState<int>(hdc, static_cast<int>(0x80000000),
+                        [&](DcState& s) { return std::exchange(s.char_extra, extra); });
 }
 int GetTextCharacterExtra(HDC hdc) {
   return WithState<int>(hdc, static_cast<int>(0x80000000), [](DcState& s) { return s.char_extra; });
 }
 
 COLORREF SetDCBrushColor(HDC hdc, COLORREF c) {
-  return WithState<COLORREF>(hdc, CLR_INVALID, [&](DcState& s) { return std::exchange(s.dc_brush_color, c); });
+  return WithState<COLORREF>(hdc, CLR_INVALID,
+                             [&](DcState& s) { return std::exchange(s.dc_brush_color, c); });
 }
 COLORREF GetDCBrushColor(HDC hdc) {
   return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.dc_brush_color; });
 }
 COLORREF SetDCPenColor(HDC hdc, COLORREF c) {
-  return WithState<COLORREF>(hdc, CLR_INVALID, [&](DcState& s) { return std::exchange(s.dc_pen_color, c); });
+  return WithState<COLORREF>(hdc, CLR_INVALID,
+                             [&](DcState& s) { return std::exchange(s.dc_pen_color, c); });
 }
 COLORREF GetDCPenColor(HDC hdc) {
   return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.dc_pen_color; });
 }
 
-BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT old) { return SetOrigin(hdc, &DcState::brush_org, x, y, old, false); }
-BOOL GetBrushOrgEx(HDC hdc, LPPOINT origin) { return SetOrigin(hdc, &DcState::brush_org, 0, 0, origin, true); }
+BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT old) {
+  return SetOrigin(hdc, &DcState::brush_org, x, y, old, false);
+}
+BOOL GetBrushOrgEx(HDC hdc, LPPOINT origin) {
+  return SetOrigin(hdc, &DcState::brush_org, 0, 0, origin, true);
+}
 
 int SetMapMode(HDC hdc, int mode) {
   // Only MM_TEXT exists; asking for another mode fails and leaves MM_TEXT.
   if (mode != MM_TEXT) return 0;
   return WithState(hdc, 0, [](DcState&) { return MM_TEXT; });
 }
-int GetMapMode(HDC hdc) { return WithState(hdc, 0, [](DcState&) { return MM_TEXT; }); }
+int GetMapMode(HDC hdc) {
+  return WithState(hdc, 0, [](DcState&) { return MM_TEXT; });
+}
 
 BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT old) {
   return SetOrigin(hdc, &DcState::viewport_org, x, y, old, false);
@@ -228,8 +265,12 @@ BOOL GetViewportOrgEx(HDC hdc, LPPOINT origin) {
 BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
   return SetOrigin(hdc, &DcState::viewport_org, dx, dy, old, true);
 }
-BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT old) { return SetOrigin(hdc, &DcState::window_org, x, y, old, false); }
-BOOL GetWindowOrgEx(HDC hdc, LPPOINT origin) { return SetOrigin(hdc, &DcState::window_org, 0, 0, origin, true); }
+BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT old) {
+  return SetOrigin(hdc, &DcState::window_org, x, y, old, false);
+}
+BOOL GetWindowOrgEx(HDC hdc, LPPOINT origin) {
+  return SetOrigin(hdc, &DcState::window_org, 0, 0, origin, true);
+}
 BOOL OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
   return SetOrigin(hdc, &DcState::window_org, dx, dy, old, true);
 }

@@ -8,11 +8,16 @@ namespace {
 
 HGDIOBJ DcState::*SlotOf(UINT type) {
   switch (type) {
-    case OBJ_PEN: return &DcState::pen;
-    case OBJ_BRUSH: return &DcState::brush;
-    case OBJ_FONT: return &DcState::font;
-    case OBJ_BITMAP: return &DcState::bitmap;
-    default: return nullptr;
+    case OBJ_PEN:
+      return &DcState::pen;
+    case OBJ_BRUSH:
+      return &DcState::brush;
+    case OBJ_FONT:
+      return &DcState::font;
+    case OBJ_BITMAP:
+      return &DcState::bitmap;
+    default:
+      return nullptr;
   }
 }
 
@@ -85,14 +90,18 @@ BitmapObject* DcObject::Target() const {
 }
 
 POINT DcObject::LogicalToDevice(POINT p) const {
-  return {p.x - state.window_org.x + state.viewport_org.x, p.y - state.window_org.y + state.viewport_org.y};
+  return {p.x - state.window_org.x + state.viewport_org.x,
+          p.y - state.window_org.y + state.viewport_org.y};
 }
 
 POINT DcObject::DeviceToLogical(POINT p) const {
-  return {p.x + state.window_org.x - state.viewport_org.x, p.y + state.window_org.y - state.viewport_org.y};
+  return {p.x + state.window_org.x - state.viewport_org.x,
+          p.y + state.window_org.y - state.viewport_org.y};
 }
 
-DcObject* FindDc(HDC dc) { return ObjectTable::Instance().Get<DcObject>(dc); }
+DcObject* FindDc(HDC dc) {
+  return ObjectTable::Instance().Get<DcObject>(dc);
+}
 
 Region DeviceArea(const DcObject& dc) {
   if (!dc.IsScreen()) return Region(dc.Target()->Bounds());

@@ -14,7 +14,9 @@ namespace {
 
 // Where DIB row `r` (counted in storage order: from the bottom for a bottom-up DIB) lies
 // in a picture of `height` rows counted from the top.
-int PictureRow(const DibLayout& layout, int r) { return layout.bottom_up ? layout.height - 1 - r : r; }
+int PictureRow(const DibLayout& layout, int r) {
+  return layout.bottom_up ? layout.height - 1 - r : r;
+}
 
 void FillHeader(const BitmapObject& bitmap, BITMAPINFOHEADER* h) {
   h->biWidth = bitmap.Width();
@@ -22,7 +24,8 @@ void FillHeader(const BitmapObject& bitmap, BITMAPINFOHEADER* h) {
   h->biPlanes = 1;
   h->biBitCount = static_cast<WORD>(bitmap.BitsPerPixel());
   h->biCompression = BI_RGB;
-  h->biSizeImage = static_cast<DWORD>(DibStride(bitmap.Width(), bitmap.BitsPerPixel()) * bitmap.Height());
+  h->biSizeImage =
+      static_cast<DWORD>(DibStride(bitmap.Width(), bitmap.BitsPerPixel()) * bitmap.Height());
   h->biClrUsed = 0;
   h->biClrImportant = 0;
 }
@@ -38,8 +41,8 @@ std::vector<RGBQUAD> OutputColors(const BitmapObject& bitmap, int bpp) {
 // Draws a DIB onto a canvas: destination pixel (i, j) of `rect` reads memory row and
 // column `pick(i, j)`; rows outside [0, rows) are left alone.
 template <class Pick>
-void DrawDib(const Canvas& canvas, const RECT& rect, const DibLayout& layout, const uint8_t* bits, int rows,
-             uint8_t rop, Pick pick) {
+void DrawDib(const Canvas& canvas, const RECT& rect, const DibLayout& layout, const uint8_t* bits,
+             int rows, uint8_t rop, Pick pick) {
   Compose(canvas, rect, PatternOf(*canvas.dc), rop, [&](int i, int j) -> std::optional<uint32_t> {
     POINT at = pick(i, j);
     if (at.x < 0 || at.x >= layout.width || at.y < 0 || at.y >= rows) return std::nullopt;
@@ -49,21 +52,23 @@ void DrawDib(const Canvas& canvas, const RECT& rect, const DibLayout& layout, co
 
 }  // namespace
 
-HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD) {
+HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                         DWORD) {
   GdiLock lock;
   if (bits) *bits = nullptr;
   if (section != nullptr) return nullptr;  // file-mapping sections are not kept here
   std::optional<DibLayout> layout = DibLayout::Parse(info, usage);
   if (!layout) return nullptr;
-  std::unique_ptr<BitmapObject> bitmap = BitmapObject::Make(
-      {layout->width, layout->height, layout->bits_per_pixel, layout->bottom_up}, layout->colors, true);
+  std::unique_ptr<BitmapObject> bitmap =
+      BitmapObject::Make({layout->width, layout->height, layout->bits_per_pixel, layout->bottom_up},
+                         layout->colors, true);
   if (!bitmap) return nullptr;
   if (bits) *bits = bitmap->Bits();
   return static_cast<HBITMAP>(ObjectTable::Instance().Add(std::move(bitmap)));
 }
 
-HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
-                       UINT usage) {
+HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage) {
   GdiLock lock;
   if (header == nullptr || header->biWidth <= 0 || header->biHeight == 0) return nullptr;
   DcObject* dc = FindDc(hdc);
@@ -79,10 +84,12 @@ HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, cons
   return bitmap;
 }
 
-int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info, UINT usage) {
+int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info,
+              UINT usage) {
   GdiLock lock;
   auto* bitmap = ObjectTable::Instance().Get<BitmapObject>(handle);
-  if (FindDc(hdc) == nullptr || bitmap == nullptr || info == nullptr || usage != DIB_RGB_COLORS) return 0;
+  if (FindDc(hdc) == nullptr || bitmap == nullptr || info == nullptr || usage != DIB_RGB_COLORS)
+    return 0;
   BITMAPINFOHEADER& h = info->bmiHeader;
   if (h.biSize < sizeof(BITMAPINFOHEADER)) return 0;
   if (bits == nullptr && h.biBitCount == 0) {
@@ -97,7 +104,8 @@ int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, LPVOID bits, LPBI
   if (bits == nullptr) return bitmap->Height();
 
   int first = static_cast<int>(std::min<UINT>(start, static_cast<UINT>(layout->height)));
-  int end = static_cast<int>(std::min<uint64_t>(uint64_t{start} + lines, static_cast<uint64_t>(layout->height)));
+  int end = static_cast<int>(
+      std::min<uint64_t>(uint64_t{start} + lines, static_cast<uint64_t>(layout->height)));
   auto* out = static_cast<uint8_t*>(bits);
   for (int r = first; r < end; ++r) {
     uint8_t* row = out + layout->RowOffset(r - first);
@@ -110,13 +118,15 @@ int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, LPVOID bits, LPBI
   return end - first;
 }
 
-int SetDIBits(HDC, HBITMAP handle, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
+int SetDIBits(HDC, HBITMAP handle, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+              UINT usage) {
   GdiLock lock;
   auto* bitmap = ObjectTable::Instance().Get<BitmapObject>(handle);
   std::optional<DibLayout> layout = DibLayout::Parse(info, usage);
   if (bitmap == nullptr || !layout || bits == nullptr) return 0;
   int first = static_cast<int>(std::min<UINT>(start, static_cast<UINT>(layout->height)));
-  int end = static_cast<int>(std::min<uint64_t>(uint64_t{start} + lines, static_cast<uint64_t>(layout->height)));
+  int end = static_cast<int>(
+      std::min<uint64_t>(uint64_t{start} + lines, static_cast<uint64_t>(layout->height)));
   const auto* in = static_cast<const uint8_t*>(bits);
   int width = std::min(layout->width, bitmap->Width());
   for (int r = first; r < end; ++r) {
@@ -128,8 +138,8 @@ int SetDIBits(HDC, HBITMAP handle, UINT start, UINT lines, const void* bits, con
   return end - first;
 }
 
-int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
-                  const BITMAPINFO* info, UINT usage, DWORD rop) {
+int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
+                  const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
   GdiLock lock;
   std::optional<Canvas> canvas = MakeCanvas(hdc);
   std::optional<DibLayout> layout = DibLayout::Parse(info, usage);
@@ -137,8 +147,8 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, i
   POINT d0 = canvas->ToTarget(x, y);
   // A bottom-up DIB counts source rows from its bottom edge.
   int top = layout->bottom_up ? layout->height - sy - sh : sy;
-  DrawDib(*canvas, {d0.x, d0.y, d0.x + w, d0.y + h}, *layout, static_cast<const uint8_t*>(bits), layout->height,
-          static_cast<uint8_t>((rop >> 16) & 0xFF), [&](int i, int j) {
+  DrawDib(*canvas, {d0.x, d0.y, d0.x + w, d0.y + h}, *layout, static_cast<const uint8_t*>(bits),
+          layout->height, static_cast<uint8_t>((rop >> 16) & 0xFF), [&](int i, int j) {
             int px = sx + static_cast<int>(static_cast<int64_t>(i) * sw / w);
             int py = top + static_cast<int>(static_cast<int64_t>(j) * sh / h);
             return POINT{px, layout->MemoryRow(py)};
@@ -146,8 +156,8 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, i
   return h;
 }
 
-int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD w, DWORD h, int sx, int sy, UINT start, UINT lines,
-                      const void* bits, const BITMAPINFO* info, UINT usage) {
+int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD w, DWORD h, int sx, int sy, UINT start,
+                      UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
   GdiLock lock;
   std::optional<Canvas> canvas = MakeCanvas(hdc);
   std::optional<DibLayout> layout = DibLayout::Parse(info, usage);

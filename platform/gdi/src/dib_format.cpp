@@ -34,7 +34,8 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
   } else if (h.biCompression != BI_RGB) {
     return std::nullopt;
   }
-  if (h.biWidth < 1 || h.biWidth > kMaxSide || h.biHeight == 0 || h.biHeight < -kMaxSide || h.biHeight > kMaxSide)
+  if (h.biWidth < 1 || h.biWidth > kMaxSide || h.biHeight == 0 || h.biHeight < -kMaxSide ||
+      h.biHeight > kMaxSide)
     return std::nullopt;
   layout.width = h.biWidth;
   layout.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
@@ -43,7 +44,8 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
   if (bpp <= 8 && with_colors) {
     size_t entries = size_t{1} << bpp;
     size_t used = h.biClrUsed != 0 && h.biClrUsed < entries ? h.biClrUsed : entries;
-    const auto* table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const uint8_t*>(info) + h.biSize);
+    const auto* table =
+        reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const uint8_t*>(info) + h.biSize);
     layout.colors.assign(table, table + used);
     layout.colors.resize(entries, RGBQUAD{0, 0, 0, 0});
   }
@@ -52,16 +54,21 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
 
 uint32_t DibLayout::Read(const uint8_t* row, int x) const {
   switch (bits_per_pixel) {
-    case 32: return (uint32_t{row[x * 4 + 2]} << 16) | (uint32_t{row[x * 4 + 1]} << 8) | row[x * 4];
-    case 24: return (uint32_t{row[x * 3 + 2]} << 16) | (uint32_t{row[x * 3 + 1]} << 8) | row[x * 3];
+    case 32:
+      return (uint32_t{row[x * 4 + 2]} << 16) | (uint32_t{row[x * 4 + 1]} << 8) | row[x * 4];
+    case 24:
+      return (uint32_t{row[x * 3 + 2]} << 16) | (uint32_t{row[x * 3 + 1]} << 8) | row[x * 3];
     case 16: {
       uint32_t v = row[x * 2] | (uint32_t{row[x * 2 + 1]} << 8);
       uint32_t r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
       return (((r << 3) | (r >> 2)) << 16) | (((g << 3) | (g >> 2)) << 8) | ((b << 3) | (b >> 2));
     }
-    case 8: return QuadToXrgb(colors[row[x]]);
-    case 4: return QuadToXrgb(colors[(row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF]);
-    default: return QuadToXrgb(colors[(row[x / 8] >> (7 - x % 8)) & 1]);
+    case 8:
+      return QuadToXrgb(colors[row[x]]);
+    case 4:
+      return QuadToXrgb(colors[(row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF]);
+    default:
+      return QuadToXrgb(colors[(row[x / 8] >> (7 - x % 8)) & 1]);
   }
 }
 
@@ -84,7 +91,9 @@ void DibLayout::Write(uint8_t* row, int x, uint32_t xrgb) const {
       row[x * 2 + 1] = (v >> 8) & 0xFF;
       return;
     }
-    case 8: row[x] = static_cast<uint8_t>(Nearest(xrgb)); return;
+    case 8:
+      row[x] = static_cast<uint8_t>(Nearest(xrgb));
+      return;
     case 4: {
       int shift = x % 2 == 0 ? 4 : 0;
       row[x / 2] = static_cast<uint8_t>((row[x / 2] & ~(0xF << shift)) | (Nearest(xrgb) << shift));

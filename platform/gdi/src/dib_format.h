@@ -22,7 +22,8 @@ struct DibLayout {
   // with the usual 8-8-8 bit fields). Returns nothing for anything else or a table that
   // is not RGB colours. `with_colors` false skips the colour table (for GetDIBits, which
   // writes it rather than reads it).
-  static std::optional<DibLayout> Parse(const BITMAPINFO* info, UINT usage, bool with_colors = true);
+  static std::optional<DibLayout> Parse(const BITMAPINFO* info, UINT usage,
+                                        bool with_colors = true);
 
   size_t ImageBytes() const { return static_cast<size_t>(stride) * height; }
   // Offset of memory row `row` (0 is the first row stored) for pixel column 0.

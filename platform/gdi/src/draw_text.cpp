@@ -19,8 +19,8 @@ constexpr int kTabStopChars = 8;
 constexpr int kColor3dShadow = 16;     // COLOR_BTNSHADOW
 constexpr int kColor3dHighlight = 20;  // COLOR_BTNHIGHLIGHT
 
-void DrawLine(const Canvas& canvas, FontInstance& font, const LOGFONTW& log, const TextLine& line, POINT at,
-              UINT format, uint32_t color) {
+void DrawLine(const Canvas& canvas, FontInstance& font, const LOGFONTW& log, const TextLine& line,
+              POINT at, UINT format, uint32_t color) {
   std::vector<PlacedGlyph> glyphs;
   int x = 0;
   bool text = (format & DT_PREFIXONLY) == 0;
@@ -28,7 +28,8 @@ void DrawLine(const Canvas& canvas, FontInstance& font, const LOGFONTW& log, con
   int baseline = at.y + font.Metrics().ascent;
   for (const LaidChar& c : line.chars) {
     if (text) glyphs.push_back({c.c, x});
-    if (marks && c.mnemonic) DrawBar(canvas, at.x + x, at.x + x + c.advance, baseline + 1, 1, color);
+    if (marks && c.mnemonic)
+      DrawBar(canvas, at.x + x, at.x + x + c.advance, baseline + 1, 1, color);
     x += c.advance;
   }
   if (text) DrawGlyphs(canvas, font, log, glyphs, at.x, at.y, line.width, color);
@@ -47,9 +48,10 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
   const FontMetrics& m = font->Metrics();
   const DcState& state = canvas->dc->state;
 
-  LayoutParams params{format, rect->right - rect->left, kTabStopChars * m.average_width, state.char_extra};
-  std::vector<TextLine> lines =
-      LayOutText(DecodeUtf16(text, length), params, [font](char32_t c) { return font->Advance(c); });
+  LayoutParams params{format, rect->right - rect->left, kTabStopChars * m.average_width,
+                      state.char_extra};
+  std::vector<TextLine> lines = LayOutText(DecodeUtf16(text, length), params,
+                                           [font](char32_t c) { return font->Advance(c); });
   int line_height = m.Height() + ((format & DT_EXTERNALLEADING) ? m.external_leading : 0);
   int total = static_cast<int>(lines.size()) * line_height;
 
@@ -67,25 +69,29 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     if (format & DT_BOTTOM) top = rect->bottom - line_height;
   }
   Canvas clipped = *canvas;
-  if ((format & DT_NOCLIP) == 0) clipped.clip = canvas->clip.Intersected(canvas->ToTarget(NormalizedRect(*rect)));
+  if ((format & DT_NOCLIP) == 0)
+    clipped.clip = canvas->clip.Intersected(canvas->ToTarget(NormalizedRect(*rect)));
   uint32_t color = ToXrgb(state.text_color);
   for (size_t i = 0; i < lines.size(); ++i) {
     const TextLine& line = lines[i];
     int left = rect->left;
-    if (format & DT_CENTER) left = (rect->left + rect->right - line.width) / 2;
-    else if (format & DT_RIGHT) left = rect->right - line.width;
+    if (format & DT_CENTER)
+      left = (rect->left + rect->right - line.width) / 2;
+    else if (format & DT_RIGHT)
+      left = rect->right - line.width;
     POINT at = canvas->ToTarget(left, top + static_cast<int>(i) * line_height);
     if (state.bk_mode == OPAQUE)
       FillTargetRect(clipped, {at.x, at.y, at.x + line.width, at.y + line_height},
                      BrushPaint::Solid(ToXrgb(state.bk_color)), 0xF0);
     DrawLine(clipped, *font, SelectedLogFont(*canvas->dc), line, at, format, color);
   }
-  if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) return top + line_height - rect->top;
+  if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)))
+    return top + line_height - rect->top;
   return total;
 }
 
-BOOL DrawStateW(HDC hdc, HBRUSH brush, DRAWSTATEPROC output, LPARAM data, WPARAM length, int x, int y, int cx, int cy,
-                UINT flags) {
+BOOL DrawStateW(HDC hdc, HBRUSH brush, DRAWSTATEPROC output, LPARAM data, WPARAM length, int x,
+                int y, int cx, int cy, UINT flags) {
   GdiLock lock;
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return FALSE;

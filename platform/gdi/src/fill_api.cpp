@@ -13,7 +13,9 @@ namespace {
 constexpr uint8_t kPatCopy = 0xF0;
 constexpr uint8_t kDstInvert = 0x55;
 
-RECT LogicalToTarget(const Canvas& canvas, const RECT& r) { return canvas.ToTarget(NormalizedRect(r)); }
+RECT LogicalToTarget(const Canvas& canvas, const RECT& r) {
+  return canvas.ToTarget(NormalizedRect(r));
+}
 
 // The rectangles of a region (logical coordinates) as target rectangles.
 std::vector<RECT> RegionTargetRects(const Canvas& canvas, HRGN handle) {
@@ -24,7 +26,9 @@ std::vector<RECT> RegionTargetRects(const Canvas& canvas, HRGN handle) {
   return rects;
 }
 
-uint32_t Channel(COLOR16 c) { return c >> 8; }
+uint32_t Channel(COLOR16 c) {
+  return c >> 8;
+}
 
 uint32_t Interpolate(const TRIVERTEX& a, const TRIVERTEX& b, int64_t num, int64_t den) {
   auto mix = [&](COLOR16 ca, COLOR16 cb) {
@@ -33,7 +37,8 @@ uint32_t Interpolate(const TRIVERTEX& a, const TRIVERTEX& b, int64_t num, int64_
   return (mix(a.Red, b.Red) << 16) | (mix(a.Green, b.Green) << 8) | mix(a.Blue, b.Blue);
 }
 
-void FillGradientRect(const Canvas& canvas, const TRIVERTEX& v1, const TRIVERTEX& v2, bool vertical) {
+void FillGradientRect(const Canvas& canvas, const TRIVERTEX& v1, const TRIVERTEX& v2,
+                      bool vertical) {
   // The colour runs from the vertex with the smaller coordinate to the other.
   const TRIVERTEX& start = (vertical ? v1.y <= v2.y : v1.x <= v2.x) ? v1 : v2;
   const TRIVERTEX& end = &start == &v1 ? v2 : v1;
@@ -58,7 +63,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   std::optional<Canvas> canvas = MakeCanvas(hdc);
   if (!canvas || rect == nullptr) return 0;
   std::optional<BrushPaint> paint = BrushPaint::Of(*canvas->dc, brush);
-  if (!paint) return ObjectTable::Instance().Get<BrushObject>(brush) ? 1 : 0;  // a null brush paints nothing
+  if (!paint)
+    return ObjectTable::Instance().Get<BrushObject>(brush) ? 1 : 0;  // a null brush paints nothing
   FillTargetRect(*canvas, canvas->ToTarget(*rect), *paint, kPatCopy);
   return 1;
 }
@@ -71,8 +77,9 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   if (!paint) return 0;
   RECT r = canvas->ToTarget(*rect);
   if (RectEmpty(r)) return 1;
-  for (const RECT& side : {RECT{r.left, r.top, r.right, r.top + 1}, RECT{r.left, r.bottom - 1, r.right, r.bottom},
-                           RECT{r.left, r.top, r.left + 1, r.bottom}, RECT{r.right - 1, r.top, r.right, r.bottom}})
+  for (const RECT& side :
+       {RECT{r.left, r.top, r.right, r.top + 1}, RECT{r.left, r.bottom - 1, r.right, r.bottom},
+        RECT{r.left, r.top, r.left + 1, r.bottom}, RECT{r.right - 1, r.top, r.right, r.bottom}})
     FillTargetRect(*canvas, side, *paint, kPatCopy);
   return 1;
 }
@@ -91,7 +98,8 @@ BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush) {
   if (!canvas || ObjectTable::Instance().Get<RegionObject>(region) == nullptr) return FALSE;
   std::optional<BrushPaint> paint = BrushPaint::Of(*canvas->dc, brush);
   if (!paint) return FALSE;
-  for (const RECT& r : RegionTargetRects(*canvas, region)) FillTargetRect(*canvas, r, *paint, kPatCopy);
+  for (const RECT& r : RegionTargetRects(*canvas, region))
+    FillTargetRect(*canvas, r, *paint, kPatCopy);
   return TRUE;
 }
 
@@ -126,11 +134,13 @@ BOOL FrameRgn(HDC hdc, HRGN handle, HBRUSH brush, int width, int height) {
     shrunk = Region::Combine(shrunk, moved, Region::Op::And);
   }
   Region frame = Region::Combine(region->region, shrunk, Region::Op::Diff);
-  for (const RECT& r : frame.Rects()) FillTargetRect(*canvas, canvas->ToTarget(r), *paint, kPatCopy);
+  for (const RECT& r : frame.Rects())
+    FillTargetRect(*canvas, canvas->ToTarget(r), *paint, kPatCopy);
   return TRUE;
 }
 
-BOOL GradientFill(HDC hdc, PTRIVERTEX vertices, ULONG vertex_count, PVOID mesh, ULONG mesh_count, ULONG mode) {
+BOOL GradientFill(HDC hdc, PTRIVERTEX vertices, ULONG vertex_count, PVOID mesh, ULONG mesh_count,
+                  ULONG mode) {
   GdiLock lock;
   std::optional<Canvas> canvas = MakeCanvas(hdc);
   if (!canvas || vertices == nullptr || mesh == nullptr) return FALSE;

@@ -31,12 +31,15 @@ FontInstance::FontInstance(FT_Face face, FT_Size size, Style style, const FontMe
   ascii_advances_.fill(-1);
 }
 
-FontInstance::~FontInstance() { FT_Done_Size(size_); }
+FontInstance::~FontInstance() {
+  FT_Done_Size(size_);
+}
 
 bool FontInstance::Load(char32_t c) {
   FT_Activate_Size(size_);
   FT_UInt index = FT_Get_Char_Index(face_, c);
-  FT_Int32 flags = FT_LOAD_NO_BITMAP | (style_.monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+  FT_Int32 flags =
+      FT_LOAD_NO_BITMAP | (style_.monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
   if (FT_Load_Glyph(face_, index, flags) != 0) return false;
   if (style_.italic) FT_GlyphSlot_Oblique(face_->glyph);
   if (style_.bold) FT_GlyphSlot_Embolden(face_->glyph);
@@ -63,7 +66,8 @@ const GlyphImage& FontInstance::Image(char32_t c) {
   GlyphImage& image = images_[c];
   if (c < 0x20 || c == 0x7F || !Load(c)) return image;
   FT_GlyphSlot slot = face_->glyph;
-  if (FT_Render_Glyph(slot, style_.monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return image;
+  if (FT_Render_Glyph(slot, style_.monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
+    return image;
   const FT_Bitmap& b = slot->bitmap;
   image.left = slot->bitmap_left;
   image.top = slot->bitmap_top;
@@ -73,7 +77,8 @@ const GlyphImage& FontInstance::Image(char32_t c) {
   for (int y = 0; y < image.rows; ++y) {
     const unsigned char* row = b.buffer + static_cast<ptrdiff_t>(y) * b.pitch;
     for (int x = 0; x < image.width; ++x) {
-      uint8_t v = b.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0) : row[x];
+      uint8_t v =
+          b.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0) : row[x];
       image.coverage[static_cast<size_t>(y) * image.width + x] = v;
     }
   }
@@ -102,7 +107,8 @@ FontEngine::FontEngine() {
   win_descent_ = -face_->descender;
   strikeout_position_ = units_per_em_ / 4;
   strikeout_size_ = face_->underline_thickness;
-  if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2)); os2 && os2->usWinAscent > 0) {
+  if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+      os2 && os2->usWinAscent > 0) {
     win_ascent_ = os2->usWinAscent;
     win_descent_ = os2->usWinDescent;
     if (os2->yStrikeoutSize > 0) {
@@ -121,7 +127,10 @@ FontEngine::~FontEngine() {
 int FontEngine::PixelSize(LONG height) const {
   // Negative: the em square; positive: the whole cell (ascent plus descent).
   long cell = height == 0 ? kDefaultCellHeight : height;
-  long size = cell < 0 ? -cell : std::lround(static_cast<double>(cell) * units_per_em_ / (win_ascent_ + win_descent_));
+  long size =
+      cell < 0
+          ? -cell
+          : std::lround(static_cast<double>(cell) * units_per_em_ / (win_ascent_ + win_descent_));
   return static_cast<int>(std::clamp<long>(size, 1, kMaxPixelSize));
 }
 
@@ -140,8 +149,8 @@ FontMetrics FontEngine::MetricsFor(int pixel_size) {
 
 FontInstance* FontEngine::Realize(const LOGFONTW& font) {
   if (face_ == nullptr) return nullptr;
-  FontInstance::Style style{PixelSize(font.lfHeight), font.lfWeight >= FW_SEMIBOLD, font.lfItalic != 0,
-                            font.lfQuality == NONANTIALIASED_QUALITY};
+  FontInstance::Style style{PixelSize(font.lfHeight), font.lfWeight >= FW_SEMIBOLD,
+                            font.lfItalic != 0, font.lfQuality == NONANTIALIASED_QUALITY};
   if (auto it = instances_.find(style); it != instances_.end()) return it->second.get();
   FT_Size size = nullptr;
   if (FT_New_Size(face_, &size) != 0) return nullptr;

@@ -24,7 +24,8 @@ void DrawLine(const Canvas& canvas, POINT a, POINT b, uint32_t color, int width)
   int half = (width - 1) / 2;
   while (a.x != b.x || a.y != b.y) {
     for (int oy = -half; oy < width - half; ++oy)
-      for (int ox = -half; ox < width - half; ++ox) PlotPixel(canvas, a.x + ox, a.y + oy, color, mode);
+      for (int ox = -half; ox < width - half; ++ox)
+        PlotPixel(canvas, a.x + ox, a.y + oy, color, mode);
     int e2 = 2 * error;
     if (e2 >= dy) {
       error += dy;
@@ -63,7 +64,8 @@ BOOL LineTo(HDC hdc, int x, int y) {
   DcState& state = canvas->dc->state;
   int width = 1;
   if (std::optional<uint32_t> color = PenColor(*canvas->dc, state.pen, &width)) {
-    DrawLine(*canvas, canvas->ToTarget(state.position.x, state.position.y), canvas->ToTarget(x, y), *color, width);
+    DrawLine(*canvas, canvas->ToTarget(state.position.x, state.position.y), canvas->ToTarget(x, y),
+             *color, width);
   }
   state.position = {x, y};
   return TRUE;
@@ -77,8 +79,8 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
   std::optional<uint32_t> color = PenColor(*canvas->dc, canvas->dc->state.pen, &width);
   if (!color) return TRUE;
   for (int i = 0; i + 1 < count; ++i)
-    DrawLine(*canvas, canvas->ToTarget(points[i].x, points[i].y), canvas->ToTarget(points[i + 1].x, points[i + 1].y),
-             *color, width);
+    DrawLine(*canvas, canvas->ToTarget(points[i].x, points[i].y),
+             canvas->ToTarget(points[i + 1].x, points[i + 1].y), *color, width);
   return TRUE;
 }
 
@@ -89,7 +91,8 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   RECT r = canvas->ToTarget(NormalizedRect({left, top, right, bottom}));
   int width = 1;
   std::optional<uint32_t> pen = PenColor(*canvas->dc, canvas->dc->state.pen, &width);
-  if (std::optional<BrushPaint> brush = BrushPaint::Of(*canvas->dc, static_cast<HBRUSH>(canvas->dc->state.brush))) {
+  if (std::optional<BrushPaint> brush =
+          BrushPaint::Of(*canvas->dc, static_cast<HBRUSH>(canvas->dc->state.brush))) {
     // The inside; without a pen the rectangle is one pixel smaller on the right and bottom.
     RECT inside = pen ? RECT{r.left + width, r.top + width, r.right - width, r.bottom - width}
                       : RECT{r.left, r.top, r.right - 1, r.bottom - 1};

@@ -25,12 +25,24 @@ std::vector<uint32_t> HatchTile(int style) {
       bool backward = x == kHatchSide - 1 - y;
       bool ink = false;
       switch (style) {
-        case HS_HORIZONTAL: ink = horizontal; break;
-        case HS_VERTICAL: ink = vertical; break;
-        case HS_FDIAGONAL: ink = forward; break;
-        case HS_BDIAGONAL: ink = backward; break;
-        case HS_CROSS: ink = horizontal || vertical; break;
-        default: ink = forward || backward; break;
+        case HS_HORIZONTAL:
+          ink = horizontal;
+          break;
+        case HS_VERTICAL:
+          ink = vertical;
+          break;
+        case HS_FDIAGONAL:
+          ink = forward;
+          break;
+        case HS_BDIAGONAL:
+          ink = backward;
+          break;
+        case HS_CROSS:
+          ink = horizontal || vertical;
+          break;
+        default:
+          ink = forward || backward;
+          break;
       }
       if (ink) tile[y * kHatchSide + x] = 0;
     }
@@ -58,7 +70,8 @@ int BitmapInfo(BitmapObject& b, int size, LPVOID buffer) {
   }
   bm.bmWidthBytes = b.Stride();
   bm.bmBits = b.Bits();
-  if (buffer == nullptr || size < static_cast<int>(sizeof(DIBSECTION))) return CopyOut(bm, size, buffer);
+  if (buffer == nullptr || size < static_cast<int>(sizeof(DIBSECTION)))
+    return CopyOut(bm, size, buffer);
   DIBSECTION ds{};
   ds.dsBm = bm;
   ds.dsBmih.biSize = sizeof(BITMAPINFOHEADER);
@@ -109,11 +122,16 @@ int GetObjectW(HANDLE handle, int size, LPVOID buffer) {
   Object* object = ObjectTable::Instance().Find(handle);
   if (object == nullptr) return 0;
   switch (object->Type()) {
-    case OBJ_PEN: return CopyOut(static_cast<PenObject*>(object)->pen, size, buffer);
-    case OBJ_BRUSH: return CopyOut(static_cast<BrushObject*>(object)->brush, size, buffer);
-    case OBJ_FONT: return CopyOut(static_cast<FontObject*>(object)->font, size, buffer);
-    case OBJ_BITMAP: return BitmapInfo(*static_cast<BitmapObject*>(object), size, buffer);
-    default: return 0;
+    case OBJ_PEN:
+      return CopyOut(static_cast<PenObject*>(object)->pen, size, buffer);
+    case OBJ_BRUSH:
+      return CopyOut(static_cast<BrushObject*>(object)->brush, size, buffer);
+    case OBJ_FONT:
+      return CopyOut(static_cast<FontObject*>(object)->font, size, buffer);
+    case OBJ_BITMAP:
+      return BitmapInfo(*static_cast<BitmapObject*>(object), size, buffer);
+    default:
+      return 0;
   }
 }
 
@@ -164,8 +182,8 @@ HBRUSH CreatePatternBrush(HBITMAP handle) {
   GdiLock lock;
   auto* bitmap = ObjectTable::Instance().Get<BitmapObject>(handle);
   if (bitmap == nullptr) return nullptr;
-  auto object = std::make_unique<BrushObject>(
-      LOGBRUSH{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(handle)});
+  auto object =
+      std::make_unique<BrushObject>(LOGBRUSH{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(handle)});
   object->tile_width = bitmap->Width();
   object->tile_height = bitmap->Height();
   object->mono_tile = bitmap->IsMonochromeDdb();

@@ -26,7 +26,9 @@ Object* ObjectTable::Find(HANDLE handle) const {
   return it == objects_.end() ? nullptr : it->second.get();
 }
 
-void ObjectTable::Erase(HANDLE handle) { objects_.erase(reinterpret_cast<uintptr_t>(handle)); }
+void ObjectTable::Erase(HANDLE handle) {
+  objects_.erase(reinterpret_cast<uintptr_t>(handle));
+}
 
 void ObjectTable::Retain(HGDIOBJ handle) {
   if (Object* object = Find(handle)) ++object->holders;

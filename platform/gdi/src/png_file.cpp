@@ -6,8 +6,10 @@
 
 namespace gdi {
 
-bool WriteRgbPng(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& rgb) {
-  if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height * 3) return false;
+bool WriteRgbPng(const std::filesystem::path& path, int width, int height,
+                 const std::vector<uint8_t>& rgb) {
+  if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height * 3)
+    return false;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);

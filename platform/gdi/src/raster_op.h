@@ -10,11 +10,16 @@ namespace gdi {
 // destination bit d.
 inline uint32_t Rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {
   switch (code) {
-    case 0xCC: return s;
-    case 0xF0: return p;
-    case 0x00: return 0;
-    case 0xFF: return 0xFFFFFF;
-    default: break;
+    case 0xCC:
+      return s;
+    case 0xF0:
+      return p;
+    case 0x00:
+      return 0;
+    case 0xFF:
+      return 0xFFFFFF;
+    default:
+      break;
   }
   uint32_t out = 0;
   for (int bit = 0; bit < 8; ++bit) {
@@ -28,8 +33,12 @@ inline uint32_t Rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {
 }
 
 // Whether a ROP3 code reads the source, and whether it reads the pattern.
-constexpr bool RopUsesSource(uint8_t code) { return ((code >> 2) ^ code) & 0x33; }
-constexpr bool RopUsesPattern(uint8_t code) { return ((code >> 4) ^ code) & 0x0F; }
+constexpr bool RopUsesSource(uint8_t code) {
+  return ((code >> 2) ^ code) & 0x33;
+}
+constexpr bool RopUsesPattern(uint8_t code) {
+  return ((code >> 4) ^ code) & 0x0F;
+}
 
 // A binary raster operation (R2_BLACK .. R2_WHITE) of pen and destination.
 inline uint32_t Rop2(int mode, uint32_t pen, uint32_t d) {

@@ -38,15 +38,20 @@ bool Inside(const std::vector<Span>& spans, LONG left, LONG right) {
 
 bool Apply(Region::Op op, bool a, bool b) {
   switch (op) {
-    case Region::Op::And: return a && b;
-    case Region::Op::Or: return a || b;
-    case Region::Op::Xor: return a != b;
-    case Region::Op::Diff: return a && !b;
+    case Region::Op::And:
+      return a && b;
+    case Region::Op::Or:
+      return a || b;
+    case Region::Op::Xor:
+      return a != b;
+    case Region::Op::Diff:
+      return a && !b;
   }
   return false;
 }
 
-std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, Region::Op op) {
+std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b,
+                               Region::Op op) {
   std::vector<LONG> xs;
   for (const Span& s : a) xs.insert(xs.end(), {s.left, s.right});
   for (const Span& s : b) xs.insert(xs.end(), {s.left, s.right});
@@ -90,7 +95,8 @@ Region Region::Combine(const Region& a, const Region& b, Op op) {
   }
   Region result;
   for (const Band& band : bands) {
-    for (const Span& s : band.spans) result.rects_.push_back({s.left, band.top, s.right, band.bottom});
+    for (const Span& s : band.spans)
+      result.rects_.push_back({s.left, band.top, s.right, band.bottom});
   }
   return result;
 }
@@ -146,12 +152,15 @@ bool Region::operator==(const Region& other) const {
   for (size_t i = 0; i < rects_.size(); ++i) {
     const RECT& a = rects_[i];
     const RECT& b = other.rects_[i];
-    if (a.left != b.left || a.top != b.top || a.right != b.right || a.bottom != b.bottom) return false;
+    if (a.left != b.left || a.top != b.top || a.right != b.right || a.bottom != b.bottom)
+      return false;
   }
   return true;
 }
 
-bool RectEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool RectEmpty(const RECT& r) {
+  return r.left >= r.right || r.top >= r.bottom;
+}
 
 RECT RectIntersection(const RECT& a, const RECT& b) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

@@ -10,18 +10,26 @@ using namespace gdi;
 
 namespace {
 
-RegionObject* FindRegion(HRGN handle) { return ObjectTable::Instance().Get<RegionObject>(handle); }
+RegionObject* FindRegion(HRGN handle) {
+  return ObjectTable::Instance().Get<RegionObject>(handle);
+}
 
 Region::Op ToOp(int mode) {
   switch (mode) {
-    case RGN_AND: return Region::Op::And;
-    case RGN_OR: return Region::Op::Or;
-    case RGN_XOR: return Region::Op::Xor;
-    default: return Region::Op::Diff;
+    case RGN_AND:
+      return Region::Op::And;
+    case RGN_OR:
+      return Region::Op::Or;
+    case RGN_XOR:
+      return Region::Op::Xor;
+    default:
+      return Region::Op::Diff;
   }
 }
 
-int ClipComplexity(const DcObject& dc) { return DeviceClip(dc).Complexity(); }
+int ClipComplexity(const DcObject& dc) {
+  return DeviceClip(dc).Complexity();
+}
 
 RECT LogicalRectToDevice(const DcObject& dc, int left, int top, int right, int bottom) {
   POINT a = dc.LogicalToDevice({left, top});
@@ -33,8 +41,8 @@ RECT LogicalRectToDevice(const DcObject& dc, int left, int top, int right, int b
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
   GdiLock lock;
-  return static_cast<HRGN>(
-      ObjectTable::Instance().Add(std::make_unique<RegionObject>(Region(NormalizedRect({left, top, right, bottom})))));
+  return static_cast<HRGN>(ObjectTable::Instance().Add(
+      std::make_unique<RegionObject>(Region(NormalizedRect({left, top, right, bottom})))));
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect) {
@@ -124,17 +132,21 @@ HRGN ExtCreateRegion(const void* transform, DWORD size, const RGNDATA* data) {
   // Transforms are not kept here: only the identity (no transform) is accepted.
   if (transform != nullptr || data == nullptr || size < sizeof(RGNDATAHEADER)) return nullptr;
   if (data->rdh.iType != RDH_RECTANGLES) return nullptr;
-  if (size < sizeof(RGNDATAHEADER) + static_cast<uint64_t>(data->rdh.nCount) * sizeof(RECT)) return nullptr;
+  if (size < sizeof(RGNDATAHEADER) + static_cast<uint64_t>(data->rdh.nCount) * sizeof(RECT))
+    return nullptr;
   Region result;
   for (DWORD i = 0; i < data->rdh.nCount; ++i) {
     RECT r;
     std::memcpy(&r, data->Buffer + i * sizeof(RECT), sizeof r);
     result = Region::Combine(result, Region(NormalizedRect(r)), Region::Op::Or);
   }
-  return static_cast<HRGN>(ObjectTable::Instance().Add(std::make_unique<RegionObject>(std::move(result))));
+  return static_cast<HRGN>(
+      ObjectTable::Instance().Add(std::make_unique<RegionObject>(std::move(result))));
 }
 
-int SelectClipRgn(HDC hdc, HRGN region) { return ExtSelectClipRgn(hdc, region, RGN_COPY); }
+int SelectClipRgn(HDC hdc, HRGN region) {
+  return ExtSelectClipRgn(hdc, region, RGN_COPY);
+}
 
 int ExtSelectClipRgn(HDC hdc, HRGN handle, int mode) {
   GdiLock lock;
@@ -192,8 +204,8 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return ERROR;
   Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
-  dc->state.clip =
-      Region::Combine(current, Region(LogicalRectToDevice(*dc, left, top, right, bottom)), Region::Op::Diff);
+  dc->state.clip = Region::Combine(
+      current, Region(LogicalRectToDevice(*dc, left, top, right, bottom)), Region::Op::Diff);
   return ClipComplexity(*dc);
 }
 
@@ -217,5 +229,6 @@ BOOL RectVisible(HDC hdc, const RECT* rect) {
   GdiLock lock;
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr || rect == nullptr) return FALSE;
-  return DeviceClip(*dc).Intersects(LogicalRectToDevice(*dc, rect->left, rect->top, rect->right, rect->bottom));
+  return DeviceClip(*dc).Intersects(
+      LogicalRectToDevice(*dc, rect->left, rect->top, rect->right, rect->bottom));
 }

@@ -29,7 +29,8 @@ Region ClipOrWholeScreen(HRGN clip, bool* ok) {
 
 }  // namespace
 
-Screen::Screen() : surface_(BitmapObject::Make({kDefaultWidth, kDefaultHeight, 32, false}, {}, false)) {}
+Screen::Screen()
+    : surface_(BitmapObject::Make({kDefaultWidth, kDefaultHeight, 32, false}, {}, false)) {}
 
 Screen& Screen::Instance() {
   static Screen screen;
@@ -53,7 +54,8 @@ HDC CreateScreenDC(POINT origin, HRGN clip) {
   bool ok = false;
   Region visible = ClipOrWholeScreen(clip, &ok);
   if (!ok) return nullptr;
-  return static_cast<HDC>(ObjectTable::Instance().Add(std::make_unique<DcObject>(true, origin, std::move(visible))));
+  return static_cast<HDC>(
+      ObjectTable::Instance().Add(std::make_unique<DcObject>(true, origin, std::move(visible))));
 }
 
 bool SetScreenDCVisibleRegion(HDC hdc, POINT origin, HRGN clip) {
@@ -98,7 +100,8 @@ void CopySurfaceRect(const RECT& source, POINT destination, HRGN clip) {
 COLORREF GetSurfacePixel(POINT point) {
   GdiLock lock;
   const BitmapObject& s = Screen::Instance().Surface();
-  if (point.x < 0 || point.y < 0 || point.x >= s.Width() || point.y >= s.Height()) return CLR_INVALID;
+  if (point.x < 0 || point.y < 0 || point.x >= s.Width() || point.y >= s.Height())
+    return CLR_INVALID;
   return ToColorref(s.Get(point.x, point.y));
 }
 
@@ -114,7 +117,8 @@ bool WriteSurfacePng(const RECT& rect, const std::filesystem::path& path) {
     for (int y = r.top; y < r.bottom; ++y) {
       for (int x = r.left; x < r.right; ++x) {
         uint32_t v = s.Get(x, y);
-        rgb.insert(rgb.end(), {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
+        rgb.insert(rgb.end(), {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+                               static_cast<uint8_t>(v)});
       }
     }
   }

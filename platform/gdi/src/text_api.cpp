@@ -18,13 +18,14 @@ namespace {
 // the font's advances when given. `unit_extents`, when given, receives the width up to the
 // end of each UTF-16 unit (both halves of a surrogate pair end at the pair's end). Returns
 // the run's width.
-int Place(FontInstance& font, LPCWSTR text, size_t count, const INT* dx, int extra, std::vector<PlacedGlyph>* out,
-          int* unit_extents = nullptr) {
+int Place(FontInstance& font, LPCWSTR text, size_t count, const INT* dx, int extra,
+          std::vector<PlacedGlyph>* out, int* unit_extents = nullptr) {
   int x = 0;
   for (size_t i = 0; i < count; ++i) {
     char32_t c = text[i];
     size_t units = 1;
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       units = 2;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -46,7 +47,8 @@ int Place(FontInstance& font, LPCWSTR text, size_t count, const INT* dx, int ext
 
 // Draws a run for TextOutW and ExtTextOutW: aligned by the DC's text alignment, with the
 // background box filled when the DC is OPAQUE or `opaque_rect` is given.
-BOOL DrawRun(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, size_t count, const INT* dx) {
+BOOL DrawRun(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, size_t count,
+             const INT* dx) {
   std::optional<Canvas> canvas = MakeCanvas(hdc);
   if (!canvas || (text == nullptr && count > 0)) return FALSE;
   DcState& state = canvas->dc->state;
@@ -63,15 +65,19 @@ BOOL DrawRun(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text
   int left = horizontal == TA_CENTER ? x - width / 2 : horizontal == TA_RIGHT ? x - width : x;
   UINT vertical = state.text_align & TA_BASELINE;
   int top = vertical == TA_BASELINE ? y - m.ascent : vertical == TA_BOTTOM ? y - m.Height() : y;
-  if (state.text_align & TA_UPDATECP) state.position.x = horizontal == TA_RIGHT ? left : left + width;
+  if (state.text_align & TA_UPDATECP)
+    state.position.x = horizontal == TA_RIGHT ? left : left + width;
 
   Canvas clipped = *canvas;
-  if (rect && (options & ETO_CLIPPED)) clipped.clip = canvas->clip.Intersected(canvas->ToTarget(NormalizedRect(*rect)));
+  if (rect && (options & ETO_CLIPPED))
+    clipped.clip = canvas->clip.Intersected(canvas->ToTarget(NormalizedRect(*rect)));
   BrushPaint paper = BrushPaint::Solid(ToXrgb(state.bk_color));
-  if (rect && (options & ETO_OPAQUE)) FillTargetRect(clipped, canvas->ToTarget(NormalizedRect(*rect)), paper, 0xF0);
+  if (rect && (options & ETO_OPAQUE))
+    FillTargetRect(clipped, canvas->ToTarget(NormalizedRect(*rect)), paper, 0xF0);
   POINT origin = canvas->ToTarget(left, top);
   if (state.bk_mode == OPAQUE)
-    FillTargetRect(clipped, {origin.x, origin.y, origin.x + width, origin.y + m.Height()}, paper, 0xF0);
+    FillTargetRect(clipped, {origin.x, origin.y, origin.x + width, origin.y + m.Height()}, paper,
+                   0xF0);
   DrawGlyphs(clipped, *font, SelectedLogFont(*canvas->dc), glyphs, origin.x, origin.y, width,
              ToXrgb(state.text_color));
   return TRUE;
@@ -79,9 +85,9 @@ BOOL DrawRun(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text
 
 }  // namespace
 
-HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
-                  DWORD strike_out, DWORD charset, DWORD out_precision, DWORD clip_precision, DWORD quality,
-                  DWORD pitch_and_family, LPCWSTR face) {
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strike_out, DWORD charset, DWORD out_precision,
+                  DWORD clip_precision, DWORD quality, DWORD pitch_and_family, LPCWSTR face) {
   LOGFONTW font{};
   font.lfHeight = height;
   font.lfWidth = width;
@@ -96,7 +102,8 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
   font.lfClipPrecision = static_cast<BYTE>(clip_precision);
   font.lfQuality = static_cast<BYTE>(quality);
   font.lfPitchAndFamily = static_cast<BYTE>(pitch_and_family);
-  if (face) std::u16string_view(face).substr(0, LF_FACESIZE - 1).copy(font.lfFaceName, LF_FACESIZE - 1);
+  if (face)
+    std::u16string_view(face).substr(0, LF_FACESIZE - 1).copy(font.lfFaceName, LF_FACESIZE - 1);
   return CreateFontIndirectW(&font);
 }
 
@@ -164,7 +171,8 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size) {
   return TRUE;
 }
 
-BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int count, int max_extent, LPINT fit, LPINT extents, LPSIZE size) {
+BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int count, int max_extent, LPINT fit,
+                           LPINT extents, LPSIZE size) {
   GdiLock lock;
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr || size == nullptr || count < 0 || (text == nullptr && count > 0)) return FALSE;
@@ -196,7 +204,8 @@ BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int count) {
   return DrawRun(hdc, x, y, 0, nullptr, text, static_cast<size_t>(count), nullptr);
 }
 
-BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* dx) {
+BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+                 const INT* dx) {
   GdiLock lock;
   return DrawRun(hdc, x, y, options, rect, text, text ? count : 0, dx);
 }

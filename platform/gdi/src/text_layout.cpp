@@ -43,7 +43,8 @@ int Width(const std::vector<LaidChar>& chars) {
   return w;
 }
 
-void Measure(std::vector<LaidChar>& chars, const LayoutParams& p, const std::function<int(char32_t)>& advance) {
+void Measure(std::vector<LaidChar>& chars, const LayoutParams& p,
+             const std::function<int(char32_t)>& advance) {
   int x = 0;
   for (LaidChar& c : chars) {
     if (c.c == U'\t' && (p.format & DT_EXPANDTABS) && p.tab_width > 0) {
@@ -55,7 +56,9 @@ void Measure(std::vector<LaidChar>& chars, const LayoutParams& p, const std::fun
   }
 }
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 // Wraps one hard line greedily at spaces and around ideographs; a word wider than the
 // line is not split. Spaces at a break belong to neither line.
@@ -70,7 +73,8 @@ std::vector<std::vector<LaidChar>> Wrap(const std::vector<LaidChar>& line, int m
     while (end < line.size()) {
       const LaidChar& c = line[end];
       bool space = IsSpace(c.c);
-      if (end > start && !space && (IsBreakableIdeograph(c.c) || IsBreakableIdeograph(line[end - 1].c)))
+      if (end > start && !space &&
+          (IsBreakableIdeograph(c.c) || IsBreakableIdeograph(line[end - 1].c)))
         last_break = end;
       if (!space && width + c.advance > max_width && last_break != kNone) break;
       width += c.advance;
@@ -90,7 +94,8 @@ std::vector<std::vector<LaidChar>> Wrap(const std::vector<LaidChar>& line, int m
   return out;
 }
 
-void AddEllipsis(std::vector<LaidChar>& line, int max_width, const std::function<int(char32_t)>& advance) {
+void AddEllipsis(std::vector<LaidChar>& line, int max_width,
+                 const std::function<int(char32_t)>& advance) {
   if (Width(line) <= max_width) return;
   int dot = advance(U'.');
   while (!line.empty() && Width(line) + 3 * dot > max_width) line.pop_back();
@@ -104,7 +109,8 @@ std::u32string DecodeUtf16(const char16_t* text, size_t count) {
   out.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     char16_t u = text[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
       out.push_back(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
     } else if (u >= 0xD800 && u <= 0xDFFF) {
@@ -117,8 +123,9 @@ std::u32string DecodeUtf16(const char16_t* text, size_t count) {
 }
 
 bool IsBreakableIdeograph(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x3FFFF);
 }
 
 std::vector<TextLine> LayOutText(const std::u32string& text, const LayoutParams& params,

@@ -18,7 +18,8 @@ void ReportMissingFont(const std::string& error) {
 }
 
 // Fast path of BlendGlyph for 32-bit targets, the common case.
-void BlendGlyph32(BitmapObject& t, const GlyphImage& glyph, const RECT& r, int gx, int gy, uint32_t color) {
+void BlendGlyph32(BitmapObject& t, const GlyphImage& glyph, const RECT& r, int gx, int gy,
+                  uint32_t color) {
   for (int y = r.top; y < r.bottom; ++y) {
     const uint8_t* cov = glyph.coverage.data() + static_cast<size_t>(y - gy) * glyph.width;
     uint8_t* row = t.Row(y);
@@ -81,8 +82,9 @@ void DrawBar(const Canvas& canvas, int x0, int x1, int y, int thickness, uint32_
   FillTargetRect(canvas, {x0, y, x1, y + thickness}, BrushPaint::Solid(color), 0xF0);
 }
 
-void DrawGlyphs(const Canvas& canvas, FontInstance& font, const LOGFONTW& log, const std::vector<PlacedGlyph>& glyphs,
-                int left, int top, int width, uint32_t color) {
+void DrawGlyphs(const Canvas& canvas, FontInstance& font, const LOGFONTW& log,
+                const std::vector<PlacedGlyph>& glyphs, int left, int top, int width,
+                uint32_t color) {
   const FontMetrics& m = font.Metrics();
   int baseline = top + m.ascent;
   for (const PlacedGlyph& g : glyphs) {
@@ -90,9 +92,12 @@ void DrawGlyphs(const Canvas& canvas, FontInstance& font, const LOGFONTW& log, c
     if (image.width == 0) continue;
     BlendGlyph(canvas, image, left + g.x + image.left, baseline - image.top, color);
   }
-  if (log.lfUnderline) DrawBar(canvas, left, left + width, baseline + m.underline_offset, m.underline_thickness, color);
+  if (log.lfUnderline)
+    DrawBar(canvas, left, left + width, baseline + m.underline_offset, m.underline_thickness,
+            color);
   if (log.lfStrikeOut)
-    DrawBar(canvas, left, left + width, baseline - m.strikeout_offset, m.strikeout_thickness, color);
+    DrawBar(canvas, left, left + width, baseline - m.strikeout_offset, m.strikeout_thickness,
+            color);
 }
 
 }  // namespace gdi

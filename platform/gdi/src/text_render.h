@@ -25,8 +25,9 @@ struct PlacedGlyph {
 // Draws glyphs with the top of the font's cell at target row `top` and the run's origin at
 // target column `left`, in `color`, inside the canvas clip; then the underline and
 // strike-out of `font` over [left, left + width).
-void DrawGlyphs(const Canvas& canvas, FontInstance& font, const LOGFONTW& log, const std::vector<PlacedGlyph>& glyphs,
-                int left, int top, int width, uint32_t color);
+void DrawGlyphs(const Canvas& canvas, FontInstance& font, const LOGFONTW& log,
+                const std::vector<PlacedGlyph>& glyphs, int left, int top, int width,
+                uint32_t color);
 
 // A horizontal bar of `thickness` rows from `x0` to `x1` at target row `y`.
 void DrawBar(const Canvas& canvas, int x0, int x1, int y, int thickness, uint32_t color);

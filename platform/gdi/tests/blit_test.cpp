@@ -14,7 +14,8 @@ void Paint(MemoryCanvas& canvas, const Rows& rows) {
   canvas.Fill(kWhite);
   for (size_t y = 0; y < rows.size(); ++y)
     for (size_t x = 0; x < rows[y].size(); ++x)
-      if (rows[y][x] == '#') SetPixel(canvas.dc(), static_cast<int>(x), static_cast<int>(y), kBlack);
+      if (rows[y][x] == '#')
+        SetPixel(canvas.dc(), static_cast<int>(x), static_cast<int>(y), kBlack);
 }
 
 TEST(BitBlt, CopiesAnAreaToAnOffsetAndStopsAtTheEdge) {
@@ -61,21 +62,25 @@ TEST_P(RasterOps, CombinePatternSourceAndDestinationBitByBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RasterOps,
-    ::testing::Values(RopCase{"SRCCOPY", SRCCOPY, [](COLORREF, COLORREF s, COLORREF) { return s; }},
-                      RopCase{"SRCPAINT", SRCPAINT, [](COLORREF, COLORREF s, COLORREF d) { return s | d; }},
-                      RopCase{"SRCAND", SRCAND, [](COLORREF, COLORREF s, COLORREF d) { return s & d; }},
-                      RopCase{"SRCINVERT", SRCINVERT, [](COLORREF, COLORREF s, COLORREF d) { return s ^ d; }},
-                      RopCase{"SRCERASE", SRCERASE, [](COLORREF, COLORREF s, COLORREF d) { return s & ~d; }},
-                      RopCase{"NOTSRCCOPY", NOTSRCCOPY, [](COLORREF, COLORREF s, COLORREF) { return ~s; }},
-                      RopCase{"NOTSRCERASE", NOTSRCERASE, [](COLORREF, COLORREF s, COLORREF d) { return ~(s | d); }},
-                      RopCase{"MERGECOPY", MERGECOPY, [](COLORREF p, COLORREF s, COLORREF) { return p & s; }},
-                      RopCase{"MERGEPAINT", MERGEPAINT, [](COLORREF, COLORREF s, COLORREF d) { return ~s | d; }},
-                      RopCase{"PATCOPY", PATCOPY, [](COLORREF p, COLORREF, COLORREF) { return p; }},
-                      RopCase{"PATPAINT", PATPAINT, [](COLORREF p, COLORREF s, COLORREF d) { return p | ~s | d; }},
-                      RopCase{"PATINVERT", PATINVERT, [](COLORREF p, COLORREF, COLORREF d) { return p ^ d; }},
-                      RopCase{"DSTINVERT", DSTINVERT, [](COLORREF, COLORREF, COLORREF d) { return ~d; }},
-                      RopCase{"BLACKNESS", BLACKNESS, [](COLORREF, COLORREF, COLORREF) { return COLORREF{0}; }},
-                      RopCase{"WHITENESS", WHITENESS, [](COLORREF, COLORREF, COLORREF) { return COLORREF{0xFFFFFF}; }}),
+    ::testing::Values(
+        RopCase{"SRCCOPY", SRCCOPY, [](COLORREF, COLORREF s, COLORREF) { return s; }},
+        RopCase{"SRCPAINT", SRCPAINT, [](COLORREF, COLORREF s, COLORREF d) { return s | d; }},
+        RopCase{"SRCAND", SRCAND, [](COLORREF, COLORREF s, COLORREF d) { return s & d; }},
+        RopCase{"SRCINVERT", SRCINVERT, [](COLORREF, COLORREF s, COLORREF d) { return s ^ d; }},
+        RopCase{"SRCERASE", SRCERASE, [](COLORREF, COLORREF s, COLORREF d) { return s & ~d; }},
+        RopCase{"NOTSRCCOPY", NOTSRCCOPY, [](COLORREF, COLORREF s, COLORREF) { return ~s; }},
+        RopCase{"NOTSRCERASE", NOTSRCERASE,
+                [](COLORREF, COLORREF s, COLORREF d) { return ~(s | d); }},
+        RopCase{"MERGECOPY", MERGECOPY, [](COLORREF p, COLORREF s, COLORREF) { return p & s; }},
+        RopCase{"MERGEPAINT", MERGEPAINT, [](COLORREF, COLORREF s, COLORREF d) { return ~s | d; }},
+        RopCase{"PATCOPY", PATCOPY, [](COLORREF p, COLORREF, COLORREF) { return p; }},
+        RopCase{"PATPAINT", PATPAINT,
+                [](COLORREF p, COLORREF s, COLORREF d) { return p | ~s | d; }},
+        RopCase{"PATINVERT", PATINVERT, [](COLORREF p, COLORREF, COLORREF d) { return p ^ d; }},
+        RopCase{"DSTINVERT", DSTINVERT, [](COLORREF, COLORREF, COLORREF d) { return ~d; }},
+        RopCase{"BLACKNESS", BLACKNESS, [](COLORREF, COLORREF, COLORREF) { return COLORREF{0}; }},
+        RopCase{"WHITENESS", WHITENESS,
+                [](COLORREF, COLORREF, COLORREF) { return COLORREF{0xFFFFFF}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MonochromeBlit, BlackAndWhiteBecomeTheDestinationTextAndBackgroundColours) {
@@ -144,7 +149,8 @@ TEST_P(ShrinkModes, CombineThePixelsThatFallTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShrinkModes,
-                         ::testing::Values(ShrinkCase{BLACKONWHITE, {"#."}}, ShrinkCase{WHITEONBLACK, {".."}},
+                         ::testing::Values(ShrinkCase{BLACKONWHITE, {"#."}},
+                                           ShrinkCase{WHITEONBLACK, {".."}},
                                            ShrinkCase{COLORONCOLOR, {"#."}}));
 
 TEST(StretchBlt, ANegativeWidthMirrors) {
@@ -234,7 +240,8 @@ TEST(AlphaBlend, MixesPremultipliedSourceOverTheDestination) {
   EXPECT_EQ(GetPixel(dst.dc(), 0, 0), kRed);
   EXPECT_EQ(GetPixel(dst.dc(), 1, 0), kWhite);
   EXPECT_EQ(GetPixel(dst.dc(), 2, 0), RGB(127, 127, 255));
-  EXPECT_FALSE(AlphaBlend(dst.dc(), 0, 0, 3, 1, src, 1, 0, 3, 1, blend)) << "source beyond its bitmap";
+  EXPECT_FALSE(AlphaBlend(dst.dc(), 0, 0, 3, 1, src, 1, 0, 3, 1, blend))
+      << "source beyond its bitmap";
   SelectObject(src, old);
   DeleteDC(src);
   DeleteObject(dib);

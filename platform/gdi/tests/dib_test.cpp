@@ -19,7 +19,8 @@ struct InfoWithColors {
 
 InfoWithColors Header(int width, int height, int bpp) {
   InfoWithColors info{};
-  info.header = {sizeof(BITMAPINFOHEADER), width, height, 1, static_cast<WORD>(bpp), BI_RGB, 0, 0, 0, 0, 0};
+  info.header = {
+      sizeof(BITMAPINFOHEADER), width, height, 1, static_cast<WORD>(bpp), BI_RGB, 0, 0, 0, 0, 0};
   return info;
 }
 
@@ -89,14 +90,16 @@ TEST_P(SetDIBitsRowOrder, StoredRowsLandOnTheRightPictureRows) {
   bits[0] = 0xFF;       // first stored row, pixel 0: blue
   bits[12 + 8] = 0xFF;  // second stored row, pixel 2: red
   MemoryCanvas canvas(3, 2);
-  ASSERT_EQ(SetDIBits(canvas.dc(), canvas.bitmap(), 0, 2, bits.data(), info.get(), DIB_RGB_COLORS), 2);
+  ASSERT_EQ(SetDIBits(canvas.dc(), canvas.bitmap(), 0, 2, bits.data(), info.get(), DIB_RGB_COLORS),
+            2);
   bool bottom_up = GetParam().height_sign > 0;
   EXPECT_EQ(GetPixel(canvas.dc(), 0, bottom_up ? 1 : 0), kBlue);
   EXPECT_EQ(GetPixel(canvas.dc(), 2, bottom_up ? 0 : 1), kRed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SetDIBitsRowOrder,
-                         ::testing::Values(RowOrderCase{"BottomUp", 1}, RowOrderCase{"TopDown", -1}),
+                         ::testing::Values(RowOrderCase{"BottomUp", 1},
+                                           RowOrderCase{"TopDown", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SetDIBits, UsesTheColourTableOfAnIndexedDib) {
@@ -150,7 +153,9 @@ TEST(StretchDIBits, BottomUpSourceRectangleCountsFromTheBottom) {
   uint32_t px[4] = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF};
   MemoryCanvas canvas(4, 2);
   // Source (0, 0) 2 x 1 is the bottom row; stretched to 4 x 2.
-  ASSERT_EQ(StretchDIBits(canvas.dc(), 0, 0, 4, 2, 0, 0, 2, 1, px, info.get(), DIB_RGB_COLORS, SRCCOPY), 2);
+  ASSERT_EQ(
+      StretchDIBits(canvas.dc(), 0, 0, 4, 2, 0, 0, 2, 1, px, info.get(), DIB_RGB_COLORS, SRCCOPY),
+      2);
   EXPECT_EQ(canvas.Map(kRed, 4, 2), (std::vector<std::string>{"####", "####"}));
 }
 

@@ -17,7 +17,8 @@ TEST(FillRect, FillsTheHalfOpenRectangleAndAcceptsASystemColourIndex) {
   EXPECT_EQ(FillRect(canvas.dc(), &r, red), 1);
   EXPECT_EQ(canvas.Map(kRed, 4, 3), (Rows{".##.", ".##.", "...."}));
   RECT all{0, 0, 4, 3};
-  EXPECT_EQ(FillRect(canvas.dc(), &all, reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(5 + 1))), 1);  // COLOR_WINDOW
+  EXPECT_EQ(FillRect(canvas.dc(), &all, reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(5 + 1))),
+            1);  // COLOR_WINDOW
   EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kWhite);
   DeleteObject(red);
 }
@@ -174,7 +175,8 @@ TEST(StockObjects, CannotBeDeletedAndDescribeThemselves) {
   ASSERT_EQ(GetObjectW(white, sizeof lb, &lb), static_cast<int>(sizeof lb));
   EXPECT_EQ(lb.lbColor, kWhite);
   LOGFONTW lf{};
-  ASSERT_EQ(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf), static_cast<int>(sizeof lf));
+  ASSERT_EQ(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf),
+            static_cast<int>(sizeof lf));
   EXPECT_LT(lf.lfHeight, 0);
   EXPECT_EQ(GetStockObject(99), nullptr);
 }

@@ -9,12 +9,15 @@ namespace {
 
 using gdi::Region;
 
-std::vector<RECT> Rects(const Region& r) { return r.Rects(); }
+std::vector<RECT> Rects(const Region& r) {
+  return r.Rects();
+}
 
 bool Same(const std::vector<RECT>& a, const std::vector<RECT>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].left != b[i].left || a[i].top != b[i].top || a[i].right != b[i].right || a[i].bottom != b[i].bottom)
+    if (a[i].left != b[i].left || a[i].top != b[i].top || a[i].right != b[i].right ||
+        a[i].bottom != b[i].bottom)
       return false;
   }
   return true;
@@ -57,7 +60,8 @@ TEST(Region, TouchingPiecesMergeSoEqualAreasCompareEqual) {
 TEST(Region, EmptyRectanglesMakeEmptyRegions) {
   EXPECT_TRUE(Region(RECT{3, 3, 3, 9}).Empty());
   EXPECT_EQ(Region().Complexity(), NULLREGION);
-  Region hole = Region::Combine(Region(RECT{0, 0, 2, 2}), Region(RECT{0, 0, 2, 2}), Region::Op::Diff);
+  Region hole =
+      Region::Combine(Region(RECT{0, 0, 2, 2}), Region(RECT{0, 0, 2, 2}), Region::Op::Diff);
   EXPECT_TRUE(hole.Empty());
 }
 

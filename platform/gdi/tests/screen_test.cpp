@@ -13,7 +13,8 @@ using namespace gdi_test;
 namespace {
 
 // Reads a PNG back as RGB bytes; false when it is no PNG.
-bool ReadPng(const std::filesystem::path& path, int* width, int* height, std::vector<uint8_t>* rgb) {
+bool ReadPng(const std::filesystem::path& path, int* width, int* height,
+             std::vector<uint8_t>* rgb) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
@@ -148,10 +149,12 @@ TEST_F(Screen, CapturingTheScreenIntoABitmapAndBack) {
 }
 
 TEST_F(Screen, SysColorSourceDecidesTheDisabledLook) {
-  gdi::SetSysColorSource([](int index) -> COLORREF { return index == 16 ? RGB(1, 2, 3) : RGB(4, 5, 6); });
+  gdi::SetSysColorSource(
+      [](int index) -> COLORREF { return index == 16 ? RGB(1, 2, 3) : RGB(4, 5, 6); });
   MemoryCanvas canvas(60, 30);
   canvas.Fill(kBlack);
-  DrawStateW(canvas.dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"W"), 1, 0, 0, 0, 0, DST_TEXT | DSS_DISABLED);
+  DrawStateW(canvas.dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"W"), 1, 0, 0, 0, 0,
+             DST_TEXT | DSS_DISABLED);
   gdi::SetSysColorSource(nullptr);
   bool found = false;
   for (int y = 0; y < 30 && !found; ++y)

@@ -5,12 +5,14 @@
 
 namespace {
 
-using gdi::LayOutText;
 using gdi::LayoutParams;
+using gdi::LayOutText;
 using gdi::TextLine;
 
 // Every character is 10 pixels wide, controls 0.
-int Advance(char32_t c) { return c < 0x20 ? 0 : 10; }
+int Advance(char32_t c) {
+  return c < 0x20 ? 0 : 10;
+}
 
 std::vector<std::u32string> Texts(const std::vector<TextLine>& lines) {
   std::vector<std::u32string> out;
@@ -44,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"SingleLineKeepsBreaks", U"ab\ncd", DT_SINGLELINE, 1000, {U"ab\ncd"}},
         LayoutCase{"WrapAtSpaces", U"aaa bbb ccc", DT_WORDBREAK, 75, {U"aaa bbb", U"ccc"}},
         LayoutCase{"LongWordIsNotSplit", U"abcdefgh ij", DT_WORDBREAK, 30, {U"abcdefgh", U"ij"}},
-        LayoutCase{"IdeographsBreakAnywhere", U"一二三四五", DT_WORDBREAK, 20, {U"一二", U"三四", U"五"}},
+        LayoutCase{
+            "IdeographsBreakAnywhere", U"一二三四五", DT_WORDBREAK, 20, {U"一二", U"三四", U"五"}},
         LayoutCase{"WrapAndHardBreaks", U"aa bb\ncc", DT_WORDBREAK, 30, {U"aa", U"bb", U"cc"}},
         LayoutCase{"PrefixesRemoved", U"&Open && &Save&", 0, 1000, {U"Open & Save"}},
         LayoutCase{"NoPrefixKeepsAmpersands", U"A&B", DT_NOPREFIX, 1000, {U"A&B"}},
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, MarksTheMnemonicAndMeasuresLines) {
-  std::vector<TextLine> lines = LayOutText(U"&File", LayoutParams{DT_SINGLELINE, 100, 80, 0}, Advance);
+  std::vector<TextLine> lines =
+      LayOutText(U"&File", LayoutParams{DT_SINGLELINE, 100, 80, 0}, Advance);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].width, 40);
   EXPECT_TRUE(lines[0].chars[0].mnemonic);
@@ -60,7 +64,8 @@ TEST(Layout, MarksTheMnemonicAndMeasuresLines) {
 }
 
 TEST(Layout, TabsExpandToTheNextStop) {
-  std::vector<TextLine> lines = LayOutText(U"a\tb", LayoutParams{DT_EXPANDTABS, 1000, 80, 0}, Advance);
+  std::vector<TextLine> lines =
+      LayOutText(U"a\tb", LayoutParams{DT_EXPANDTABS, 1000, 80, 0}, Advance);
   EXPECT_EQ(lines[0].width, 90);
 }
 

@@ -12,8 +12,8 @@ namespace {
 class Text : public ::testing::Test {
  protected:
   void SetUp() override {
-    font_ = CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, 0, u"宋体");
+    font_ = CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, u"宋体");
     ASSERT_NE(font_, nullptr);
   }
   void TearDown() override { DeleteObject(font_); }
@@ -36,7 +36,8 @@ TEST_F(Text, MetricsFollowTheRequestedHeight) {
   EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
   EXPECT_GE(tm.tmHeight, 16) << "an em of 16 pixels fits in the cell";
   EXPECT_EQ(tm.tmInternalLeading, tm.tmHeight - 16);
-  HFONT cell = CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"MS Sans Serif");
+  HFONT cell =
+      CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"MS Sans Serif");
   SelectObject(canvas.dc(), cell);
   ASSERT_TRUE(GetTextMetricsW(canvas.dc(), &tm));
   EXPECT_NEAR(tm.tmHeight, 20, 1) << "a positive height is the whole cell";
@@ -49,7 +50,8 @@ TEST_F(Text, CjkStringInkStaysInsideItsMeasuredExtent) {
   MemoryCanvas canvas(200, 40);
   Prepare(canvas);
   SIZE size{};
-  ASSERT_TRUE(GetTextExtentPoint32W(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &size));
+  ASSERT_TRUE(
+      GetTextExtentPoint32W(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &size));
   EXPECT_GT(size.cx, 6 * 10);
   ASSERT_TRUE(TextOutW(canvas.dc(), 10, 5, text.c_str(), static_cast<int>(text.size())));
   RECT ink = canvas.InkBox(kWhite, 200, 40);
@@ -76,7 +78,8 @@ TEST_F(Text, MeasuringAgreesWithDrawingPieceByPiece) {
   TextOutW(pieces.dc(), 0, 0, a.c_str(), static_cast<int>(a.size()));
   TextOutW(pieces.dc(), first.cx, 0, b.c_str(), static_cast<int>(b.size()));
   for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 100; ++x) ASSERT_EQ(GetPixel(whole.dc(), x, y), GetPixel(pieces.dc(), x, y)) << x << "," << y;
+    for (int x = 0; x < 100; ++x)
+      ASSERT_EQ(GetPixel(whole.dc(), x, y), GetPixel(pieces.dc(), x, y)) << x << "," << y;
   SIZE total{}, second{};
   GetTextExtentPoint32W(pieces.dc(), ab.c_str(), static_cast<int>(ab.size()), &total);
   GetTextExtentPoint32W(pieces.dc(), b.c_str(), static_cast<int>(b.size()), &second);
@@ -108,13 +111,15 @@ TEST_F(Text, AlignmentTable) {
   const std::u16string text = u"AB";
   struct Case {
     UINT format;
-    int expected_left;  // of the cell, with w the text width: 0 left, 100 - w right, (100 - w) / 2 centre
+    int expected_left;  // of the cell, with w the text width: 0 left, 100 - w right, (100 - w) / 2
+                        // centre
   };
   MemoryCanvas probe(10, 10);
   Prepare(probe);
   SIZE size{};
   GetTextExtentPoint32W(probe.dc(), text.c_str(), 2, &size);
-  for (const Case& c : {Case{DT_LEFT, 0}, Case{DT_RIGHT, 100 - size.cx}, Case{DT_CENTER, (100 - size.cx) / 2}}) {
+  for (const Case& c :
+       {Case{DT_LEFT, 0}, Case{DT_RIGHT, 100 - size.cx}, Case{DT_CENTER, (100 - size.cx) / 2}}) {
     MemoryCanvas canvas(100, 30);
     Prepare(canvas);
     RECT r{0, 0, 100, 30};
@@ -187,8 +192,8 @@ TEST_F(Text, DisabledStateDrawsTheEmbossedPair) {
   MemoryCanvas canvas(80, 30);
   canvas.Fill(kBlack);
   SelectObject(canvas.dc(), font_);
-  ASSERT_TRUE(DrawStateW(canvas.dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"&On"), 0, 2, 2, 0, 0,
-                         DST_PREFIXTEXT | DSS_DISABLED));
+  ASSERT_TRUE(DrawStateW(canvas.dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"&On"), 0, 2, 2,
+                         0, 0, DST_PREFIXTEXT | DSS_DISABLED));
   bool highlight = false, shadow = false;
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 80; ++x) {
@@ -206,8 +211,8 @@ TEST_F(Text, DrawStateTextUsesTheTextColourAtItsPosition) {
   MemoryCanvas canvas(80, 40);
   Prepare(canvas);
   SetTextColor(canvas.dc(), kBlue);
-  ASSERT_TRUE(DrawStateW(canvas.dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"Xy"), 2, 19, 4, 0, 0,
-                         DST_PREFIXTEXT));
+  ASSERT_TRUE(DrawStateW(canvas.dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"Xy"), 2, 19, 4,
+                         0, 0, DST_PREFIXTEXT));
   RECT ink = canvas.InkBox(kWhite, 80, 40);
   EXPECT_GE(ink.left, 19);
   EXPECT_GE(ink.top, 4);
@@ -215,7 +220,8 @@ TEST_F(Text, DrawStateTextUsesTheTextColourAtItsPosition) {
 }
 
 TEST_F(Text, BoldIsWiderAndUnderlineDrawsALine) {
-  HFONT bold = CreateFontW(-16, 0, 0, 0, FW_HEAVY, 0, 1, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0, u"宋体");
+  HFONT bold = CreateFontW(-16, 0, 0, 0, FW_HEAVY, 0, 1, 0, DEFAULT_CHARSET, 0, 0,
+                           ANTIALIASED_QUALITY, 0, u"宋体");
   MemoryCanvas canvas(100, 30);
   Prepare(canvas);
   SIZE normal{}, heavy{};

@@ -12,9 +12,13 @@ std::atomic<uint64_t>& Now() {
 
 }  // namespace
 
-uint64_t VirtualMilliseconds() { return Now().load(); }
+uint64_t VirtualMilliseconds() {
+  return Now().load();
+}
 
-void AdvanceClock(uint64_t milliseconds) { Now().fetch_add(milliseconds); }
+void AdvanceClock(uint64_t milliseconds) {
+  Now().fetch_add(milliseconds);
+}
 
 void AdvanceClockTo(uint64_t milliseconds) {
   auto& now = Now();

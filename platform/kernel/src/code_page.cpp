@@ -41,7 +41,9 @@ class Converter {
   iconv_t cd_;
 };
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
 
 }  // namespace
 
@@ -59,28 +61,50 @@ UINT ResolveCodePage(UINT codePage) {
 
 const char* IconvName(UINT codePage) {
   switch (codePage) {
-    case CP_UTF8: return "UTF-8";
-    case 936: return "CP936";
-    case 54936: return "GB18030";
-    case 932: return "CP932";
-    case 949: return "CP949";
-    case 950: return "BIG5";
-    case 437: return "CP437";
-    case 850: return "CP850";
-    case 866: return "CP866";
-    case 874: return "CP874";
-    case 1250: return "CP1250";
-    case 1251: return "CP1251";
-    case 1252: return "CP1252";
-    case 1253: return "CP1253";
-    case 1254: return "CP1254";
-    case 1255: return "CP1255";
-    case 1256: return "CP1256";
-    case 1257: return "CP1257";
-    case 1258: return "CP1258";
-    case 20127: return "ASCII";
-    case 28591: return "ISO-8859-1";
-    default: return nullptr;
+    case CP_UTF8:
+      return "UTF-8";
+    case 936:
+      return "CP936";
+    case 54936:
+      return "GB18030";
+    case 932:
+      return "CP932";
+    case 949:
+      return "CP949";
+    case 950:
+      return "BIG5";
+    case 437:
+      return "CP437";
+    case 850:
+      return "CP850";
+    case 866:
+      return "CP866";
+    case 874:
+      return "CP874";
+    case 1250:
+      return "CP1250";
+    case 1251:
+      return "CP1251";
+    case 1252:
+      return "CP1252";
+    case 1253:
+      return "CP1253";
+    case 1254:
+      return "CP1254";
+    case 1255:
+      return "CP1255";
+    case 1256:
+      return "CP1256";
+    case 1257:
+      return "CP1257";
+    case 1258:
+      return "CP1258";
+    case 20127:
+      return "ASCII";
+    case 28591:
+      return "ISO-8859-1";
+    default:
+      return nullptr;
   }
 }
 
@@ -105,7 +129,8 @@ std::optional<Decoded> Decode(UINT codePage, std::string_view bytes) {
   return decoded;
 }
 
-std::optional<Encoded> Encode(UINT codePage, std::u16string_view text, std::string_view defaultChar) {
+std::optional<Encoded> Encode(UINT codePage, std::u16string_view text,
+                              std::string_view defaultChar) {
   const char* name = IconvName(codePage);
   if (name == nullptr) return std::nullopt;
   Converter converter(name, "UTF-16LE");
@@ -119,7 +144,8 @@ std::optional<Encoded> Encode(UINT codePage, std::u16string_view text, std::stri
     encoded.bytes += codePage == CP_UTF8 ? kUtf8Replacement : defaultChar;
     // Skip the character that cannot be written: a pair of surrogates counts as one.
     const auto* unit = reinterpret_cast<const char16_t*>(in);
-    const size_t skip = (IsHighSurrogate(unit[0]) && inLeft >= 4 && unit[1] >= 0xDC00 && unit[1] <= 0xDFFF) ? 4 : 2;
+    const size_t skip =
+        (IsHighSurrogate(unit[0]) && inLeft >= 4 && unit[1] >= 0xDC00 && unit[1] <= 0xDFFF) ? 4 : 2;
     in += std::min(skip, inLeft);
     inLeft -= std::min(skip, inLeft);
   }

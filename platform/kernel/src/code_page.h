@@ -26,7 +26,8 @@ struct Encoded {
   bool usedDefault = false;
 };
 // Characters the code page cannot hold become `defaultChar` (UTF-8: the bytes of U+FFFD).
-std::optional<Encoded> Encode(UINT codePage, std::u16string_view text, std::string_view defaultChar);
+std::optional<Encoded> Encode(UINT codePage, std::u16string_view text,
+                              std::string_view defaultChar);
 
 // The ANSI code page's forms of names and texts, for the narrow calls.
 std::u16string WideFromAnsi(std::string_view text);

@@ -126,13 +126,17 @@ intptr_t _findfirst(const char* filespec, struct _finddata_t* fileinfo) {
   return FindFirst(WideFromAnsi(filespec ? filespec : ""), fileinfo);
 }
 
-int _findnext(intptr_t handle, struct _finddata_t* fileinfo) { return FindNext(handle, fileinfo); }
+int _findnext(intptr_t handle, struct _finddata_t* fileinfo) {
+  return FindNext(handle, fileinfo);
+}
 
 intptr_t _wfindfirst(const WCHAR* filespec, struct _wfinddata_t* fileinfo) {
   return FindFirst(filespec ? std::u16string(filespec) : std::u16string(), fileinfo);
 }
 
-int _wfindnext(intptr_t handle, struct _wfinddata_t* fileinfo) { return FindNext(handle, fileinfo); }
+int _wfindnext(intptr_t handle, struct _wfinddata_t* fileinfo) {
+  return FindNext(handle, fileinfo);
+}
 
 int _findclose(intptr_t handle) {
   if (!LookupHandleAs<DirectorySearch>(reinterpret_cast<HANDLE>(handle))) {
@@ -156,7 +160,9 @@ int _waccess(const WCHAR* path, int mode) {
   return 0;
 }
 
-int _access(const char* path, int mode) { return _waccess(WideFromAnsi(path ? path : "").c_str(), mode); }
+int _access(const char* path, int mode) {
+  return _waccess(WideFromAnsi(path ? path : "").c_str(), mode);
+}
 
 int _wmkdir(const WCHAR* dirname) {
   if (CreateDirectoryW(dirname, nullptr)) return 0;
@@ -164,7 +170,9 @@ int _wmkdir(const WCHAR* dirname) {
   return -1;
 }
 
-int _mkdir(const char* dirname) { return _wmkdir(WideFromAnsi(dirname ? dirname : "").c_str()); }
+int _mkdir(const char* dirname) {
+  return _wmkdir(WideFromAnsi(dirname ? dirname : "").c_str());
+}
 
 int _rmdir(const char* dirname) {
   if (RemoveDirectoryW(WideFromAnsi(dirname ? dirname : "").c_str())) return 0;
@@ -178,7 +186,8 @@ FILE* _wfopen(const WCHAR* filename, const WCHAR* mode) {
     return nullptr;
   }
   const std::u16string_view wideMode(mode, WideLength(mode));
-  return OpenMapped(std::u16string_view(filename, WideLength(filename)), std::string(wideMode.begin(), wideMode.end()));
+  return OpenMapped(std::u16string_view(filename, WideLength(filename)),
+                    std::string(wideMode.begin(), wideMode.end()));
 }
 
 // Takes the place of the C library's fopen in every program that links the kernel.

@@ -10,7 +10,9 @@ thread_local unsigned int holdRand = 1;
 
 extern "C" {
 
-void srand(unsigned int seed) noexcept { holdRand = seed; }
+void srand(unsigned int seed) noexcept {
+  holdRand = seed;
+}
 
 int rand(void) noexcept {
   holdRand = holdRand * 214013u + 2531011u;

@@ -29,7 +29,8 @@ void SetEnd(const char16_t* text, const std::string& ascii, const char* stop, ch
 long wcstol(const char16_t* text, char16_t** end, int base) {
   const std::string ascii = AsciiPrefix(text);
   char* stop = nullptr;
-  const long long value = std::strtoll(ascii.c_str(), &stop, base);  // beyond its range: a limit, far past ours
+  const long long value =
+      std::strtoll(ascii.c_str(), &stop, base);  // beyond its range: a limit, far past ours
   SetEnd(text, ascii, stop, end);
   if (value < kLongMin || value > kLongMax) {
     errno = ERANGE;
@@ -66,8 +67,14 @@ double wcstod(const char16_t* text, char16_t** end) {
   return value;
 }
 
-int _wtoi(const char16_t* text) { return static_cast<int>(_wtol(text)); }
+int _wtoi(const char16_t* text) {
+  return static_cast<int>(_wtol(text));
+}
 
-long _wtol(const char16_t* text) { return text == nullptr ? 0 : wcstol(text, nullptr, 10); }
+long _wtol(const char16_t* text) {
+  return text == nullptr ? 0 : wcstol(text, nullptr, 10);
+}
 
-double _wtof(const char16_t* text) { return text == nullptr ? 0.0 : wcstod(text, nullptr); }
+double _wtof(const char16_t* text) {
+  return text == nullptr ? 0.0 : wcstod(text, nullptr);
+}

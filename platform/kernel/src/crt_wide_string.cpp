@@ -8,8 +8,12 @@
 
 namespace {
 
-char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-char16_t UpperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
+char16_t LowerAscii(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
+char16_t UpperAscii(char16_t c) {
+  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
 
 bool Contains(const char16_t* set, char16_t c) {
   for (; *set != 0; ++set) {
@@ -110,7 +114,9 @@ char16_t* wcsdup(const char16_t* text) {
   return copy;
 }
 
-char16_t* _wcsdup(const char16_t* text) { return wcsdup(text); }
+char16_t* _wcsdup(const char16_t* text) {
+  return wcsdup(text);
+}
 
 errno_t wcscpy_s(char16_t* dest, rsize_t size, const char16_t* src) {
   if (dest == nullptr || size == 0) return Failed(EINVAL);
@@ -124,11 +130,17 @@ errno_t wcsncpy_s(char16_t* dest, rsize_t size, const char16_t* src, rsize_t cou
   return Append(dest, size, src, count);
 }
 
-errno_t wcscat_s(char16_t* dest, rsize_t size, const char16_t* src) { return Append(dest, size, src, size); }
+errno_t wcscat_s(char16_t* dest, rsize_t size, const char16_t* src) {
+  return Append(dest, size, src, size);
+}
 
-errno_t wcsncat_s(char16_t* dest, rsize_t size, const char16_t* src, rsize_t count) { return Append(dest, size, src, count); }
+errno_t wcsncat_s(char16_t* dest, rsize_t size, const char16_t* src, rsize_t count) {
+  return Append(dest, size, src, count);
+}
 
-int wcscmp(const char16_t* a, const char16_t* b) { return wcsncmp(a, b, _TRUNCATE); }
+int wcscmp(const char16_t* a, const char16_t* b) {
+  return wcsncmp(a, b, _TRUNCATE);
+}
 
 int wcsncmp(const char16_t* a, const char16_t* b, size_t count) {
   for (size_t i = 0; i < count; ++i) {
@@ -138,7 +150,9 @@ int wcsncmp(const char16_t* a, const char16_t* b, size_t count) {
   return 0;
 }
 
-int _wcsicmp(const char16_t* a, const char16_t* b) { return _wcsnicmp(a, b, _TRUNCATE); }
+int _wcsicmp(const char16_t* a, const char16_t* b) {
+  return _wcsnicmp(a, b, _TRUNCATE);
+}
 
 int _wcsnicmp(const char16_t* a, const char16_t* b, size_t count) {
   if (a == nullptr || b == nullptr) {
@@ -159,7 +173,9 @@ const char16_t* wcschr(const char16_t* text, char16_t c) {
     if (*text == 0) return nullptr;
   }
 }
-char16_t* wcschr(char16_t* text, char16_t c) { return const_cast<char16_t*>(wcschr(static_cast<const char16_t*>(text), c)); }
+char16_t* wcschr(char16_t* text, char16_t c) {
+  return const_cast<char16_t*>(wcschr(static_cast<const char16_t*>(text), c));
+}
 
 const char16_t* wcsrchr(const char16_t* text, char16_t c) {
   const char16_t* found = nullptr;
@@ -168,7 +184,9 @@ const char16_t* wcsrchr(const char16_t* text, char16_t c) {
     if (*text == 0) return found;
   }
 }
-char16_t* wcsrchr(char16_t* text, char16_t c) { return const_cast<char16_t*>(wcsrchr(static_cast<const char16_t*>(text), c)); }
+char16_t* wcsrchr(char16_t* text, char16_t c) {
+  return const_cast<char16_t*>(wcsrchr(static_cast<const char16_t*>(text), c));
+}
 
 const char16_t* wcsstr(const char16_t* text, const char16_t* part) {
   const size_t length = wcslen(part);
@@ -177,7 +195,9 @@ const char16_t* wcsstr(const char16_t* text, const char16_t* part) {
   }
   return nullptr;
 }
-char16_t* wcsstr(char16_t* text, const char16_t* part) { return const_cast<char16_t*>(wcsstr(static_cast<const char16_t*>(text), part)); }
+char16_t* wcsstr(char16_t* text, const char16_t* part) {
+  return const_cast<char16_t*>(wcsstr(static_cast<const char16_t*>(text), part));
+}
 
 const char16_t* wcspbrk(const char16_t* text, const char16_t* set) {
   for (; *text != 0; ++text) {
@@ -185,7 +205,9 @@ const char16_t* wcspbrk(const char16_t* text, const char16_t* set) {
   }
   return nullptr;
 }
-char16_t* wcspbrk(char16_t* text, const char16_t* set) { return const_cast<char16_t*>(wcspbrk(static_cast<const char16_t*>(text), set)); }
+char16_t* wcspbrk(char16_t* text, const char16_t* set) {
+  return const_cast<char16_t*>(wcspbrk(static_cast<const char16_t*>(text), set));
+}
 
 size_t wcsspn(const char16_t* text, const char16_t* set) {
   size_t n = 0;
@@ -226,5 +248,9 @@ char16_t* _wcsupr(char16_t* text) {
   return text;
 }
 
-errno_t _wcslwr_s(char16_t* text, size_t size) { return ConvertChecked<LowerAscii>(text, size); }
-errno_t _wcsupr_s(char16_t* text, size_t size) { return ConvertChecked<UpperAscii>(text, size); }
+errno_t _wcslwr_s(char16_t* text, size_t size) {
+  return ConvertChecked<LowerAscii>(text, size);
+}
+errno_t _wcsupr_s(char16_t* text, size_t size) {
+  return ConvertChecked<UpperAscii>(text, size);
+}

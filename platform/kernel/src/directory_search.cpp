@@ -13,7 +13,9 @@
 namespace kernel {
 namespace {
 
-bool HasWildcards(std::u16string_view name) { return name.find_first_of(u"*?") != std::u16string_view::npos; }
+bool HasWildcards(std::u16string_view name) {
+  return name.find_first_of(u"*?") != std::u16string_view::npos;
+}
 
 bool Match(std::u16string_view pattern, std::u16string_view name) {
   std::size_t p = 0, n = 0, starP = std::u16string_view::npos, starN = 0;
@@ -61,12 +63,14 @@ std::shared_ptr<DirectorySearch> DirectorySearch::Start(LPCWSTR pattern) {
   folderPath.names.pop_back();
   const auto folder = HostPathOf(folderPath);
   struct stat info {};
-  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return Fail(ERROR_PATH_NOT_FOUND, nullptr);
+  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return Fail(ERROR_PATH_NOT_FOUND, nullptr);
 
   auto search = std::shared_ptr<DirectorySearch>(new DirectorySearch);
   if (!HasWildcards(last)) {
     const auto host = ResolveName(folder, last);
-    if (auto entry = Describe(host, Utf16FromUtf8(host.filename().string()))) search->entries_.push_back(*entry);
+    if (auto entry = Describe(host, Utf16FromUtf8(host.filename().string())))
+      search->entries_.push_back(*entry);
   } else {
     if (!folderPath.IsRoot()) {
       for (const char16_t* dots : {u".", u".."}) {
@@ -76,18 +80,22 @@ std::shared_ptr<DirectorySearch> DirectorySearch::Start(LPCWSTR pattern) {
     }
     std::vector<FoundEntry> named;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
       std::u16string name = Utf16FromUtf8(it->path().filename().string());
       if (!MatchesWildcard(last, name)) continue;
       if (auto entry = Describe(it->path(), std::move(name))) named.push_back(std::move(*entry));
     }
-    std::sort(named.begin(), named.end(), [](const FoundEntry& a, const FoundEntry& b) { return LessNoCase(a.name, b.name); });
+    std::sort(named.begin(), named.end(),
+              [](const FoundEntry& a, const FoundEntry& b) { return LessNoCase(a.name, b.name); });
     search->entries_.insert(search->entries_.end(), named.begin(), named.end());
   }
   if (search->entries_.empty()) return Fail(ERROR_FILE_NOT_FOUND, nullptr);
   return search;
 }
 
-const FoundEntry* DirectorySearch::Next() { return next_ < entries_.size() ? &entries_[next_++] : nullptr; }
+const FoundEntry* DirectorySearch::Next() {
+  return next_ < entries_.size() ? &entries_[next_++] : nullptr;
+}
 
 }  // namespace kernel

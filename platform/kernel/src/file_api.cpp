@@ -37,8 +37,9 @@ int OpenHostFile(const std::filesystem::path& host, DWORD access, bool create, b
 
 extern "C" {
 
-HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, LPSECURITY_ATTRIBUTES,
-                          DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes, HANDLE) {
+HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                          LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition,
+                          DWORD dwFlagsAndAttributes, HANDLE) {
   const auto path = MapArgument(lpFileName);
   if (!path) return INVALID_HANDLE_VALUE;
   if (dwCreationDisposition < CREATE_NEW || dwCreationDisposition > TRUNCATE_EXISTING ||
@@ -50,14 +51,18 @@ HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwSha
   struct stat info {};
   const bool exists = stat(path->host.c_str(), &info) == 0;
   const bool directory = exists && S_ISDIR(info.st_mode);
-  if (directory && (!(dwFlagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS) || dwCreationDisposition != OPEN_EXISTING)) {
+  if (directory && (!(dwFlagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS) ||
+                    dwCreationDisposition != OPEN_EXISTING)) {
     return Fail(ERROR_ACCESS_DENIED, INVALID_HANDLE_VALUE);
   }
-  if (exists && dwCreationDisposition == CREATE_NEW) return Fail(ERROR_FILE_EXISTS, INVALID_HANDLE_VALUE);
-  if (!exists && (dwCreationDisposition == OPEN_EXISTING || dwCreationDisposition == TRUNCATE_EXISTING)) {
+  if (exists && dwCreationDisposition == CREATE_NEW)
+    return Fail(ERROR_FILE_EXISTS, INVALID_HANDLE_VALUE);
+  if (!exists &&
+      (dwCreationDisposition == OPEN_EXISTING || dwCreationDisposition == TRUNCATE_EXISTING)) {
     return Fail(ERROR_FILE_NOT_FOUND, INVALID_HANDLE_VALUE);
   }
-  const bool truncate = exists && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == TRUNCATE_EXISTING);
+  const bool truncate = exists && (dwCreationDisposition == CREATE_ALWAYS ||
+                                   dwCreationDisposition == TRUNCATE_EXISTING);
   if (exists && !directory && IsReadOnly(info) && ((dwDesiredAccess & kWriteRights) || truncate)) {
     return Fail(ERROR_ACCESS_DENIED, INVALID_HANDLE_VALUE);
   }
@@ -70,12 +75,14 @@ HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwSha
     if (!exists) unlink(path->host.c_str());
     return INVALID_HANDLE_VALUE;
   }
-  if (truncate && ftruncate(file->fd(), 0) != 0) return Fail(ErrorFromErrno(errno), INVALID_HANDLE_VALUE);
+  if (truncate && ftruncate(file->fd(), 0) != 0)
+    return Fail(ErrorFromErrno(errno), INVALID_HANDLE_VALUE);
   if (!exists || dwCreationDisposition == CREATE_ALWAYS) {
     StoreAttributes(path->host, (dwFlagsAndAttributes & 0xFFFF) | FILE_ATTRIBUTE_ARCHIVE);
   }
   const HANDLE handle = AddHandle(std::move(file));
-  const bool reopened = exists && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
+  const bool reopened =
+      exists && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
   SetLastError(reopened ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   return handle;
 }
@@ -85,12 +92,12 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
                           DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
   if (lpFileName == nullptr) return Fail(ERROR_PATH_NOT_FOUND, INVALID_HANDLE_VALUE);
   const std::u16string name = WideFromAnsi(lpFileName);
-  return CreateFileW(name.c_str(), dwDesiredAccess, dwShareMode, lpSecurityAttributes, dwCreationDisposition,
-                     dwFlagsAndAttributes, hTemplateFile);
+  return CreateFileW(name.c_str(), dwDesiredAccess, dwShareMode, lpSecurityAttributes,
+                     dwCreationDisposition, dwFlagsAndAttributes, hTemplateFile);
 }
 
-BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,
-                     LPOVERLAPPED) {
+BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
+                     LPDWORD lpNumberOfBytesRead, LPOVERLAPPED) {
   if (lpNumberOfBytesRead) *lpNumberOfBytesRead = 0;
   const auto file = FileOf(hFile);
   if (!file) return FALSE;
@@ -98,7 +105,8 @@ BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, 
   if (lpBuffer == nullptr && nNumberOfBytesToRead > 0) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   DWORD done = 0;
   while (done < nNumberOfBytesToRead) {
-    const ssize_t n = read(file->fd(), static_cast<char*>(lpBuffer) + done, nNumberOfBytesToRead - done);
+    const ssize_t n =
+        read(file->fd(), static_cast<char*>(lpBuffer) + done, nNumberOfBytesToRead - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Fail(ERROR_READ_FAULT, FALSE);
     if (n == 0) break;
@@ -109,8 +117,8 @@ BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, 
   return TRUE;
 }
 
-BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDWORD lpNumberOfBytesWritten,
-                      LPOVERLAPPED) {
+BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
+                      LPDWORD lpNumberOfBytesWritten, LPOVERLAPPED) {
   if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = 0;
   const auto file = FileOf(hFile);
   if (!file) return FALSE;
@@ -118,7 +126,8 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
   if (lpBuffer == nullptr && nNumberOfBytesToWrite > 0) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   DWORD done = 0;
   while (done < nNumberOfBytesToWrite) {
-    const ssize_t n = write(file->fd(), static_cast<const char*>(lpBuffer) + done, nNumberOfBytesToWrite - done);
+    const ssize_t n =
+        write(file->fd(), static_cast<const char*>(lpBuffer) + done, nNumberOfBytesToWrite - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return Fail(ERROR_WRITE_FAULT, FALSE);
     done += static_cast<DWORD>(n);
@@ -134,14 +143,17 @@ BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
   return fsync(file->fd()) == 0 ? TRUE : Fail(ERROR_WRITE_FAULT, FALSE);
 }
 
-BOOL WINAPI SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove, PLARGE_INTEGER lpNewFilePointer,
-                             DWORD dwMoveMethod) {
+BOOL WINAPI SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove,
+                             PLARGE_INTEGER lpNewFilePointer, DWORD dwMoveMethod) {
   const auto file = FileOf(hFile);
   if (!file) return FALSE;
   static constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
   if (dwMoveMethod > FILE_END) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   const off_t current = lseek(file->fd(), 0, SEEK_CUR);
-  const off_t base = dwMoveMethod == FILE_BEGIN ? 0 : (dwMoveMethod == FILE_CURRENT ? current : lseek(file->fd(), 0, SEEK_END));
+  const off_t base =
+      dwMoveMethod == FILE_BEGIN
+          ? 0
+          : (dwMoveMethod == FILE_CURRENT ? current : lseek(file->fd(), 0, SEEK_END));
   if (base + liDistanceToMove.QuadPart < 0) {
     lseek(file->fd(), current, SEEK_SET);
     return Fail(ERROR_INVALID_PARAMETER, FALSE);  // Windows: a negative seek
@@ -152,7 +164,8 @@ BOOL WINAPI SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove, PLARG
   return TRUE;
 }
 
-DWORD WINAPI SetFilePointer(HANDLE hFile, LONG lDistanceToMove, LPLONG lpDistanceToMoveHigh, DWORD dwMoveMethod) {
+DWORD WINAPI SetFilePointer(HANDLE hFile, LONG lDistanceToMove, LPLONG lpDistanceToMoveHigh,
+                            DWORD dwMoveMethod) {
   LARGE_INTEGER distance;
   distance.QuadPart = lpDistanceToMoveHigh ? ((static_cast<LONGLONG>(*lpDistanceToMoveHigh) << 32) |
                                               static_cast<DWORD>(lDistanceToMove))
@@ -201,8 +214,8 @@ BOOL WINAPI GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLa
   return TRUE;
 }
 
-BOOL WINAPI SetFileTime(HANDLE hFile, const FILETIME* lpCreationTime, const FILETIME* lpLastAccessTime,
-                        const FILETIME* lpLastWriteTime) {
+BOOL WINAPI SetFileTime(HANDLE hFile, const FILETIME* lpCreationTime,
+                        const FILETIME* lpLastAccessTime, const FILETIME* lpLastWriteTime) {
   const auto file = FileOf(hFile);
   if (!file) return FALSE;
   timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_OMIT}};

@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kAttributesName = "user.machine.attributes";
 constexpr const char* kCreationName = "user.machine.creation";
-constexpr DWORD kKeptAttributes =
-    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_TEMPORARY;
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_TEMPORARY;
 constexpr uint64_t kEpochDifference = 11644473600ull;  // seconds from 1601 to 1970
 constexpr uint64_t kTicksPerSecond = 10000000ull;
 
@@ -38,11 +38,14 @@ FILETIME FileTimeFromTimespec(const timespec& time) {
 
 timespec TimespecFromFileTime(const FILETIME& time) {
   const uint64_t ticks = (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-  const int64_t seconds = static_cast<int64_t>(ticks / kTicksPerSecond) - static_cast<int64_t>(kEpochDifference);
+  const int64_t seconds =
+      static_cast<int64_t>(ticks / kTicksPerSecond) - static_cast<int64_t>(kEpochDifference);
   return timespec{static_cast<time_t>(seconds), static_cast<long>((ticks % kTicksPerSecond) * 100)};
 }
 
-bool IsReadOnly(const struct stat& info) { return (info.st_mode & S_IWUSR) == 0; }
+bool IsReadOnly(const struct stat& info) {
+  return (info.st_mode & S_IWUSR) == 0;
+}
 
 DWORD AttributesOf(const std::filesystem::path& path, const struct stat& info) {
   const bool directory = S_ISDIR(info.st_mode);
@@ -62,19 +65,22 @@ void StoreAttributes(const std::filesystem::path& path, DWORD attributes) {
   WriteNumber(path, kAttributesName, attributes & kKeptAttributes);
   struct stat info {};
   if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return;
-  const mode_t mode = (attributes & FILE_ATTRIBUTE_READONLY) ? (info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH))
-                                                             : (info.st_mode | S_IWUSR);
+  const mode_t mode = (attributes & FILE_ATTRIBUTE_READONLY)
+                          ? (info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH))
+                          : (info.st_mode | S_IWUSR);
   chmod(path.c_str(), mode & 07777);
 }
 
 FILETIME CreationTimeOf(const std::filesystem::path& path, const struct stat& info) {
   uint64_t ticks = 0;
-  if (ReadNumber(path, kCreationName, ticks)) return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+  if (ReadNumber(path, kCreationName, ticks))
+    return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
   return FileTimeFromTimespec(info.st_mtim);
 }
 
 void StoreCreationTime(const std::filesystem::path& path, const FILETIME& time) {
-  WriteNumber(path, kCreationName, (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+  WriteNumber(path, kCreationName,
+              (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
 }
 
 }  // namespace kernel

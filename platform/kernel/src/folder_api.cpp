@@ -38,7 +38,8 @@ DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
   const auto path = MapArgument(lpFileName);
   if (!path) return INVALID_FILE_ATTRIBUTES;
   struct stat info {};
-  if (stat(path->host.c_str(), &info) != 0) return Fail(MissingError(*path), INVALID_FILE_ATTRIBUTES);
+  if (stat(path->host.c_str(), &info) != 0)
+    return Fail(MissingError(*path), INVALID_FILE_ATTRIBUTES);
   return AttributesOf(path->host, info);
 }
 
@@ -88,7 +89,8 @@ BOOL WINAPI DeleteFileW(LPCWSTR lpFileName) {
   struct stat info {};
   if (lstat(path->host.c_str(), &info) != 0) return Fail(MissingError(*path), FALSE);
   if (S_ISDIR(info.st_mode) || IsReadOnly(info)) return Fail(ERROR_ACCESS_DENIED, FALSE);
-  if (!DeletionShared(FileIdentity{info.st_dev, info.st_ino})) return Fail(ERROR_SHARING_VIOLATION, FALSE);
+  if (!DeletionShared(FileIdentity{info.st_dev, info.st_ino}))
+    return Fail(ERROR_SHARING_VIOLATION, FALSE);
   if (unlink(path->host.c_str()) != 0) return Fail(ErrorFromErrno(errno), FALSE);
   return TRUE;
 }
@@ -110,9 +112,11 @@ BOOL WINAPI CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bF
   struct stat target {};
   const bool exists = stat(to->host.c_str(), &target) == 0;
   if (exists && bFailIfExists) return Fail(ERROR_FILE_EXISTS, FALSE);
-  if (exists && (S_ISDIR(target.st_mode) || IsReadOnly(target))) return Fail(ERROR_ACCESS_DENIED, FALSE);
+  if (exists && (S_ISDIR(target.st_mode) || IsReadOnly(target)))
+    return Fail(ERROR_ACCESS_DENIED, FALSE);
   std::error_code error;
-  std::filesystem::copy_file(from->host, to->host, std::filesystem::copy_options::overwrite_existing, error);
+  std::filesystem::copy_file(from->host, to->host,
+                             std::filesystem::copy_options::overwrite_existing, error);
   if (error) return Fail(ErrorFromErrno(error.value()), FALSE);
   return TRUE;
 }
@@ -126,7 +130,8 @@ BOOL WINAPI MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName) {
   if (stat(from->host.c_str(), &info) != 0) return Fail(MissingError(*from), FALSE);
   if (!ParentFolderExists(*to)) return Fail(ERROR_PATH_NOT_FOUND, FALSE);
   struct stat target {};
-  if (stat(to->host.c_str(), &target) == 0 && !(target.st_ino == info.st_ino && target.st_dev == info.st_dev)) {
+  if (stat(to->host.c_str(), &target) == 0 &&
+      !(target.st_ino == info.st_ino && target.st_dev == info.st_dev)) {
     return Fail(ERROR_ALREADY_EXISTS, FALSE);
   }
   if (rename(from->host.c_str(), to->host.c_str()) != 0) return Fail(ErrorFromErrno(errno), FALSE);
@@ -147,7 +152,8 @@ BOOL WINAPI SetCurrentDirectoryW(LPCWSTR lpPathName) {
   return TRUE;
 }
 
-DWORD WINAPI GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lpBuffer, LPWSTR* lpFilePart) {
+DWORD WINAPI GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lpBuffer,
+                              LPWSTR* lpFilePart) {
   if (lpFileName == nullptr || lpFileName[0] == 0) return Fail(ERROR_INVALID_NAME, DWORD{0});
   const auto parsed = ParseWindowsPath(std::u16string_view(lpFileName, WideLength(lpFileName)),
                                        NameRule::kWildcardsInLast);

@@ -34,11 +34,14 @@ Block* Find(HGLOBAL handle) {
 }
 
 void* Allocate(SIZE_T bytes, UINT flags) {
-  void* data = (flags & GMEM_ZEROINIT) ? std::calloc(bytes ? bytes : 1, 1) : std::malloc(bytes ? bytes : 1);
+  void* data =
+      (flags & GMEM_ZEROINIT) ? std::calloc(bytes ? bytes : 1, 1) : std::malloc(bytes ? bytes : 1);
   return data;
 }
 
-HGLOBAL HandleOf(Block* block) { return block->moveable ? static_cast<HGLOBAL>(block) : block->data; }
+HGLOBAL HandleOf(Block* block) {
+  return block->moveable ? static_cast<HGLOBAL>(block) : block->data;
+}
 
 }  // namespace
 
@@ -104,10 +107,12 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
     block->size = dwBytes;  // a fixed block keeps its address when it shrinks
     return hMem;
   }
-  if (!block->moveable && !(uFlags & GMEM_MOVEABLE)) return Fail(ERROR_NOT_ENOUGH_MEMORY, HGLOBAL{});
+  if (!block->moveable && !(uFlags & GMEM_MOVEABLE))
+    return Fail(ERROR_NOT_ENOUGH_MEMORY, HGLOBAL{});
   void* data = std::realloc(block->data, dwBytes ? dwBytes : 1);
   if (data == nullptr) return Fail(ERROR_NOT_ENOUGH_MEMORY, HGLOBAL{});
-  if ((uFlags & GMEM_ZEROINIT) && dwBytes > block->size) std::memset(static_cast<char*>(data) + block->size, 0, dwBytes - block->size);
+  if ((uFlags & GMEM_ZEROINIT) && dwBytes > block->size)
+    std::memset(static_cast<char*>(data) + block->size, 0, dwBytes - block->size);
   blocks.byHandle.erase(HandleOf(block));
   block->data = data;
   block->size = dwBytes;
@@ -123,7 +128,11 @@ HGLOBAL WINAPI GlobalHandle(LPCVOID pMem) {
   return Fail(ERROR_INVALID_HANDLE, HGLOBAL{});
 }
 
-HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) { return GlobalAlloc(uFlags, uBytes); }
-HLOCAL WINAPI LocalFree(HLOCAL hMem) { return GlobalFree(hMem); }
+HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
+  return GlobalAlloc(uFlags, uBytes);
+}
+HLOCAL WINAPI LocalFree(HLOCAL hMem) {
+  return GlobalFree(hMem);
+}
 
 }  // extern "C"

@@ -34,7 +34,8 @@ class HGlobalStream final : public IStream {
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override {
     if (ppvObject == nullptr) return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ISequentialStream) || IsEqualIID(riid, IID_IStream)) {
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ISequentialStream) ||
+        IsEqualIID(riid, IID_IStream)) {
       *ppvObject = static_cast<IStream*>(this);
       AddRef();
       return S_OK;
@@ -70,7 +71,8 @@ class HGlobalStream final : public IStream {
     const ULONGLONG end = position_ + cb;
     if (!block_->Reserve(end)) return STG_E_MEDIUMFULL;
     auto* data = static_cast<BYTE*>(GlobalLock(block_->handle));
-    if (position_ > block_->size) std::memset(data + block_->size, 0, static_cast<size_t>(position_ - block_->size));
+    if (position_ > block_->size)
+      std::memset(data + block_->size, 0, static_cast<size_t>(position_ - block_->size));
     std::memcpy(data + position_, pv, cb);
     GlobalUnlock(block_->handle);
     position_ = end;
@@ -79,13 +81,21 @@ class HGlobalStream final : public IStream {
     return S_OK;
   }
 
-  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER dlibMove, DWORD dwOrigin, ULARGE_INTEGER* plibNewPosition) override {
+  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER dlibMove, DWORD dwOrigin,
+                                 ULARGE_INTEGER* plibNewPosition) override {
     LONGLONG base = 0;
     switch (dwOrigin) {
-      case STREAM_SEEK_SET: base = 0; break;
-      case STREAM_SEEK_CUR: base = static_cast<LONGLONG>(position_); break;
-      case STREAM_SEEK_END: base = static_cast<LONGLONG>(block_->size); break;
-      default: return STG_E_INVALIDFUNCTION;
+      case STREAM_SEEK_SET:
+        base = 0;
+        break;
+      case STREAM_SEEK_CUR:
+        base = static_cast<LONGLONG>(position_);
+        break;
+      case STREAM_SEEK_END:
+        base = static_cast<LONGLONG>(block_->size);
+        break;
+      default:
+        return STG_E_INVALIDFUNCTION;
     }
     if (base + dlibMove.QuadPart < 0) return STG_E_INVALIDFUNCTION;
     position_ = static_cast<ULONGLONG>(base + dlibMove.QuadPart);
@@ -108,7 +118,8 @@ class HGlobalStream final : public IStream {
                                    ULARGE_INTEGER* pcbWritten) override {
     if (pstm == nullptr) return STG_E_INVALIDPOINTER;
     const ULONGLONG available = position_ < block_->size ? block_->size - position_ : 0;
-    const ULONG n = static_cast<ULONG>(std::min<ULONGLONG>({cb.QuadPart, available, 0xFFFFFFFFull}));
+    const ULONG n =
+        static_cast<ULONG>(std::min<ULONGLONG>({cb.QuadPart, available, 0xFFFFFFFFull}));
     std::unique_ptr<BYTE[]> buffer(new BYTE[n ? n : 1]);
     ULONG read = 0, written = 0;
     Read(buffer.get(), n, &read);
@@ -120,8 +131,12 @@ class HGlobalStream final : public IStream {
 
   HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Revert() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
-  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
+  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
+    return STG_E_INVALIDFUNCTION;
+  }
+  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
+    return STG_E_INVALIDFUNCTION;
+  }
 
   HRESULT STDMETHODCALLTYPE Stat(STATSTG* pstatstg, DWORD) override {
     if (pstatstg == nullptr) return STG_E_INVALIDPOINTER;

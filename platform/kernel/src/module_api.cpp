@@ -40,7 +40,8 @@ bool IsFile(const std::filesystem::path& path) {
 // program, in the current directory or in c:\windows\system32, or an existing absolute
 // path of this computer.
 std::optional<std::filesystem::path> LibraryFile(std::u16string_view name) {
-  if (!name.empty() && name[0] == u'/' && IsFile(Utf8FromUtf16(name))) return std::filesystem::path(Utf8FromUtf16(name));
+  if (!name.empty() && name[0] == u'/' && IsFile(Utf8FromUtf16(name)))
+    return std::filesystem::path(Utf8FromUtf16(name));
   if (name.find_first_of(u"\\/:") != std::u16string_view::npos) {
     const auto host = machine::HostPath(name);
     if (host && IsFile(*host)) return host;
@@ -81,11 +82,13 @@ struct NameSearch {
 int MatchObject(dl_phdr_info* info, size_t, void* data) {
   auto* search = static_cast<NameSearch*>(data);
   if (info->dlpi_name == nullptr || info->dlpi_name[0] == '\0' || info->dlpi_phnum == 0) return 0;
-  const std::u16string name = Utf16FromUtf8(std::filesystem::path(info->dlpi_name).filename().string());
+  const std::u16string name =
+      Utf16FromUtf8(std::filesystem::path(info->dlpi_name).filename().string());
   if (!SameName(name, search->wanted)) return 0;
   for (int i = 0; i < info->dlpi_phnum; ++i) {
     if (info->dlpi_phdr[i].p_type == PT_LOAD) {
-      search->found = ModuleContaining(reinterpret_cast<const void*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr));
+      search->found = ModuleContaining(
+          reinterpret_cast<const void*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr));
       return 1;
     }
   }
@@ -97,13 +100,15 @@ int MatchObject(dl_phdr_info* info, size_t, void* data) {
 extern "C" {
 
 HMODULE WINAPI LoadLibraryW(LPCWSTR lpLibFileName) {
-  if (lpLibFileName == nullptr || lpLibFileName[0] == 0) return Fail(ERROR_INVALID_PARAMETER, HMODULE{});
+  if (lpLibFileName == nullptr || lpLibFileName[0] == 0)
+    return Fail(ERROR_INVALID_PARAMETER, HMODULE{});
   const auto file = LibraryFile(std::u16string_view(lpLibFileName, WideLength(lpLibFileName)));
   if (!file) return Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
   void* handle = dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
-    machine::ReportProblem("LoadLibrary " + file->string() + ": " + (why ? why : "cannot be loaded"));
+    machine::ReportProblem("LoadLibrary " + file->string() + ": " +
+                           (why ? why : "cannot be loaded"));
     return Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
   }
   const HMODULE module = BaseOf(handle);
@@ -135,7 +140,8 @@ BOOL WINAPI FreeLibrary(HMODULE hLibModule) {
 }
 
 FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
-  if (lpProcName == nullptr || IS_INTRESOURCE(lpProcName)) return Fail(ERROR_PROC_NOT_FOUND, FARPROC{});
+  if (lpProcName == nullptr || IS_INTRESOURCE(lpProcName))
+    return Fail(ERROR_PROC_NOT_FOUND, FARPROC{});
   const HMODULE module = hModule ? hModule : MainModule();
   void* handle = nullptr;
   if (module == MainModule()) {
@@ -149,7 +155,8 @@ FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
   void* symbol = dlsym(handle, lpProcName);
   dlclose(handle);
   // Only the module's own exports count, not those of the libraries it uses.
-  if (symbol == nullptr || ModuleContaining(symbol) != module) return Fail(ERROR_PROC_NOT_FOUND, FARPROC{});
+  if (symbol == nullptr || ModuleContaining(symbol) != module)
+    return Fail(ERROR_PROC_NOT_FOUND, FARPROC{});
   return reinterpret_cast<FARPROC>(symbol);
 }
 
@@ -158,7 +165,8 @@ HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName) {
   NameSearch search{std::u16string(lpModuleName)};
   const std::size_t slash = search.wanted.find_last_of(u"\\/");
   if (slash != std::u16string::npos) search.wanted.erase(0, slash + 1);
-  if (const auto program = ModuleFile(nullptr); program && SameName(Utf16FromUtf8(program->filename().string()), search.wanted)) {
+  if (const auto program = ModuleFile(nullptr);
+      program && SameName(Utf16FromUtf8(program->filename().string()), search.wanted)) {
     return MainModule();
   }
   dl_iterate_phdr(MatchObject, &search);
@@ -169,7 +177,7 @@ HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName) {
 BOOL WINAPI GetModuleHandleExW(DWORD dwFlags, LPCWSTR lpModuleName, HMODULE* phModule) {
   if (phModule == nullptr) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   *phModule = (dwFlags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) ? ModuleContaining(lpModuleName)
-                                                                  : GetModuleHandleW(lpModuleName);
+                                                                 : GetModuleHandleW(lpModuleName);
   return *phModule ? TRUE : Fail(ERROR_MOD_NOT_FOUND, FALSE);
 }
 

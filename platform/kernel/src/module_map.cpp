@@ -10,7 +10,8 @@ namespace {
 int FirstObject(dl_phdr_info* info, size_t, void* data) {
   uintptr_t lowest = UINTPTR_MAX;
   for (int i = 0; i < info->dlpi_phnum; ++i) {
-    if (info->dlpi_phdr[i].p_type == PT_LOAD && info->dlpi_phdr[i].p_vaddr < lowest) lowest = info->dlpi_phdr[i].p_vaddr;
+    if (info->dlpi_phdr[i].p_type == PT_LOAD && info->dlpi_phdr[i].p_vaddr < lowest)
+      lowest = info->dlpi_phdr[i].p_vaddr;
   }
   const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   *static_cast<uintptr_t*>(data) = (info->dlpi_addr + lowest) & ~(page - 1);
@@ -42,7 +43,8 @@ std::optional<std::filesystem::path> ModuleFile(HMODULE module) {
     return path;
   }
   Dl_info info{};
-  if (dladdr(module, &info) == 0 || info.dli_fbase != static_cast<void*>(module) || info.dli_fname == nullptr) {
+  if (dladdr(module, &info) == 0 || info.dli_fbase != static_cast<void*>(module) ||
+      info.dli_fname == nullptr) {
     return std::nullopt;
   }
   return std::filesystem::path(info.dli_fname);

@@ -72,7 +72,8 @@ MutexState::~MutexState() {
 
 bool MutexState::TakeOwnerLock(DWORD timeoutMs) {
   if (fileStem_.empty()) return true;
-  if (ownerFd_ < 0) ownerFd_ = open((fileStem_ + ".owner").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (ownerFd_ < 0)
+    ownerFd_ = open((fileStem_ + ".owner").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (ownerFd_ < 0) return false;
   if (timeoutMs == INFINITE) return flock(ownerFd_, LOCK_EX) == 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

@@ -17,7 +17,8 @@ namespace kernel {
 class MutexState {
  public:
   MutexState() = default;
-  MutexState(std::string fileStem, int existsFd) : fileStem_(std::move(fileStem)), existsFd_(existsFd) {}
+  MutexState(std::string fileStem, int existsFd)
+      : fileStem_(std::move(fileStem)), existsFd_(existsFd) {}
   ~MutexState();
   MutexState(const MutexState&) = delete;
   MutexState& operator=(const MutexState&) = delete;

@@ -26,9 +26,15 @@ int CopyOut(const std::basic_string<Char>& text, Char* out, int room) {
 
 extern "C" {
 
-UINT WINAPI GetACP(void) { return ResolveCodePage(CP_ACP); }
-UINT WINAPI GetOEMCP(void) { return ResolveCodePage(CP_OEMCP); }
-BOOL WINAPI IsValidCodePage(UINT CodePage) { return IconvName(CodePage) != nullptr; }
+UINT WINAPI GetACP(void) {
+  return ResolveCodePage(CP_ACP);
+}
+UINT WINAPI GetOEMCP(void) {
+  return ResolveCodePage(CP_OEMCP);
+}
+BOOL WINAPI IsValidCodePage(UINT CodePage) {
+  return IconvName(CodePage) != nullptr;
+}
 
 int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
                                LPWSTR lpWideCharStr, int cchWideChar) {
@@ -36,10 +42,12 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteS
       (cchWideChar > 0 && lpWideCharStr == nullptr)) {
     return Fail(ERROR_INVALID_PARAMETER, 0);
   }
-  const std::size_t length = cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1 : static_cast<std::size_t>(cbMultiByte);
+  const std::size_t length =
+      cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1 : static_cast<std::size_t>(cbMultiByte);
   const auto decoded = Decode(ResolveCodePage(CodePage), std::string_view(lpMultiByteStr, length));
   if (!decoded) return Fail(ERROR_INVALID_PARAMETER, 0);
-  if (decoded->hadInvalid && (dwFlags & MB_ERR_INVALID_CHARS)) return Fail(ERROR_NO_UNICODE_TRANSLATION, 0);
+  if (decoded->hadInvalid && (dwFlags & MB_ERR_INVALID_CHARS))
+    return Fail(ERROR_NO_UNICODE_TRANSLATION, 0);
   return CopyOut(decoded->text, lpWideCharStr, cchWideChar);
 }
 
@@ -54,8 +62,10 @@ int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharS
   if (codePage == CP_UTF8 && (lpDefaultChar != nullptr || lpUsedDefaultChar != nullptr)) {
     return Fail(ERROR_INVALID_PARAMETER, 0);
   }
-  const std::size_t length = cchWideChar == -1 ? WideLength(lpWideCharStr) + 1 : static_cast<std::size_t>(cchWideChar);
-  const std::string_view defaultChar = lpDefaultChar ? std::string_view(lpDefaultChar, 1) : std::string_view("?");
+  const std::size_t length =
+      cchWideChar == -1 ? WideLength(lpWideCharStr) + 1 : static_cast<std::size_t>(cchWideChar);
+  const std::string_view defaultChar =
+      lpDefaultChar ? std::string_view(lpDefaultChar, 1) : std::string_view("?");
   const auto encoded = Encode(codePage, std::u16string_view(lpWideCharStr, length), defaultChar);
   if (!encoded) return Fail(ERROR_INVALID_PARAMETER, 0);
   if (codePage == CP_UTF8 && encoded->usedDefault && (dwFlags & WC_ERR_INVALID_CHARS)) {

@@ -26,9 +26,15 @@ ShareTable& TheShareTable() {
   return *table;
 }
 
-bool Reads(DWORD access) { return access & (GENERIC_READ | GENERIC_ALL | FILE_READ_DATA); }
-bool Writes(DWORD access) { return access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA); }
-bool Deletes(DWORD access) { return access & (DELETE | GENERIC_ALL); }
+bool Reads(DWORD access) {
+  return access & (GENERIC_READ | GENERIC_ALL | FILE_READ_DATA);
+}
+bool Writes(DWORD access) {
+  return access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA);
+}
+bool Deletes(DWORD access) {
+  return access & (DELETE | GENERIC_ALL);
+}
 
 bool Compatible(const Open& existing, DWORD access, DWORD share) {
   if (Reads(access) && !(existing.share & FILE_SHARE_READ)) return false;
@@ -42,7 +48,8 @@ bool Compatible(const Open& existing, DWORD access, DWORD share) {
 
 }  // namespace
 
-std::shared_ptr<OpenFile> OpenFile::Register(int fd, const std::filesystem::path& path, DWORD access, DWORD share) {
+std::shared_ptr<OpenFile> OpenFile::Register(int fd, const std::filesystem::path& path,
+                                             DWORD access, DWORD share) {
   struct stat info {};
   if (fstat(fd, &info) != 0) {
     close(fd);
@@ -78,8 +85,12 @@ OpenFile::~OpenFile() {
   if (found->second.empty()) table.opens.erase(found);
 }
 
-bool OpenFile::CanRead() const { return Reads(access_); }
-bool OpenFile::CanWrite() const { return Writes(access_); }
+bool OpenFile::CanRead() const {
+  return Reads(access_);
+}
+bool OpenFile::CanWrite() const {
+  return Writes(access_);
+}
 
 bool DeletionShared(const FileIdentity& identity) {
   auto& table = TheShareTable();

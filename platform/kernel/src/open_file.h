@@ -21,7 +21,8 @@ class OpenFile : public KernelObject {
  public:
   // Takes `fd`; fails (nullptr, ERROR_SHARING_VIOLATION) when an open of the same file
   // does not share what this one asks for, or does not allow what this one shares.
-  static std::shared_ptr<OpenFile> Register(int fd, const std::filesystem::path& path, DWORD access, DWORD share);
+  static std::shared_ptr<OpenFile> Register(int fd, const std::filesystem::path& path, DWORD access,
+                                            DWORD share);
   ~OpenFile() override;
 
   int fd() const { return fd_; }

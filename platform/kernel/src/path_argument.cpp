@@ -12,7 +12,8 @@ std::optional<MappedPath> MapArgument(LPCWSTR path, NameRule rule) {
   const std::u16string_view text(path, WideLength(path));
   auto parsed = ParseWindowsPath(text, rule);
   if (!parsed) {
-    const bool unc = text.size() >= 2 && (text[0] == u'\\' || text[0] == u'/') && (text[1] == u'\\' || text[1] == u'/');
+    const bool unc = text.size() >= 2 && (text[0] == u'\\' || text[0] == u'/') &&
+                     (text[1] == u'\\' || text[1] == u'/');
     return Fail(unc ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_NAME, std::nullopt);
   }
   MappedPath mapped{*parsed, HostPathOf(*parsed)};

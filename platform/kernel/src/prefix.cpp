@@ -12,7 +12,8 @@ namespace machine {
 namespace {
 
 std::filesystem::path ConfiguredRoot() {
-  if (const char* prefix = std::getenv("MACHINE_PREFIX"); prefix != nullptr && *prefix != '\0') return prefix;
+  if (const char* prefix = std::getenv("MACHINE_PREFIX"); prefix != nullptr && *prefix != '\0')
+    return prefix;
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
     return std::filesystem::path(home) / ".local/share/machine-prefix";
   }
@@ -57,7 +58,8 @@ std::optional<std::u16string> WindowsPathOf(const std::filesystem::path& hostPat
   }
   if (p == path.end()) return std::nullopt;
   const std::string drive = p->string();
-  if (drive.size() != 7 || drive.rfind("drive_", 0) != 0 || drive[6] < 'a' || drive[6] > 'z') return std::nullopt;
+  if (drive.size() != 7 || drive.rfind("drive_", 0) != 0 || drive[6] < 'a' || drive[6] > 'z')
+    return std::nullopt;
   std::u16string text{static_cast<char16_t>(drive[6] - 'a' + 'A'), u':', u'\\'};
   bool first = true;
   for (++p; p != path.end(); ++p) {

@@ -18,24 +18,41 @@ thread_local DWORD lastError = ERROR_SUCCESS;
 
 extern "C" {
 
-DWORD WINAPI GetLastError(void) { return lastError; }
-void WINAPI SetLastError(DWORD dwErrCode) { lastError = dwErrCode; }
+DWORD WINAPI GetLastError(void) {
+  return lastError;
+}
+void WINAPI SetLastError(DWORD dwErrCode) {
+  lastError = dwErrCode;
+}
 
-BOOL WINAPI CloseHandle(HANDLE hObject) { return RemoveHandle(hObject) ? TRUE : Fail(ERROR_INVALID_HANDLE, FALSE); }
+BOOL WINAPI CloseHandle(HANDLE hObject) {
+  return RemoveHandle(hObject) ? TRUE : Fail(ERROR_INVALID_HANDLE, FALSE);
+}
 
-DWORD WINAPI GetCurrentProcessId(void) { return static_cast<DWORD>(getpid()); }
-DWORD WINAPI GetCurrentThreadId(void) { return static_cast<DWORD>(syscall(SYS_gettid)); }
+DWORD WINAPI GetCurrentProcessId(void) {
+  return static_cast<DWORD>(getpid());
+}
+DWORD WINAPI GetCurrentThreadId(void) {
+  return static_cast<DWORD>(syscall(SYS_gettid));
+}
 
-void WINAPI ExitProcess(UINT uExitCode) { std::exit(static_cast<int>(uExitCode)); }
+void WINAPI ExitProcess(UINT uExitCode) {
+  std::exit(static_cast<int>(uExitCode));
+}
 
 void WINAPI OutputDebugStringW(LPCWSTR lpOutputString) {
   if (lpOutputString == nullptr) return;
-  const std::string text = Utf8FromUtf16(std::u16string_view(lpOutputString, WideLength(lpOutputString)));
+  const std::string text =
+      Utf8FromUtf16(std::u16string_view(lpOutputString, WideLength(lpOutputString)));
   std::fprintf(stderr, "%s", text.c_str());
 }
 
-int WINAPI lstrlenW(LPCWSTR lpString) { return lpString ? static_cast<int>(WideLength(lpString)) : 0; }
-int WINAPI lstrlenA(LPCSTR lpString) { return lpString ? static_cast<int>(std::strlen(lpString)) : 0; }
+int WINAPI lstrlenW(LPCWSTR lpString) {
+  return lpString ? static_cast<int>(WideLength(lpString)) : 0;
+}
+int WINAPI lstrlenA(LPCSTR lpString) {
+  return lpString ? static_cast<int>(std::strlen(lpString)) : 0;
+}
 
 // nNumber * nNumerator / nDenominator with a 64-bit product, rounded half away from zero;
 // -1 when the denominator is 0 or the result does not fit.

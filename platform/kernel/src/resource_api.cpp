@@ -9,12 +9,15 @@ using namespace kernel;
 
 namespace {
 
-const machine::Resource* ResourceOf(HRSRC handle) { return reinterpret_cast<const machine::Resource*>(handle); }
+const machine::Resource* ResourceOf(HRSRC handle) {
+  return reinterpret_cast<const machine::Resource*>(handle);
+}
 
 // The string `id` of a module's string tables: a block of 16 counted UTF-16 strings holds
 // ids (block - 1) * 16 to block * 16 - 1. Nothing when it is absent or empty.
 std::optional<std::u16string_view> FindString(HINSTANCE module, UINT id) {
-  const machine::Resource* block = FindModuleResource(module, RT_STRING, MAKEINTRESOURCEW((id >> 4) + 1), 0xFFFF);
+  const machine::Resource* block =
+      FindModuleResource(module, RT_STRING, MAKEINTRESOURCEW((id >> 4) + 1), 0xFFFF);
   if (block == nullptr) return std::nullopt;
   std::size_t offset = 0;
   for (UINT index = 0;; ++index) {
@@ -22,7 +25,8 @@ std::optional<std::u16string_view> FindString(HINSTANCE module, UINT id) {
     WORD length = 0;
     std::memcpy(&length, block->data + offset, 2);
     offset += 2;
-    if (offset + length * 2u > block->size) return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, std::nullopt);
+    if (offset + length * 2u > block->size)
+      return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, std::nullopt);
     if (index == (id & 15)) {
       if (length == 0) return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, std::nullopt);
       return std::u16string_view(reinterpret_cast<const char16_t*>(block->data + offset), length);
@@ -36,11 +40,13 @@ std::optional<std::u16string_view> FindString(HINSTANCE module, UINT id) {
 extern "C" {
 
 HRSRC WINAPI FindResourceW(HMODULE hModule, LPCWSTR lpName, LPCWSTR lpType) {
-  return reinterpret_cast<HRSRC>(const_cast<machine::Resource*>(FindModuleResource(hModule, lpType, lpName, 0xFFFF)));
+  return reinterpret_cast<HRSRC>(
+      const_cast<machine::Resource*>(FindModuleResource(hModule, lpType, lpName, 0xFFFF)));
 }
 
 HRSRC WINAPI FindResourceExW(HMODULE hModule, LPCWSTR lpType, LPCWSTR lpName, WORD wLanguage) {
-  return reinterpret_cast<HRSRC>(const_cast<machine::Resource*>(FindModuleResource(hModule, lpType, lpName, wLanguage)));
+  return reinterpret_cast<HRSRC>(
+      const_cast<machine::Resource*>(FindModuleResource(hModule, lpType, lpName, wLanguage)));
 }
 
 HGLOBAL WINAPI LoadResource(HMODULE, HRSRC hResInfo) {
@@ -48,14 +54,18 @@ HGLOBAL WINAPI LoadResource(HMODULE, HRSRC hResInfo) {
   return const_cast<BYTE*>(ResourceOf(hResInfo)->data);
 }
 
-LPVOID WINAPI LockResource(HGLOBAL hResData) { return hResData; }
+LPVOID WINAPI LockResource(HGLOBAL hResData) {
+  return hResData;
+}
 
 DWORD WINAPI SizeofResource(HMODULE, HRSRC hResInfo) {
   if (hResInfo == nullptr) return Fail(ERROR_INVALID_HANDLE, DWORD{0});
   return ResourceOf(hResInfo)->size;
 }
 
-BOOL WINAPI FreeResource(HGLOBAL) { return FALSE; }  // resources live as long as their module
+BOOL WINAPI FreeResource(HGLOBAL) {
+  return FALSE;
+}  // resources live as long as their module
 
 int WINAPI LoadStringW(HINSTANCE hInstance, UINT uID, LPWSTR lpBuffer, int cchBufferMax) {
   if (lpBuffer == nullptr || cchBufferMax < 0) return Fail(ERROR_INVALID_PARAMETER, 0);
@@ -65,7 +75,8 @@ int WINAPI LoadStringW(HINSTANCE hInstance, UINT uID, LPWSTR lpBuffer, int cchBu
     *reinterpret_cast<const char16_t**>(lpBuffer) = text ? text->data() : nullptr;
     return text ? static_cast<int>(text->size()) : 0;
   }
-  const std::size_t n = text ? std::min<std::size_t>(text->size(), static_cast<std::size_t>(cchBufferMax) - 1) : 0;
+  const std::size_t n =
+      text ? std::min<std::size_t>(text->size(), static_cast<std::size_t>(cchBufferMax) - 1) : 0;
   if (n > 0) std::memcpy(lpBuffer, text->data(), n * sizeof(WCHAR));
   lpBuffer[n] = 0;
   return static_cast<int>(n);
@@ -75,7 +86,8 @@ int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBuf
   if (lpBuffer == nullptr || cchBufferMax <= 0) return Fail(ERROR_INVALID_PARAMETER, 0);
   const auto text = FindString(hInstance, uID);
   const std::string ansi = text ? AnsiFromWide(*text) : std::string();
-  const std::size_t n = std::min<std::size_t>(ansi.size(), static_cast<std::size_t>(cchBufferMax) - 1);
+  const std::size_t n =
+      std::min<std::size_t>(ansi.size(), static_cast<std::size_t>(cchBufferMax) - 1);
   std::memcpy(lpBuffer, ansi.data(), n);
   lpBuffer[n] = 0;
   return static_cast<int>(n);

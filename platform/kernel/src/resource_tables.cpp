@@ -34,11 +34,13 @@ struct Wanted {
 };
 
 Wanted WantedOf(LPCWSTR key) {
-  if (IS_INTRESOURCE(key)) return Wanted{true, static_cast<WORD>(reinterpret_cast<uintptr_t>(key)), {}};
+  if (IS_INTRESOURCE(key))
+    return Wanted{true, static_cast<WORD>(reinterpret_cast<uintptr_t>(key)), {}};
   const std::u16string_view text(key, WideLength(key));
   if (text.size() > 1 && text[0] == u'#') {
     unsigned number = 0;
-    for (char16_t c : text.substr(1)) number = (c >= u'0' && c <= u'9') ? number * 10 + (c - u'0') : 0x10000;
+    for (char16_t c : text.substr(1))
+      number = (c >= u'0' && c <= u'9') ? number * 10 + (c - u'0') : 0x10000;
     if (number <= 0xFFFF) return Wanted{true, static_cast<WORD>(number), {}};
   }
   return Wanted{false, 0, std::u16string(text)};
@@ -51,7 +53,8 @@ bool Matches(const machine::ResourceKey& key, const Wanted& wanted) {
 
 }  // namespace
 
-const machine::Resource* FindModuleResource(HMODULE module, LPCWSTR type, LPCWSTR name, WORD language) {
+const machine::Resource* FindModuleResource(HMODULE module, LPCWSTR type, LPCWSTR name,
+                                            WORD language) {
   if (type == nullptr || name == nullptr) return Fail(ERROR_INVALID_PARAMETER, nullptr);
   const Wanted wantedType = WantedOf(type);
   const Wanted wantedName = WantedOf(name);
@@ -68,11 +71,14 @@ const machine::Resource* FindModuleResource(HMODULE module, LPCWSTR type, LPCWST
       if (!Matches(resource.type, wantedType)) continue;
       typeSeen = true;
       if (!Matches(resource.name, wantedName)) continue;
-      const int rank = (language == 0xFFFF || resource.language == language) ? 0 : (resource.language == 0 ? 1 : 2);
+      const int rank = (language == 0xFFFF || resource.language == language)
+                           ? 0
+                           : (resource.language == 0 ? 1 : 2);
       if (rank < bestRank) best = &resource, bestRank = rank;
     }
   }
-  if (best == nullptr) return Fail(typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND, nullptr);
+  if (best == nullptr)
+    return Fail(typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND, nullptr);
   return best;
 }
 
@@ -80,7 +86,8 @@ const machine::Resource* FindModuleResource(HMODULE module, LPCWSTR type, LPCWST
 
 namespace machine {
 
-ResourceTableRegistration::ResourceTableRegistration(const Resource* table, std::size_t count) : table_(table) {
+ResourceTableRegistration::ResourceTableRegistration(const Resource* table, std::size_t count)
+    : table_(table) {
   auto& tables = kernel::TheTables();
   std::lock_guard guard(tables.lock);
   tables.byModule[kernel::ModuleContaining(table)].push_back(kernel::Table{table, count});
@@ -90,7 +97,8 @@ ResourceTableRegistration::~ResourceTableRegistration() {
   auto& tables = kernel::TheTables();
   std::lock_guard guard(tables.lock);
   for (auto it = tables.byModule.begin(); it != tables.byModule.end(); ++it) {
-    if (std::erase_if(it->second, [this](const kernel::Table& t) { return t.entries == table_; }) > 0) {
+    if (std::erase_if(it->second, [this](const kernel::Table& t) { return t.entries == table_; }) >
+        0) {
       if (it->second.empty()) tables.byModule.erase(it);
       return;
     }

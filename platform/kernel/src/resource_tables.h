@@ -10,6 +10,7 @@ namespace kernel {
 // to case). Prefers `language`, then the neutral language, then any; a language of
 // 0xFFFF takes the first. Sets ERROR_RESOURCE_DATA_NOT_FOUND, ..._TYPE_... or
 // ..._NAME_NOT_FOUND and returns null when it is not there.
-const machine::Resource* FindModuleResource(HMODULE module, LPCWSTR type, LPCWSTR name, WORD language);
+const machine::Resource* FindModuleResource(HMODULE module, LPCWSTR type, LPCWSTR name,
+                                            WORD language);
 
 }  // namespace kernel

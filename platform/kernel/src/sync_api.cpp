@@ -24,7 +24,8 @@ HANDLE WINAPI CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL bInitialOwner, LPCWSTR lp
   return handle;
 }
 
-HANDLE WINAPI CreateMutexA(LPSECURITY_ATTRIBUTES lpMutexAttributes, BOOL bInitialOwner, LPCSTR lpName) {
+HANDLE WINAPI CreateMutexA(LPSECURITY_ATTRIBUTES lpMutexAttributes, BOOL bInitialOwner,
+                           LPCSTR lpName) {
   if (lpName == nullptr) return CreateMutexW(lpMutexAttributes, bInitialOwner, nullptr);
   return CreateMutexW(lpMutexAttributes, bInitialOwner, WideFromAnsi(lpName).c_str());
 }

@@ -15,7 +15,9 @@ constexpr int64_t kTicksPerSecond = 10000000;
 constexpr int64_t kTicksPerDay = 86400 * kTicksPerSecond;
 constexpr int64_t kDaysFrom1601To1970 = 134774;
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -36,7 +38,8 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
   days += 719468;
   const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
   const int64_t dayOfEra = days - era * 146097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t mp = (5 * dayOfYear + 2) / 153;
   day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
@@ -45,7 +48,8 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
 }
 
 int64_t Ticks(const FILETIME& time) {
-  return static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+  return static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) |
+                              time.dwLowDateTime);
 }
 
 FILETIME FromTicks(int64_t ticks) {
@@ -85,8 +89,12 @@ void FillFromTimespec(const timespec& now, bool local, LPSYSTEMTIME out) {
 
 extern "C" {
 
-DWORD WINAPI GetTickCount(void) { return static_cast<DWORD>(machine::VirtualMilliseconds()); }
-ULONGLONG WINAPI GetTickCount64(void) { return machine::VirtualMilliseconds(); }
+DWORD WINAPI GetTickCount(void) {
+  return static_cast<DWORD>(machine::VirtualMilliseconds());
+}
+ULONGLONG WINAPI GetTickCount64(void) {
+  return machine::VirtualMilliseconds();
+}
 
 void WINAPI Sleep(DWORD dwMilliseconds) {
   if (dwMilliseconds == INFINITE) {
@@ -126,7 +134,8 @@ BOOL WINAPI SystemTimeToFileTime(const SYSTEMTIME* lpSystemTime, LPFILETIME lpFi
   }
   const int64_t days = DaysFromCivil(t.wYear, t.wMonth, t.wDay) + kDaysFrom1601To1970;
   const int64_t seconds = t.wHour * 3600 + t.wMinute * 60 + t.wSecond;
-  *lpFileTime = FromTicks(days * kTicksPerDay + seconds * kTicksPerSecond + t.wMilliseconds * kTicksPerMillisecond);
+  *lpFileTime = FromTicks(days * kTicksPerDay + seconds * kTicksPerSecond +
+                          t.wMilliseconds * kTicksPerMillisecond);
   return TRUE;
 }
 
@@ -150,13 +159,15 @@ BOOL WINAPI FileTimeToSystemTime(const FILETIME* lpFileTime, LPSYSTEMTIME lpSyst
 }
 
 BOOL WINAPI LocalFileTimeToFileTime(const FILETIME* lpLocalFileTime, LPFILETIME lpFileTime) {
-  if (lpLocalFileTime == nullptr || lpFileTime == nullptr) return Fail(ERROR_INVALID_PARAMETER, FALSE);
+  if (lpLocalFileTime == nullptr || lpFileTime == nullptr)
+    return Fail(ERROR_INVALID_PARAMETER, FALSE);
   *lpFileTime = FromTicks(Ticks(*lpLocalFileTime) - CurrentBiasTicks());
   return TRUE;
 }
 
 BOOL WINAPI FileTimeToLocalFileTime(const FILETIME* lpFileTime, LPFILETIME lpLocalFileTime) {
-  if (lpFileTime == nullptr || lpLocalFileTime == nullptr) return Fail(ERROR_INVALID_PARAMETER, FALSE);
+  if (lpFileTime == nullptr || lpLocalFileTime == nullptr)
+    return Fail(ERROR_INVALID_PARAMETER, FALSE);
   *lpLocalFileTime = FromTicks(Ticks(*lpFileTime) + CurrentBiasTicks());
   return TRUE;
 }

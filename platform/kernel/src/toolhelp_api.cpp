@@ -28,7 +28,8 @@ std::string ImageName(const std::filesystem::path& folder) {
   std::string exe = std::filesystem::read_symlink(folder / "exe", error).filename().string();
   if (!error && !exe.empty()) {
     const std::string deleted = " (deleted)";
-    if (exe.size() > deleted.size() && exe.compare(exe.size() - deleted.size(), deleted.size(), deleted) == 0) {
+    if (exe.size() > deleted.size() &&
+        exe.compare(exe.size() - deleted.size(), deleted.size(), deleted) == 0) {
       exe.erase(exe.size() - deleted.size());
     }
     return exe;
@@ -48,8 +49,10 @@ void ReadStat(const std::filesystem::path& folder, PROCESSENTRY32W& entry) {
   std::istringstream fields(stat.substr(close + 2));
   std::string field;
   for (int index = 3; fields >> field; ++index) {
-    if (index == 4) entry.th32ParentProcessID = static_cast<DWORD>(std::strtoul(field.c_str(), nullptr, 10));
-    if (index == 20) entry.cntThreads = static_cast<DWORD>(std::strtoul(field.c_str(), nullptr, 10));
+    if (index == 4)
+      entry.th32ParentProcessID = static_cast<DWORD>(std::strtoul(field.c_str(), nullptr, 10));
+    if (index == 20)
+      entry.cntThreads = static_cast<DWORD>(std::strtoul(field.c_str(), nullptr, 10));
   }
 }
 
@@ -59,14 +62,16 @@ PROCESSENTRY32W Entry(DWORD pid, const std::string& name) {
   entry.th32ProcessID = pid;
   entry.pcPriClassBase = 8;
   const std::u16string wide = Utf16FromUtf8(name);
-  std::memcpy(entry.szExeFile, wide.data(), std::min<std::size_t>(wide.size(), MAX_PATH - 1) * sizeof(WCHAR));
+  std::memcpy(entry.szExeFile, wide.data(),
+              std::min<std::size_t>(wide.size(), MAX_PATH - 1) * sizeof(WCHAR));
   return entry;
 }
 
 BOOL Fill(HANDLE snapshot, LPPROCESSENTRY32W entry, bool first) {
   const auto processes = LookupHandleAs<ProcessSnapshot>(snapshot);
   if (!processes) return Fail(ERROR_INVALID_HANDLE, FALSE);
-  if (entry == nullptr || entry->dwSize < sizeof(PROCESSENTRY32W)) return Fail(ERROR_BAD_LENGTH, FALSE);
+  if (entry == nullptr || entry->dwSize < sizeof(PROCESSENTRY32W))
+    return Fail(ERROR_BAD_LENGTH, FALSE);
   if (first) processes->next = 0;
   if (processes->next >= processes->entries.size()) return Fail(ERROR_NO_MORE_FILES, FALSE);
   *entry = processes->entries[processes->next++];
@@ -83,7 +88,8 @@ HANDLE WINAPI CreateToolhelp32Snapshot(DWORD dwFlags, DWORD) {
   snapshot->entries.push_back(Entry(0, "[System Process]"));
   std::error_code error;
   std::vector<std::pair<DWORD, std::filesystem::path>> folders;
-  for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end;
+       it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
     folders.emplace_back(static_cast<DWORD>(std::stoul(name)), it->path());
@@ -99,7 +105,11 @@ HANDLE WINAPI CreateToolhelp32Snapshot(DWORD dwFlags, DWORD) {
   return AddHandle(std::move(snapshot));
 }
 
-BOOL WINAPI Process32FirstW(HANDLE hSnapshot, LPPROCESSENTRY32W lppe) { return Fill(hSnapshot, lppe, true); }
-BOOL WINAPI Process32NextW(HANDLE hSnapshot, LPPROCESSENTRY32W lppe) { return Fill(hSnapshot, lppe, false); }
+BOOL WINAPI Process32FirstW(HANDLE hSnapshot, LPPROCESSENTRY32W lppe) {
+  return Fill(hSnapshot, lppe, true);
+}
+BOOL WINAPI Process32NextW(HANDLE hSnapshot, LPPROCESSENTRY32W lppe) {
+  return Fill(hSnapshot, lppe, false);
+}
 
 }  // extern "C"

@@ -9,7 +9,8 @@ using namespace kernel;
 extern "C" BOOL WINAPI GetVersionExW(LPOSVERSIONINFOW lpVersionInformation) {
   if (lpVersionInformation == nullptr) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   const DWORD size = lpVersionInformation->dwOSVersionInfoSize;
-  if (size != sizeof(OSVERSIONINFOW) && size != sizeof(OSVERSIONINFOEXW)) return Fail(ERROR_INSUFFICIENT_BUFFER, FALSE);
+  if (size != sizeof(OSVERSIONINFOW) && size != sizeof(OSVERSIONINFOEXW))
+    return Fail(ERROR_INSUFFICIENT_BUFFER, FALSE);
   std::memset(lpVersionInformation, 0, size);
   lpVersionInformation->dwOSVersionInfoSize = size;
   const machine::WindowsVersion version = machine::ReportedWindowsVersion();
@@ -17,6 +18,7 @@ extern "C" BOOL WINAPI GetVersionExW(LPOSVERSIONINFOW lpVersionInformation) {
   lpVersionInformation->dwMinorVersion = version.minor;
   lpVersionInformation->dwBuildNumber = version.build;
   lpVersionInformation->dwPlatformId = version.platformId;
-  if (size == sizeof(OSVERSIONINFOEXW)) reinterpret_cast<LPOSVERSIONINFOEXW>(lpVersionInformation)->wProductType = VER_NT_WORKSTATION;
+  if (size == sizeof(OSVERSIONINFOEXW))
+    reinterpret_cast<LPOSVERSIONINFOEXW>(lpVersionInformation)->wProductType = VER_NT_WORKSTATION;
   return TRUE;
 }

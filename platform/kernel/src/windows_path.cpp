@@ -10,9 +10,13 @@
 namespace kernel {
 namespace {
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+bool IsSeparator(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
 
-bool IsLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool IsLetter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 bool IsValidName(std::u16string_view name, bool wildcards) {
   for (char16_t c : name) {
@@ -69,10 +73,12 @@ std::u16string WindowsPath::Text() const {
 
 std::optional<WindowsPath> ParseWindowsPath(std::u16string_view path, NameRule rule) {
   if (path.empty()) return std::nullopt;
-  if (path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && path[2] == u'?' && IsSeparator(path[3])) {
+  if (path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && path[2] == u'?' &&
+      IsSeparator(path[3])) {
     path.remove_prefix(4);  // "\\?\C:\..." is the plain path
   }
-  if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) return std::nullopt;  // UNC, devices
+  if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]))
+    return std::nullopt;  // UNC, devices
 
   WindowsPath result = CurrentDirectory();
   if (path.size() >= 2 && IsLetter(path[0]) && path[1] == u':') {
@@ -130,7 +136,8 @@ std::filesystem::path ResolveName(const std::filesystem::path& folder, std::u16s
   struct stat info {};
   if (lstat(exact.c_str(), &info) == 0) return exact;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
     const std::string entry = it->path().filename().string();
     if (EqualsNoCase(Utf16FromUtf8(entry), name)) return folder / entry;
   }

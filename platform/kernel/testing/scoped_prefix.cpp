@@ -11,7 +11,8 @@ namespace machine {
 ScopedPrefix::ScopedPrefix() {
   if (const char* previous = std::getenv("MACHINE_PREFIX")) previous_ = previous;
   std::string pattern = (std::filesystem::temp_directory_path() / "machine-prefix-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary machine prefix");
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a temporary machine prefix");
   root_ = pattern;
   std::filesystem::create_directories(driveC());
   setenv("MACHINE_PREFIX", root_.c_str(), 1);

@@ -91,11 +91,15 @@ TEST_F(CrtFilesTest, AccessTellsWhatExists) {
   std::filesystem::create_directories(prefix_.driveC() / "pandrel");
   ASSERT_TRUE(SetFileAttributesW(u"c:\\plugins64\\vellumor_2.cpg", FILE_ATTRIBUTE_READONLY));
   const AccessCase cases[] = {
-      {"C:\\Plugins64\\vellumor_2.cpg", 0, 0},  {"c:\\plugins64\\VELLUMOR_2.CPG", 4, 0},
-      {"c:\\plugins64\\vellumor_2.cpg", 2, -1}, {"c:\\Plugins\\vellumor_2.cpg", 0, -1},
-      {"c:\\pandrel", 0, 0},                    {"c:\\pandrel\\", 6, 0},
+      {"C:\\Plugins64\\vellumor_2.cpg", 0, 0},
+      {"c:\\plugins64\\VELLUMOR_2.CPG", 4, 0},
+      {"c:\\plugins64\\vellumor_2.cpg", 2, -1},
+      {"c:\\Plugins\\vellumor_2.cpg", 0, -1},
+      {"c:\\pandrel", 0, 0},
+      {"c:\\pandrel\\", 6, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(_access(c.path, c.mode), c.result) << c.path << " " << c.mode;
+  for (const auto& c : cases)
+    EXPECT_EQ(_access(c.path, c.mode), c.result) << c.path << " " << c.mode;
   SetFileAttributesW(u"c:\\plugins64\\vellumor_2.cpg", FILE_ATTRIBUTE_NORMAL);
 }
 

@@ -40,7 +40,7 @@ struct CheckedCase {
   const char16_t* start;  // the destination's text before the call
   size_t size;            // the destination's size in units (the buffer holds 8)
   const char16_t* src;
-  size_t count;           // for the N forms
+  size_t count;  // for the N forms
   errno_t result;
   const char16_t* after;
 };
@@ -71,10 +71,18 @@ TEST(CrtWideTest, CheckedCopiesRefuseWhatDoesNotFit) {
     errno = 0;
     errno_t result = -1;
     switch (c.op) {
-      case Op::kCopy: result = wcscpy_s(buffer, c.size, c.src); break;
-      case Op::kCopyN: result = wcsncpy_s(buffer, c.size, c.src, c.count); break;
-      case Op::kCat: result = wcscat_s(buffer, c.size, c.src); break;
-      case Op::kCatN: result = wcsncat_s(buffer, c.size, c.src, c.count); break;
+      case Op::kCopy:
+        result = wcscpy_s(buffer, c.size, c.src);
+        break;
+      case Op::kCopyN:
+        result = wcsncpy_s(buffer, c.size, c.src, c.count);
+        break;
+      case Op::kCat:
+        result = wcscat_s(buffer, c.size, c.src);
+        break;
+      case Op::kCatN:
+        result = wcsncat_s(buffer, c.size, c.src, c.count);
+        break;
     }
     const std::string which = std::to_string(static_cast<int>(c.op)) + " " + std::to_string(c.size);
     EXPECT_EQ(result, c.result) << which;
@@ -106,16 +114,16 @@ struct CompareCase {
   int blind;  // sign of _wcsicmp
 };
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value) {
+  return (value > 0) - (value < 0);
+}
 
 TEST(CrtWideTest, ComparesByUnitAndFoldsAsciiLetters) {
   const CompareCase cases[] = {
-      {u"abc", u"abc", 0, 0},
-      {u"ABC", u"abc", -1, 0},
-      {u"ab", u"abc", -1, -1},
-      {u"_", u"A", 1, -1},            // letters fold to lower case, which sorts after '_'
-      {u"Ä", u"ä", -1, -1},           // only A-Z fold
-      {u"\xFFFF", u"a", 1, 1},        // units compare unsigned
+      {u"abc", u"abc", 0, 0},     {u"ABC", u"abc", -1, 0}, {u"ab", u"abc", -1, -1},
+      {u"_", u"A", 1, -1},      // letters fold to lower case, which sorts after '_'
+      {u"Ä", u"ä", -1, -1},     // only A-Z fold
+      {u"\xFFFF", u"a", 1, 1},  // units compare unsigned
       {u"图片", u"图表", -1, -1},
   };
   for (const auto& c : cases) {
@@ -154,7 +162,8 @@ TEST(CrtWideTest, TokensSplitAtAnyDelimiter) {
   char16_t text[] = u",,红,绿;;蓝,";
   char16_t* context = nullptr;
   std::vector<std::u16string> tokens;
-  for (char16_t* token = _tcstok_s(text, u",;", &context); token != nullptr; token = _tcstok_s(nullptr, u",;", &context)) {
+  for (char16_t* token = _tcstok_s(text, u",;", &context); token != nullptr;
+       token = _tcstok_s(nullptr, u",;", &context)) {
     tokens.emplace_back(token);
   }
   EXPECT_EQ(tokens, (std::vector<std::u16string>{u"红", u"绿", u"蓝"}));

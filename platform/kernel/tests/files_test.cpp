@@ -19,8 +19,8 @@ struct DispositionCase {
   DWORD disposition;
   bool exists;
   bool opens;
-  DWORD error;            // last error after the call
-  const char* content;    // the file's content afterwards (null: no file)
+  DWORD error;          // last error after the call
+  const char* content;  // the file's content afterwards (null: no file)
 };
 
 TEST_F(FilesTest, CreationDispositionsFollowWindows) {
@@ -40,9 +40,11 @@ TEST_F(FilesTest, CreationDispositionsFollowWindows) {
     const auto host = prefix_.driveC() / "f.txt";
     std::filesystem::remove(host);
     if (c.exists) WriteHostFile(host, "old");
-    HANDLE file = CreateFileW(u"c:\\f.txt", GENERIC_READ | GENERIC_WRITE, 0, nullptr, c.disposition, 0, nullptr);
+    HANDLE file = CreateFileW(u"c:\\f.txt", GENERIC_READ | GENERIC_WRITE, 0, nullptr, c.disposition,
+                              0, nullptr);
     const DWORD error = GetLastError();
-    EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens) << "disposition " << c.disposition << " exists " << c.exists;
+    EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens)
+        << "disposition " << c.disposition << " exists " << c.exists;
     EXPECT_EQ(error, c.error) << "disposition " << c.disposition << " exists " << c.exists;
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     if (c.content == nullptr) {
@@ -75,15 +77,18 @@ TEST_F(FilesTest, WritesAndReadsBack) {
 }
 
 TEST_F(FilesTest, MissingFolderIsPathNotFound) {
-  EXPECT_EQ(CreateFileW(u"c:\\no\\such.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileW(u"c:\\no\\such.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr),
+            INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
   EXPECT_EQ(GetFileAttributesW(u"c:\\no\\such.txt"), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
   EXPECT_EQ(GetFileAttributesW(u"c:\\such.txt"), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  EXPECT_EQ(CreateFileW(u"\\\\server\\share\\x", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+  EXPECT_EQ(
+      CreateFileW(u"\\\\server\\share\\x", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+      INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileW(u"c:\\bad|name", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
             INVALID_HANDLE_VALUE);
-  EXPECT_EQ(CreateFileW(u"c:\\bad|name", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_NAME));
 }
 
@@ -105,11 +110,14 @@ TEST_F(FilesTest, SharingModesDecideASecondOpen) {
       {GENERIC_WRITE, FILE_SHARE_WRITE, GENERIC_READ, FILE_SHARE_WRITE, false},
   };
   for (const auto& c : cases) {
-    HANDLE first = CreateFileW(u"c:\\shared.txt", c.firstAccess, c.firstShare, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE first = CreateFileW(u"c:\\shared.txt", c.firstAccess, c.firstShare, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(first, INVALID_HANDLE_VALUE);
-    HANDLE second = CreateFileW(u"c:\\SHARED.txt", c.secondAccess, c.secondShare, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE second = CreateFileW(u"c:\\SHARED.txt", c.secondAccess, c.secondShare, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
     EXPECT_EQ(second != INVALID_HANDLE_VALUE, c.secondOpens)
-        << c.firstAccess << "/" << c.firstShare << " then " << c.secondAccess << "/" << c.secondShare;
+        << c.firstAccess << "/" << c.firstShare << " then " << c.secondAccess << "/"
+        << c.secondShare;
     if (second != INVALID_HANDLE_VALUE) {
       CloseHandle(second);
     } else {
@@ -121,7 +129,8 @@ TEST_F(FilesTest, SharingModesDecideASecondOpen) {
 
 TEST_F(FilesTest, AFileHeldWithoutSharingKeepsItsContent) {
   ASSERT_TRUE(WriteThroughKernel(u"c:\\export.xls", "first"));
-  HANDLE holder = CreateFileW(u"c:\\export.xls", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE holder =
+      CreateFileW(u"c:\\export.xls", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(WriteThroughKernel(u"c:\\export.xls", "second"));
   EXPECT_FALSE(DeleteFileW(u"c:\\export.xls"));
@@ -138,7 +147,8 @@ TEST_F(FilesTest, AttributesAreKept) {
   EXPECT_EQ(GetFileAttributesW(u"c:\\dir\\plain.txt"), FILE_ATTRIBUTE_ARCHIVE);
 
   const DWORD wanted = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-  HANDLE file = CreateFileW(u"c:\\dir\\special.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, wanted, nullptr);
+  HANDLE file = CreateFileW(u"c:\\dir\\special.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            wanted, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   DWORD n = 0;
   EXPECT_TRUE(WriteFile(file, "abc", 3, &n, nullptr));  // the creating handle still writes
@@ -146,8 +156,9 @@ TEST_F(FilesTest, AttributesAreKept) {
   EXPECT_EQ(GetFileAttributesW(u"c:\\dir\\special.txt"), wanted | FILE_ATTRIBUTE_ARCHIVE);
 
   // A read-only file refuses writing, replacing and deleting.
-  EXPECT_EQ(CreateFileW(u"c:\\dir\\special.txt", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr),
-            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(
+      CreateFileW(u"c:\\dir\\special.txt", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+      INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_FALSE(WriteThroughKernel(u"c:\\dir\\special.txt", "new"));
   EXPECT_FALSE(DeleteFileW(u"c:\\dir\\special.txt"));

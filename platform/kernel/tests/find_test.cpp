@@ -29,7 +29,8 @@ class FindTest : public ::testing::Test {
 };
 
 TEST_F(FindTest, ListsAFolderInNameOrder) {
-  for (const char* name : {"b.txt", "A.jpg", "c.TXT", "Sub/inner.txt"}) WriteHostFile(prefix_.driveC() / "pics" / name, "x");
+  for (const char* name : {"b.txt", "A.jpg", "c.TXT", "Sub/inner.txt"})
+    WriteHostFile(prefix_.driveC() / "pics" / name, "x");
   using V = std::vector<std::u16string>;
   EXPECT_EQ(Names(u"c:\\pics\\*"), (V{u".", u"..", u"A.jpg", u"b.txt", u"c.TXT", u"Sub"}));
   EXPECT_EQ(Names(u"c:\\PICS\\*.*"), (V{u".", u"..", u"A.jpg", u"b.txt", u"c.TXT", u"Sub"}));

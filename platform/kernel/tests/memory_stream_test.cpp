@@ -28,8 +28,8 @@ TEST(GlobalMemoryTest, MoveableBlocksCountTheirLocks) {
   EXPECT_NE(static_cast<void*>(data), block);
   std::memcpy(data, "abc", 4);
   EXPECT_EQ(GlobalLock(block), data);
-  EXPECT_TRUE(GlobalUnlock(block));    // still locked once
-  EXPECT_FALSE(GlobalUnlock(block));   // unlocked now
+  EXPECT_TRUE(GlobalUnlock(block));   // still locked once
+  EXPECT_FALSE(GlobalUnlock(block));  // unlocked now
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(NO_ERROR));
   HGLOBAL grown = GlobalReAlloc(block, 4096, GMEM_ZEROINIT);
   ASSERT_EQ(grown, block);  // a moveable block keeps its handle

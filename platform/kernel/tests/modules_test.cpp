@@ -32,7 +32,8 @@ TEST_F(ModulesTest, LoadsAModuleFromTheMachine) {
   ASSERT_NE(answer, nullptr);
   EXPECT_EQ(answer(), 42);
   HMODULE owner = nullptr;
-  ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(answer), &owner));
+  ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                                 reinterpret_cast<LPCWSTR>(answer), &owner));
   EXPECT_EQ(owner, module);
 
   EXPECT_EQ(GetProcAddress(module, "NoSuchExport"), nullptr);

@@ -59,7 +59,8 @@ TEST_F(MutexTest, NamesAreSharedWithinTheProcessAndCaseSensitive) {
   HANDLE second = CreateMutexW(nullptr, FALSE, u"vellumor20140728");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
-  EXPECT_EQ(WaitFromAnotherThread(second), WAIT_TIMEOUT);  // the same mutex, owned through the first
+  EXPECT_EQ(WaitFromAnotherThread(second),
+            WAIT_TIMEOUT);  // the same mutex, owned through the first
   HANDLE other = CreateMutexW(nullptr, FALSE, u"VELLUMOR20140728");
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
   HANDLE local = CreateMutexW(nullptr, FALSE, u"Local\\vellumor20140728");

@@ -62,7 +62,8 @@ TEST_F(PathMappingTest, MapsDrivesIntoThePrefix) {
 }
 
 TEST_F(PathMappingTest, DotDotNeverLeavesThePrefix) {
-  for (const char16_t* path : {u"c:\\..\\..\\etc\\passwd", u"..\\..\\..\\etc\\passwd", u"c:/../../etc/passwd"}) {
+  for (const char16_t* path :
+       {u"c:\\..\\..\\etc\\passwd", u"..\\..\\..\\etc\\passwd", u"c:/../../etc/passwd"}) {
     const auto host = machine::HostPath(path);
     ASSERT_TRUE(host.has_value());
     EXPECT_EQ(*host, prefix_.driveC() / "etc" / "passwd");

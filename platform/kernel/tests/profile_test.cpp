@@ -27,7 +27,8 @@ class ProfileTest : public ::testing::Test {
   }
 
   std::u16string Get(const char16_t* section, const char16_t* key, const char16_t* fallback,
-                     const char16_t* file = u"c:\\pandrel\\tessvar.ini", DWORD size = 256, DWORD* returned = nullptr) {
+                     const char16_t* file = u"c:\\pandrel\\tessvar.ini", DWORD size = 256,
+                     DWORD* returned = nullptr) {
     WCHAR buffer[256];
     const DWORD n = GetPrivateProfileStringW(section, key, fallback, buffer, size, file);
     if (returned) *returned = n;
@@ -54,12 +55,12 @@ struct ReadCase {
 TEST_F(ProfileTest, ReadsValuesWithWindowsRules) {
   const ReadCase cases[] = {
       {u"MAIN", u"x4", u"0", u"1"},
-      {u"main", u"X4", u"0", u"1"},           // sections and keys ignore case
-      {u" MAIN ", u"x5", u"0", u"01"},        // and surrounding blanks
+      {u"main", u"X4", u"0", u"1"},     // sections and keys ignore case
+      {u" MAIN ", u"x5", u"0", u"01"},  // and surrounding blanks
       {u"MAIN", u"x6", u"0", u"quoted value"},
-      {u"MAIN", u"x7", u"0", u""},            // present but empty: no default
-      {u"MAIN", u"x8", u"0", u"0"},           // missing key
-      {u"MAIN", u"x8", u"def  ", u"def"},     // the default loses its trailing blanks
+      {u"MAIN", u"x7", u"0", u""},         // present but empty: no default
+      {u"MAIN", u"x8", u"0", u"0"},        // missing key
+      {u"MAIN", u"x8", u"def  ", u"def"},  // the default loses its trailing blanks
       {u"MAIN", u"x8", nullptr, u""},
       {u"missing", u"x4", u"d", u"d"},
       {u"other", u"x4", u"0", u"9"},
@@ -82,10 +83,12 @@ TEST_F(ProfileTest, TruncatesToTheBuffer) {
   EXPECT_EQ(n, 5u);
   WCHAR names[8];
   // Lists of names that do not fit end in two zeros and count size - 2.
-  EXPECT_EQ(GetPrivateProfileStringW(u"MAIN", nullptr, u"", names, 8, u"c:\\pandrel\\tessvar.ini"), 6u);
+  EXPECT_EQ(GetPrivateProfileStringW(u"MAIN", nullptr, u"", names, 8, u"c:\\pandrel\\tessvar.ini"),
+            6u);
   EXPECT_EQ(std::u16string(names, 8), std::u16string(u"x4\0X5\0\0\0", 8));
   WCHAR all[64];
-  const DWORD length = GetPrivateProfileStringW(nullptr, nullptr, u"", all, 64, u"c:\\pandrel\\tessvar.ini");
+  const DWORD length =
+      GetPrivateProfileStringW(nullptr, nullptr, u"", all, 64, u"c:\\pandrel\\tessvar.ini");
   EXPECT_EQ(std::u16string(all, length), std::u16string(u"MAIN\0other\0", 11));
 }
 
@@ -96,8 +99,9 @@ struct IntCase {
 
 TEST_F(ProfileTest, ReadsIntegers) {
   const IntCase cases[] = {
-      {"1", 1},   {"01", 1},      {"+1", 1},   {"  1", 1},  {"1.0", 1},           {"1abc", 1},
-      {"abc", 0}, {"-5", static_cast<UINT>(-5)}, {"0x1F", 31}, {"300", 300}, {"\"7\"", 7},
+      {"1", 1},     {"01", 1},    {"+1", 1},    {"  1", 1},
+      {"1.0", 1},   {"1abc", 1},  {"abc", 0},   {"-5", static_cast<UINT>(-5)},
+      {"0x1F", 31}, {"300", 300}, {"\"7\"", 7},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(WritePrivateProfileStringA("n", "k", c.value, "c:\\pandrel\\ints.ini"));
@@ -128,8 +132,10 @@ TEST_F(ProfileTest, WritingReplacesAndAddsInPlace) {
 }
 
 TEST_F(ProfileTest, WritingCreatesTheFileButNotItsFolder) {
-  ASSERT_TRUE(WritePrivateProfileStringW(u"orvalin", u"m_xlspath", u"c:\\导出", u"c:\\pandrel\\bg.ini"));
-  EXPECT_EQ(ReadHostFile(prefix_.driveC() / "pandrel" / "bg.ini"), "[orvalin]\r\nm_xlspath=c:\\\xB5\xBC\xB3\xF6\r\n");
+  ASSERT_TRUE(
+      WritePrivateProfileStringW(u"orvalin", u"m_xlspath", u"c:\\导出", u"c:\\pandrel\\bg.ini"));
+  EXPECT_EQ(ReadHostFile(prefix_.driveC() / "pandrel" / "bg.ini"),
+            "[orvalin]\r\nm_xlspath=c:\\\xB5\xBC\xB3\xF6\r\n");
   EXPECT_EQ(Get(u"orvalin", u"m_xlspath", u"", u"c:\\pandrel\\bg.ini"), u"c:\\导出");
   EXPECT_FALSE(WritePrivateProfileStringW(u"orvalin", u"k", u"v", u"c:\\missing\\bg.ini"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
@@ -145,7 +151,8 @@ TEST_F(ProfileTest, DeletesKeysAndSections) {
 }
 
 TEST_F(ProfileTest, AnsiCallsUseTheAnsiCodePage) {
-  ASSERT_TRUE(WritePrivateProfileStringA("MAIN", "title", "\xD6\xD0\xCE\xC4", "c:\\pandrel\\a.ini"));  // 中文
+  ASSERT_TRUE(WritePrivateProfileStringA("MAIN", "title", "\xD6\xD0\xCE\xC4",
+                                         "c:\\pandrel\\a.ini"));  // 中文
   EXPECT_EQ(Get(u"MAIN", u"title", u"", u"c:\\pandrel\\a.ini"), u"中文");
   char buffer[4];
   // Cut between characters: room for one double-byte character and the terminator.

@@ -24,7 +24,8 @@ class RegistryTest : public ::testing::Test {
   static HKEY Create(HKEY root, const char16_t* path, REGSAM access = KEY_ALL_ACCESS) {
     HKEY key = nullptr;
     DWORD disposition = 0;
-    EXPECT_EQ(RegCreateKeyExW(root, path, 0, nullptr, 0, access, nullptr, &key, &disposition), ERROR_SUCCESS);
+    EXPECT_EQ(RegCreateKeyExW(root, path, 0, nullptr, 0, access, nullptr, &key, &disposition),
+              ERROR_SUCCESS);
     return key;
   }
 
@@ -32,7 +33,8 @@ class RegistryTest : public ::testing::Test {
     return RegOpenKeyExW(root, path, 0, access, key);
   }
 
-  static void SetString(HKEY key, const char16_t* name, const std::u16string& text, DWORD type = REG_SZ) {
+  static void SetString(HKEY key, const char16_t* name, const std::u16string& text,
+                        DWORD type = REG_SZ) {
     ASSERT_EQ(RegSetValueExW(key, name, 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
                              static_cast<DWORD>((text.size() + 1) * sizeof(char16_t))),
               ERROR_SUCCESS);
@@ -41,7 +43,8 @@ class RegistryTest : public ::testing::Test {
   static std::u16string GetString(HKEY key, const char16_t* name, DWORD* type = nullptr) {
     WCHAR buffer[260] = {};
     DWORD size = sizeof buffer;
-    if (RegQueryValueExW(key, name, nullptr, type, reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS) {
+    if (RegQueryValueExW(key, name, nullptr, type, reinterpret_cast<BYTE*>(buffer), &size) !=
+        ERROR_SUCCESS) {
       return u"<missing>";
     }
     return std::u16string(buffer);
@@ -55,7 +58,8 @@ TEST_F(RegistryTest, StoresTheThreeValueTypes) {
   SetString(key, u"bjbj", u"0.1");
   SetString(key, u"root", u"%ProgramFiles%\\Corel", REG_EXPAND_SZ);
   const DWORD x = 500;
-  ASSERT_EQ(RegSetValueExW(key, u"px", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&x), sizeof x), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"px", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&x), sizeof x),
+            ERROR_SUCCESS);
 
   DWORD type = 0;
   EXPECT_EQ(GetString(key, u"BJBJ", &type), u"0.1");  // value names ignore case
@@ -63,7 +67,8 @@ TEST_F(RegistryTest, StoresTheThreeValueTypes) {
   EXPECT_EQ(GetString(key, u"root", &type), u"%ProgramFiles%\\Corel");
   EXPECT_EQ(type, REG_EXPAND_SZ);
   DWORD read = 0, size = sizeof read;
-  EXPECT_EQ(RegQueryValueExW(key, u"px", nullptr, &type, reinterpret_cast<BYTE*>(&read), &size), ERROR_SUCCESS);
+  EXPECT_EQ(RegQueryValueExW(key, u"px", nullptr, &type, reinterpret_cast<BYTE*>(&read), &size),
+            ERROR_SUCCESS);
   EXPECT_EQ(type, REG_DWORD);
   EXPECT_EQ(read, 500u);
   EXPECT_EQ(size, 4u);
@@ -81,7 +86,8 @@ TEST_F(RegistryTest, QuerySizesFollowWindows) {
   size = sizeof small;
   EXPECT_EQ(RegQueryValueExW(key, u"s", nullptr, nullptr, small, &size), ERROR_MORE_DATA);
   EXPECT_EQ(size, 10u);
-  EXPECT_EQ(RegQueryValueExW(key, u"nothing", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegQueryValueExW(key, u"nothing", nullptr, nullptr, nullptr, &size),
+            ERROR_FILE_NOT_FOUND);
   RegCloseKey(key);
 }
 
@@ -90,12 +96,13 @@ TEST_F(RegistryTest, KeysIgnoreCaseAndATrailingBackslash) {
   SetString(key, u"bj", u"2");
   RegCloseKey(key);
   HKEY again = nullptr;
-  ASSERT_EQ(Open(HKEY_CURRENT_USER, u"PANDREL\\x8\\mfc\\parvane\\", KEY_READ, &again), ERROR_SUCCESS);
+  ASSERT_EQ(Open(HKEY_CURRENT_USER, u"PANDREL\\x8\\mfc\\parvane\\", KEY_READ, &again),
+            ERROR_SUCCESS);
   EXPECT_EQ(GetString(again, u"bj"), u"2");
   RegCloseKey(again);
   DWORD disposition = 0;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Pandrel\\X8\\MFC\\Parvane\\", 0, nullptr, 0, KEY_ALL_ACCESS,
-                            nullptr, &again, &disposition),
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Pandrel\\X8\\MFC\\Parvane\\", 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &again, &disposition),
             ERROR_SUCCESS);
   EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
   RegCloseKey(again);
@@ -110,7 +117,8 @@ struct ViewCase {
 };
 
 TEST_F(RegistryTest, SoftwareHasA32BitView) {
-  HKEY key = Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\16.0", KEY_ALL_ACCESS | KEY_WOW64_32KEY);
+  HKEY key = Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\16.0",
+                    KEY_ALL_ACCESS | KEY_WOW64_32KEY);
   SetString(key, u"ConfigDir", u"C:\\Program Files (x86)\\Corel\\X6\\Config");
   RegCloseKey(key);
   const ViewCase cases[] = {
@@ -123,7 +131,8 @@ TEST_F(RegistryTest, SoftwareHasA32BitView) {
   for (const auto& c : cases) {
     HKEY opened = nullptr;
     const LSTATUS status = Open(HKEY_LOCAL_MACHINE, c.readAs, KEY_ALL_ACCESS | c.view, &opened);
-    EXPECT_EQ(status == ERROR_SUCCESS, c.found) << kernel_test::Utf8(c.readAs) << " view " << c.view;
+    EXPECT_EQ(status == ERROR_SUCCESS, c.found)
+        << kernel_test::Utf8(c.readAs) << " view " << c.view;
     if (status == ERROR_SUCCESS) {
       EXPECT_EQ(GetString(opened, u"ConfigDir"), u"C:\\Program Files (x86)\\Corel\\X6\\Config");
       RegCloseKey(opened);
@@ -132,32 +141,39 @@ TEST_F(RegistryTest, SoftwareHasA32BitView) {
   // The current user's keys have one view.
   HKEY user = Create(HKEY_CURRENT_USER, u"SOFTWARE\\x", KEY_ALL_ACCESS | KEY_WOW64_32KEY);
   RegCloseKey(user);
-  EXPECT_EQ(Open(HKEY_CURRENT_USER, u"SOFTWARE\\x", KEY_READ | KEY_WOW64_64KEY, &user), ERROR_SUCCESS);
+  EXPECT_EQ(Open(HKEY_CURRENT_USER, u"SOFTWARE\\x", KEY_READ | KEY_WOW64_64KEY, &user),
+            ERROR_SUCCESS);
   RegCloseKey(user);
 }
 
 TEST_F(RegistryTest, RightsAreChecked) {
   HKEY key = Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0");
   RegCloseKey(key);
-  ASSERT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0", KEY_READ, &key), ERROR_SUCCESS);
+  ASSERT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0", KEY_READ, &key),
+            ERROR_SUCCESS);
   const DWORD one = 1;
-  EXPECT_EQ(RegSetValueExW(key, u"v", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegSetValueExW(key, u"v", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4),
+            ERROR_ACCESS_DENIED);
   RegCloseKey(key);
-  ASSERT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0", KEY_SET_VALUE, &key), ERROR_SUCCESS);
+  ASSERT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0", KEY_SET_VALUE, &key),
+            ERROR_SUCCESS);
   DWORD size = 4;
   EXPECT_EQ(RegQueryValueExW(key, u"v", nullptr, nullptr, nullptr, &size), ERROR_ACCESS_DENIED);
   RegCloseKey(key);
 
   machine::SetAdministrator(false);  // full access to the machine's keys needs an administrator
-  EXPECT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0", KEY_ALL_ACCESS, &key), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0", KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0", KEY_ALL_ACCESS, &key),
+            ERROR_ACCESS_DENIED);
+  EXPECT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0", KEY_READ, &key),
+            ERROR_SUCCESS);
   RegCloseKey(key);
   HKEY user = Create(HKEY_CURRENT_USER, u"pandrel");
   RegCloseKey(user);
 }
 
 TEST_F(RegistryTest, PersistsAsRegistryExportText) {
-  HKEY key = Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\17.0", KEY_ALL_ACCESS | KEY_WOW64_32KEY);
+  HKEY key = Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\17.0",
+                    KEY_ALL_ACCESS | KEY_WOW64_32KEY);
   SetString(key, u"ConfigDir", u"C:\\Corel \"X7\"\\Config");
   const DWORD flag = 0x12AB;
   RegSetValueExW(key, u"Flag", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flag), 4);
@@ -165,7 +181,8 @@ TEST_F(RegistryTest, PersistsAsRegistryExportText) {
   RegCloseKey(key);
   const std::string text = ReadHostFile(prefix_.root() / "system.reg");
   EXPECT_EQ(text.rfind("Windows Registry Editor Version 5.00\r\n", 0), 0u);
-  EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Corel\\CorelDRAW\\17.0]\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Corel\\CorelDRAW\\17.0]\r\n"),
+            std::string::npos);
   EXPECT_NE(text.find("\"ConfigDir\"=\"C:\\\\Corel \\\"X7\\\"\\\\Config\"\r\n"), std::string::npos);
   EXPECT_NE(text.find("\"Flag\"=dword:000012ab\r\n"), std::string::npos);
   EXPECT_NE(text.find("@=\"default\"\r\n"), std::string::npos);
@@ -181,7 +198,8 @@ TEST_F(RegistryTest, ReadsAFileWrittenByAnotherProcess) {
                 "  25,00,00,00\r\n"
                 "\"Blob\"=hex:01,02,ff\r\n");
   HKEY key = nullptr;
-  ASSERT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\14.0", KEY_ALL_ACCESS | KEY_WOW64_32KEY, &key),
+  ASSERT_EQ(Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\14.0",
+                 KEY_ALL_ACCESS | KEY_WOW64_32KEY, &key),
             ERROR_SUCCESS);
   EXPECT_EQ(GetString(key, u"ConfigDir"), u"C:\\Program Files\\Corel\\X4\\Config");
   DWORD type = 0;
@@ -197,7 +215,9 @@ TEST_F(RegistryTest, ReadsAFileWrittenByAnotherProcess) {
 }
 
 TEST_F(RegistryTest, ReadsUtf16Files) {
-  const std::u16string text = u"\uFEFFWindows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\中文]\r\n\"名\"=\"值\"\r\n";
+  const std::u16string text =
+      u"\uFEFFWindows Registry Editor Version "
+      u"5.00\r\n\r\n[HKEY_CURRENT_USER\\中文]\r\n\"名\"=\"值\"\r\n";
   std::string bytes;
   for (char16_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
   WriteHostFile(prefix_.root() / "user.reg", bytes);
@@ -250,10 +270,12 @@ TEST_F(RegistryTest, DeletesAndEnumerates) {
   ASSERT_EQ(Open(HKEY_CURRENT_USER, u"top", KEY_ALL_ACCESS, &top), ERROR_SUCCESS);
   WCHAR name[16];
   DWORD length = 16;
-  EXPECT_EQ(RegEnumKeyExW(top, 1, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(RegEnumKeyExW(top, 1, name, &length, nullptr, nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
   EXPECT_EQ(std::u16string(name), u"Two");
   length = 16;
-  EXPECT_EQ(RegEnumKeyExW(top, 2, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  EXPECT_EQ(RegEnumKeyExW(top, 2, name, &length, nullptr, nullptr, nullptr, nullptr),
+            ERROR_NO_MORE_ITEMS);
   EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u"top"), ERROR_ACCESS_DENIED);  // it has subkeys
   EXPECT_EQ(RegDeleteKeyW(top, u"one"), ERROR_SUCCESS);
   SetString(top, u"v", u"x");
@@ -262,7 +284,8 @@ TEST_F(RegistryTest, DeletesAndEnumerates) {
   HKEY two = nullptr;
   ASSERT_EQ(Open(top, u"two", KEY_ALL_ACCESS, &two), ERROR_SUCCESS);
   EXPECT_EQ(RegDeleteKeyW(top, u"two"), ERROR_SUCCESS);
-  EXPECT_EQ(RegSetValueExW(two, u"v", 0, REG_SZ, reinterpret_cast<const BYTE*>(u""), 2), ERROR_KEY_DELETED);
+  EXPECT_EQ(RegSetValueExW(two, u"v", 0, REG_SZ, reinterpret_cast<const BYTE*>(u""), 2),
+            ERROR_KEY_DELETED);
   RegCloseKey(two);
   RegCloseKey(top);
 }

@@ -24,7 +24,8 @@ TEST(ResourcesTest, FindsTheProgramsOwnResources) {
   const std::string bitmap = Bytes(nullptr, MAKEINTRESOURCEW(IDB_PIXEL), RT_BITMAP);
   ASSERT_EQ(bitmap.size(), 56u);
   EXPECT_EQ(bitmap[0], 40);
-  EXPECT_EQ(Bytes(self, MAKEINTRESOURCEW(IDP_SKIN), u"PNG"), std::string("\x89PNG\r\n\x1a\nnot a real picture"));
+  EXPECT_EQ(Bytes(self, MAKEINTRESOURCEW(IDP_SKIN), u"PNG"),
+            std::string("\x89PNG\r\n\x1a\nnot a real picture"));
   EXPECT_EQ(Bytes(self, MAKEINTRESOURCEW(IDP_SKIN), u"png"), Bytes(self, u"#178", u"PNG"));
   EXPECT_EQ(Bytes(self, MAKEINTRESOURCEW(IDR_ARCHIVE), u"MYZIP").substr(0, 4), "PK\x05\x06");
   EXPECT_EQ(Bytes(self, MAKEINTRESOURCEW(IDI_APP), RT_GROUP_ICON).size(), 6u + 14u);
@@ -53,8 +54,15 @@ TEST(ResourcesTest, DialogTemplatesAreExtendedTemplates) {
 // ANSI code page (红绿 in GBK), the byte counts as written.
 TEST(ResourcesTest, DialogInitDataIsStoredAsWritten) {
   const std::string data = Bytes(nullptr, MAKEINTRESOURCEW(IDD_FIXTURE), MAKEINTRESOURCEW(240));
-  const std::string expected = std::string("\xDF\x07\x03\x04\x05\0\0\0" "\xBA\xEC\xC2\xCC\0", 13) +
-                               std::string("\xDF\x07\x7F\x03\x04\0\0\0" "on\0\0" "\0\0", 14);
+  const std::string expected = std::string(
+                                   "\xDF\x07\x03\x04\x05\0\0\0"
+                                   "\xBA\xEC\xC2\xCC\0",
+                                   13) +
+                               std::string(
+                                   "\xDF\x07\x7F\x03\x04\0\0\0"
+                                   "on\0\0"
+                                   "\0\0",
+                                   14);
   EXPECT_EQ(data, expected);
   WCHAR item[8] = {};
   ASSERT_EQ(MultiByteToWideChar(CP_ACP, 0, data.data() + 8, -1, item, 8), 3);

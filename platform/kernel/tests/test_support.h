@@ -15,8 +15,8 @@ namespace kernel_test {
 inline std::string Utf8(std::u16string_view text) {
   if (text.empty()) return {};
   std::string out(text.size() * 3, '\0');
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
-                                    static_cast<int>(out.size()), nullptr, nullptr);
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                    out.data(), static_cast<int>(out.size()), nullptr, nullptr);
   out.resize(n > 0 ? n : 0);
   return out;
 }
@@ -33,7 +33,8 @@ inline std::string ReadHostFile(const std::filesystem::path& path) {
 
 // Reads a whole file through the kernel.
 inline std::string ReadThroughKernel(const char16_t* path) {
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE file =
+      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return "<cannot open>";
   std::string content;
   char buffer[256];
@@ -45,10 +46,12 @@ inline std::string ReadThroughKernel(const char16_t* path) {
 
 // Creates a file through the kernel with the given content.
 inline bool WriteThroughKernel(const char16_t* path, const std::string& content) {
-  HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  const BOOL ok = WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+  const BOOL ok =
+      WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
   CloseHandle(file);
   return ok && written == content.size();
 }

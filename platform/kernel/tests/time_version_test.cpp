@@ -36,7 +36,8 @@ TEST(CalendarTest, ConvertsSystemTimesAndFileTimes) {
   for (const auto& c : cases) {
     FILETIME file;
     ASSERT_TRUE(SystemTimeToFileTime(&c.time, &file)) << c.time.wYear;
-    EXPECT_EQ((static_cast<ULONGLONG>(file.dwHighDateTime) << 32) | file.dwLowDateTime, c.ticks) << c.time.wYear;
+    EXPECT_EQ((static_cast<ULONGLONG>(file.dwHighDateTime) << 32) | file.dwLowDateTime, c.ticks)
+        << c.time.wYear;
     SYSTEMTIME back;
     ASSERT_TRUE(FileTimeToSystemTime(&file, &back));
     EXPECT_EQ(back.wYear, c.time.wYear);
@@ -52,7 +53,7 @@ TEST(CalendarTest, ConvertsSystemTimesAndFileTimes) {
 TEST(CalendarTest, RefusesDatesThatDoNotExist) {
   const SYSTEMTIME bad[] = {
       {2023, 2, 0, 29, 0, 0, 0, 0}, {2024, 13, 0, 1, 0, 0, 0, 0}, {1600, 12, 0, 31, 0, 0, 0, 0},
-      {2024, 1, 0, 1, 24, 0, 0, 0}, {2024, 4, 0, 31, 0, 0, 0, 0},  {1980, 0, 0, 0, 0, 0, 0, 0},
+      {2024, 1, 0, 1, 24, 0, 0, 0}, {2024, 4, 0, 31, 0, 0, 0, 0}, {1980, 0, 0, 0, 0, 0, 0, 0},
   };
   for (const auto& t : bad) {
     FILETIME file;
@@ -68,7 +69,9 @@ TEST(CalendarTest, LocalTimesUseTheZoneOfTheEnvironment) {
   const FILETIME local{0x2A69C000u, 0x01D00000u};
   FILETIME utc, again;
   ASSERT_TRUE(LocalFileTimeToFileTime(&local, &utc));
-  const auto ticks = [](const FILETIME& f) { return (static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
+  const auto ticks = [](const FILETIME& f) {
+    return (static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime;
+  };
   EXPECT_EQ(ticks(local) - ticks(utc), 8ull * 3600 * 10000000);
   ASSERT_TRUE(FileTimeToLocalFileTime(&utc, &again));
   EXPECT_EQ(ticks(again), ticks(local));

@@ -17,7 +17,8 @@ std::vector<DWORD> ProcessesNamed(const std::u16string& name) {
   if (snapshot == INVALID_HANDLE_VALUE) return ids;
   PROCESSENTRY32W entry;
   entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+  for (BOOL more = Process32FirstW(snapshot, &entry); more;
+       more = Process32NextW(snapshot, &entry)) {
     if (name == entry.szExeFile) ids.push_back(entry.th32ProcessID);
   }
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_MORE_FILES));
@@ -46,7 +47,8 @@ TEST(ToolhelpTest, ListsThisProcessWithItsParent) {
   PROCESSENTRY32W entry;
   entry.dwSize = sizeof entry;
   bool seen = false;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+  for (BOOL more = Process32FirstW(snapshot, &entry); more;
+       more = Process32NextW(snapshot, &entry)) {
     if (entry.th32ProcessID != GetCurrentProcessId()) continue;
     seen = true;
     EXPECT_EQ(std::u16string(entry.szExeFile), u"kernel_tests");

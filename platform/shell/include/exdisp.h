@@ -22,8 +22,9 @@ struct IWebBrowser2 : IDispatch {
   virtual HRESULT STDMETHODCALLTYPE Navigate(BSTR URL, VARIANT* Flags, VARIANT* TargetFrameName,
                                              VARIANT* PostData, VARIANT* Headers) = 0;
   // Opens the address held by `URL` (a VT_BSTR).
-  virtual HRESULT STDMETHODCALLTYPE Navigate2(VARIANT* URL, VARIANT* Flags, VARIANT* TargetFrameName,
-                                              VARIANT* PostData, VARIANT* Headers) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Navigate2(VARIANT* URL, VARIANT* Flags,
+                                              VARIANT* TargetFrameName, VARIANT* PostData,
+                                              VARIANT* Headers) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_LocationURL(BSTR* LocationURL) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_LocationName(BSTR* LocationName) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Busy(VARIANT_BOOL* pBool) = 0;

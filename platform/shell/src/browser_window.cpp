@@ -11,7 +11,9 @@ namespace {
 constexpr COLORREF kPageColour = RGB(255, 255, 255);
 constexpr COLORREF kTextColour = RGB(64, 64, 64);
 
-WebBrowser* ObjectOf(HWND hwnd) { return reinterpret_cast<WebBrowser*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
+WebBrowser* ObjectOf(HWND hwnd) {
+  return reinterpret_cast<WebBrowser*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
 
 // The page: white, with a grey frame unless the host asked for no 3-D border, and a text
 // naming the address, which cannot be fetched.
@@ -23,7 +25,8 @@ void Paint(HWND hwnd, const WebBrowser& browser) {
   HBRUSH page = CreateSolidBrush(kPageColour);
   FillRect(dc, &client, page);
   DeleteObject(page);
-  if (!(browser.HostFlags() & DOCHOSTUIFLAG_NO3DBORDER)) FrameRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW));
+  if (!(browser.HostFlags() & DOCHOSTUIFLAG_NO3DBORDER))
+    FrameRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW));
   const std::u16string& url = browser.Location();
   if (!url.empty() && url != u"about:blank") {
     const std::u16string text = u"This page cannot be shown: there is no network.\r\n" + url;
@@ -32,7 +35,8 @@ void Paint(HWND hwnd, const WebBrowser& browser) {
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kTextColour);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+              DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     SelectObject(dc, oldFont);
   }
   EndPaint(hwnd, &ps);
@@ -71,8 +75,9 @@ void ModuleAnchor() {}
 HINSTANCE RegisterBrowserWindowClass() {
   static const HINSTANCE module = [] {
     HMODULE self = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&ModuleAnchor), &self);
+    GetModuleHandleExW(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        reinterpret_cast<LPCWSTR>(&ModuleAnchor), &self);
     return self;
   }();
   // Checked every time: a desktop reset forgets the classes that modules registered.
@@ -89,14 +94,16 @@ HINSTANCE RegisterBrowserWindowClass() {
   return module;
 }
 
-HRESULT CreateWebBrowser(HWND parent, const RECT& rect, UINT id, IDocHostUIHandler* host, IWebBrowser2** browser) {
+HRESULT CreateWebBrowser(HWND parent, const RECT& rect, UINT id, IDocHostUIHandler* host,
+                         IWebBrowser2** browser) {
   if (browser == nullptr) return E_POINTER;
   *browser = nullptr;
   if (parent == nullptr || !IsWindow(parent)) return E_INVALIDARG;
   const HINSTANCE module = RegisterBrowserWindowClass();
-  HWND window = CreateWindowExW(0, kWebBrowserClass, u"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rect.left,
-                                rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
-                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), module, nullptr);
+  HWND window =
+      CreateWindowExW(0, kWebBrowserClass, u"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rect.left,
+                      rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
+                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), module, nullptr);
   if (window == nullptr) return E_FAIL;
   auto* object = new WebBrowser(window, host);  // the window's reference
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));

@@ -11,7 +11,9 @@
 namespace {
 
 // Names in the shell's namespace outside the file system start with "::".
-bool IsVirtual(const std::u16string& item) { return item.rfind(u"::", 0) == 0; }
+bool IsVirtual(const std::u16string& item) {
+  return item.rfind(u"::", 0) == 0;
+}
 
 bool IsExistingFile(const std::u16string& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -45,7 +47,8 @@ void CopyText(const std::u16string& text, LPWSTR buffer) {
 
 extern "C" PIDLIST_ABSOLUTE WINAPI SHBrowseForFolderW(LPBROWSEINFOW lpbi) {
   if (lpbi == nullptr) return nullptr;
-  const std::u16string title = lpbi->lpszTitle != nullptr ? std::u16string(lpbi->lpszTitle) : std::u16string();
+  const std::u16string title =
+      lpbi->lpszTitle != nullptr ? std::u16string(lpbi->lpszTitle) : std::u16string();
   const std::optional<std::u16string> answer = desktop::AnswerFolderRequest(lpbi->hwndOwner, title);
   if (!answer || answer->empty() || !Acceptable(*answer, lpbi->ulFlags)) return nullptr;
   if (lpbi->pszDisplayName != nullptr) CopyText(DisplayName(*answer), lpbi->pszDisplayName);
@@ -61,4 +64,6 @@ extern "C" BOOL WINAPI SHGetPathFromIDListW(PCIDLIST_ABSOLUTE pidl, LPWSTR pszPa
   return TRUE;
 }
 
-extern "C" void WINAPI ILFree(PIDLIST_ABSOLUTE pidl) { CoTaskMemFree(pidl); }
+extern "C" void WINAPI ILFree(PIDLIST_ABSOLUTE pidl) {
+  CoTaskMemFree(pidl);
+}

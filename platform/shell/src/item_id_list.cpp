@@ -34,7 +34,8 @@ std::optional<ShellItem> ReadItemList(PCIDLIST_ABSOLUTE list) {
   USHORT itemSize = 0;
   std::memcpy(&itemSize, bytes, kCountSize);
   const size_t header = kCountSize + kTagSize;
-  if (itemSize < header + sizeof(char16_t) || (itemSize - header) % sizeof(char16_t) != 0) return std::nullopt;
+  if (itemSize < header + sizeof(char16_t) || (itemSize - header) % sizeof(char16_t) != 0)
+    return std::nullopt;
   ShellItem item;
   if (std::memcmp(bytes + kCountSize, kFileSystemTag, kTagSize) == 0) {
     item.inFileSystem = true;

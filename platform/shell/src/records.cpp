@@ -18,17 +18,31 @@ Records& Store() {
 
 }  // namespace
 
-const std::vector<ShellExecuteRecord>& ShellExecutions() { return Store().executions; }
-const std::vector<NavigationRecord>& Navigations() { return Store().navigations; }
-const std::vector<ContextMenuRecord>& BrowserContextMenus() { return Store().contextMenus; }
+const std::vector<ShellExecuteRecord>& ShellExecutions() {
+  return Store().executions;
+}
+const std::vector<NavigationRecord>& Navigations() {
+  return Store().navigations;
+}
+const std::vector<ContextMenuRecord>& BrowserContextMenus() {
+  return Store().contextMenus;
+}
 
-void ResetShellRecords() { Store() = Records{}; }
+void ResetShellRecords() {
+  Store() = Records{};
+}
 
 namespace detail {
 
-void Record(ShellExecuteRecord record) { Store().executions.push_back(std::move(record)); }
-void Record(NavigationRecord record) { Store().navigations.push_back(std::move(record)); }
-void Record(ContextMenuRecord record) { Store().contextMenus.push_back(record); }
+void Record(ShellExecuteRecord record) {
+  Store().executions.push_back(std::move(record));
+}
+void Record(NavigationRecord record) {
+  Store().navigations.push_back(std::move(record));
+}
+void Record(ContextMenuRecord record) {
+  Store().contextMenus.push_back(record);
+}
 
 }  // namespace detail
 }  // namespace shell

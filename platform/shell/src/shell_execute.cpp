@@ -7,9 +7,13 @@
 
 namespace {
 
-std::u16string Text(LPCWSTR text) { return text != nullptr ? std::u16string(text) : std::u16string(); }
+std::u16string Text(LPCWSTR text) {
+  return text != nullptr ? std::u16string(text) : std::u16string();
+}
 
-bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool IsAsciiLetter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 // "scheme:rest" with a scheme of two characters or more (one letter is a drive).
 bool IsAddress(const std::u16string& file) {
@@ -17,7 +21,8 @@ bool IsAddress(const std::u16string& file) {
   if (colon == std::u16string::npos || colon < 2 || !IsAsciiLetter(file[0])) return false;
   for (size_t i = 1; i < colon; ++i) {
     const char16_t c = file[i];
-    if (!IsAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.') return false;
+    if (!IsAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+      return false;
   }
   return true;
 }
@@ -45,12 +50,12 @@ INT_PTR Outcome(const std::u16string& file, const std::u16string& directory) {
 
 }  // namespace
 
-extern "C" HINSTANCE WINAPI ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
-                                          LPCWSTR lpDirectory, INT nShowCmd) {
+extern "C" HINSTANCE WINAPI ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile,
+                                          LPCWSTR lpParameters, LPCWSTR lpDirectory, INT nShowCmd) {
   const std::u16string file = Text(lpFile);
   const std::u16string directory = Text(lpDirectory);
   const INT_PTR result = Outcome(file, directory);
-  shell::detail::Record(shell::ShellExecuteRecord{hwnd, Text(lpOperation), file, Text(lpParameters), directory,
-                                                  nShowCmd, result});
+  shell::detail::Record(shell::ShellExecuteRecord{hwnd, Text(lpOperation), file, Text(lpParameters),
+                                                  directory, nShowCmd, result});
   return reinterpret_cast<HINSTANCE>(result);
 }

@@ -17,7 +17,9 @@ WebBrowser::WebBrowser(HWND window, IDocHostUIHandler* host) : window_(window), 
   if (host_ != nullptr) host_->AddRef();
 }
 
-WebBrowser::~WebBrowser() { WindowDestroyed(); }
+WebBrowser::~WebBrowser() {
+  WindowDestroyed();
+}
 
 HRESULT STDMETHODCALLTYPE WebBrowser::QueryInterface(REFIID riid, void** ppv) {
   if (ppv == nullptr) return E_POINTER;
@@ -30,7 +32,9 @@ HRESULT STDMETHODCALLTYPE WebBrowser::QueryInterface(REFIID riid, void** ppv) {
   return E_NOINTERFACE;
 }
 
-ULONG STDMETHODCALLTYPE WebBrowser::AddRef() { return ++refs_; }
+ULONG STDMETHODCALLTYPE WebBrowser::AddRef() {
+  return ++refs_;
+}
 
 ULONG STDMETHODCALLTYPE WebBrowser::Release() {
   const ULONG left = --refs_;
@@ -53,7 +57,8 @@ HRESULT STDMETHODCALLTYPE WebBrowser::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCI
   return DISP_E_UNKNOWNNAME;
 }
 
-HRESULT STDMETHODCALLTYPE WebBrowser::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
+HRESULT STDMETHODCALLTYPE WebBrowser::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*,
+                                             EXCEPINFO*, UINT*) {
   return DISP_E_MEMBERNOTFOUND;
 }
 
@@ -84,7 +89,9 @@ HRESULT STDMETHODCALLTYPE WebBrowser::Refresh() {
 }
 
 // Pages load at once here, so there is never a download to stop.
-HRESULT STDMETHODCALLTYPE WebBrowser::Stop() { return window_ != nullptr ? S_OK : E_FAIL; }
+HRESULT STDMETHODCALLTYPE WebBrowser::Stop() {
+  return window_ != nullptr ? S_OK : E_FAIL;
+}
 
 HRESULT STDMETHODCALLTYPE WebBrowser::Navigate(BSTR URL, VARIANT*, VARIANT*, VARIANT*, VARIANT*) {
   if (window_ == nullptr) return E_FAIL;
@@ -95,8 +102,9 @@ HRESULT STDMETHODCALLTYPE WebBrowser::Navigate(BSTR URL, VARIANT*, VARIANT*, VAR
   return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE WebBrowser::Navigate2(VARIANT* URL, VARIANT* Flags, VARIANT* TargetFrameName,
-                                                VARIANT* PostData, VARIANT* Headers) {
+HRESULT STDMETHODCALLTYPE WebBrowser::Navigate2(VARIANT* URL, VARIANT* Flags,
+                                                VARIANT* TargetFrameName, VARIANT* PostData,
+                                                VARIANT* Headers) {
   if (URL == nullptr || URL->vt != VT_BSTR) return E_INVALIDARG;
   return Navigate(URL->bstrVal, Flags, TargetFrameName, PostData, Headers);
 }
@@ -110,7 +118,9 @@ HRESULT STDMETHODCALLTYPE WebBrowser::get_LocationURL(BSTR* LocationURL) {
 }
 
 // A placeholder page has no title of its own: its name is its address.
-HRESULT STDMETHODCALLTYPE WebBrowser::get_LocationName(BSTR* LocationName) { return get_LocationURL(LocationName); }
+HRESULT STDMETHODCALLTYPE WebBrowser::get_LocationName(BSTR* LocationName) {
+  return get_LocationURL(LocationName);
+}
 
 HRESULT STDMETHODCALLTYPE WebBrowser::get_Busy(VARIANT_BOOL* pBool) {
   if (pBool == nullptr) return E_POINTER;
@@ -125,7 +135,8 @@ HRESULT STDMETHODCALLTYPE WebBrowser::get_HWND(LONG_PTR* pHWND) {
 }
 
 void WebBrowser::ContextMenu(POINT screen) {
-  const bool hostTookIt = host_ != nullptr && host_->ShowContextMenu(CONTEXT_MENU_DEFAULT, &screen, nullptr, nullptr) == S_OK;
+  const bool hostTookIt = host_ != nullptr && host_->ShowContextMenu(CONTEXT_MENU_DEFAULT, &screen,
+                                                                     nullptr, nullptr) == S_OK;
   if (!hostTookIt) detail::Record(ContextMenuRecord{window_, screen});
 }
 

@@ -25,17 +25,17 @@ class WebBrowser final : public IWebBrowser2 {
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid,
                                           DISPID* rgDispId) override;
   HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
-                                   DISPPARAMS* pDispParams, VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
-                                   UINT* puArgErr) override;
+                                   DISPPARAMS* pDispParams, VARIANT* pVarResult,
+                                   EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
   // IWebBrowser2
   HRESULT STDMETHODCALLTYPE GoBack() override;
   HRESULT STDMETHODCALLTYPE GoForward() override;
   HRESULT STDMETHODCALLTYPE Refresh() override;
   HRESULT STDMETHODCALLTYPE Stop() override;
-  HRESULT STDMETHODCALLTYPE Navigate(BSTR URL, VARIANT* Flags, VARIANT* TargetFrameName, VARIANT* PostData,
-                                     VARIANT* Headers) override;
-  HRESULT STDMETHODCALLTYPE Navigate2(VARIANT* URL, VARIANT* Flags, VARIANT* TargetFrameName, VARIANT* PostData,
-                                      VARIANT* Headers) override;
+  HRESULT STDMETHODCALLTYPE Navigate(BSTR URL, VARIANT* Flags, VARIANT* TargetFrameName,
+                                     VARIANT* PostData, VARIANT* Headers) override;
+  HRESULT STDMETHODCALLTYPE Navigate2(VARIANT* URL, VARIANT* Flags, VARIANT* TargetFrameName,
+                                      VARIANT* PostData, VARIANT* Headers) override;
   HRESULT STDMETHODCALLTYPE get_LocationURL(BSTR* LocationURL) override;
   HRESULT STDMETHODCALLTYPE get_LocationName(BSTR* LocationName) override;
   HRESULT STDMETHODCALLTYPE get_Busy(VARIANT_BOOL* pBool) override;

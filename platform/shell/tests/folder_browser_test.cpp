@@ -76,7 +76,9 @@ TEST_F(FolderBrowserTest, WhatTheBrowserAcceptsDependsOnItsFlags) {
   }
 }
 
-TEST_F(FolderBrowserTest, NoScriptedAnswerCancels) { EXPECT_EQ(Browse(0).first, u"<cancel>"); }
+TEST_F(FolderBrowserTest, NoScriptedAnswerCancels) {
+  EXPECT_EQ(Browse(0).first, u"<cancel>");
+}
 
 TEST_F(FolderBrowserTest, PathsOfListsItDidNotMakeAreRefused) {
   WCHAR path[MAX_PATH] = u"garbage";

@@ -20,7 +20,8 @@ class ShellExecuteTest : public ::testing::Test {
 };
 
 INT_PTR Execute(LPCWSTR file, LPCWSTR directory = nullptr) {
-  return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, u"open", file, nullptr, directory, SW_SHOWNORMAL));
+  return reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, u"open", file, nullptr, directory, SW_SHOWNORMAL));
 }
 
 TEST_F(ShellExecuteTest, AnswersAsTheShellDoes) {
@@ -46,9 +47,11 @@ TEST_F(ShellExecuteTest, AnswersAsTheShellDoes) {
   for (const Case& c : cases) {
     const INT_PTR result = Execute(c.file, c.directory);
     if (c.opens) {
-      EXPECT_GT(result, 32) << std::string(c.file, c.file + std::char_traits<char16_t>::length(c.file));
+      EXPECT_GT(result, 32) << std::string(c.file,
+                                           c.file + std::char_traits<char16_t>::length(c.file));
     } else {
-      EXPECT_EQ(result, c.error) << std::string(c.file, c.file + std::char_traits<char16_t>::length(c.file));
+      EXPECT_EQ(result, c.error) << std::string(
+          c.file, c.file + std::char_traits<char16_t>::length(c.file));
     }
   }
   EXPECT_EQ(shell::ShellExecutions().size(), std::size(cases));

@@ -30,7 +30,8 @@ class TestHost : public IDocHostUIHandler {
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
   ULONG STDMETHODCALLTYPE Release() override { return --refs; }
-  HRESULT STDMETHODCALLTYPE ShowContextMenu(DWORD dwID, POINT* ppt, IUnknown*, IDispatch*) override {
+  HRESULT STDMETHODCALLTYPE ShowContextMenu(DWORD dwID, POINT* ppt, IUnknown*,
+                                            IDispatch*) override {
     ++menuCalls;
     EXPECT_EQ(dwID, static_cast<DWORD>(CONTEXT_MENU_DEFAULT));
     lastMenuPoint = *ppt;
@@ -53,8 +54,8 @@ class WebBrowserTest : public ::testing::Test {
     wc.lpfnWndProc = DefWindowProcW;
     wc.lpszClassName = u"BrowserParent";
     RegisterClassW(&wc);
-    parent_ = CreateWindowExW(0, u"BrowserParent", u"parent", WS_OVERLAPPED | WS_VISIBLE, 100, 100, 400, 300,
-                              nullptr, nullptr, nullptr, nullptr);
+    parent_ = CreateWindowExW(0, u"BrowserParent", u"parent", WS_OVERLAPPED | WS_VISIBLE, 100, 100,
+                              400, 300, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(parent_, nullptr);
   }
   void TearDown() override {
@@ -218,7 +219,8 @@ TEST_F(WebBrowserTest, AfterItsWindowIsGoneEveryCallFailsAndTheHostIsReleased) {
 
 TEST_F(WebBrowserTest, CreationNeedsAParentWindow) {
   IWebBrowser2* browser = reinterpret_cast<IWebBrowser2*>(0x1);
-  EXPECT_EQ(shell::CreateWebBrowser(nullptr, RECT{0, 0, 10, 10}, 0, nullptr, &browser), E_INVALIDARG);
+  EXPECT_EQ(shell::CreateWebBrowser(nullptr, RECT{0, 0, 10, 10}, 0, nullptr, &browser),
+            E_INVALIDARG);
   EXPECT_EQ(browser, nullptr);
   EXPECT_EQ(shell::CreateWebBrowser(parent_, RECT{0, 0, 10, 10}, 0, nullptr, nullptr), E_POINTER);
 }

@@ -10,9 +10,13 @@ ControlRegistry<Button>& Buttons() {
   return buttons;
 }
 
-POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+POINT PointOf(LPARAM lParam) {
+  return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
 
-bool IsRadio(UINT kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
+bool IsRadio(UINT kind) {
+  return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+}
 
 }  // namespace
 
@@ -23,21 +27,28 @@ bool Button::Checkable() const {
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
     case BS_3STATE:
-    case BS_AUTO3STATE: return true;
-    default: return false;
+    case BS_AUTO3STATE:
+      return true;
+    default:
+      return false;
   }
 }
 
 UINT Button::DialogCode() const {
   switch (Kind()) {
-    case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON:
+      return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     case BS_PUSHBUTTON:
     case BS_PUSHBOX:
-    case BS_OWNERDRAW: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_OWNERDRAW:
+      return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
-    case BS_GROUPBOX: return DLGC_STATIC;
-    default: return DLGC_BUTTON;
+    case BS_AUTORADIOBUTTON:
+      return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX:
+      return DLGC_STATIC;
+    default:
+      return DLGC_BUTTON;
   }
 }
 
@@ -62,7 +73,8 @@ LRESULT Button::SetCheck(WPARAM state) {
 
 LRESULT Button::SetStyle(WPARAM style, LPARAM redraw) {
   const DWORD old = Style();
-  const DWORD wanted = (old & ~static_cast<DWORD>(BS_TYPEMASK)) | (static_cast<DWORD>(style) & BS_TYPEMASK);
+  const DWORD wanted =
+      (old & ~static_cast<DWORD>(BS_TYPEMASK)) | (static_cast<DWORD>(style) & BS_TYPEMASK);
   if (wanted != old) SetWindowLongW(hwnd(), GWL_STYLE, static_cast<LONG>(wanted));
   if (LOWORD(redraw)) InvalidateRect(hwnd(), nullptr, TRUE);
   return 0;
@@ -137,17 +149,25 @@ void Button::CheckAutoRadio() {
     WCHAR cls[8] = {};
     GetClassNameW(other, cls, 8);
     const bool autoRadio = (GetWindowLongW(other, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-    if (autoRadio && std::u16string(cls) == u"Button") SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
+    if (autoRadio && std::u16string(cls) == u"Button")
+      SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
   }
 }
 
 void Button::Click() {
   // The check goes through BM_SETCHECK so that a subclass sees it change.
   switch (Kind()) {
-    case BS_AUTOCHECKBOX: SendMessageW(hwnd(), BM_SETCHECK, check_ ? BST_UNCHECKED : BST_CHECKED, 0); break;
-    case BS_AUTO3STATE: SendMessageW(hwnd(), BM_SETCHECK, (check_ + 1) % 3, 0); break;
-    case BS_AUTORADIOBUTTON: CheckAutoRadio(); break;
-    default: break;
+    case BS_AUTOCHECKBOX:
+      SendMessageW(hwnd(), BM_SETCHECK, check_ ? BST_UNCHECKED : BST_CHECKED, 0);
+      break;
+    case BS_AUTO3STATE:
+      SendMessageW(hwnd(), BM_SETCHECK, (check_ + 1) % 3, 0);
+      break;
+    case BS_AUTORADIOBUTTON:
+      CheckAutoRadio();
+      break;
+    default:
+      break;
   }
   if (IsWindow(hwnd())) Notify(BN_CLICKED);
 }
@@ -161,8 +181,11 @@ void Button::SendDrawItem(HDC dc, UINT action) {
   if (pushed_) state |= ODS_SELECTED;
   if (focused_) state |= ODS_FOCUS;
   if (!Enabled()) state |= ODS_DISABLED;
-  DRAWITEMSTRUCT item{ODT_BUTTON, static_cast<UINT>(GetDlgCtrlID(hwnd())), 0, action, state, hwnd(), dc,
-                      ClientRect(), 0};
+  DRAWITEMSTRUCT item{ODT_BUTTON, static_cast<UINT>(GetDlgCtrlID(hwnd())),
+                      0,          action,
+                      state,      hwnd(),
+                      dc,         ClientRect(),
+                      0};
   SendMessageW(GetParent(hwnd()), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
@@ -179,7 +202,8 @@ void Button::Paint(HDC dc) {
     SendDrawItem(dc, ODA_DRAWENTIRE);
     return;
   }
-  const bool pushLike = Kind() == BS_PUSHBUTTON || Kind() == BS_DEFPUSHBUTTON || Kind() == BS_PUSHBOX;
+  const bool pushLike =
+      Kind() == BS_PUSHBUTTON || Kind() == BS_DEFPUSHBUTTON || Kind() == BS_PUSHBOX;
   // Push buttons ask for WM_CTLCOLORBTN; boxes, radio buttons and group boxes lie on
   // their parent's background and ask for WM_CTLCOLORSTATIC.
   SelectedFont font(dc, Font());
@@ -191,17 +215,22 @@ LRESULT Button::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (HandleFont(msg, wParam, lParam, &result)) return result;
   switch (msg) {
-    case WM_GETDLGCODE: return DialogCode();
+    case WM_GETDLGCODE:
+      return DialogCode();
     case WM_NCHITTEST:
       if (Kind() == BS_GROUPBOX) return HTTRANSPARENT;
       return Default(msg, wParam, lParam);
-    case BM_GETCHECK: return Checkable() ? check_ : 0;
-    case BM_SETCHECK: return SetCheck(wParam);
-    case BM_GETSTATE: return check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0);
+    case BM_GETCHECK:
+      return Checkable() ? check_ : 0;
+    case BM_SETCHECK:
+      return SetCheck(wParam);
+    case BM_GETSTATE:
+      return check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0);
     case BM_SETSTATE:
       SetPushed(wParam != 0);
       return 0;
-    case BM_SETSTYLE: return SetStyle(wParam, lParam);
+    case BM_SETSTYLE:
+      return SetStyle(wParam, lParam);
     case BM_CLICK:
       // A click as the mouse would make it, so that subclasses see its messages.
       if (Enabled() && IsWindowVisible(hwnd())) {
@@ -209,19 +238,28 @@ LRESULT Button::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         SendMessageW(hwnd(), WM_LBUTTONUP, 0, 0);
       }
       return 0;
-    case BM_GETIMAGE: return wParam == imageType_ ? reinterpret_cast<LRESULT>(image_) : 0;
-    case BM_SETIMAGE: return SetImage(wParam, lParam);
+    case BM_GETIMAGE:
+      return wParam == imageType_ ? reinterpret_cast<LRESULT>(image_) : 0;
+    case BM_SETIMAGE:
+      return SetImage(wParam, lParam);
     case WM_LBUTTONDBLCLK:
       // These kinds report the second click as such; the others take it as a press.
-      if ((Style() & BS_NOTIFY) || Kind() == BS_RADIOBUTTON || Kind() == BS_USERBUTTON || Kind() == BS_OWNERDRAW) {
+      if ((Style() & BS_NOTIFY) || Kind() == BS_RADIOBUTTON || Kind() == BS_USERBUTTON ||
+          Kind() == BS_OWNERDRAW) {
         Notify(BN_DOUBLECLICKED);
         return 0;
       }
       ButtonDown();
       return 0;
-    case WM_LBUTTONDOWN: ButtonDown(); return 0;
-    case WM_LBUTTONUP: ButtonUp(lParam); return 0;
-    case WM_MOUSEMOVE: MouseMove(lParam); return 0;
+    case WM_LBUTTONDOWN:
+      ButtonDown();
+      return 0;
+    case WM_LBUTTONUP:
+      ButtonUp(lParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      MouseMove(lParam);
+      return 0;
     case WM_CAPTURECHANGED:
       if (mouseDown_ && reinterpret_cast<HWND>(lParam) != hwnd()) {
         mouseDown_ = false;
@@ -242,21 +280,30 @@ LRESULT Button::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (wasPushed) Click();
       }
       return 0;
-    case WM_SETFOCUS: SetFocused(true); return 0;
-    case WM_KILLFOCUS: SetFocused(false); return 0;
+    case WM_SETFOCUS:
+      SetFocused(true);
+      return 0;
+    case WM_KILLFOCUS:
+      SetFocused(false);
+      return 0;
     case WM_ENABLE:
-    case WM_STYLECHANGED: InvalidateRect(hwnd(), nullptr, TRUE); return 0;
+    case WM_STYLECHANGED:
+      InvalidateRect(hwnd(), nullptr, TRUE);
+      return 0;
     case WM_SETTEXT: {
       const LRESULT r = Default(msg, wParam, lParam);
       InvalidateRect(hwnd(), nullptr, TRUE);
       return r;
     }
     case WM_PAINT:
-    case WM_PRINTCLIENT: PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0); return 0;
+    case WM_PRINTCLIENT:
+      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
+      return 0;
     case WM_ERASEBKGND:
       // Owner-drawn buttons leave the background to their owner.
       return Kind() == BS_OWNERDRAW ? Default(msg, wParam, lParam) : TRUE;
-    default: return Default(msg, wParam, lParam);
+    default:
+      return Default(msg, wParam, lParam);
   }
 }
 

@@ -55,7 +55,8 @@ class Button : public Control {
 
 // Draws a button that is not owner-drawn: its face, its box or circle, its text or
 // picture, and the focus. `brush` is what the parent chose for the background.
-void PaintButton(HDC dc, const RECT& client, const ButtonLook& look, const std::u16string& text, HBRUSH brush);
+void PaintButton(HDC dc, const RECT& client, const ButtonLook& look, const std::u16string& text,
+                 HBRUSH brush);
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

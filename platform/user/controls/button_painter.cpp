@@ -11,20 +11,31 @@ constexpr int kMarkSize = 13;  // the box of a check box, the circle of a radio 
 constexpr int kMarkGap = 4;    // between the mark and the text
 
 bool IsPush(const ButtonLook& look) {
-  if (look.kind == BS_PUSHBUTTON || look.kind == BS_DEFPUSHBUTTON || look.kind == BS_PUSHBOX) return true;
+  if (look.kind == BS_PUSHBUTTON || look.kind == BS_DEFPUSHBUTTON || look.kind == BS_PUSHBOX)
+    return true;
   return (look.style & BS_PUSHLIKE) && look.kind != BS_GROUPBOX;
 }
 
-bool IsRadio(UINT kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
+bool IsRadio(UINT kind) {
+  return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+}
 
 // DrawTextW flags for the text of a button, from its alignment styles.
 UINT TextFormat(const ButtonLook& look, bool push) {
   UINT format = (look.style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
   switch (look.style & BS_CENTER) {
-    case BS_LEFT: format |= DT_LEFT; break;
-    case BS_RIGHT: format |= DT_RIGHT; break;
-    case BS_CENTER: format |= DT_CENTER; break;
-    default: format |= push ? DT_CENTER : DT_LEFT; break;
+    case BS_LEFT:
+      format |= DT_LEFT;
+      break;
+    case BS_RIGHT:
+      format |= DT_RIGHT;
+      break;
+    case BS_CENTER:
+      format |= DT_CENTER;
+      break;
+    default:
+      format |= push ? DT_CENTER : DT_LEFT;
+      break;
   }
   return format;
 }
@@ -44,7 +55,8 @@ RECT PlaceText(HDC dc, const std::u16string& text, RECT area, UINT format, DWORD
   return RECT{left, top, left + width, top + height};
 }
 
-void DrawText(HDC dc, const std::u16string& text, const RECT& at, UINT format, bool enabled, COLORREF colour) {
+void DrawText(HDC dc, const std::u16string& text, const RECT& at, UINT format, bool enabled,
+              COLORREF colour) {
   SetBkMode(dc, TRANSPARENT);
   RECT r = at;
   if (!enabled) {
@@ -71,8 +83,10 @@ void DrawBitmapAt(HDC dc, HBITMAP bitmap, const RECT& area) {
 }
 
 // The text or the picture of a button inside `area`; the focus around it when focused.
-void DrawContent(HDC dc, const ButtonLook& look, const std::u16string& text, RECT area, bool push, COLORREF colour) {
-  if ((look.style & (BS_BITMAP | BS_ICON)) && look.image != nullptr && look.imageType == IMAGE_BITMAP) {
+void DrawContent(HDC dc, const ButtonLook& look, const std::u16string& text, RECT area, bool push,
+                 COLORREF colour) {
+  if ((look.style & (BS_BITMAP | BS_ICON)) && look.image != nullptr &&
+      look.imageType == IMAGE_BITMAP) {
     DrawBitmapAt(dc, static_cast<HBITMAP>(look.image), area);
     return;
   }
@@ -125,12 +139,14 @@ void PaintCheckMark(HDC dc, const RECT& box, COLORREF colour) {
 
 // A circle as the outline of a 13-pixel square, filled with `fill`.
 void PaintRadioMark(HDC dc, const RECT& box, const ButtonLook& look) {
-  static constexpr int kRows[kMarkSize][2] = {{4, 9},  {2, 11}, {1, 12}, {1, 12}, {0, 13}, {0, 13}, {0, 13},
-                                              {0, 13}, {0, 13}, {1, 12}, {1, 12}, {2, 11}, {4, 9}};
+  static constexpr int kRows[kMarkSize][2] = {{4, 9},  {2, 11}, {1, 12}, {1, 12}, {0, 13},
+                                              {0, 13}, {0, 13}, {0, 13}, {0, 13}, {1, 12},
+                                              {1, 12}, {2, 11}, {4, 9}};
   const HBRUSH outline = GetSysColorBrush(COLOR_BTNSHADOW);
   const HBRUSH fill = GetSysColorBrush(look.pushed || !look.enabled ? COLOR_BTNFACE : COLOR_WINDOW);
   for (int row = 0; row < kMarkSize; ++row) {
-    const RECT line{box.left + kRows[row][0], box.top + row, box.left + kRows[row][1], box.top + row + 1};
+    const RECT line{box.left + kRows[row][0], box.top + row, box.left + kRows[row][1],
+                    box.top + row + 1};
     FillRect(dc, &line, outline);
     if (row == 0 || row == kMarkSize - 1) continue;
     const RECT inside{line.left + 1, line.top, line.right - 1, line.bottom};
@@ -147,11 +163,14 @@ void PaintCheckBox(HDC dc, const RECT& box, const ButtonLook& look) {
   FillRect(dc, &box, GetSysColorBrush(grey ? COLOR_BTNFACE : COLOR_WINDOW));
   FrameRect(dc, &box, GetSysColorBrush(COLOR_BTNSHADOW));
   if (look.check != BST_UNCHECKED) {
-    PaintCheckMark(dc, box, GetSysColor(look.enabled && look.check == BST_CHECKED ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    PaintCheckMark(
+        dc, box,
+        GetSysColor(look.enabled && look.check == BST_CHECKED ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
   }
 }
 
-void PaintMarked(HDC dc, const RECT& r, const ButtonLook& look, const std::u16string& text, HBRUSH brush) {
+void PaintMarked(HDC dc, const RECT& r, const ButtonLook& look, const std::u16string& text,
+                 HBRUSH brush) {
   if (brush != nullptr) FillRect(dc, &r, brush);
   const bool markRight = (look.style & BS_LEFTTEXT) != 0;
   const int top = r.top + (r.bottom - r.top - kMarkSize) / 2;
@@ -171,7 +190,8 @@ void PaintMarked(HDC dc, const RECT& r, const ButtonLook& look, const std::u16st
   DrawContent(dc, look, text, content, false, GetTextColor(dc));
 }
 
-void PaintGroupBox(HDC dc, const RECT& r, const ButtonLook& look, const std::u16string& text, HBRUSH brush) {
+void PaintGroupBox(HDC dc, const RECT& r, const ButtonLook& look, const std::u16string& text,
+                   HBRUSH brush) {
   const int textHeight = LineHeight(dc);
   RECT frame{r.left, r.top + textHeight / 2, r.right, r.bottom};
   PaintEdge(dc, frame, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
@@ -191,7 +211,8 @@ void PaintGroupBox(HDC dc, const RECT& r, const ButtonLook& look, const std::u16
 
 }  // namespace
 
-void PaintButton(HDC dc, const RECT& client, const ButtonLook& look, const std::u16string& text, HBRUSH brush) {
+void PaintButton(HDC dc, const RECT& client, const ButtonLook& look, const std::u16string& text,
+                 HBRUSH brush) {
   if (look.kind == BS_GROUPBOX) {
     PaintGroupBox(dc, client, look, text, brush);
   } else if (IsPush(look)) {

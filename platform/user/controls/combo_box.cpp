@@ -18,20 +18,34 @@ constexpr int kEditId = 1001;
 // The combo box messages that are list box messages in its drop-down list.
 UINT ListMessage(UINT msg) {
   switch (msg) {
-    case CB_ADDSTRING: return LB_ADDSTRING;
-    case CB_INSERTSTRING: return LB_INSERTSTRING;
-    case CB_DELETESTRING: return LB_DELETESTRING;
-    case CB_RESETCONTENT: return LB_RESETCONTENT;
-    case CB_GETCOUNT: return LB_GETCOUNT;
-    case CB_GETLBTEXT: return LB_GETTEXT;
-    case CB_GETLBTEXTLEN: return LB_GETTEXTLEN;
-    case CB_FINDSTRING: return LB_FINDSTRING;
-    case CB_FINDSTRINGEXACT: return LB_FINDSTRINGEXACT;
-    case CB_GETITEMDATA: return LB_GETITEMDATA;
-    case CB_SETITEMDATA: return LB_SETITEMDATA;
-    case CB_GETTOPINDEX: return LB_GETTOPINDEX;
-    case CB_SETTOPINDEX: return LB_SETTOPINDEX;
-    default: return 0;
+    case CB_ADDSTRING:
+      return LB_ADDSTRING;
+    case CB_INSERTSTRING:
+      return LB_INSERTSTRING;
+    case CB_DELETESTRING:
+      return LB_DELETESTRING;
+    case CB_RESETCONTENT:
+      return LB_RESETCONTENT;
+    case CB_GETCOUNT:
+      return LB_GETCOUNT;
+    case CB_GETLBTEXT:
+      return LB_GETTEXT;
+    case CB_GETLBTEXTLEN:
+      return LB_GETTEXTLEN;
+    case CB_FINDSTRING:
+      return LB_FINDSTRING;
+    case CB_FINDSTRINGEXACT:
+      return LB_FINDSTRINGEXACT;
+    case CB_GETITEMDATA:
+      return LB_GETITEMDATA;
+    case CB_SETITEMDATA:
+      return LB_SETITEMDATA;
+    case CB_GETTOPINDEX:
+      return LB_GETTOPINDEX;
+    case CB_SETTOPINDEX:
+      return LB_SETTOPINDEX;
+    default:
+      return 0;
   }
 }
 
@@ -48,7 +62,9 @@ void PaintArrow(HDC dc, const RECT& r, bool enabled) {
 
 }  // namespace
 
-ComboBox* FindComboBox(HWND hwnd) { return Combos().Find(hwnd).get(); }
+ComboBox* FindComboBox(HWND hwnd) {
+  return Combos().Find(hwnd).get();
+}
 
 LRESULT ComboBox::Create(const CREATESTRUCTW* cs) {
   if (cs == nullptr) return -1;
@@ -57,15 +73,17 @@ LRESULT ComboBox::Create(const CREATESTRUCTW* cs) {
   DWORD listStyle = WS_POPUP | WS_BORDER | (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE));
   if (style & CBS_HASSTRINGS) listStyle |= LBS_HASSTRINGS;
   if (style & CBS_SORT) listStyle |= LBS_SORT;
-  list_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, u"ComboLBox", nullptr, listStyle, 0, 0,
-                          cs->cx, cs->cy, hwnd(), nullptr, cs->hInstance, hwnd());
+  list_ =
+      CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, u"ComboLBox", nullptr,
+                      listStyle, 0, 0, cs->cx, cs->cy, hwnd(), nullptr, cs->hInstance, hwnd());
   if (list_ == nullptr) return -1;
   if (HasEdit()) {
     DWORD editStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
     if (style & CBS_UPPERCASE) editStyle |= ES_UPPERCASE;
     if (style & CBS_LOWERCASE) editStyle |= ES_LOWERCASE;
     edit_ = CreateWindowExW(0, u"Edit", cs->lpszName, editStyle, 0, 0, 1, 1, hwnd(),
-                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), cs->hInstance, nullptr);
+                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), cs->hInstance,
+                            nullptr);
   }
   FitHeight();
   return 0;
@@ -81,7 +99,8 @@ void ComboBox::FitHeight() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   if (edit_ != nullptr) {
     const RECT client = ClientRect();
-    MoveWindow(edit_, 3, 3, std::max(1, static_cast<int>(client.right) - kButtonWidth - 5), fieldHeight_ - 6, TRUE);
+    MoveWindow(edit_, 3, 3, std::max(1, static_cast<int>(client.right) - kButtonWidth - 5),
+               fieldHeight_ - 6, TRUE);
   }
 }
 
@@ -89,7 +108,9 @@ LRESULT ComboBox::ToList(UINT msg, WPARAM wParam, LPARAM lParam) const {
   return SendMessageW(list_, msg, wParam, lParam);
 }
 
-int ComboBox::Selection() const { return static_cast<int>(ToList(LB_GETCURSEL, 0, 0)); }
+int ComboBox::Selection() const {
+  return static_cast<int>(ToList(LB_GETCURSEL, 0, 0));
+}
 
 void ComboBox::ShowSelectionInEdit() {
   if (edit_ == nullptr) {
@@ -100,7 +121,8 @@ void ComboBox::ShowSelectionInEdit() {
   std::u16string text;
   if (index >= 0) {
     text.resize(static_cast<size_t>(std::max<LRESULT>(ToList(LB_GETTEXTLEN, index, 0), 0)) + 1);
-    text.resize(static_cast<size_t>(std::max<LRESULT>(ToList(LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data())), 0)));
+    text.resize(static_cast<size_t>(
+        std::max<LRESULT>(ToList(LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data())), 0)));
   }
   settingEdit_ = true;
   SetWindowTextW(edit_, text.c_str());
@@ -181,7 +203,8 @@ void ComboBox::SelectByUser(int index) {
 void ComboBox::KeyDown(WPARAM key) {
   const int selection = Selection();
   const int count = static_cast<int>(ToList(LB_GETCOUNT, 0, 0));
-  const int page = std::max(1, (droppedHeight_ - fieldHeight_) / std::max<int>(static_cast<int>(ItemHeight(0)), 1));
+  const int page = std::max(
+      1, (droppedHeight_ - fieldHeight_) / std::max<int>(static_cast<int>(ItemHeight(0)), 1));
   switch (key) {
     case VK_F4:
       if (dropped_) {
@@ -203,21 +226,35 @@ void ComboBox::KeyDown(WPARAM key) {
       }
       SelectByUser(selection + 1);
       return;
-    case VK_RIGHT: SelectByUser(selection + 1); return;
+    case VK_RIGHT:
+      SelectByUser(selection + 1);
+      return;
     case VK_UP:
-    case VK_LEFT: SelectByUser(selection < 0 ? 0 : selection - 1); return;
-    case VK_HOME: SelectByUser(0); return;
-    case VK_END: SelectByUser(count - 1); return;
-    case VK_PRIOR: SelectByUser(selection - page); return;
-    case VK_NEXT: SelectByUser(selection + page); return;
-    default: return;
+    case VK_LEFT:
+      SelectByUser(selection < 0 ? 0 : selection - 1);
+      return;
+    case VK_HOME:
+      SelectByUser(0);
+      return;
+    case VK_END:
+      SelectByUser(count - 1);
+      return;
+    case VK_PRIOR:
+      SelectByUser(selection - page);
+      return;
+    case VK_NEXT:
+      SelectByUser(selection + page);
+      return;
+    default:
+      return;
   }
 }
 
 LRESULT ComboBox::DialogCode(const MSG* msg) const {
   LRESULT code = DLGC_WANTCHARS | DLGC_WANTARROWS;
   // While the list is down, Enter and Esc close it instead of the dialog.
-  if (dropped_ && msg != nullptr && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+  if (dropped_ && msg != nullptr && msg->message == WM_KEYDOWN &&
+      (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
     code |= DLGC_WANTMESSAGE;
   }
   return code;
@@ -231,7 +268,8 @@ LRESULT ComboBox::GetText(WPARAM size, LPARAM buffer) const {
   std::u16string text;
   if (index >= 0) {
     text.resize(static_cast<size_t>(std::max<LRESULT>(ToList(LB_GETTEXTLEN, index, 0), 0)) + 1);
-    text.resize(static_cast<size_t>(std::max<LRESULT>(ToList(LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data())), 0)));
+    text.resize(static_cast<size_t>(
+        std::max<LRESULT>(ToList(LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data())), 0)));
   }
   const size_t count = std::min<size_t>(text.size(), size - 1);
   std::copy_n(text.data(), count, out);
@@ -260,8 +298,15 @@ void ComboBox::Paint(HDC dc) {
     if (highlight) state |= ODS_SELECTED | ODS_FOCUS;
     if (!Enabled()) state |= ODS_DISABLED;
     const auto data = index >= 0 ? static_cast<ULONG_PTR>(ToList(LB_GETITEMDATA, index, 0)) : 0;
-    DRAWITEMSTRUCT item{ODT_COMBOBOX, static_cast<UINT>(GetDlgCtrlID(hwnd())), static_cast<UINT>(index),
-                        ODA_DRAWENTIRE, state, hwnd(), dc, field, data};
+    DRAWITEMSTRUCT item{ODT_COMBOBOX,
+                        static_cast<UINT>(GetDlgCtrlID(hwnd())),
+                        static_cast<UINT>(index),
+                        ODA_DRAWENTIRE,
+                        state,
+                        hwnd(),
+                        dc,
+                        field,
+                        data};
     SendMessageW(GetParent(hwnd()), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
     return;
   }
@@ -282,7 +327,8 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (const UINT listMsg = ListMessage(msg)) {
     const LRESULT result = ToList(listMsg, wParam, lParam);
     if (msg == CB_RESETCONTENT || msg == CB_DELETESTRING) ShowSelectionInEdit();
-    if (msg != CB_GETCOUNT && msg != CB_GETLBTEXT && msg != CB_GETLBTEXTLEN) InvalidateRect(hwnd(), nullptr, TRUE);
+    if (msg != CB_GETCOUNT && msg != CB_GETLBTEXT && msg != CB_GETLBTEXTLEN)
+      InvalidateRect(hwnd(), nullptr, TRUE);
     return result;
   }
   LRESULT result = 0;
@@ -295,13 +341,16 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     return result;
   }
   switch (msg) {
-    case WM_CREATE: return Create(reinterpret_cast<const CREATESTRUCTW*>(lParam));
+    case WM_CREATE:
+      return Create(reinterpret_cast<const CREATESTRUCTW*>(lParam));
     case WM_DESTROY:
       if (list_ != nullptr) DestroyWindow(list_);
       list_ = nullptr;
       return 0;
-    case CB_GETCURSEL: return Selection();
-    case CB_SETCURSEL: return SetSelection(wParam);
+    case CB_GETCURSEL:
+      return Selection();
+    case CB_SETCURSEL:
+      return SetSelection(wParam);
     case CB_SELECTSTRING: {
       const LRESULT found = ToList(LB_SELECTSTRING, wParam, lParam);
       ShowSelectionInEdit();
@@ -314,7 +363,8 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         CloseUp(false);
       }
       return TRUE;
-    case CB_GETDROPPEDSTATE: return dropped_ ? TRUE : FALSE;
+    case CB_GETDROPPEDSTATE:
+      return dropped_ ? TRUE : FALSE;
     case CB_GETDROPPEDCONTROLRECT:
       if (lParam != 0) {
         auto* r = reinterpret_cast<RECT*>(lParam);
@@ -322,26 +372,34 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         r->bottom = r->top + droppedHeight_;
       }
       return TRUE;
-    case CB_GETITEMHEIGHT: return ItemHeight(wParam);
+    case CB_GETITEMHEIGHT:
+      return ItemHeight(wParam);
     case CB_SETITEMHEIGHT:
       if (static_cast<int>(wParam) != -1) return ToList(LB_SETITEMHEIGHT, 0, lParam);
       fieldHeight_ = static_cast<int>(LOWORD(lParam)) + 6;
-      SetWindowPos(hwnd(), nullptr, 0, 0, ClientRect().right, fieldHeight_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(hwnd(), nullptr, 0, 0, ClientRect().right, fieldHeight_,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
-    case CB_SETEXTENDEDUI: extendedUi_ = wParam != 0; return CB_OKAY;
-    case CB_GETEXTENDEDUI: return extendedUi_ ? TRUE : FALSE;
+    case CB_SETEXTENDEDUI:
+      extendedUi_ = wParam != 0;
+      return CB_OKAY;
+    case CB_GETEXTENDEDUI:
+      return extendedUi_ ? TRUE : FALSE;
     case CB_LIMITTEXT:
       if (edit_ == nullptr) return CB_ERR;
       SendMessageW(edit_, EM_LIMITTEXT, wParam, 0);
       return TRUE;
-    case CB_GETEDITSEL: return edit_ != nullptr ? SendMessageW(edit_, EM_GETSEL, wParam, lParam) : CB_ERR;
+    case CB_GETEDITSEL:
+      return edit_ != nullptr ? SendMessageW(edit_, EM_GETSEL, wParam, lParam) : CB_ERR;
     case CB_SETEDITSEL:
       if (edit_ == nullptr) return CB_ERR;
       SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(static_cast<short>(LOWORD(lParam))),
                    static_cast<short>(HIWORD(lParam)));
       return TRUE;
-    case WM_GETDLGCODE: return DialogCode(reinterpret_cast<const MSG*>(lParam));
-    case WM_GETTEXT: return GetText(wParam, lParam);
+    case WM_GETDLGCODE:
+      return DialogCode(reinterpret_cast<const MSG*>(lParam));
+    case WM_GETTEXT:
+      return GetText(wParam, lParam);
     case WM_GETTEXTLENGTH: {
       WCHAR text[1024] = {};
       return GetText(1024, reinterpret_cast<LPARAM>(text));
@@ -371,7 +429,9 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!Focused() && edit_ == nullptr) SetFocus(hwnd());
       DropDown();
       return 0;
-    case WM_KEYDOWN: KeyDown(wParam); return 0;
+    case WM_KEYDOWN:
+      KeyDown(wParam);
+      return 0;
     case WM_SYSKEYDOWN:
       if (wParam == VK_DOWN || wParam == VK_UP) {
         KeyDown(VK_F4);
@@ -381,7 +441,8 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR: {
       const auto c = static_cast<char16_t>(wParam);
       if (c < u' ' || edit_ != nullptr) return 0;
-      SelectByUser(static_cast<int>(ToList(LB_FINDSTRING, Selection(), reinterpret_cast<LPARAM>(std::u16string(1, c).c_str()))));
+      SelectByUser(static_cast<int>(ToList(
+          LB_FINDSTRING, Selection(), reinterpret_cast<LPARAM>(std::u16string(1, c).c_str()))));
       return 0;
     }
     case WM_SETFOCUS:
@@ -403,9 +464,13 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;
     case WM_PAINT:
-    case WM_PRINTCLIENT: PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    default: return Default(msg, wParam, lParam);
+    case WM_PRINTCLIENT:
+      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    default:
+      return Default(msg, wParam, lParam);
   }
 }
 

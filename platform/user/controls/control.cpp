@@ -31,16 +31,19 @@ bool Control::HandleFont(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result
 }
 
 void Control::Notify(WORD code) const {
-  SendMessageW(GetParent(hwnd_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd_), code), reinterpret_cast<LPARAM>(hwnd_));
+  SendMessageW(GetParent(hwnd_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd_), code),
+               reinterpret_cast<LPARAM>(hwnd_));
 }
 
 HBRUSH Control::ParentBrush(UINT ctlColorMessage, HDC dc) const {
   const HWND parent = GetParent(hwnd_);
   const auto wParam = reinterpret_cast<WPARAM>(dc);
   const auto lParam = reinterpret_cast<LPARAM>(hwnd_);
-  auto brush = reinterpret_cast<HBRUSH>(SendMessageW(parent != nullptr ? parent : hwnd_, ctlColorMessage, wParam, lParam));
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(parent != nullptr ? parent : hwnd_, ctlColorMessage, wParam, lParam));
   // A parent that answers nothing gets the colours every window has by default.
-  if (brush == nullptr) brush = reinterpret_cast<HBRUSH>(DefWindowProcW(hwnd_, ctlColorMessage, wParam, lParam));
+  if (brush == nullptr)
+    brush = reinterpret_cast<HBRUSH>(DefWindowProcW(hwnd_, ctlColorMessage, wParam, lParam));
   return brush;
 }
 

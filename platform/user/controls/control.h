@@ -27,7 +27,9 @@ class Control {
   bool Enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
   bool Focused() const { return GetFocus() == hwnd_; }
   HFONT Font() const { return font_; }
-  LRESULT Default(UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProcW(hwnd_, msg, wParam, lParam); }
+  LRESULT Default(UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd_, msg, wParam, lParam);
+  }
 
   // WM_SETFONT and WM_GETFONT; true when `msg` was one of them.
   bool HandleFont(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -48,7 +50,8 @@ class Control {
 // The DC keeps a font selected for the lifetime of the object (null: the DC's own font).
 class SelectedFont {
  public:
-  SelectedFont(HDC dc, HFONT font) : dc_(dc), old_(font != nullptr ? SelectObject(dc, font) : nullptr) {}
+  SelectedFont(HDC dc, HFONT font)
+      : dc_(dc), old_(font != nullptr ? SelectObject(dc, font) : nullptr) {}
   ~SelectedFont() {
     if (old_ != nullptr) SelectObject(dc_, old_);
   }

@@ -20,7 +20,8 @@ class ControlRegistry {
 
   // The window procedure of the class: every message goes to the window's object.
   LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE && !controls_.count(hwnd)) controls_[hwnd] = std::make_shared<ControlType>(hwnd);
+    if (msg == WM_NCCREATE && !controls_.count(hwnd))
+      controls_[hwnd] = std::make_shared<ControlType>(hwnd);
     const std::shared_ptr<ControlType> control = Find(hwnd);
     if (control == nullptr) return DefWindowProcW(hwnd, msg, wParam, lParam);
     const LRESULT result = control->Handle(msg, wParam, lParam);

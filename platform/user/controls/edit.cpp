@@ -16,7 +16,9 @@ ControlRegistry<Edit>& Edits() {
 constexpr size_t kDefaultLimit = 32767;
 
 // EM_GETSEL packs positions into 16 bits each; larger ones read as -1 there.
-WORD Packed(size_t pos) { return pos > 0xFFFF ? 0xFFFF : static_cast<WORD>(pos); }
+WORD Packed(size_t pos) {
+  return pos > 0xFFFF ? 0xFFFF : static_cast<WORD>(pos);
+}
 
 }  // namespace
 
@@ -78,7 +80,8 @@ LRESULT Edit::LineLength(WPARAM pos) const {
 
 LRESULT Edit::Margins(WPARAM which, LPARAM margins) {
   if (which & EC_LEFTMARGIN) leftMargin_ = LOWORD(margins) == EC_USEFONTINFO ? 1 : LOWORD(margins);
-  if (which & EC_RIGHTMARGIN) rightMargin_ = HIWORD(margins) == EC_USEFONTINFO ? 1 : HIWORD(margins);
+  if (which & EC_RIGHTMARGIN)
+    rightMargin_ = HIWORD(margins) == EC_USEFONTINFO ? 1 : HIWORD(margins);
   Relayout();
   InvalidateRect(hwnd(), nullptr, TRUE);
   return 0;
@@ -94,7 +97,8 @@ void Edit::SetLimit(WPARAM limit) {
 
 void Edit::SetReadOnly(bool readOnly) {
   const DWORD style = Style();
-  const DWORD wanted = readOnly ? (style | ES_READONLY) : (style & ~static_cast<DWORD>(ES_READONLY));
+  const DWORD wanted =
+      readOnly ? (style | ES_READONLY) : (style & ~static_cast<DWORD>(ES_READONLY));
   if (wanted != style) SetWindowLongW(hwnd(), GWL_STYLE, static_cast<LONG>(wanted));
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
@@ -102,11 +106,15 @@ void Edit::SetReadOnly(bool readOnly) {
 LRESULT Edit::HandleEditMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool* handled) {
   *handled = true;
   switch (msg) {
-    case EM_GETSEL: return GetSelection(wParam, lParam);
-    case EM_SETSEL: SetSelection(static_cast<int>(wParam), static_cast<int>(lParam)); return 0;
+    case EM_GETSEL:
+      return GetSelection(wParam, lParam);
+    case EM_SETSEL:
+      SetSelection(static_cast<int>(wParam), static_cast<int>(lParam));
+      return 0;
     case EM_REPLACESEL: {
       const auto* text = reinterpret_cast<LPCWSTR>(lParam);
-      const EditBuffer::Change change = buffer_.ReplaceSelection(text != nullptr ? text : u"", wParam != 0);
+      const EditBuffer::Change change =
+          buffer_.ReplaceSelection(text != nullptr ? text : u"", wParam != 0);
       if (change.truncated) Notify(EN_MAXTEXT);
       if (change.changed) {
         modified_ = true;
@@ -114,28 +122,51 @@ LRESULT Edit::HandleEditMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool* ha
       }
       return 0;
     }
-    case EM_LIMITTEXT: SetLimit(wParam); return 0;
-    case EM_GETLIMITTEXT: return static_cast<LRESULT>(buffer_.Limit());
-    case EM_GETMODIFY: return modified_ ? TRUE : FALSE;
-    case EM_SETMODIFY: modified_ = wParam != 0; return 0;
-    case EM_SETREADONLY: SetReadOnly(wParam != 0); return TRUE;
-    case EM_SCROLLCARET: ScrollToCaret(); UpdateCaret(); InvalidateRect(hwnd(), nullptr, TRUE); return TRUE;
-    case EM_GETLINECOUNT: return static_cast<LRESULT>(lines_.size());
+    case EM_LIMITTEXT:
+      SetLimit(wParam);
+      return 0;
+    case EM_GETLIMITTEXT:
+      return static_cast<LRESULT>(buffer_.Limit());
+    case EM_GETMODIFY:
+      return modified_ ? TRUE : FALSE;
+    case EM_SETMODIFY:
+      modified_ = wParam != 0;
+      return 0;
+    case EM_SETREADONLY:
+      SetReadOnly(wParam != 0);
+      return TRUE;
+    case EM_SCROLLCARET:
+      ScrollToCaret();
+      UpdateCaret();
+      InvalidateRect(hwnd(), nullptr, TRUE);
+      return TRUE;
+    case EM_GETLINECOUNT:
+      return static_cast<LRESULT>(lines_.size());
     case EM_LINEINDEX: {
       const auto line = static_cast<int>(wParam);
-      const size_t index = line < 0 ? LineOfPosition(lines_, buffer_.Caret()) : static_cast<size_t>(line);
+      const size_t index =
+          line < 0 ? LineOfPosition(lines_, buffer_.Caret()) : static_cast<size_t>(line);
       return index < lines_.size() ? static_cast<LRESULT>(lines_[index].start) : -1;
     }
-    case EM_LINELENGTH: return LineLength(wParam);
+    case EM_LINELENGTH:
+      return LineLength(wParam);
     case EM_LINEFROMCHAR: {
       const auto pos = static_cast<int>(wParam);
-      return static_cast<LRESULT>(LineOfPosition(lines_, pos < 0 ? buffer_.SelectionStart() : static_cast<size_t>(pos)));
+      return static_cast<LRESULT>(
+          LineOfPosition(lines_, pos < 0 ? buffer_.SelectionStart() : static_cast<size_t>(pos)));
     }
-    case EM_GETLINE: return GetLine(wParam, lParam);
+    case EM_GETLINE:
+      return GetLine(wParam, lParam);
     case EM_GETFIRSTVISIBLELINE:
-      return Multiline() ? firstLine_ : static_cast<LRESULT>(PositionFromPoint(POINT{FormatRect().left, FormatRect().top}));
-    case EM_LINESCROLL: ScrollLines(static_cast<int>(lParam)); return TRUE;
-    case EM_SCROLL: VerticalScroll(wParam); return TRUE;
+      return Multiline() ? firstLine_
+                         : static_cast<LRESULT>(
+                               PositionFromPoint(POINT{FormatRect().left, FormatRect().top}));
+    case EM_LINESCROLL:
+      ScrollLines(static_cast<int>(lParam));
+      return TRUE;
+    case EM_SCROLL:
+      VerticalScroll(wParam);
+      return TRUE;
     case EM_POSFROMCHAR: {
       if (wParam > buffer_.Length()) return -1;
       const POINT p = PositionPoint(wParam);
@@ -155,25 +186,41 @@ LRESULT Edit::HandleEditMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool* ha
       Relayout();
       if (msg == EM_SETRECT) InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;
-    case EM_SETMARGINS: return Margins(wParam, lParam);
-    case EM_GETMARGINS: return MAKELRESULT(leftMargin_, rightMargin_);
+    case EM_SETMARGINS:
+      return Margins(wParam, lParam);
+    case EM_GETMARGINS:
+      return MAKELRESULT(leftMargin_, rightMargin_);
     case EM_SETPASSWORDCHAR:
       passwordChar_ = static_cast<char16_t>(wParam);
       Relayout();
       InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;
-    case EM_GETPASSWORDCHAR: return passwordChar_;
-    case EM_CANUNDO: return buffer_.CanUndo() ? TRUE : FALSE;
+    case EM_GETPASSWORDCHAR:
+      return passwordChar_;
+    case EM_CANUNDO:
+      return buffer_.CanUndo() ? TRUE : FALSE;
     case EM_UNDO:
-    case WM_UNDO: Undo(); return TRUE;
-    case EM_EMPTYUNDOBUFFER: buffer_.ForgetUndo(); return 0;
-    case WM_CUT: Cut(); return 0;
-    case WM_COPY: Copy(); return 0;
-    case WM_PASTE: Paste(); return 0;
+    case WM_UNDO:
+      Undo();
+      return TRUE;
+    case EM_EMPTYUNDOBUFFER:
+      buffer_.ForgetUndo();
+      return 0;
+    case WM_CUT:
+      Cut();
+      return 0;
+    case WM_COPY:
+      Copy();
+      return 0;
+    case WM_PASTE:
+      Paste();
+      return 0;
     case WM_CLEAR:
       if (buffer_.HasSelection()) UserReplace(u"");
       return 0;
-    default: *handled = false; return 0;
+    default:
+      *handled = false;
+      return 0;
   }
 }
 
@@ -200,21 +247,33 @@ LRESULT Edit::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       Relayout();
       return created;
     }
-    case WM_GETDLGCODE: return DialogCode(reinterpret_cast<const MSG*>(lParam));
-    case WM_SETTEXT: return SetText(reinterpret_cast<LPCWSTR>(lParam));
-    case WM_CHAR: Char(static_cast<char16_t>(wParam)); return 0;
-    case WM_KEYDOWN: KeyDown(wParam); return 0;
-    case WM_LBUTTONDOWN: ButtonDown(lParam, wParam); return 0;
+    case WM_GETDLGCODE:
+      return DialogCode(reinterpret_cast<const MSG*>(lParam));
+    case WM_SETTEXT:
+      return SetText(reinterpret_cast<LPCWSTR>(lParam));
+    case WM_CHAR:
+      Char(static_cast<char16_t>(wParam));
+      return 0;
+    case WM_KEYDOWN:
+      KeyDown(wParam);
+      return 0;
+    case WM_LBUTTONDOWN:
+      ButtonDown(lParam, wParam);
+      return 0;
     case WM_LBUTTONDBLCLK:
       ButtonDown(lParam, 0);
       SelectWordAt(lParam);
       return 0;
-    case WM_MOUSEMOVE: MouseMove(lParam); return 0;
+    case WM_MOUSEMOVE:
+      MouseMove(lParam);
+      return 0;
     case WM_LBUTTONUP:
       if (selecting_ && GetCapture() == hwnd()) ReleaseCapture();
       selecting_ = false;
       return 0;
-    case WM_CAPTURECHANGED: selecting_ = false; return 0;
+    case WM_CAPTURECHANGED:
+      selecting_ = false;
+      return 0;
     case WM_SETFOCUS:
       CreateCaret(hwnd(), nullptr, 1, lineHeight_);
       UpdateCaret();
@@ -233,12 +292,20 @@ LRESULT Edit::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       ScrollToCaret();
       InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;
-    case WM_ENABLE: InvalidateRect(hwnd(), nullptr, TRUE); return 0;
-    case WM_VSCROLL: VerticalScroll(wParam); return 0;
+    case WM_ENABLE:
+      InvalidateRect(hwnd(), nullptr, TRUE);
+      return 0;
+    case WM_VSCROLL:
+      VerticalScroll(wParam);
+      return 0;
     case WM_PAINT:
-    case WM_PRINTCLIENT: PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    default: return Default(msg, wParam, lParam);
+    case WM_PRINTCLIENT:
+      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    default:
+      return Default(msg, wParam, lParam);
   }
 }
 

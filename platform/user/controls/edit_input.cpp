@@ -8,9 +8,13 @@
 namespace user {
 namespace {
 
-bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool KeyHeld(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
 
-POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+POINT PointOf(LPARAM lParam) {
+  return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
 
 // Text as a single line takes it: up to its first line break.
 std::u16string_view FirstLine(std::u16string_view text) {
@@ -46,7 +50,8 @@ void Edit::UserReplace(std::u16string_view insert) {
     MessageBeep(0);
     return;
   }
-  const std::u16string text = Multiline() ? NormalBreaks(insert) : std::u16string(FirstLine(insert));
+  const std::u16string text =
+      Multiline() ? NormalBreaks(insert) : std::u16string(FirstLine(insert));
   EditBuffer trial = buffer_;
   const EditBuffer::Change change = trial.ReplaceSelection(text);
   if (change.changed && !Fits(trial.Text())) {
@@ -126,12 +131,14 @@ void Edit::ArrowKey(WPARAM key, bool shift, bool control) {
   const size_t caret = buffer_.Caret();
   const size_t line = LineOfPosition(lines_, caret);
   size_t pos = caret;
-  const bool vertical = Multiline() && (key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT);
+  const bool vertical =
+      Multiline() && (key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT);
   if (vertical) {
     if (desiredX_ < 0) desiredX_ = PositionPoint(caret).x;
     int step = (key == VK_UP || key == VK_PRIOR) ? -1 : 1;
     if (key == VK_PRIOR || key == VK_NEXT) step *= VisibleLines();
-    const int target = std::clamp(static_cast<int>(line) + step, 0, static_cast<int>(lines_.size()) - 1);
+    const int target =
+        std::clamp(static_cast<int>(line) + step, 0, static_cast<int>(lines_.size()) - 1);
     const POINT at = PositionPoint(lines_[static_cast<size_t>(target)].start);
     pos = PositionFromPoint(POINT{desiredX_, at.y});
     MoveCaret(pos, shift);
@@ -154,9 +161,14 @@ void Edit::ArrowKey(WPARAM key, bool shift, bool control) {
         pos += text.compare(pos, 2, u"\r\n") == 0 ? 2 : 1;
       }
       break;
-    case VK_HOME: pos = control ? 0 : lines_[line].start; break;
-    case VK_END: pos = control ? text.size() : lines_[line].end; break;
-    default: return;
+    case VK_HOME:
+      pos = control ? 0 : lines_[line].start;
+      break;
+    case VK_END:
+      pos = control ? text.size() : lines_[line].end;
+      break;
+    default:
+      return;
   }
   MoveCaret(pos, shift);
 }
@@ -172,7 +184,9 @@ void Edit::KeyDown(WPARAM key) {
     case VK_PRIOR:
     case VK_NEXT:
     case VK_HOME:
-    case VK_END: ArrowKey(key, shift, control); break;
+    case VK_END:
+      ArrowKey(key, shift, control);
+      break;
     case VK_DELETE:
       if (shift) {
         Cut();
@@ -186,43 +200,62 @@ void Edit::KeyDown(WPARAM key) {
       break;
     case VK_TAB:
       // A multi-line edit takes every key; in a dialog it still passes Tab on.
-      if (Multiline() && InDialogKeys()) SendMessageW(GetParent(hwnd()), WM_NEXTDLGCTL, shift ? 1 : 0, 0);
+      if (Multiline() && InDialogKeys())
+        SendMessageW(GetParent(hwnd()), WM_NEXTDLGCTL, shift ? 1 : 0, 0);
       break;
     case VK_RETURN:
       if (Multiline() && InDialogKeys() && !(Style() & ES_WANTRETURN)) {
         const HWND dialog = GetParent(hwnd());
         const LRESULT def = SendMessageW(dialog, DM_GETDEFID, 0, 0);
         const int id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
-        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void Edit::Char(char16_t c) {
   switch (c) {
-    case 0x01: buffer_.Select(0, buffer_.Length()); MoveCaret(buffer_.Length(), true); return;  // Ctrl+A
-    case 0x03: Copy(); return;                                                                // Ctrl+C
-    case 0x16: Paste(); return;                                                               // Ctrl+V
-    case 0x18: Cut(); return;                                                                 // Ctrl+X
-    case 0x1A: Undo(); return;                                                                // Ctrl+Z
-    case u'\b': DeleteAtCaret(false); return;
+    case 0x01:
+      buffer_.Select(0, buffer_.Length());
+      MoveCaret(buffer_.Length(), true);
+      return;  // Ctrl+A
+    case 0x03:
+      Copy();
+      return;  // Ctrl+C
+    case 0x16:
+      Paste();
+      return;  // Ctrl+V
+    case 0x18:
+      Cut();
+      return;  // Ctrl+X
+    case 0x1A:
+      Undo();
+      return;  // Ctrl+Z
+    case u'\b':
+      DeleteAtCaret(false);
+      return;
     case u'\r':
       if (Multiline() && (!InDialogKeys() || (Style() & ES_WANTRETURN))) UserReplace(u"\r\n");
       return;
     case u'\t':
       if (Multiline() && !InDialogKeys()) UserReplace(u"\t");
       return;
-    default: break;
+    default:
+      break;
   }
   if (c < u' ') return;
   if ((Style() & ES_NUMBER) && (c < u'0' || c > u'9')) {
     MessageBeep(0);
     return;
   }
-  if ((Style() & ES_UPPERCASE) && c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  if ((Style() & ES_LOWERCASE) && c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  if ((Style() & ES_UPPERCASE) && c >= u'a' && c <= u'z')
+    c = static_cast<char16_t>(c - u'a' + u'A');
+  if ((Style() & ES_LOWERCASE) && c >= u'A' && c <= u'Z')
+    c = static_cast<char16_t>(c - u'A' + u'a');
   UserReplace(std::u16string_view(&c, 1));
 }
 
@@ -245,7 +278,8 @@ void Edit::SelectWordAt(LPARAM point) {
   const size_t start = buffer_.WordLeft(std::min(pos + 1, buffer_.Length()));
   size_t end = pos;
   const std::u16string& text = buffer_.Text();
-  while (end < text.size() && text[end] != u' ' && text[end] != u'\t' && text[end] != u'\r' && text[end] != u'\n') {
+  while (end < text.size() && text[end] != u' ' && text[end] != u'\t' && text[end] != u'\r' &&
+         text[end] != u'\n') {
     ++end;
   }
   buffer_.Select(start, end);

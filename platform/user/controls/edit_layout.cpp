@@ -5,10 +5,13 @@
 namespace user {
 namespace {
 
-bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+bool IsBreak(char16_t c) {
+  return c == u'\r' || c == u'\n';
+}
 
 // Where a line that starts at `start` and may run up to `hardEnd` wraps for `width`.
-size_t WrapPoint(std::u16string_view text, size_t start, size_t hardEnd, int width, const MeasureText& measure) {
+size_t WrapPoint(std::u16string_view text, size_t start, size_t hardEnd, int width,
+                 const MeasureText& measure) {
   if (measure(text.substr(start, hardEnd - start)) <= width) return hardEnd;
   size_t fits = start + 1;  // at least one character a line
   while (fits < hardEnd && measure(text.substr(start, fits + 1 - start)) <= width) ++fits;
@@ -25,7 +28,8 @@ size_t WrapPoint(std::u16string_view text, size_t start, size_t hardEnd, int wid
 
 }  // namespace
 
-std::vector<EditLine> LayoutLines(std::u16string_view text, bool wrap, int width, const MeasureText& measure) {
+std::vector<EditLine> LayoutLines(std::u16string_view text, bool wrap, int width,
+                                  const MeasureText& measure) {
   std::vector<EditLine> lines;
   size_t start = 0;
   for (;;) {
@@ -57,7 +61,8 @@ size_t LineOfPosition(const std::vector<EditLine>& lines, size_t pos) {
   return line;
 }
 
-size_t PositionAtX(std::u16string_view text, const EditLine& line, int x, const MeasureText& measure) {
+size_t PositionAtX(std::u16string_view text, const EditLine& line, int x,
+                   const MeasureText& measure) {
   size_t best = line.start;
   int bestDistance = std::abs(x);
   for (size_t pos = line.start + 1; pos <= line.end; ++pos) {

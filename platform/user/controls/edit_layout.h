@@ -24,12 +24,14 @@ struct EditLine {
 // wider than `width` breaks after the last blank that fits, or, in a word too long for the
 // line, after the last character that fits (never before the first). There is always at
 // least one line.
-std::vector<EditLine> LayoutLines(std::u16string_view text, bool wrap, int width, const MeasureText& measure);
+std::vector<EditLine> LayoutLines(std::u16string_view text, bool wrap, int width,
+                                  const MeasureText& measure);
 
 // The line that position `pos` lies on (where a wrapped line ends, the next one).
 size_t LineOfPosition(const std::vector<EditLine>& lines, size_t pos);
 
 // The position in `line` nearest to `x` pixels from the line's start.
-size_t PositionAtX(std::u16string_view text, const EditLine& line, int x, const MeasureText& measure);
+size_t PositionAtX(std::u16string_view text, const EditLine& line, int x,
+                   const MeasureText& measure);
 
 }  // namespace user

@@ -53,11 +53,13 @@ bool Edit::Fits(const std::u16string& text) const {
   const MeasureText measure = Measurer();
   if (!Multiline()) {
     if (Style() & ES_AUTOHSCROLL) return true;
-    const std::u16string shown = passwordChar_ != 0 ? std::u16string(text.size(), passwordChar_) : text;
+    const std::u16string shown =
+        passwordChar_ != 0 ? std::u16string(text.size(), passwordChar_) : text;
     return measure(shown) <= r.right - r.left;
   }
   if (Style() & ES_AUTOVSCROLL) return true;
-  return LayoutLines(text, Wraps(), r.right - r.left, measure).size() <= static_cast<size_t>(VisibleLines());
+  return LayoutLines(text, Wraps(), r.right - r.left, measure).size() <=
+         static_cast<size_t>(VisibleLines());
 }
 
 int Edit::LineOrigin(size_t line) const {
@@ -66,7 +68,8 @@ int Edit::LineOrigin(size_t line) const {
   const RECT r = FormatRect();
   const std::u16string shown = DisplayText();
   const EditLine& l = lines_[line];
-  const int spare = (r.right - r.left) - Measurer()(std::u16string_view(shown).substr(l.start, l.end - l.start));
+  const int spare =
+      (r.right - r.left) - Measurer()(std::u16string_view(shown).substr(l.start, l.end - l.start));
   if (spare <= 0) return 0;
   return align == ES_CENTER ? spare / 2 : spare;
 }
@@ -78,7 +81,8 @@ POINT Edit::PositionPoint(size_t pos) const {
   const EditLine& l = lines_[line];
   const size_t end = std::min(pos, l.end);
   const int x = Measurer()(std::u16string_view(shown).substr(l.start, end - l.start));
-  return POINT{r.left + LineOrigin(line) + x - scrollX_, r.top + (static_cast<int>(line) - firstLine_) * lineHeight_};
+  return POINT{r.left + LineOrigin(line) + x - scrollX_,
+               r.top + (static_cast<int>(line) - firstLine_) * lineHeight_};
 }
 
 size_t Edit::PositionFromPoint(POINT point) const {
@@ -124,22 +128,42 @@ void Edit::ScrollLines(int delta) {
 
 void Edit::UpdateScrollBar() {
   if (!(Style() & WS_VSCROLL)) return;
-  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(lines_.size()) - 1,
-                  static_cast<UINT>(VisibleLines()), firstLine_, 0};
+  SCROLLINFO info{sizeof(info),
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  static_cast<int>(lines_.size()) - 1,
+                  static_cast<UINT>(VisibleLines()),
+                  firstLine_,
+                  0};
   SetScrollInfo(hwnd(), SB_VERT, &info, TRUE);
 }
 
 void Edit::VerticalScroll(WPARAM request) {
   switch (LOWORD(request)) {
-    case SB_LINEUP: ScrollLines(-1); break;
-    case SB_LINEDOWN: ScrollLines(1); break;
-    case SB_PAGEUP: ScrollLines(-VisibleLines()); break;
-    case SB_PAGEDOWN: ScrollLines(VisibleLines()); break;
-    case SB_TOP: ScrollLines(-firstLine_); break;
-    case SB_BOTTOM: ScrollLines(static_cast<int>(lines_.size())); break;
+    case SB_LINEUP:
+      ScrollLines(-1);
+      break;
+    case SB_LINEDOWN:
+      ScrollLines(1);
+      break;
+    case SB_PAGEUP:
+      ScrollLines(-VisibleLines());
+      break;
+    case SB_PAGEDOWN:
+      ScrollLines(VisibleLines());
+      break;
+    case SB_TOP:
+      ScrollLines(-firstLine_);
+      break;
+    case SB_BOTTOM:
+      ScrollLines(static_cast<int>(lines_.size()));
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: ScrollLines(static_cast<int>(HIWORD(request)) - firstLine_); break;
-    default: return;
+    case SB_THUMBPOSITION:
+      ScrollLines(static_cast<int>(HIWORD(request)) - firstLine_);
+      break;
+    default:
+      return;
   }
   Notify(EN_VSCROLL);
 }
@@ -165,7 +189,8 @@ void Edit::PaintLine(HDC dc, size_t line, int y, const std::u16string& shown, bo
   const RECT r = FormatRect();
   const EditLine& l = lines_[line];
   const MeasureText measure = Measurer();
-  const size_t selStart = showSelection ? std::clamp(buffer_.SelectionStart(), l.start, l.end) : l.end;
+  const size_t selStart =
+      showSelection ? std::clamp(buffer_.SelectionStart(), l.start, l.end) : l.end;
   const size_t selEnd = showSelection ? std::clamp(buffer_.SelectionEnd(), l.start, l.end) : l.end;
   const int x0 = r.left + LineOrigin(line) - scrollX_;
   const std::u16string_view text(shown);
@@ -189,7 +214,8 @@ void Edit::Paint(HDC dc) {
   const RECT client = ClientRect();
   SelectedFont font(dc, Font());
   // A field the user cannot change is coloured as a static.
-  const HBRUSH brush = ParentBrush(ReadOnly() || !Enabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, dc);
+  const HBRUSH brush =
+      ParentBrush(ReadOnly() || !Enabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, dc);
   if (brush != nullptr) FillRect(dc, &client, brush);
   if (!Enabled()) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   const RECT r = FormatRect();

@@ -13,11 +13,15 @@ ControlRegistry<ListBox>& ListBoxes() {
   return lists;
 }
 
-POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+POINT PointOf(LPARAM lParam) {
+  return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
 
 }  // namespace
 
-HWND ListBox::Owner() const { return combo_ != nullptr ? combo_ : GetParent(hwnd()); }
+HWND ListBox::Owner() const {
+  return combo_ != nullptr ? combo_ : GetParent(hwnd());
+}
 
 void ListBox::NotifyOwner(WORD code) {
   if (combo_ != nullptr || !(Style() & LBS_NOTIFY)) return;
@@ -32,7 +36,11 @@ void ListBox::Measure() {
   const HWND owner = combo_ != nullptr ? GetParent(combo_) : GetParent(hwnd());
   const HWND control = combo_ != nullptr ? combo_ : hwnd();
   MEASUREITEMSTRUCT measure{static_cast<UINT>(combo_ != nullptr ? ODT_COMBOBOX : ODT_LISTBOX),
-                            static_cast<UINT>(GetDlgCtrlID(control)), 0, 0, static_cast<UINT>(itemHeight_), 0};
+                            static_cast<UINT>(GetDlgCtrlID(control)),
+                            0,
+                            0,
+                            static_cast<UINT>(itemHeight_),
+                            0};
   SendMessageW(owner, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
   if (measure.itemHeight > 0) itemHeight_ = static_cast<int>(measure.itemHeight);
 }
@@ -113,14 +121,27 @@ void ListBox::KeyDown(WPARAM key) {
   int index = selection_;
   switch (key) {
     case VK_UP:
-    case VK_LEFT: index = std::max(0, selection_ - 1); break;
+    case VK_LEFT:
+      index = std::max(0, selection_ - 1);
+      break;
     case VK_DOWN:
-    case VK_RIGHT: index = selection_ + 1; break;
-    case VK_PRIOR: index = std::max(0, selection_ - visible); break;
-    case VK_NEXT: index = selection_ + visible; break;
-    case VK_HOME: index = 0; break;
-    case VK_END: index = items_.Count() - 1; break;
-    default: return;
+    case VK_RIGHT:
+      index = selection_ + 1;
+      break;
+    case VK_PRIOR:
+      index = std::max(0, selection_ - visible);
+      break;
+    case VK_NEXT:
+      index = selection_ + visible;
+      break;
+    case VK_HOME:
+      index = 0;
+      break;
+    case VK_END:
+      index = items_.Count() - 1;
+      break;
+    default:
+      return;
   }
   Choose(std::min(index, items_.Count() - 1));
 }
@@ -188,8 +209,14 @@ void ListBox::PaintItem(HDC dc, int index, const RECT& r) {
     if (!Enabled()) state |= ODS_DISABLED;
     const HWND control = combo_ != nullptr ? combo_ : hwnd();
     DRAWITEMSTRUCT item{static_cast<UINT>(combo_ != nullptr ? ODT_COMBOBOX : ODT_LISTBOX),
-                        static_cast<UINT>(GetDlgCtrlID(control)), static_cast<UINT>(index), ODA_DRAWENTIRE, state,
-                        hwnd(), dc, r, items_.At(index).data};
+                        static_cast<UINT>(GetDlgCtrlID(control)),
+                        static_cast<UINT>(index),
+                        ODA_DRAWENTIRE,
+                        state,
+                        hwnd(),
+                        dc,
+                        r,
+                        items_.At(index).data};
     SendMessageW(GetParent(control), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
     return;
   }
@@ -222,21 +249,28 @@ LRESULT ListBox::HandleListMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool*
   *handled = true;
   const auto index = static_cast<int>(wParam);
   switch (msg) {
-    case LB_ADDSTRING: return AddItem(lParam);
-    case LB_INSERTSTRING: return InsertItem(wParam, lParam);
-    case LB_DELETESTRING: return DeleteItem(wParam);
+    case LB_ADDSTRING:
+      return AddItem(lParam);
+    case LB_INSERTSTRING:
+      return InsertItem(wParam, lParam);
+    case LB_DELETESTRING:
+      return DeleteItem(wParam);
     case LB_RESETCONTENT:
       items_.Clear();
       selection_ = -1;
       top_ = 0;
       InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;
-    case LB_GETCOUNT: return items_.Count();
+    case LB_GETCOUNT:
+      return items_.Count();
     case LB_GETCURSEL:
-    case LB_GETCARETINDEX: return selection_;
+    case LB_GETCARETINDEX:
+      return selection_;
     case LB_SETCURSEL:
-    case LB_SETCARETINDEX: return SetSelection(index);
-    case LB_GETSEL: return items_.Valid(index) ? (index == selection_ ? 1 : 0) : LB_ERR;
+    case LB_SETCARETINDEX:
+      return SetSelection(index);
+    case LB_GETSEL:
+      return items_.Valid(index) ? (index == selection_ ? 1 : 0) : LB_ERR;
     case LB_GETTEXT: {
       if (!items_.Valid(index) || lParam == 0) return LB_ERR;
       if (!KeepsStrings()) {
@@ -251,7 +285,8 @@ LRESULT ListBox::HandleListMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool*
     }
     case LB_GETTEXTLEN:
       if (!items_.Valid(index)) return LB_ERR;
-      return KeepsStrings() ? static_cast<LRESULT>(items_.At(index).text.size()) : sizeof(ULONG_PTR);
+      return KeepsStrings() ? static_cast<LRESULT>(items_.At(index).text.size())
+                            : sizeof(ULONG_PTR);
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
     case LB_SELECTSTRING: {
@@ -261,18 +296,21 @@ LRESULT ListBox::HandleListMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool*
       if (msg == LB_SELECTSTRING) SetSelection(found);
       return found;
     }
-    case LB_GETITEMDATA: return items_.Valid(index) ? static_cast<LRESULT>(items_.At(index).data) : LB_ERR;
+    case LB_GETITEMDATA:
+      return items_.Valid(index) ? static_cast<LRESULT>(items_.At(index).data) : LB_ERR;
     case LB_SETITEMDATA:
       if (!items_.Valid(index)) return LB_ERR;
       items_.At(index).data = static_cast<ULONG_PTR>(lParam);
       return 0;
-    case LB_GETTOPINDEX: return top_;
+    case LB_GETTOPINDEX:
+      return top_;
     case LB_SETTOPINDEX:
       if (!items_.Valid(index)) return LB_ERR;
       top_ = index;
       InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;
-    case LB_GETITEMHEIGHT: return itemHeight_;
+    case LB_GETITEMHEIGHT:
+      return itemHeight_;
     case LB_SETITEMHEIGHT:
       if (LOWORD(lParam) == 0 || LOWORD(lParam) > 255) return LB_ERR;
       itemHeight_ = LOWORD(lParam);
@@ -288,7 +326,9 @@ LRESULT ListBox::HandleListMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool*
       const RECT client = ClientRect();
       return MAKELRESULT(at, PtInRect(&client, p) && items_.Valid(at) ? 0 : 1);
     }
-    default: *handled = false; return 0;
+    default:
+      *handled = false;
+      return 0;
   }
 }
 
@@ -306,33 +346,56 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
       WCHAR cls[16] = {};
       GetClassNameW(hwnd(), cls, 16);
-      if (cs != nullptr && std::u16string(cls) == u"ComboLBox") combo_ = static_cast<HWND>(cs->lpCreateParams);
+      if (cs != nullptr && std::u16string(cls) == u"ComboLBox")
+        combo_ = static_cast<HWND>(cs->lpCreateParams);
       return Default(msg, wParam, lParam);
     }
-    case WM_CREATE: Measure(); return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_MOUSEACTIVATE: return combo_ != nullptr ? MA_NOACTIVATE : Default(msg, wParam, lParam);
-    case WM_LBUTTONDOWN: ButtonDown(lParam); return 0;
+    case WM_CREATE:
+      Measure();
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_MOUSEACTIVATE:
+      return combo_ != nullptr ? MA_NOACTIVATE : Default(msg, wParam, lParam);
+    case WM_LBUTTONDOWN:
+      ButtonDown(lParam);
+      return 0;
     case WM_LBUTTONDBLCLK:
       ButtonDown(lParam);
       NotifyOwner(LBN_DBLCLK);
       return 0;
-    case WM_MOUSEMOVE: MouseMove(lParam); return 0;
-    case WM_LBUTTONUP: ButtonUp(lParam); return 0;
-    case WM_CAPTURECHANGED: tracking_ = false; return 0;
-    case WM_KEYDOWN: KeyDown(wParam); return 0;
-    case WM_CHAR: CharTyped(static_cast<char16_t>(wParam)); return 0;
+    case WM_MOUSEMOVE:
+      MouseMove(lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      ButtonUp(lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      tracking_ = false;
+      return 0;
+    case WM_KEYDOWN:
+      KeyDown(wParam);
+      return 0;
+    case WM_CHAR:
+      CharTyped(static_cast<char16_t>(wParam));
+      return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       InvalidateRect(hwnd(), nullptr, TRUE);
       NotifyOwner(msg == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
       return 0;
     case WM_ENABLE:
-    case WM_SIZE: InvalidateRect(hwnd(), nullptr, TRUE); return 0;
+    case WM_SIZE:
+      InvalidateRect(hwnd(), nullptr, TRUE);
+      return 0;
     case WM_PAINT:
-    case WM_PRINTCLIENT: PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    default: return Default(msg, wParam, lParam);
+    case WM_PRINTCLIENT:
+      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    default:
+      return Default(msg, wParam, lParam);
   }
 }
 

@@ -42,8 +42,8 @@ class ListBox : public Control {
   int selection_ = -1;
   int top_ = 0;
   int itemHeight_ = 16;
-  HWND combo_ = nullptr;  // set for the drop-down of a combo box
-  bool tracking_ = false;   // the left button is held over the list
+  HWND combo_ = nullptr;   // set for the drop-down of a combo box
+  bool tracking_ = false;  // the left button is held over the list
 };
 
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -5,7 +5,9 @@
 namespace user {
 namespace {
 
-char16_t Fold(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+char16_t Fold(char16_t c) {
+  return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
 
 bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
   if (prefix.size() > text.size()) return false;
@@ -30,8 +32,9 @@ int CompareNoCase(std::u16string_view a, std::u16string_view b) {
 int ListItems::Add(ListItem item, bool sorted) {
   auto at = items_.end();
   if (sorted) {
-    at = std::upper_bound(items_.begin(), items_.end(), item,
-                          [](const ListItem& a, const ListItem& b) { return CompareNoCase(a.text, b.text) < 0; });
+    at = std::upper_bound(
+        items_.begin(), items_.end(), item,
+        [](const ListItem& a, const ListItem& b) { return CompareNoCase(a.text, b.text) < 0; });
   }
   const auto index = at - items_.begin();
   items_.insert(at, std::move(item));

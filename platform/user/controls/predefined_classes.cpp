@@ -35,7 +35,8 @@ void RegisterPredefinedClasses() {
   Register(u"ListBox", ListBoxProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
   Register(u"ComboBox", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, arrow);
   Register(u"ComboLBox", ListBoxProc, CS_DBLCLKS | CS_SAVEBITS, 0, arrow);
-  Register(u"ScrollBar", ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, arrow);
+  Register(u"ScrollBar", ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0,
+           arrow);
 }
 
 }  // namespace user

@@ -25,9 +25,13 @@ LRESULT ScrollBarControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (Style() & WS_TABSTOP) SetFocus(hwnd());
       return 0;
     case WM_PAINT:
-    case WM_PRINTCLIENT: PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    default: return Default(msg, wParam, lParam);
+    case WM_PRINTCLIENT:
+      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    default:
+      return Default(msg, wParam, lParam);
   }
 }
 

@@ -10,25 +10,42 @@ ControlRegistry<StaticControl>& Statics() {
   return statics;
 }
 
-bool NumberedTitle(LPCWSTR name) { return name != nullptr && !IS_INTRESOURCE(name) && name[0] == 0xFFFF; }
+bool NumberedTitle(LPCWSTR name) {
+  return name != nullptr && !IS_INTRESOURCE(name) && name[0] == 0xFFFF;
+}
 
 UINT TextFormat(DWORD style) {
   UINT format = DT_WORDBREAK | DT_EXPANDTABS;
   switch (style & SS_TYPEMASK) {
-    case SS_CENTER: format |= DT_CENTER; break;
-    case SS_RIGHT: format |= DT_RIGHT; break;
+    case SS_CENTER:
+      format |= DT_CENTER;
+      break;
+    case SS_RIGHT:
+      format |= DT_RIGHT;
+      break;
     case SS_SIMPLE:
-    case SS_LEFTNOWORDWRAP: format = DT_SINGLELINE | DT_EXPANDTABS; break;
-    default: break;
+    case SS_LEFTNOWORDWRAP:
+      format = DT_SINGLELINE | DT_EXPANDTABS;
+      break;
+    default:
+      break;
   }
   if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
   if (style & SS_EDITCONTROL) format |= DT_EDITCONTROL;
-  if (style & SS_CENTERIMAGE) format = (format & ~static_cast<UINT>(DT_WORDBREAK)) | DT_SINGLELINE | DT_VCENTER;
+  if (style & SS_CENTERIMAGE)
+    format = (format & ~static_cast<UINT>(DT_WORDBREAK)) | DT_SINGLELINE | DT_VCENTER;
   switch (style & SS_ELLIPSISMASK) {
-    case SS_ENDELLIPSIS: format |= DT_END_ELLIPSIS; break;
-    case SS_PATHELLIPSIS: format |= DT_PATH_ELLIPSIS; break;
-    case SS_WORDELLIPSIS: format |= DT_WORD_ELLIPSIS; break;
-    default: break;
+    case SS_ENDELLIPSIS:
+      format |= DT_END_ELLIPSIS;
+      break;
+    case SS_PATHELLIPSIS:
+      format |= DT_PATH_ELLIPSIS;
+      break;
+    case SS_WORDELLIPSIS:
+      format |= DT_WORD_ELLIPSIS;
+      break;
+    default:
+      break;
   }
   return format;
 }
@@ -41,7 +58,8 @@ bool StaticControl::ShowsText() const {
 }
 
 LRESULT StaticControl::Create(const CREATESTRUCTW* cs) {
-  if (cs == nullptr || !NumberedTitle(cs->lpszName)) return Default(WM_NCCREATE, 0, reinterpret_cast<LPARAM>(cs));
+  if (cs == nullptr || !NumberedTitle(cs->lpszName))
+    return Default(WM_NCCREATE, 0, reinterpret_cast<LPARAM>(cs));
   // A title 0xFFFF, id names a picture of the module that made the control.
   LPCWSTR id = MAKEINTRESOURCEW(cs->lpszName[1]);
   if (Kind() == SS_BITMAP) image_ = LoadBitmapW(cs->hInstance, id);
@@ -52,8 +70,8 @@ LRESULT StaticControl::Create(const CREATESTRUCTW* cs) {
 // A bitmap static takes the size of its picture unless told to keep its own.
 void StaticControl::FitToBitmap() {
   BITMAP info{};
-  if (Kind() != SS_BITMAP || (Style() & (SS_CENTERIMAGE | SS_REALSIZECONTROL)) || image_ == nullptr ||
-      GetObjectW(image_, sizeof(info), &info) == 0) {
+  if (Kind() != SS_BITMAP || (Style() & (SS_CENTERIMAGE | SS_REALSIZECONTROL)) ||
+      image_ == nullptr || GetObjectW(image_, sizeof(info), &info) == 0) {
     return;
   }
   RECT window{};
@@ -96,7 +114,8 @@ void StaticControl::PaintBitmap(HDC dc, const RECT& client) {
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, image_);
   if (Style() & SS_REALSIZECONTROL) {
-    StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, info.bmWidth, info.bmHeight,
+               SRCCOPY);
   } else {
     const bool centre = (Style() & SS_CENTERIMAGE) != 0;
     const int x = centre ? (client.right - info.bmWidth) / 2 : 0;
@@ -109,12 +128,24 @@ void StaticControl::PaintBitmap(HDC dc, const RECT& client) {
 
 void StaticControl::PaintShape(HDC dc, const RECT& client) {
   switch (Kind()) {
-    case SS_BLACKRECT: FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME)); break;
-    case SS_GRAYRECT: FillRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW)); break;
-    case SS_WHITERECT: FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW)); break;
-    case SS_BLACKFRAME: FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME)); break;
-    case SS_GRAYFRAME: FrameRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW)); break;
-    case SS_WHITEFRAME: FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOW)); break;
+    case SS_BLACKRECT:
+      FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
+      break;
+    case SS_GRAYRECT:
+      FillRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW));
+      break;
+    case SS_WHITERECT:
+      FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+      break;
+    case SS_BLACKFRAME:
+      FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
+      break;
+    case SS_GRAYFRAME:
+      FrameRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW));
+      break;
+    case SS_WHITEFRAME:
+      FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+      break;
     case SS_ETCHEDHORZ: {
       const RECT line{client.left, client.top, client.right, client.top + 2};
       PaintEdge(dc, line, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
@@ -132,7 +163,8 @@ void StaticControl::PaintShape(HDC dc, const RECT& client) {
       PaintEdge(dc, frame, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -140,8 +172,11 @@ void StaticControl::Paint(HDC dc) {
   const RECT client = ClientRect();
   if (Kind() == SS_OWNERDRAW) {
     const UINT state = Enabled() ? 0u : static_cast<UINT>(ODS_DISABLED);
-    DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(GetDlgCtrlID(hwnd())), 0, ODA_DRAWENTIRE, state, hwnd(), dc,
-                        client, 0};
+    DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(GetDlgCtrlID(hwnd())),
+                        0,          ODA_DRAWENTIRE,
+                        state,      hwnd(),
+                        dc,         client,
+                        0};
     SendMessageW(GetParent(hwnd()), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
   } else if (Kind() == SS_BITMAP) {
     PaintBitmap(dc, client);
@@ -161,9 +196,13 @@ LRESULT StaticControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (HandleFont(msg, wParam, lParam, &result)) return result;
   const bool notify = (Style() & SS_NOTIFY) != 0;
   switch (msg) {
-    case WM_NCCREATE: return Create(reinterpret_cast<const CREATESTRUCTW*>(lParam));
-    case WM_CREATE: FitToBitmap(); return 0;
-    case WM_GETDLGCODE: return DLGC_STATIC;
+    case WM_NCCREATE:
+      return Create(reinterpret_cast<const CREATESTRUCTW*>(lParam));
+    case WM_CREATE:
+      FitToBitmap();
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_STATIC;
     case WM_NCHITTEST:
       // Clicks go through to the parent unless the static reports them.
       return notify ? Default(msg, wParam, lParam) : HTTRANSPARENT;
@@ -175,10 +214,14 @@ LRESULT StaticControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCLBUTTONDBLCLK:
       if (notify) Notify(STN_DBLCLK);
       return 0;
-    case STM_GETIMAGE: return reinterpret_cast<LRESULT>(image_);
-    case STM_GETICON: return Kind() == SS_ICON ? reinterpret_cast<LRESULT>(image_) : 0;
-    case STM_SETIMAGE: return SetImage(wParam, reinterpret_cast<HANDLE>(lParam));
-    case STM_SETICON: return SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wParam));
+    case STM_GETIMAGE:
+      return reinterpret_cast<LRESULT>(image_);
+    case STM_GETICON:
+      return Kind() == SS_ICON ? reinterpret_cast<LRESULT>(image_) : 0;
+    case STM_SETIMAGE:
+      return SetImage(wParam, reinterpret_cast<HANDLE>(lParam));
+    case STM_SETICON:
+      return SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wParam));
     case WM_SETTEXT: {
       const LRESULT r = Default(msg, wParam, lParam);
       InvalidateRect(hwnd(), nullptr, TRUE);
@@ -188,11 +231,17 @@ LRESULT StaticControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (notify) Notify(wParam ? STN_ENABLE : STN_DISABLE);
       InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;
-    case WM_STYLECHANGED: InvalidateRect(hwnd(), nullptr, TRUE); return 0;
+    case WM_STYLECHANGED:
+      InvalidateRect(hwnd(), nullptr, TRUE);
+      return 0;
     case WM_PAINT:
-    case WM_PRINTCLIENT: PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    default: return Default(msg, wParam, lParam);
+    case WM_PRINTCLIENT:
+      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    default:
+      return Default(msg, wParam, lParam);
   }
 }
 

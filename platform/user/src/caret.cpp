@@ -29,7 +29,8 @@ BOOL WINAPI DestroyCaret(void) {
 
 BOOL WINAPI ShowCaret(HWND hwnd) {
   CaretState& caret = Caret();
-  if (caret.owner == nullptr || (hwnd != nullptr && hwnd != caret.owner) || caret.hideCount == 0) return FALSE;
+  if (caret.owner == nullptr || (hwnd != nullptr && hwnd != caret.owner) || caret.hideCount == 0)
+    return FALSE;
   --caret.hideCount;
   return TRUE;
 }

@@ -82,7 +82,8 @@ HANDLE WideFromAnsi(HANDLE source) {
   size_t length = 0;
   while (length < bytes.size() && bytes[length] != 0) ++length;
   const auto* text = reinterpret_cast<const char*>(bytes.data());
-  const int count = length == 0 ? 0 : MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0);
+  const int count =
+      length == 0 ? 0 : MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0);
   std::vector<WCHAR> wide(static_cast<size_t>(count) + 1, 0);
   if (count > 0) MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), wide.data(), count);
   return NewBlock(wide.data(), wide.size() * sizeof(WCHAR));
@@ -94,12 +95,14 @@ HANDLE AnsiFromWide(HANDLE source) {
   if (!wide.empty()) std::memcpy(wide.data(), bytes.data(), wide.size() * sizeof(WCHAR));
   size_t length = 0;
   while (length < wide.size() && wide[length] != 0) ++length;
-  const int count = length == 0 ? 0
-                                : WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(length), nullptr, 0,
-                                                      nullptr, nullptr);
+  const int count = length == 0
+                        ? 0
+                        : WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(length),
+                                              nullptr, 0, nullptr, nullptr);
   std::vector<char> ansi(static_cast<size_t>(count) + 1, 0);
   if (count > 0) {
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(length), ansi.data(), count, nullptr, nullptr);
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(length), ansi.data(), count,
+                        nullptr, nullptr);
   }
   return NewBlock(ansi.data(), ansi.size());
 }
@@ -107,7 +110,8 @@ HANDLE AnsiFromWide(HANDLE source) {
 // A packed DIB (header, colours, bits) of a device-dependent bitmap.
 HANDLE DibFromBitmap(HANDLE bitmap) {
   BITMAP info{};
-  if (GetObjectW(bitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0) return nullptr;
+  if (GetObjectW(bitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
+    return nullptr;
   const WORD bits = info.bmBitsPixel <= 8 ? info.bmBitsPixel : (info.bmBitsPixel <= 24 ? 24 : 32);
   const size_t colours = bits <= 8 ? (size_t{1} << bits) : 0;
   const size_t stride = ((static_cast<size_t>(info.bmWidth) * bits + 31) / 32) * 4;
@@ -122,8 +126,9 @@ HANDLE DibFromBitmap(HANDLE bitmap) {
   header->bmiHeader.biCompression = BI_RGB;
   header->bmiHeader.biSizeImage = static_cast<DWORD>(stride * static_cast<size_t>(info.bmHeight));
   HDC screen = GetDC(nullptr);
-  const int lines = GetDIBits(screen, static_cast<HBITMAP>(bitmap), 0, static_cast<UINT>(info.bmHeight),
-                              packed.data() + headerSize, header, DIB_RGB_COLORS);
+  const int lines =
+      GetDIBits(screen, static_cast<HBITMAP>(bitmap), 0, static_cast<UINT>(info.bmHeight),
+                packed.data() + headerSize, header, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   if (lines == 0) return nullptr;
   return NewBlock(packed.data(), packed.size());
@@ -141,13 +146,16 @@ HANDLE BitmapFromDib(HANDLE dib) {
   size_t colours = header.biClrUsed;
   if (colours == 0 && header.biBitCount <= 8) colours = size_t{1} << header.biBitCount;
   size_t offset = header.biSize + colours * sizeof(RGBQUAD);
-  if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof(BITMAPINFOHEADER)) offset += 12;
-  const size_t rows = static_cast<size_t>(header.biHeight < 0 ? -static_cast<int64_t>(header.biHeight) : header.biHeight);
+  if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof(BITMAPINFOHEADER))
+    offset += 12;
+  const size_t rows = static_cast<size_t>(
+      header.biHeight < 0 ? -static_cast<int64_t>(header.biHeight) : header.biHeight);
   const size_t stride = ((static_cast<size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
   if (colours > 256 || offset + stride * rows > packed.size()) return nullptr;
   HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateDIBitmap(screen, &header, CBM_INIT, packed.data() + offset,
-                                  reinterpret_cast<const BITMAPINFO*>(packed.data()), DIB_RGB_COLORS);
+  HBITMAP bitmap =
+      CreateDIBitmap(screen, &header, CBM_INIT, packed.data() + offset,
+                     reinterpret_cast<const BITMAPINFO*>(packed.data()), DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   return bitmap;
 }
@@ -188,7 +196,8 @@ HANDLE Render(Clipboard& board, UINT format) {
 }
 
 HANDLE Synthesise(Clipboard& board, UINT format) {
-  if (auto made = board.synthesised.find(format); made != board.synthesised.end()) return made->second;
+  if (auto made = board.synthesised.find(format); made != board.synthesised.end())
+    return made->second;
   const std::optional<UINT> source = SourceOf(board, format);
   if (!source) return nullptr;
   HANDLE from = Render(board, *source);
@@ -325,9 +334,13 @@ UINT WINAPI EnumClipboardFormats(UINT format) {
   return 0;
 }
 
-HWND WINAPI GetClipboardOwner(void) { return Board().owner; }
+HWND WINAPI GetClipboardOwner(void) {
+  return Board().owner;
+}
 
-HWND WINAPI GetOpenClipboardWindow(void) { return Board().open ? Board().opener : nullptr; }
+HWND WINAPI GetOpenClipboardWindow(void) {
+  return Board().open ? Board().opener : nullptr;
+}
 
 UINT WINAPI RegisterClipboardFormatW(LPCWSTR name) {
   if (name == nullptr || name[0] == 0) {

@@ -29,8 +29,12 @@ bool SameIdentity(const desktop::CursorIdentity& a, const desktop::CursorIdentit
   return a.module == b.module && a.id == b.id && a.name == b.name && a.icon == b.icon;
 }
 
-bool IsSystemCursor(WORD id) { return (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32651); }
-bool IsSystemIcon(WORD id) { return id >= 32512 && id <= 32518; }
+bool IsSystemCursor(WORD id) {
+  return (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32651);
+}
+bool IsSystemIcon(WORD id) {
+  return id >= 32512 && id <= 32518;
+}
 
 HCURSOR HandleFor(const desktop::CursorIdentity& identity) {
   CursorTable& table = Table();
@@ -56,7 +60,8 @@ HCURSOR Load(HINSTANCE module, LPCWSTR name, bool icon) {
     identity.name = name;
   }
   if (module == nullptr) {
-    const bool known = identity.name.empty() && (icon ? IsSystemIcon(identity.id) : IsSystemCursor(identity.id));
+    const bool known =
+        identity.name.empty() && (icon ? IsSystemIcon(identity.id) : IsSystemCursor(identity.id));
     if (!known) {
       SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
       return nullptr;
@@ -79,11 +84,13 @@ std::vector<BYTE> ResourceBytes(HINSTANCE module, LPCWSTR name, LPCWSTR type) {
 }
 
 std::vector<BYTE> FileBytes(LPCWSTR path) {
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE file =
+      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   std::vector<BYTE> bytes(GetFileSize(file, nullptr));
   DWORD read = 0;
-  const BOOL ok = bytes.empty() || ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  const BOOL ok = bytes.empty() ||
+                  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
   CloseHandle(file);
   if (!ok || read != bytes.size()) return {};
   // A .bmp file: the packed DIB follows the file header.
@@ -99,17 +106,19 @@ size_t PixelOffset(const std::vector<BYTE>& dib) {
   if (dib.size() < sizeof(BITMAPINFOHEADER)) return 0;
   BITMAPINFOHEADER header;
   std::memcpy(&header, dib.data(), sizeof(header));
-  if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biSize > dib.size() || header.biWidth <= 0 ||
-      header.biHeight == 0 || header.biPlanes != 1) {
+  if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biSize > dib.size() ||
+      header.biWidth <= 0 || header.biHeight == 0 || header.biPlanes != 1) {
     return 0;
   }
   size_t colours = header.biClrUsed;
   if (colours == 0 && header.biBitCount <= 8) colours = size_t{1} << header.biBitCount;
   if (colours > 256) return 0;
   size_t offset = header.biSize + colours * 4;
-  if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof(BITMAPINFOHEADER)) offset += 12;
+  if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof(BITMAPINFOHEADER))
+    offset += 12;
   const size_t stride = ((static_cast<size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
-  const size_t rows = static_cast<size_t>(header.biHeight < 0 ? -static_cast<int64_t>(header.biHeight) : header.biHeight);
+  const size_t rows = static_cast<size_t>(
+      header.biHeight < 0 ? -static_cast<int64_t>(header.biHeight) : header.biHeight);
   if (header.biCompression != BI_RGB && header.biCompression != BI_BITFIELDS) return 0;
   if (offset + stride * rows > dib.size()) return 0;
   return offset;
@@ -155,15 +164,21 @@ std::optional<CursorIdentity> DescribeCursor(HCURSOR cursor) {
   return it->second;
 }
 
-int CursorChanges() { return user::Table().changes; }
+int CursorChanges() {
+  return user::Table().changes;
+}
 
 }  // namespace desktop
 
 using namespace user;
 
-HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name) { return Load(instance, name, false); }
+HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name) {
+  return Load(instance, name, false);
+}
 
-HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name) { return Load(instance, name, true); }
+HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name) {
+  return Load(instance, name, true);
+}
 
 HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
   if (instance == nullptr) {
@@ -202,16 +217,26 @@ HCURSOR WINAPI SetCursor(HCURSOR cursor) {
   return old;
 }
 
-HCURSOR WINAPI GetCursor(void) { return Table().current; }
+HCURSOR WINAPI GetCursor(void) {
+  return Table().current;
+}
 
-int WINAPI ShowCursor(BOOL show) { return show ? ++Table().showCount : --Table().showCount; }
+int WINAPI ShowCursor(BOOL show) {
+  return show ? ++Table().showCount : --Table().showCount;
+}
 
 // Cursors and icons are shared by identity: destroying one keeps it usable.
-BOOL WINAPI DestroyCursor(HCURSOR cursor) { return desktop::DescribeCursor(cursor) ? TRUE : FALSE; }
+BOOL WINAPI DestroyCursor(HCURSOR cursor) {
+  return desktop::DescribeCursor(cursor) ? TRUE : FALSE;
+}
 
-BOOL WINAPI DestroyIcon(HICON icon) { return desktop::DescribeCursor(icon) ? TRUE : FALSE; }
+BOOL WINAPI DestroyIcon(HICON icon) {
+  return desktop::DescribeCursor(icon) ? TRUE : FALSE;
+}
 
-HICON WINAPI CopyIcon(HICON icon) { return desktop::DescribeCursor(icon) ? icon : nullptr; }
+HICON WINAPI CopyIcon(HICON icon) {
+  return desktop::DescribeCursor(icon) ? icon : nullptr;
+}
 
 BOOL WINAPI GetIconInfo(HICON icon, PICONINFO info) {
   auto identity = desktop::DescribeCursor(icon);

@@ -50,14 +50,19 @@ LRESULT SizeMessages(HWND hwnd, const WINDOWPOS* pos) {
 HCURSOR SizingCursor(int hit) {
   switch (hit) {
     case HTLEFT:
-    case HTRIGHT: return LoadCursorW(nullptr, IDC_SIZEWE);
+    case HTRIGHT:
+      return LoadCursorW(nullptr, IDC_SIZEWE);
     case HTTOP:
-    case HTBOTTOM: return LoadCursorW(nullptr, IDC_SIZENS);
+    case HTBOTTOM:
+      return LoadCursorW(nullptr, IDC_SIZENS);
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: return LoadCursorW(nullptr, IDC_SIZENWSE);
+    case HTBOTTOMRIGHT:
+      return LoadCursorW(nullptr, IDC_SIZENWSE);
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return LoadCursorW(nullptr, IDC_SIZENESW);
-    default: return nullptr;
+    case HTBOTTOMLEFT:
+      return LoadCursorW(nullptr, IDC_SIZENESW);
+    default:
+      return nullptr;
   }
 }
 
@@ -75,7 +80,8 @@ LRESULT SetCursorDefault(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (hit == HTERROR) {
-    if (mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN || mouseMessage == WM_MBUTTONDOWN) {
+    if (mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN ||
+        mouseMessage == WM_MBUTTONDOWN) {
       MessageBeep(0);
     }
     return FALSE;
@@ -97,13 +103,21 @@ LRESULT SysCommand(HWND hwnd, WPARAM wParam) {
       return 0;
     case SC_SIZE: {
       const int edge = static_cast<int>(wParam & 0x0F);
-      if (edge >= WMSZ_LEFT && edge <= WMSZ_BOTTOMRIGHT && !IsZoomed(hwnd)) RunMoveSizeLoop(hwnd, edge);
+      if (edge >= WMSZ_LEFT && edge <= WMSZ_BOTTOMRIGHT && !IsZoomed(hwnd))
+        RunMoveSizeLoop(hwnd, edge);
       return 0;
     }
-    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
-    case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); return 0;
-    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
-    default: return 0;
+    case SC_MINIMIZE:
+      ShowWindow(hwnd, SW_MINIMIZE);
+      return 0;
+    case SC_MAXIMIZE:
+      ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+      return 0;
+    case SC_RESTORE:
+      ShowWindow(hwnd, SW_RESTORE);
+      return 0;
+    default:
+      return 0;
   }
 }
 
@@ -118,10 +132,14 @@ LRESULT NonClientButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
 
 LRESULT NonClientButtonUp(HWND hwnd, WPARAM hit, LPARAM lParam) {
   switch (hit) {
-    case HTCLOSE: return Deliver(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
-    case HTMINBUTTON: return Deliver(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
-    case HTMAXBUTTON: return Deliver(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
-    default: return 0;
+    case HTCLOSE:
+      return Deliver(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+    case HTMINBUTTON:
+      return Deliver(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+    case HTMAXBUTTON:
+      return Deliver(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+    default:
+      return 0;
   }
 }
 
@@ -144,11 +162,13 @@ LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   switch (msg) {
     case WM_NCCREATE: {
       const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-      if (cs != nullptr && cs->lpszName != nullptr && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
+      if (cs != nullptr && cs->lpszName != nullptr && !IS_INTRESOURCE(cs->lpszName))
+        w->text = cs->lpszName;
       return TRUE;
     }
     case WM_NCCALCSIZE: {
-      RECT* r = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+      RECT* r = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                       : reinterpret_cast<RECT*>(lParam);
       if (r != nullptr) *r = ClientFromWindowRect(*r, w->style, w->exStyle, HasMenuBar(*w));
       return 0;
     }

@@ -23,29 +23,37 @@ constexpr size_t kIndirectTemplateLimit = size_t{1} << 20;
 
 const WCHAR* PredefinedClassName(WORD atom) {
   switch (atom) {
-    case 0x0080: return u"Button";
-    case 0x0081: return u"Edit";
-    case 0x0082: return u"Static";
-    case 0x0083: return u"ListBox";
-    case 0x0084: return u"ScrollBar";
-    case 0x0085: return u"ComboBox";
-    default: return nullptr;
+    case 0x0080:
+      return u"Button";
+    case 0x0081:
+      return u"Edit";
+    case 0x0082:
+      return u"Static";
+    case 0x0083:
+      return u"ListBox";
+    case 0x0084:
+      return u"ScrollBar";
+    case 0x0085:
+      return u"ComboBox";
+    default:
+      return nullptr;
   }
 }
 
 HFONT CreateDialogFont(const DialogTemplate& t) {
   if (!t.hasFont) return nullptr;
   const int height = -MulDiv(t.pointSize, 96, 72);
-  return CreateFontW(height, 0, 0, 0, t.weight != 0 ? t.weight : FW_NORMAL, t.italic, FALSE, FALSE, t.charset,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     t.face.c_str());
+  return CreateFontW(height, 0, 0, 0, t.weight != 0 ? t.weight : FW_NORMAL, t.italic, FALSE, FALSE,
+                     t.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, t.face.c_str());
 }
 
 // Where the dialog window goes, in the coordinates CreateWindowExW takes.
 RECT PlaceDialog(const DialogTemplate& t, DWORD style, DWORD exStyle, SIZE base, HWND owner) {
   const RECT units = MakeRect(t.x, t.y, t.x + t.cx, t.y + t.cy);
   const RECT pixels = DialogUnitsToPixels(units, base);
-  const RECT frame = WindowFromClientRect(MakeRect(0, 0, Width(pixels), Height(pixels)), style, exStyle, !t.menu.Empty());
+  const RECT frame = WindowFromClientRect(MakeRect(0, 0, Width(pixels), Height(pixels)), style,
+                                          exStyle, !t.menu.Empty());
   RECT window = Offset(frame, pixels.left - frame.left, pixels.top - frame.top);
   if (style & WS_CHILD) return window;
   if (t.style & DS_CENTER) {
@@ -60,7 +68,8 @@ RECT PlaceDialog(const DialogTemplate& t, DWORD style, DWORD exStyle, SIZE base,
   return window;
 }
 
-bool CreateControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t, SIZE base, HFONT font) {
+bool CreateControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t, SIZE base,
+                    HFONT font) {
   for (const DialogItemTemplate& item : t.items) {
     std::u16string className = item.cls.name;
     if (item.cls.isId) {
@@ -76,12 +85,15 @@ bool CreateControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t, SI
       const WORD size = static_cast<WORD>(item.creationData.size() + sizeof(WORD));
       creation.resize(size);
       std::memcpy(creation.data(), &size, sizeof(WORD));
-      std::memcpy(creation.data() + sizeof(WORD), item.creationData.data(), item.creationData.size());
+      std::memcpy(creation.data() + sizeof(WORD), item.creationData.data(),
+                  item.creationData.size());
     }
-    const RECT r = DialogUnitsToPixels(MakeRect(item.x, item.y, item.x + item.cx, item.y + item.cy), base);
+    const RECT r =
+        DialogUnitsToPixels(MakeRect(item.x, item.y, item.x + item.cx, item.y + item.cy), base);
     HWND control = CreateWindowExW(item.exStyle | WS_EX_NOPARENTNOTIFY, className.c_str(), title,
-                                   (item.style | WS_CHILD) & ~static_cast<DWORD>(WS_POPUP), r.left, r.top,
-                                   Width(r), Height(r), dialog, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)),
+                                   (item.style | WS_CHILD) & ~static_cast<DWORD>(WS_POPUP), r.left,
+                                   r.top, Width(r), Height(r), dialog,
+                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)),
                                    instance, creation.empty() ? nullptr : creation.data());
     if (!IsWindow(dialog)) return false;
     if (control == nullptr) {
@@ -93,8 +105,8 @@ bool CreateControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t, SI
   return true;
 }
 
-HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param,
-                        bool modal) {
+HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC proc,
+                        LPARAM param, bool modal) {
   HFONT font = CreateDialogFont(t);
   const SIZE base = DialogBaseUnits(font);
   DWORD style = t.style;
@@ -111,10 +123,13 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND owner,
 
   std::u16string className = u"#32770";
   if (!t.cls.Empty()) {
-    className = t.cls.isId ? (PredefinedClassName(t.cls.id) ? PredefinedClassName(t.cls.id) : u"#32770") : t.cls.name;
+    className = t.cls.isId
+                    ? (PredefinedClassName(t.cls.id) ? PredefinedClassName(t.cls.id) : u"#32770")
+                    : t.cls.name;
   }
-  HWND dialog = CreateWindowExW(exStyle, className.c_str(), t.title.c_str(), style, place.left, place.top,
-                                Width(place), Height(place), owner, nullptr, instance, reinterpret_cast<LPVOID>(param));
+  HWND dialog = CreateWindowExW(exStyle, className.c_str(), t.title.c_str(), style, place.left,
+                                place.top, Width(place), Height(place), owner, nullptr, instance,
+                                reinterpret_cast<LPVOID>(param));
   if (dialog == nullptr) {
     if (font != nullptr) DeleteObject(font);
     return nullptr;
@@ -132,7 +147,8 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND owner,
     return nullptr;
   }
   const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
-  const LRESULT setFocus = SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
+  const LRESULT setFocus =
+      SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
   if (!IsWindow(dialog)) return nullptr;
   if (setFocus && first != nullptr && IsWindow(first)) {
     if (visible || modal) {
@@ -150,7 +166,8 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND owner,
 class ModalRun {
  public:
   ModalRun(HWND dialog, HWND owner)
-      : dialog_(dialog), owner_(owner != nullptr ? RootOf(owner) : nullptr),
+      : dialog_(dialog),
+        owner_(owner != nullptr ? RootOf(owner) : nullptr),
         reenable_(owner_ != nullptr && IsWindowEnabled(owner_)) {
     if (reenable_) EnableWindow(owner_, FALSE);
   }
@@ -184,7 +201,8 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    if (HooksInstalled(WH_MSGFILTER) && CallHooks(WH_MSGFILTER, MSGF_DIALOGBOX, 0, reinterpret_cast<LPARAM>(&msg))) {
+    if (HooksInstalled(WH_MSGFILTER) &&
+        CallHooks(WH_MSGFILTER, MSGF_DIALOGBOX, 0, reinterpret_cast<LPARAM>(&msg))) {
       continue;
     }
     if (!IsDialogMessageW(dialog, &msg)) {
@@ -205,7 +223,8 @@ std::optional<DialogTemplate> TemplateFromResource(HINSTANCE instance, LPCWSTR n
 }
 
 std::optional<DialogTemplate> TemplateAt(LPCDLGTEMPLATEW dialogTemplate) {
-  auto parsed = ParseDialogTemplate(reinterpret_cast<const BYTE*>(dialogTemplate), kIndirectTemplateLimit);
+  auto parsed =
+      ParseDialogTemplate(reinterpret_cast<const BYTE*>(dialogTemplate), kIndirectTemplateLimit);
   if (!parsed) SetLastError(ERROR_INVALID_DATA);
   return parsed;
 }
@@ -216,13 +235,15 @@ void RestoreDialogFocus(HWND dialog) {
   if (target == nullptr || !IsWindow(target) || !IsChild(dialog, target)) {
     target = GetNextDlgTabItem(dialog, nullptr, FALSE);
   }
-  if (target != nullptr) SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+  if (target != nullptr)
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
 }
 
 // Messages whose answer is the dialog procedure's own return value.
 bool ReturnsDirectly(UINT msg) {
   return (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) || msg == WM_COMPAREITEM ||
-         msg == WM_VKEYTOITEM || msg == WM_CHARTOITEM || msg == WM_QUERYDRAGICON || msg == WM_INITDIALOG;
+         msg == WM_VKEYTOITEM || msg == WM_CHARTOITEM || msg == WM_QUERYDRAGICON ||
+         msg == WM_INITDIALOG;
 }
 
 LRESULT DefaultDialogHandling(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -230,7 +251,8 @@ LRESULT DefaultDialogHandling(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   switch (msg) {
     case WM_ERASEBKGND: {
       HDC dc = reinterpret_cast<HDC>(wParam);
-      HBRUSH brush = reinterpret_cast<HBRUSH>(SendMessageW(hwnd, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hwnd)));
+      HBRUSH brush = reinterpret_cast<HBRUSH>(
+          SendMessageW(hwnd, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hwnd)));
       if (brush != nullptr) {
         RECT client;
         GetClientRect(hwnd, &client);
@@ -244,7 +266,8 @@ LRESULT DefaultDialogHandling(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         MessageBeep(0);
         return 0;
       }
-      PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+      PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(cancel));
       return 0;
     }
     case WM_ACTIVATE:
@@ -281,7 +304,8 @@ LRESULT DefaultDialogHandling(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case DM_GETDEFID:
       if (data->defaultId != 0) return MAKELRESULT(data->defaultId, DC_HASDEFID);
-      for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr;
+           child = GetWindow(child, GW_HWNDNEXT)) {
         if (SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) {
           return MAKELRESULT(GetDlgCtrlID(child), DC_HASDEFID);
         }
@@ -364,26 +388,28 @@ LRESULT WINAPI DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefaultDialogHandling(hwnd, msg, wParam, lParam);
 }
 
-HWND WINAPI CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND owner, DLGPROC proc,
-                                       LPARAM initParam) {
+HWND WINAPI CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate,
+                                       HWND owner, DLGPROC proc, LPARAM initParam) {
   auto t = TemplateAt(dialogTemplate);
   return t ? CreateFromTemplate(instance, *t, owner, proc, initParam, false) : nullptr;
 }
 
-HWND WINAPI CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC proc, LPARAM initParam) {
+HWND WINAPI CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC proc,
+                               LPARAM initParam) {
   auto t = TemplateFromResource(instance, templateName);
   return t ? CreateFromTemplate(instance, *t, owner, proc, initParam, false) : nullptr;
 }
 
-INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND owner, DLGPROC proc,
-                                       LPARAM initParam) {
+INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate,
+                                       HWND owner, DLGPROC proc, LPARAM initParam) {
   auto t = TemplateAt(dialogTemplate);
   if (!t) return -1;
   HWND dialog = CreateFromTemplate(instance, *t, owner, proc, initParam, true);
   return dialog != nullptr ? RunModal(dialog, owner) : -1;
 }
 
-INT_PTR WINAPI DialogBoxParamW(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC proc, LPARAM initParam) {
+INT_PTR WINAPI DialogBoxParamW(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC proc,
+                               LPARAM initParam) {
   auto t = TemplateFromResource(instance, templateName);
   if (!t) return -1;
   HWND dialog = CreateFromTemplate(instance, *t, owner, proc, initParam, true);
@@ -431,7 +457,8 @@ UINT WINAPI GetDlgItemTextW(HWND dialog, int id, LPWSTR text, int maxCount) {
 }
 
 BOOL WINAPI SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
-  const std::string digits = isSigned ? std::to_string(static_cast<int>(value)) : std::to_string(value);
+  const std::string digits =
+      isSigned ? std::to_string(static_cast<int>(value)) : std::to_string(value);
   std::u16string text(digits.begin(), digits.end());
   return SetDlgItemTextW(dialog, id, text.c_str());
 }

@@ -19,7 +19,8 @@ void CollectControls(HWND parent, std::vector<HWND>& out) {
   for (HWND child : p->children) {
     Window* c = FindWindowRecord(child);
     if (c == nullptr) continue;
-    if ((c->exStyle & WS_EX_CONTROLPARENT) && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED)) {
+    if ((c->exStyle & WS_EX_CONTROLPARENT) && (c->style & WS_VISIBLE) &&
+        !(c->style & WS_DISABLED)) {
       CollectControls(child, out);
     } else {
       out.push_back(child);
@@ -33,7 +34,9 @@ bool Usable(HWND hwnd) {
   return (style & WS_VISIBLE) && !(style & WS_DISABLED);
 }
 
-bool HasStyle(HWND hwnd, DWORD style) { return (GetWindowLongW(hwnd, GWL_STYLE) & style) != 0; }
+bool HasStyle(HWND hwnd, DWORD style) {
+  return (GetWindowLongW(hwnd, GWL_STYLE) & style) != 0;
+}
 
 int IndexOf(const std::vector<HWND>& list, HWND hwnd) {
   for (size_t i = 0; i < list.size(); ++i) {
@@ -124,7 +127,8 @@ bool HandleKeyDown(HWND dialog, MSG* msg, UINT code) {
       if (next == nullptr) return true;
       FocusControl(dialog, next);
       const UINT nextCode = DialogCode(next, nullptr);
-      if ((nextCode & DLGC_RADIOBUTTON) && (GetWindowLongW(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+      if ((nextCode & DLGC_RADIOBUTTON) &&
+          (GetWindowLongW(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
         SendMessageW(next, BM_CLICK, 0, 0);
       }
       return true;
@@ -134,7 +138,8 @@ bool HandleKeyDown(HWND dialog, MSG* msg, UINT code) {
       const LRESULT def = SendMessageW(dialog, DM_GETDEFID, 0, 0);
       if (HIWORD(def) == DC_HASDEFID) id = LOWORD(def);
       const HWND focus = GetFocus();
-      if (focus != nullptr && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) id = GetDlgCtrlID(focus);
+      if (focus != nullptr && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        id = GetDlgCtrlID(focus);
       PressButton(dialog, id);
       return true;
     }
@@ -157,7 +162,8 @@ BOOL WINAPI IsDialogMessageW(HWND dialog, LPMSG msg) {
   switch (msg->message) {
     case WM_KEYDOWN: {
       const UINT code = DialogCode(msg->hwnd, msg);
-      if (!(code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) && HandleKeyDown(dialog, msg, code)) return TRUE;
+      if (!(code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) && HandleKeyDown(dialog, msg, code))
+        return TRUE;
       break;
     }
     case WM_CHAR: {
@@ -205,10 +211,13 @@ HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   int first = at;
   while (first > 0 && !HasStyle(controls[static_cast<size_t>(first)], WS_GROUP)) --first;
   int last = at + 1;
-  while (last < static_cast<int>(controls.size()) && !HasStyle(controls[static_cast<size_t>(last)], WS_GROUP)) ++last;
+  while (last < static_cast<int>(controls.size()) &&
+         !HasStyle(controls[static_cast<size_t>(last)], WS_GROUP))
+    ++last;
   const int size = last - first;
   for (int step = 1; step < size; ++step) {
-    const int offset = previous ? (at - first - step + size * 2) % size : (at - first + step) % size;
+    const int offset =
+        previous ? (at - first - step + size * 2) % size : (at - first + step) % size;
     const HWND candidate = controls[static_cast<size_t>(first + offset)];
     if (Usable(candidate)) return candidate;
   }

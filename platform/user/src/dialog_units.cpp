@@ -8,11 +8,13 @@ namespace user {
 
 SIZE DialogBaseUnits(HFONT font) {
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+  HGDIOBJ old =
+      SelectObject(dc, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
   TEXTMETRICW metrics{};
   SIZE extent{};
   static const WCHAR kLetters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  const bool measured = GetTextMetricsW(dc, &metrics) && GetTextExtentPoint32W(dc, kLetters, 52, &extent);
+  const bool measured =
+      GetTextMetricsW(dc, &metrics) && GetTextExtentPoint32W(dc, kLetters, 52, &extent);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   if (!measured || metrics.tmHeight <= 0 || extent.cx <= 0) return SIZE{8, 16};
@@ -21,8 +23,8 @@ SIZE DialogBaseUnits(HFONT font) {
 }
 
 RECT DialogUnitsToPixels(const RECT& units, SIZE base) {
-  return RECT{MulDiv(units.left, base.cx, 4), MulDiv(units.top, base.cy, 8), MulDiv(units.right, base.cx, 4),
-              MulDiv(units.bottom, base.cy, 8)};
+  return RECT{MulDiv(units.left, base.cx, 4), MulDiv(units.top, base.cy, 8),
+              MulDiv(units.right, base.cx, 4), MulDiv(units.bottom, base.cy, 8)};
 }
 
 }  // namespace user

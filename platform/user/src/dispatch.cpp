@@ -22,8 +22,12 @@ class Nesting {
 
 }  // namespace
 
-desktop::MessageTrace* ActiveTrace() { return g_trace; }
-void SetActiveTrace(desktop::MessageTrace* trace) { g_trace = trace; }
+desktop::MessageTrace* ActiveTrace() {
+  return g_trace;
+}
+void SetActiveTrace(desktop::MessageTrace* trace) {
+  g_trace = trace;
+}
 
 LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool posted) {
   Window* w = FindWindowRecord(hwnd);

@@ -23,7 +23,8 @@ void Activate(HWND hwnd, int how) {
   }
   if (old != nullptr && FindWindowRecord(old) != nullptr) {
     Deliver(old, WM_NCACTIVATE, FALSE, 0);
-    Deliver(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old)), reinterpret_cast<LPARAM>(hwnd));
+    Deliver(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old)),
+            reinterpret_cast<LPARAM>(hwnd));
   }
   state.active = hwnd;
   if (hwnd != nullptr && FindWindowRecord(hwnd) != nullptr) {
@@ -58,15 +59,16 @@ void ActivateOtherThan(HWND hwnd) {
   HWND next = nullptr;
   if (w != nullptr && w->owner != nullptr) {
     Window* owner = FindWindowRecord(w->owner);
-    if (owner != nullptr && (owner->style & WS_VISIBLE) && !(owner->style & WS_DISABLED)) next = w->owner;
+    if (owner != nullptr && (owner->style & WS_VISIBLE) && !(owner->style & WS_DISABLED))
+      next = w->owner;
   }
   if (next == nullptr) {
     Window* desktop = FindWindowRecord(DesktopHandle());
     for (HWND candidate : desktop->children) {
       Window* c = FindWindowRecord(candidate);
       if (candidate == hwnd || c == nullptr || c->destroying) continue;
-      if ((c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && !(c->exStyle & WS_EX_NOACTIVATE) &&
-          !(c->style & WS_MINIMIZE)) {
+      if ((c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) &&
+          !(c->exStyle & WS_EX_NOACTIVATE) && !(c->style & WS_MINIMIZE)) {
         next = candidate;
         break;
       }
@@ -86,7 +88,9 @@ void ForgetFocusOf(HWND hwnd) {
 
 using namespace user;
 
-HWND WINAPI GetActiveWindow(void) { return Focus().active; }
+HWND WINAPI GetActiveWindow(void) {
+  return Focus().active;
+}
 
 HWND WINAPI SetActiveWindow(HWND hwnd) {
   const HWND old = Focus().active;
@@ -99,7 +103,9 @@ HWND WINAPI SetActiveWindow(HWND hwnd) {
   return old;
 }
 
-HWND WINAPI GetForegroundWindow(void) { return Focus().active; }
+HWND WINAPI GetForegroundWindow(void) {
+  return Focus().active;
+}
 
 BOOL WINAPI SetForegroundWindow(HWND hwnd) {
   if (ValidWindow(hwnd) == nullptr) return FALSE;
@@ -107,7 +113,9 @@ BOOL WINAPI SetForegroundWindow(HWND hwnd) {
   return TRUE;
 }
 
-HWND WINAPI GetFocus(void) { return Focus().focus; }
+HWND WINAPI GetFocus(void) {
+  return Focus().focus;
+}
 
 HWND WINAPI SetFocus(HWND hwnd) {
   FocusState& state = Focus();
@@ -119,8 +127,8 @@ HWND WINAPI SetFocus(HWND hwnd) {
   }
   Window* w = ValidWindow(hwnd);
   if (w == nullptr) return nullptr;
-  if (HooksInstalled(WH_CBT) &&
-      CallHooks(WH_CBT, HCBT_SETFOCUS, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(old)) != 0) {
+  if (HooksInstalled(WH_CBT) && CallHooks(WH_CBT, HCBT_SETFOCUS, reinterpret_cast<WPARAM>(hwnd),
+                                          reinterpret_cast<LPARAM>(old)) != 0) {
     return nullptr;
   }
   const HWND top = RootOf(hwnd);
@@ -140,7 +148,9 @@ HWND WINAPI SetFocus(HWND hwnd) {
   return previous;
 }
 
-HWND WINAPI GetCapture(void) { return Focus().capture; }
+HWND WINAPI GetCapture(void) {
+  return Focus().capture;
+}
 
 HWND WINAPI SetCapture(HWND hwnd) {
   FocusState& state = Focus();

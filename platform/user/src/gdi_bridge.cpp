@@ -2,15 +2,21 @@
 
 namespace user {
 
-HRGN NewRegion(const RECT& rect) { return CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom); }
+HRGN NewRegion(const RECT& rect) {
+  return CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
+}
 
-HRGN NewEmptyRegion() { return CreateRectRgn(0, 0, 0, 0); }
+HRGN NewEmptyRegion() {
+  return CreateRectRgn(0, 0, 0, 0);
+}
 
 void DeleteRegion(HRGN region) {
   if (region != nullptr) DeleteObject(region);
 }
 
-void CombineInto(HRGN dst, HRGN src, int op) { CombineRgn(dst, dst, src, op); }
+void CombineInto(HRGN dst, HRGN src, int op) {
+  CombineRgn(dst, dst, src, op);
+}
 
 bool RegionIsEmpty(HRGN region) {
   RECT box{};

@@ -8,7 +8,8 @@
 namespace user {
 
 RECT ClientFromWindowRect(const RECT& window, DWORD style, DWORD exStyle, bool hasMenu) {
-  const NonClientLayout layout = LayOutNonClient(Width(window), Height(window), style, exStyle, hasMenu, false);
+  const NonClientLayout layout =
+      LayOutNonClient(Width(window), Height(window), style, exStyle, hasMenu, false);
   return Offset(layout.client, window.left, window.top);
 }
 
@@ -60,9 +61,13 @@ RECT WorkArea() {
   return r;
 }
 
-bool IsTopLevel(const Window& w) { return w.parent == DesktopHandle(); }
+bool IsTopLevel(const Window& w) {
+  return w.parent == DesktopHandle();
+}
 
-bool HasMenuBar(const Window& w) { return IsTopLevel(w) && !(w.style & WS_CHILD) && w.id != 0; }
+bool HasMenuBar(const Window& w) {
+  return IsTopLevel(w) && !(w.style & WS_CHILD) && w.id != 0;
+}
 
 bool IsReallyVisible(HWND hwnd) {
   for (Window* w = FindWindowRecord(hwnd); w != nullptr && w->handle != DesktopHandle();
@@ -87,10 +92,18 @@ HWND RootOf(HWND hwnd) {
   return w->handle;
 }
 
-RECT MakeRect(int left, int top, int right, int bottom) { return RECT{left, top, right, bottom}; }
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+RECT MakeRect(int left, int top, int right, int bottom) {
+  return RECT{left, top, right, bottom};
+}
+int Width(const RECT& r) {
+  return r.right - r.left;
+}
+int Height(const RECT& r) {
+  return r.bottom - r.top;
+}
+bool Contains(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 RECT Offset(RECT r, int dx, int dy) {
   r.left += dx;
   r.right += dx;

@@ -28,7 +28,8 @@ HitResult SearchChildren(HWND parent, POINT screen, bool* blocked) {
       HitResult inner = SearchChildren(child, screen, &innerBlocked);
       if (inner.hwnd != nullptr) return inner;
     }
-    const int code = static_cast<int>(Deliver(child, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)));
+    const int code =
+        static_cast<int>(Deliver(child, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)));
     if (code == HTTRANSPARENT) continue;
     return {child, code};
   }

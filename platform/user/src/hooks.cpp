@@ -29,7 +29,9 @@ bool Supported(int type) {
   return type == WH_GETMESSAGE || type == WH_CBT || type == WH_MSGFILTER || type == WH_CALLWNDPROC;
 }
 
-bool AppliesHere(const Hook& hook) { return hook.thread == 0 || hook.thread == GetCurrentThreadId(); }
+bool AppliesHere(const Hook& hook) {
+  return hook.thread == 0 || hook.thread == GetCurrentThreadId();
+}
 
 // Calls the first applicable hook of `type` at or after position `from`.
 LRESULT CallFrom(size_t from, int type, int code, WPARAM wParam, LPARAM lParam) {
@@ -42,14 +44,19 @@ LRESULT CallFrom(size_t from, int type, int code, WPARAM wParam, LPARAM lParam) 
 
 }  // namespace
 
-LRESULT CallHooks(int type, int code, WPARAM wParam, LPARAM lParam) { return CallFrom(0, type, code, wParam, lParam); }
+LRESULT CallHooks(int type, int code, WPARAM wParam, LPARAM lParam) {
+  return CallFrom(0, type, code, wParam, lParam);
+}
 
 bool HooksInstalled(int type) {
   const std::vector<Hook>& hooks = Chains().hooks;
-  return std::any_of(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.type == type && AppliesHere(h); });
+  return std::any_of(hooks.begin(), hooks.end(),
+                     [&](const Hook& h) { return h.type == type && AppliesHere(h); });
 }
 
-void RemoveAllHooks() { Chains().hooks.clear(); }
+void RemoveAllHooks() {
+  Chains().hooks.clear();
+}
 
 }  // namespace user
 
@@ -73,7 +80,8 @@ HHOOK WINAPI SetWindowsHookExW(int idHook, HOOKPROC proc, HINSTANCE, DWORD threa
 
 BOOL WINAPI UnhookWindowsHookEx(HHOOK hook) {
   std::vector<Hook>& hooks = Chains().hooks;
-  auto it = std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.handle == hook; });
+  auto it =
+      std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.handle == hook; });
   if (it == hooks.end()) {
     SetLastError(ERROR_INVALID_HOOK_HANDLE);
     return FALSE;
@@ -84,7 +92,8 @@ BOOL WINAPI UnhookWindowsHookEx(HHOOK hook) {
 
 LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
   const std::vector<Hook>& hooks = Chains().hooks;
-  auto it = std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.handle == hook; });
+  auto it =
+      std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.handle == hook; });
   if (it == hooks.end()) return 0;
   return CallFrom(static_cast<size_t>(it - hooks.begin()) + 1, it->type, code, wParam, lParam);
 }

@@ -41,7 +41,8 @@ void WaitWhileIdle(const char* loopName, int round) {
     AdvanceTo(*next);
     return;
   }
-  std::string why = std::string(loopName) + " would wait for ever: no input, no messages, no timers, and ";
+  std::string why =
+      std::string(loopName) + " would wait for ever: no input, no messages, no timers, and ";
   why += driver ? "the idle driver has nothing more to do" : "no idle driver is installed";
   throw desktop::StalledLoopError(why);
 }
@@ -64,7 +65,9 @@ void PumpMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
-    if (HWND dialog = user::DialogRootOf(msg.hwnd); dialog != nullptr && IsDialogMessageW(dialog, &msg)) continue;
+    if (HWND dialog = user::DialogRootOf(msg.hwnd);
+        dialog != nullptr && IsDialogMessageW(dialog, &msg))
+      continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

@@ -51,7 +51,8 @@ bool ActivateOnClick(HWND target, int hit, UINT message) {
   const HWND top = RootOf(target);
   Window* t = FindWindowRecord(top);
   if (t == nullptr || top == Focus().active || (t->exStyle & WS_EX_NOACTIVATE)) return true;
-  const LRESULT answer = Deliver(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(hit, message));
+  const LRESULT answer =
+      Deliver(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(hit, message));
   if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) Activate(top, WA_CLICKACTIVE);
   return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
@@ -85,7 +86,8 @@ bool ConvertMouse(const InputEvent& e, MSG* out) {
   if (capture == nullptr) {
     if (down && !ActivateOnClick(target.hwnd, target.code, message)) return false;
     if (FindWindowRecord(target.hwnd) == nullptr) return false;
-    Deliver(target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd), MAKELPARAM(target.code, message));
+    Deliver(target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd),
+            MAKELPARAM(target.code, message));
     if (FindWindowRecord(target.hwnd) == nullptr) return false;
   }
 
@@ -139,7 +141,8 @@ bool ConvertKey(const InputEvent& e, MSG* out) {
   if (e.virtualKey == VK_MENU && down) altCombined = false;
   if (e.virtualKey != VK_MENU && down && alt) altCombined = true;
   HWND target = Focus().focus;
-  bool system = alt || e.virtualKey == VK_F10 || (e.virtualKey == VK_MENU && (down || !altCombined));
+  bool system =
+      alt || e.virtualKey == VK_F10 || (e.virtualKey == VK_MENU && (down || !altCombined));
   if (target == nullptr) {
     // Without a focus, keys go to the active window as system keys.
     target = Focus().active;
@@ -194,6 +197,8 @@ bool TakeInputMessage(HWND filter, UINT min, UINT max, bool remove, MSG* out) {
   }
 }
 
-void ResetDoubleClick() { Click() = LastClick{}; }
+void ResetDoubleClick() {
+  Click() = LastClick{};
+}
 
 }  // namespace user

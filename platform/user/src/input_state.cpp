@@ -41,7 +41,9 @@ void SetKeyDown(BYTE* keys, UINT vk, bool down) {
   if (vk == VK_LMENU || vk == VK_RMENU) set(VK_MENU);
 }
 
-bool IsKeyDown(const BYTE* keys, UINT vk) { return (keys[vk & 0xFF] & 0x80) != 0; }
+bool IsKeyDown(const BYTE* keys, UINT vk) {
+  return (keys[vk & 0xFF] & 0x80) != 0;
+}
 
 WPARAM MouseKeyFlags() {
   const BYTE* keys = Input().keys;
@@ -73,12 +75,14 @@ void Queue(InputEvent event) {
     case InputEvent::Kind::MouseDown:
     case InputEvent::Kind::MouseUp:
       input.cursor = event.pt;
-      user::SetKeyDown(input.asyncKeys, kButtonKeys[event.button], event.kind == InputEvent::Kind::MouseDown);
+      user::SetKeyDown(input.asyncKeys, kButtonKeys[event.button],
+                       event.kind == InputEvent::Kind::MouseDown);
       break;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
       if (event.virtualKey != VK_PACKET) {
-        user::SetKeyDown(input.asyncKeys, event.virtualKey, event.kind == InputEvent::Kind::KeyDown);
+        user::SetKeyDown(input.asyncKeys, event.virtualKey,
+                         event.kind == InputEvent::Kind::KeyDown);
       }
       break;
   }
@@ -87,22 +91,29 @@ void Queue(InputEvent event) {
 
 int ButtonIndex(MouseButton button) {
   switch (button) {
-    case MouseButton::Left: return 0;
-    case MouseButton::Right: return 1;
-    case MouseButton::Middle: return 2;
+    case MouseButton::Left:
+      return 0;
+    case MouseButton::Right:
+      return 1;
+    case MouseButton::Middle:
+      return 2;
   }
   return 0;
 }
 
 }  // namespace
 
-void InjectMouseMove(POINT screen) { Queue({InputEvent::Kind::MouseMove, 0, screen}); }
+void InjectMouseMove(POINT screen) {
+  Queue({InputEvent::Kind::MouseMove, 0, screen});
+}
 
 void InjectMouseDown(MouseButton button, POINT screen) {
   Queue({InputEvent::Kind::MouseDown, ButtonIndex(button), screen});
 }
 
-void InjectMouseUp(MouseButton button, POINT screen) { Queue({InputEvent::Kind::MouseUp, ButtonIndex(button), screen}); }
+void InjectMouseUp(MouseButton button, POINT screen) {
+  Queue({InputEvent::Kind::MouseUp, ButtonIndex(button), screen});
+}
 
 void InjectClick(POINT screen, MouseButton button) {
   InjectMouseMove(screen);
@@ -123,9 +134,13 @@ void InjectDrag(POINT from, POINT to, MouseButton button) {
   InjectMouseUp(button, to);
 }
 
-void InjectKeyDown(UINT virtualKey) { Queue({InputEvent::Kind::KeyDown, 0, {}, virtualKey}); }
+void InjectKeyDown(UINT virtualKey) {
+  Queue({InputEvent::Kind::KeyDown, 0, {}, virtualKey});
+}
 
-void InjectKeyUp(UINT virtualKey) { Queue({InputEvent::Kind::KeyUp, 0, {}, virtualKey}); }
+void InjectKeyUp(UINT virtualKey) {
+  Queue({InputEvent::Kind::KeyUp, 0, {}, virtualKey});
+}
 
 void InjectKey(UINT virtualKey, bool shift, bool control, bool alt) {
   if (shift) InjectKeyDown(VK_SHIFT);
@@ -153,7 +168,9 @@ void TypeText(std::u16string_view text) {
   }
 }
 
-size_t PendingInputEvents() { return user::Input().events.size(); }
+size_t PendingInputEvents() {
+  return user::Input().events.size();
+}
 
 }  // namespace desktop
 
@@ -191,7 +208,9 @@ BOOL WINAPI SetCursorPos(int x, int y) {
   return TRUE;
 }
 
-UINT WINAPI GetDoubleClickTime(void) { return Input().doubleClickTime; }
+UINT WINAPI GetDoubleClickTime(void) {
+  return Input().doubleClickTime;
+}
 
 BOOL WINAPI SetDoubleClickTime(UINT ms) {
   Input().doubleClickTime = ms == 0 ? 500 : ms;

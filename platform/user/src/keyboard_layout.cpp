@@ -12,10 +12,10 @@ struct OemKey {
 };
 
 constexpr OemKey kOemKeys[] = {
-    {VK_OEM_1, u';', u':'},      {VK_OEM_PLUS, u'=', u'+'}, {VK_OEM_COMMA, u',', u'<'},
-    {VK_OEM_MINUS, u'-', u'_'},  {VK_OEM_PERIOD, u'.', u'>'}, {VK_OEM_2, u'/', u'?'},
-    {VK_OEM_3, u'`', u'~'},      {VK_OEM_4, u'[', u'{'},    {VK_OEM_5, u'\\', u'|'},
-    {VK_OEM_6, u']', u'}'},      {VK_OEM_7, u'\'', u'"'},
+    {VK_OEM_1, u';', u':'},     {VK_OEM_PLUS, u'=', u'+'},   {VK_OEM_COMMA, u',', u'<'},
+    {VK_OEM_MINUS, u'-', u'_'}, {VK_OEM_PERIOD, u'.', u'>'}, {VK_OEM_2, u'/', u'?'},
+    {VK_OEM_3, u'`', u'~'},     {VK_OEM_4, u'[', u'{'},      {VK_OEM_5, u'\\', u'|'},
+    {VK_OEM_6, u']', u'}'},     {VK_OEM_7, u'\'', u'"'},
 };
 
 constexpr char16_t kShiftedDigits[] = u")!@#$%^&*(";
@@ -34,13 +34,19 @@ std::optional<KeyStroke> KeyForChar(char16_t c) {
     if (key.shifted == c) return KeyStroke{key.vk, true};
   }
   switch (c) {
-    case u' ': return KeyStroke{VK_SPACE, false};
+    case u' ':
+      return KeyStroke{VK_SPACE, false};
     case u'\r':
-    case u'\n': return KeyStroke{VK_RETURN, false};
-    case u'\t': return KeyStroke{VK_TAB, false};
-    case u'\b': return KeyStroke{VK_BACK, false};
-    case 27: return KeyStroke{VK_ESCAPE, false};
-    default: return std::nullopt;
+    case u'\n':
+      return KeyStroke{VK_RETURN, false};
+    case u'\t':
+      return KeyStroke{VK_TAB, false};
+    case u'\b':
+      return KeyStroke{VK_BACK, false};
+    case 27:
+      return KeyStroke{VK_ESCAPE, false};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -57,17 +63,28 @@ std::optional<char16_t> CharForKey(UINT vk, bool shift, bool control, bool capsL
     if (key.vk == vk) return shift ? key.shifted : key.plain;
   }
   switch (vk) {
-    case VK_SPACE: return u' ';
-    case VK_RETURN: return u'\r';
-    case VK_TAB: return u'\t';
-    case VK_BACK: return u'\b';
-    case VK_ESCAPE: return char16_t{27};
-    case VK_MULTIPLY: return u'*';
-    case VK_ADD: return u'+';
-    case VK_SUBTRACT: return u'-';
-    case VK_DECIMAL: return u'.';
-    case VK_DIVIDE: return u'/';
-    default: return std::nullopt;
+    case VK_SPACE:
+      return u' ';
+    case VK_RETURN:
+      return u'\r';
+    case VK_TAB:
+      return u'\t';
+    case VK_BACK:
+      return u'\b';
+    case VK_ESCAPE:
+      return char16_t{27};
+    case VK_MULTIPLY:
+      return u'*';
+    case VK_ADD:
+      return u'+';
+    case VK_SUBTRACT:
+      return u'-';
+    case VK_DECIMAL:
+      return u'.';
+    case VK_DIVIDE:
+      return u'/';
+    default:
+      return std::nullopt;
   }
 }
 

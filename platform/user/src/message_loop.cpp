@@ -33,7 +33,8 @@ bool FindMessage(HWND filter, UINT min, UINT max, bool remove, MSG* out) {
   ThreadQueue& queue = CurrentQueue();
   if (TakePosted(queue, filter, min, max, remove, out)) return true;
   if (queue.quitPending) {
-    *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0, NowTicks(), Input().lastRead};
+    *out =
+        MSG{nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0, NowTicks(), Input().lastRead};
     if (remove) queue.quitPending = false;
     return true;
   }
@@ -51,7 +52,8 @@ bool FindMessage(HWND filter, UINT min, UINT max, bool remove, MSG* out) {
 
 }  // namespace
 
-bool FetchMessage(MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool wait, const char* loopName) {
+bool FetchMessage(MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool wait,
+                  const char* loopName) {
   const bool remove = flags & PM_REMOVE;
   for (int round = 0;; ++round) {
     if (FindMessage(filter, min, max, remove, out)) break;
@@ -64,7 +66,8 @@ bool FetchMessage(MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool wa
     queue.lastMessagePos = out->pt;
   }
   if (HooksInstalled(WH_GETMESSAGE)) {
-    CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(out));
+    CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE,
+              reinterpret_cast<LPARAM>(out));
   }
   return true;
 }
@@ -78,7 +81,8 @@ BOOL WINAPI GetMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return -1;
   }
-  if (hwnd != nullptr && hwnd != reinterpret_cast<HWND>(-1) && ValidWindow(hwnd) == nullptr) return -1;
+  if (hwnd != nullptr && hwnd != reinterpret_cast<HWND>(-1) && ValidWindow(hwnd) == nullptr)
+    return -1;
   FetchMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE, true, "GetMessageW");
   return msg->message == WM_QUIT ? FALSE : TRUE;
 }
@@ -88,7 +92,8 @@ BOOL WINAPI PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, U
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  return FetchMessage(msg, hwnd, filterMin, filterMax, removeMsg, false, "PeekMessageW") ? TRUE : FALSE;
+  return FetchMessage(msg, hwnd, filterMin, filterMax, removeMsg, false, "PeekMessageW") ? TRUE
+                                                                                         : FALSE;
 }
 
 BOOL WINAPI WaitMessage(void) {
@@ -106,8 +111,8 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
     c = static_cast<char16_t>(HIWORD(msg->wParam));
   } else {
     const BYTE* keys = Input().keys;
-    c = CharForKey(static_cast<UINT>(msg->wParam), IsKeyDown(keys, VK_SHIFT), IsKeyDown(keys, VK_CONTROL),
-                   (keys[VK_CAPITAL] & 0x01) != 0);
+    c = CharForKey(static_cast<UINT>(msg->wParam), IsKeyDown(keys, VK_SHIFT),
+                   IsKeyDown(keys, VK_CONTROL), (keys[VK_CAPITAL] & 0x01) != 0);
   }
   if (!c) return FALSE;
   MSG charMsg = *msg;
@@ -153,7 +158,9 @@ BOOL WINAPI PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL WINAPI PostThreadMessageW(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return PostToQueue(MSG{nullptr, msg, wParam, lParam, NowTicks(), Input().lastRead}, threadId) ? TRUE : FALSE;
+  return PostToQueue(MSG{nullptr, msg, wParam, lParam, NowTicks(), Input().lastRead}, threadId)
+             ? TRUE
+             : FALSE;
 }
 
 void WINAPI PostQuitMessage(int exitCode) {
@@ -210,9 +217,13 @@ DWORD WINAPI GetMessagePos(void) {
   return static_cast<DWORD>(MAKELONG(pt.x, pt.y));
 }
 
-LONG WINAPI GetMessageTime(void) { return static_cast<LONG>(CurrentQueue().lastMessageTime); }
+LONG WINAPI GetMessageTime(void) {
+  return static_cast<LONG>(CurrentQueue().lastMessageTime);
+}
 
-BOOL WINAPI InSendMessage(void) { return FALSE; }
+BOOL WINAPI InSendMessage(void) {
+  return FALSE;
+}
 
 UINT WINAPI RegisterWindowMessageW(LPCWSTR name) {
   if (name == nullptr || name[0] == 0) {

@@ -10,7 +10,8 @@ namespace user {
 // it. With `wait`, an empty queue goes to the idle handling (see desktop/idle.h), named
 // `loopName` in its error; without, the result is false. The WH_GETMESSAGE hooks see
 // (and may edit) the message before it is returned.
-bool FetchMessage(MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool wait, const char* loopName);
+bool FetchMessage(MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool wait,
+                  const char* loopName);
 
 // Runs the idle handling once: the idle driver, else the clock to the next timer or
 // hover; throws desktop::StalledLoopError when nothing can happen. `round` counts the

@@ -4,9 +4,13 @@
 
 namespace desktop {
 
-MessageTrace::MessageTrace() : previous_(user::ActiveTrace()) { user::SetActiveTrace(this); }
+MessageTrace::MessageTrace() : previous_(user::ActiveTrace()) {
+  user::SetActiveTrace(this);
+}
 
-MessageTrace::~MessageTrace() { user::SetActiveTrace(previous_); }
+MessageTrace::~MessageTrace() {
+  user::SetActiveTrace(previous_);
+}
 
 std::vector<UINT> MessageTrace::MessagesOf(HWND hwnd) const {
   std::vector<UINT> result;

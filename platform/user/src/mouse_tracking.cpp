@@ -58,7 +58,9 @@ void UpdateMouseTracking(HWND under, int hit, POINT screen) {
   }
 }
 
-bool MouseTrackingActive() { return State().hwnd != nullptr; }
+bool MouseTrackingActive() {
+  return State().hwnd != nullptr;
+}
 
 std::optional<uint64_t> HoverDue() {
   const Tracking& t = State();
@@ -73,10 +75,12 @@ void FireDueHover() {
   t.flags &= ~static_cast<DWORD>(TME_HOVER);
   const POINT pointer = Input().lastRead;
   if (t.flags & TME_NONCLIENT) {
-    Post(t.hwnd, WM_NCMOUSEHOVER, DefaultHitTest(t.hwnd, pointer), MAKELPARAM(pointer.x, pointer.y));
+    Post(t.hwnd, WM_NCMOUSEHOVER, DefaultHitTest(t.hwnd, pointer),
+         MAKELPARAM(pointer.x, pointer.y));
   } else {
     const POINT origin = ClientOrigin(t.hwnd);
-    Post(t.hwnd, WM_MOUSEHOVER, MouseKeyFlags(), MAKELPARAM(pointer.x - origin.x, pointer.y - origin.y));
+    Post(t.hwnd, WM_MOUSEHOVER, MouseKeyFlags(),
+         MAKELPARAM(pointer.x - origin.x, pointer.y - origin.y));
   }
   if (t.flags == 0 || t.flags == TME_NONCLIENT) t = Tracking{};
 }
@@ -85,7 +89,9 @@ void StopMouseTracking(HWND hwnd) {
   if (State().hwnd == hwnd) State() = Tracking{};
 }
 
-void ResetMouseTracking() { State() = Tracking{}; }
+void ResetMouseTracking() {
+  State() = Tracking{};
+}
 
 }  // namespace user
 
@@ -117,13 +123,20 @@ BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT request) {
   Tracking wanted;
   wanted.hwnd = request->hwndTrack;
   wanted.flags = request->dwFlags & (TME_HOVER | TME_LEAVE | TME_NONCLIENT);
-  wanted.hoverTime = request->dwHoverTime == HOVER_DEFAULT ? metrics::kHoverTime : request->dwHoverTime;
+  wanted.hoverTime =
+      request->dwHoverTime == HOVER_DEFAULT ? metrics::kHoverTime : request->dwHoverTime;
   wanted.hoverStart = Now();
   wanted.hoverPoint = pointer;
   if (!InsideTrackedArea(wanted, under.hwnd, under.code)) {
     // The pointer is not over the window: a leave now, and no tracking.
     if (wanted.flags & TME_LEAVE) {
-      MSG msg{wanted.hwnd, (wanted.flags & TME_NONCLIENT) ? static_cast<UINT>(WM_NCMOUSELEAVE) : static_cast<UINT>(WM_MOUSELEAVE), 0, 0, NowTicks(), pointer};
+      MSG msg{wanted.hwnd,
+              (wanted.flags & TME_NONCLIENT) ? static_cast<UINT>(WM_NCMOUSELEAVE)
+                                             : static_cast<UINT>(WM_MOUSELEAVE),
+              0,
+              0,
+              NowTicks(),
+              pointer};
       PostToQueue(msg, 0);
     }
     return TRUE;

@@ -14,11 +14,16 @@ namespace {
 
 bool Moves(int edge, int side) {
   switch (side) {
-    case WMSZ_LEFT: return edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT;
-    case WMSZ_RIGHT: return edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT;
-    case WMSZ_TOP: return edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
-    case WMSZ_BOTTOM: return edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT;
-    default: return false;
+    case WMSZ_LEFT:
+      return edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT;
+    case WMSZ_RIGHT:
+      return edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT;
+    case WMSZ_TOP:
+      return edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
+    case WMSZ_BOTTOM:
+      return edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT;
+    default:
+      return false;
   }
 }
 
@@ -31,8 +36,10 @@ RECT Track(HWND hwnd, const RECT& start, int edge, int dx, int dy) {
   if (Moves(edge, WMSZ_TOP)) r.top += dy;
   if (Moves(edge, WMSZ_BOTTOM)) r.bottom += dy;
   const MINMAXINFO info = QueryMinMaxInfo(hwnd);
-  const int width = std::clamp<int>(Width(r), info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
-  const int height = std::clamp<int>(Height(r), info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+  const int width = std::clamp<int>(Width(r), info.ptMinTrackSize.x,
+                                    std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
+  const int height = std::clamp<int>(Height(r), info.ptMinTrackSize.y,
+                                     std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
   if (Moves(edge, WMSZ_LEFT)) {
     r.left = r.right - width;
   } else {
@@ -66,13 +73,16 @@ void RunMoveSizeLoop(HWND hwnd, int edge) {
     if (FindWindowRecord(hwnd) == nullptr) return;
     if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP) {
       RECT r = Track(hwnd, start, edge, msg.pt.x - anchor.x, msg.pt.y - anchor.y);
-      Deliver(hwnd, edge == 0 ? WM_MOVING : WM_SIZING, static_cast<WPARAM>(edge), reinterpret_cast<LPARAM>(&r));
-      SetWindowPos(hwnd, nullptr, r.left, r.top, Width(r), Height(r), SWP_NOZORDER | SWP_NOACTIVATE);
+      Deliver(hwnd, edge == 0 ? WM_MOVING : WM_SIZING, static_cast<WPARAM>(edge),
+              reinterpret_cast<LPARAM>(&r));
+      SetWindowPos(hwnd, nullptr, r.left, r.top, Width(r), Height(r),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
       if (msg.message == WM_LBUTTONUP) break;
       continue;
     }
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
-      SetWindowPos(hwnd, nullptr, start.left, start.top, Width(start), Height(start), SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(hwnd, nullptr, start.left, start.top, Width(start), Height(start),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
       break;
     }
     if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) continue;

@@ -21,14 +21,22 @@ std::map<HDC, HWND>& HandedOutDCs() {
   return dcs;
 }
 
-HRGN ClientRegion(const Window& w) { return NewRegion(MakeRect(0, 0, Width(w.client), Height(w.client))); }
+HRGN ClientRegion(const Window& w) {
+  return NewRegion(MakeRect(0, 0, Width(w.client), Height(w.client)));
+}
 
-bool NeedsPaint(const Window& w) { return w.internalPaint || w.frameUpdate || !RegionIsEmpty(w.update); }
+bool NeedsPaint(const Window& w) {
+  return w.internalPaint || w.frameUpdate || !RegionIsEmpty(w.update);
+}
 
-bool HasFrame(const Window& w) { return !EqualRect(&w.rect, &w.client); }
+bool HasFrame(const Window& w) {
+  return !EqualRect(&w.rect, &w.client);
+}
 
 // The whole window in its own client coordinates.
-RECT WindowInClient(const Window& w) { return Offset(w.rect, -w.client.left, -w.client.top); }
+RECT WindowInClient(const Window& w) {
+  return Offset(w.rect, -w.client.left, -w.client.top);
+}
 
 // `region` (client coordinates of `w`) reaches into the frame of `w`.
 bool TouchesFrame(const Window& w, HRGN region) {
@@ -55,7 +63,6 @@ HWND FindWindowToPaint(HWND parent, DWORD thread, HWND filter) {
   }
   return nullptr;
 }
-
 
 // Subtracts from `region` the windows above `hwnd` among its siblings.
 void SubtractSiblingsAbove(HRGN region, HWND hwnd) {
@@ -105,7 +112,8 @@ void Redraw(HWND hwnd, HRGN region, UINT flags) {
   Window* w = FindWindowRecord(hwnd);
   if (w == nullptr) return;
   if (flags & RDW_INVALIDATE) AddToUpdate(*w, region, flags & RDW_ERASE);
-  if ((flags & RDW_INVALIDATE) && (flags & RDW_FRAME) && TouchesFrame(*w, region)) w->frameUpdate = true;
+  if ((flags & RDW_INVALIDATE) && (flags & RDW_FRAME) && TouchesFrame(*w, region))
+    w->frameUpdate = true;
   if ((flags & RDW_VALIDATE) && (flags & RDW_NOFRAME)) w->frameUpdate = false;
   if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
   if (flags & RDW_VALIDATE) SubtractFromUpdate(*w, region);
@@ -124,7 +132,8 @@ void Redraw(HWND hwnd, HRGN region, UINT flags) {
     OffsetRgn(part, -c->client.left, -c->client.top);
     // A child's frame lies in the parent's client area: what repaints there repaints it.
     const UINT frame = (flags & RDW_INVALIDATE) ? RDW_FRAME : 0;
-    Redraw(child, part, (flags | frame) & ~static_cast<UINT>(RDW_INTERNALPAINT | RDW_NOINTERNALPAINT));
+    Redraw(child, part,
+           (flags | frame) & ~static_cast<UINT>(RDW_INTERNALPAINT | RDW_NOINTERNALPAINT));
     DeleteRegion(part);
   }
 }
@@ -268,15 +277,21 @@ void ReleaseAllDCs() {
   HandedOutDCs().clear();
 }
 
-void InvalidateScreenArea(const RECT& screen, HWND uncovered) { InvalidateUnder(DesktopHandle(), screen, uncovered); }
+void InvalidateScreenArea(const RECT& screen, HWND uncovered) {
+  InvalidateUnder(DesktopHandle(), screen, uncovered);
+}
 
 }  // namespace user
 
 using namespace user;
 
-HDC WINAPI GetDC(HWND hwnd) { return GetDCEx(hwnd, nullptr, 0); }
+HDC WINAPI GetDC(HWND hwnd) {
+  return GetDCEx(hwnd, nullptr, 0);
+}
 
-HDC WINAPI GetWindowDC(HWND hwnd) { return GetDCEx(hwnd, nullptr, DCX_WINDOW); }
+HDC WINAPI GetWindowDC(HWND hwnd) {
+  return GetDCEx(hwnd, nullptr, DCX_WINDOW);
+}
 
 HDC WINAPI GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
   if (hwnd == nullptr) {
@@ -431,7 +446,9 @@ int WINAPI GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
   return kind;
 }
 
-BOOL WINAPI LockWindowUpdate(HWND) { return TRUE; }
+BOOL WINAPI LockWindowUpdate(HWND) {
+  return TRUE;
+}
 
 BOOL WINAPI ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT*) {
   Window* w = ValidWindow(hwnd);

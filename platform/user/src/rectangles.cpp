@@ -5,7 +5,9 @@
 
 namespace {
 
-bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool Empty(const RECT& r) {
+  return r.left >= r.right || r.top >= r.bottom;
+}
 
 }  // namespace
 
@@ -15,7 +17,9 @@ BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom) {
   return TRUE;
 }
 
-BOOL WINAPI SetRectEmpty(LPRECT rect) { return SetRect(rect, 0, 0, 0, 0); }
+BOOL WINAPI SetRectEmpty(LPRECT rect) {
+  return SetRect(rect, 0, 0, 0, 0);
+}
 
 BOOL WINAPI CopyRect(LPRECT dst, const RECT* src) {
   if (dst == nullptr || src == nullptr) return FALSE;
@@ -41,7 +45,9 @@ BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy) {
   return TRUE;
 }
 
-BOOL WINAPI IsRectEmpty(const RECT* rect) { return rect == nullptr || Empty(*rect) ? TRUE : FALSE; }
+BOOL WINAPI IsRectEmpty(const RECT* rect) {
+  return rect == nullptr || Empty(*rect) ? TRUE : FALSE;
+}
 
 BOOL WINAPI EqualRect(const RECT* a, const RECT* b) {
   if (a == nullptr || b == nullptr) return FALSE;
@@ -80,11 +86,15 @@ BOOL WINAPI SubtractRect(LPRECT dst, const RECT* a, const RECT* b) {
   if (IntersectRect(&overlap, a, b)) {
     // Only a cut across one whole side leaves a rectangle.
     if (overlap.top == a->top && overlap.bottom == a->bottom) {
-      if (overlap.left == a->left) dst->left = overlap.right;
-      else if (overlap.right == a->right) dst->right = overlap.left;
+      if (overlap.left == a->left)
+        dst->left = overlap.right;
+      else if (overlap.right == a->right)
+        dst->right = overlap.left;
     } else if (overlap.left == a->left && overlap.right == a->right) {
-      if (overlap.top == a->top) dst->top = overlap.bottom;
-      else if (overlap.bottom == a->bottom) dst->bottom = overlap.top;
+      if (overlap.top == a->top)
+        dst->top = overlap.bottom;
+      else if (overlap.bottom == a->bottom)
+        dst->bottom = overlap.top;
     }
   }
   return Empty(*dst) ? FALSE : TRUE;
@@ -92,5 +102,6 @@ BOOL WINAPI SubtractRect(LPRECT dst, const RECT* a, const RECT* b) {
 
 BOOL WINAPI PtInRect(const RECT* rect, POINT point) {
   if (rect == nullptr) return FALSE;
-  return point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
+  return point.x >= rect->left && point.x < rect->right && point.y >= rect->top &&
+         point.y < rect->bottom;
 }

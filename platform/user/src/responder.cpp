@@ -60,7 +60,9 @@ int Answer(HWND owner, std::u16string text, std::u16string caption, UINT style) 
 
 }  // namespace
 
-void ResetResponder() { State() = Responder{}; }
+void ResetResponder() {
+  State() = Responder{};
+}
 
 }  // namespace user
 
@@ -74,15 +76,21 @@ void ScriptMessageBoxAnswer(std::function<int(const MessageBoxRecord&)> answer) 
   user::State().boxAnswers.push_back(std::move(answer));
 }
 
-const std::vector<MessageBoxRecord>& MessageBoxes() { return user::State().boxes; }
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+  return user::State().boxes;
+}
 
-void ClearMessageBoxes() { user::State().boxes.clear(); }
+void ClearMessageBoxes() {
+  user::State().boxes.clear();
+}
 
 void ScriptFolderAnswer(std::optional<std::u16string> folder) {
   user::State().folderAnswers.push_back(std::move(folder));
 }
 
-const std::vector<FolderRequestRecord>& FolderRequests() { return user::State().folders; }
+const std::vector<FolderRequestRecord>& FolderRequests() {
+  return user::State().folders;
+}
 
 std::optional<std::u16string> AnswerFolderRequest(HWND owner, std::u16string_view title) {
   auto& responder = user::State();
@@ -97,25 +105,36 @@ std::optional<std::u16string> AnswerFolderRequest(HWND owner, std::u16string_vie
 
 std::vector<int> MessageBoxButtons(UINT style) {
   switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    case MB_CANCELTRYCONTINUE: return {IDCANCEL, IDTRYAGAIN, IDCONTINUE};
-    default: return {IDOK};
+    case MB_OKCANCEL:
+      return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+      return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+      return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+      return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+      return {IDRETRY, IDCANCEL};
+    case MB_CANCELTRYCONTINUE:
+      return {IDCANCEL, IDTRYAGAIN, IDCONTINUE};
+    default:
+      return {IDOK};
   }
 }
 
-int Beeps() { return user::Input().beeps; }
+int Beeps() {
+  return user::Input().beeps;
+}
 
 }  // namespace desktop
 
 int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   // A missing caption reads "Error", as on Windows.
-  return user::Answer(owner, text != nullptr ? text : u"", caption != nullptr ? caption : u"Error", type);
+  return user::Answer(owner, text != nullptr ? text : u"", caption != nullptr ? caption : u"Error",
+                      type);
 }
 
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-  return user::Answer(owner, user::FromAnsi(text), caption != nullptr ? user::FromAnsi(caption) : u"Error", type);
+  return user::Answer(owner, user::FromAnsi(text),
+                      caption != nullptr ? user::FromAnsi(caption) : u"Error", type);
 }

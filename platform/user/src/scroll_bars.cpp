@@ -90,7 +90,8 @@ BOOL WINAPI GetScrollRange(HWND hwnd, int bar, LPINT minPos, LPINT maxPos) {
 }
 
 BOOL WINAPI ShowScrollBar(HWND hwnd, int bar, BOOL show) {
-  if (bar == SB_BOTH) return ShowScrollBar(hwnd, SB_HORZ, show) && ShowScrollBar(hwnd, SB_VERT, show);
+  if (bar == SB_BOTH)
+    return ShowScrollBar(hwnd, SB_HORZ, show) && ShowScrollBar(hwnd, SB_VERT, show);
   ScrollBarState* s = Bar(hwnd, bar);
   if (s == nullptr) return FALSE;
   s->shown = show != FALSE;

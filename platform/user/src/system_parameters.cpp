@@ -13,16 +13,19 @@ namespace {
 
 // The classic Windows 7 colours, by COLOR_* index.
 constexpr std::array<COLORREF, 31> kColours = {
-    RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
-    RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),
-    RGB(180, 180, 180), RGB(244, 247, 252), RGB(171, 171, 171), RGB(51, 153, 255),  RGB(255, 255, 255),
-    RGB(240, 240, 240), RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(67, 78, 84),
-    RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),       RGB(255, 255, 225),
-    RGB(181, 181, 181), RGB(0, 102, 204),   RGB(185, 209, 234), RGB(215, 228, 242), RGB(51, 153, 255),
-    RGB(240, 240, 240),
+    RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219),
+    RGB(240, 240, 240), RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),
+    RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(180, 180, 180), RGB(244, 247, 252),
+    RGB(171, 171, 171), RGB(51, 153, 255),  RGB(255, 255, 255), RGB(240, 240, 240),
+    RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(67, 78, 84),
+    RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),
+    RGB(255, 255, 225), RGB(181, 181, 181), RGB(0, 102, 204),   RGB(185, 209, 234),
+    RGB(215, 228, 242), RGB(51, 153, 255),  RGB(240, 240, 240),
 };
 
-HMONITOR PrimaryMonitor() { return reinterpret_cast<HMONITOR>(static_cast<UINT_PTR>(0x10001)); }
+HMONITOR PrimaryMonitor() {
+  return reinterpret_cast<HMONITOR>(static_cast<UINT_PTR>(0x10001));
+}
 
 }  // namespace
 }  // namespace user
@@ -34,60 +37,94 @@ int WINAPI GetSystemMetrics(int index) {
   const RECT work = WorkArea();
   switch (index) {
     case SM_CXSCREEN:
-    case SM_CXVIRTUALSCREEN: return Width(screen);
+    case SM_CXVIRTUALSCREEN:
+      return Width(screen);
     case SM_CYSCREEN:
-    case SM_CYVIRTUALSCREEN: return Height(screen);
+    case SM_CYVIRTUALSCREEN:
+      return Height(screen);
     case SM_XVIRTUALSCREEN:
-    case SM_YVIRTUALSCREEN: return 0;
-    case SM_CXFULLSCREEN: return Width(work);
-    case SM_CYFULLSCREEN: return Height(work) - metrics::kCaption;
-    case SM_CXMAXIMIZED: return Width(work) + 2 * metrics::kSizingFrame;
-    case SM_CYMAXIMIZED: return Height(work) + 2 * metrics::kSizingFrame;
-    case SM_CXMAXTRACK: return Width(screen) + 12;
-    case SM_CYMAXTRACK: return Height(screen) + 12;
+    case SM_YVIRTUALSCREEN:
+      return 0;
+    case SM_CXFULLSCREEN:
+      return Width(work);
+    case SM_CYFULLSCREEN:
+      return Height(work) - metrics::kCaption;
+    case SM_CXMAXIMIZED:
+      return Width(work) + 2 * metrics::kSizingFrame;
+    case SM_CYMAXIMIZED:
+      return Height(work) + 2 * metrics::kSizingFrame;
+    case SM_CXMAXTRACK:
+      return Width(screen) + 12;
+    case SM_CYMAXTRACK:
+      return Height(screen) + 12;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
-    case SM_CXHSCROLL: return metrics::kScrollBar;
+    case SM_CXHSCROLL:
+      return metrics::kScrollBar;
     case SM_CYVTHUMB:
-    case SM_CXHTHUMB: return metrics::kScrollBar;
-    case SM_CYCAPTION: return metrics::kCaption;
-    case SM_CYSMCAPTION: return metrics::kSmallCaption;
+    case SM_CXHTHUMB:
+      return metrics::kScrollBar;
+    case SM_CYCAPTION:
+      return metrics::kCaption;
+    case SM_CYSMCAPTION:
+      return metrics::kSmallCaption;
     case SM_CXBORDER:
-    case SM_CYBORDER: return metrics::kBorder;
+    case SM_CYBORDER:
+      return metrics::kBorder;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return metrics::kDialogFrame;
+    case SM_CYDLGFRAME:
+      return metrics::kDialogFrame;
     case SM_CXFRAME:
-    case SM_CYFRAME: return metrics::kSizingFrame;
+    case SM_CYFRAME:
+      return metrics::kSizingFrame;
     case SM_CXEDGE:
-    case SM_CYEDGE: return metrics::kEdge;
+    case SM_CYEDGE:
+      return metrics::kEdge;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
-    case SM_CYCURSOR: return 32;
+    case SM_CYCURSOR:
+      return 32;
     case SM_CXSMICON:
-    case SM_CYSMICON: return 16;
+    case SM_CYSMICON:
+      return 16;
     case SM_CXICONSPACING:
-    case SM_CYICONSPACING: return 75;
-    case SM_CYMENU: return metrics::kMenu;
-    case SM_CXSIZE: return metrics::kCaptionButton;
-    case SM_CYSIZE: return metrics::kCaption;
+    case SM_CYICONSPACING:
+      return 75;
+    case SM_CYMENU:
+      return metrics::kMenu;
+    case SM_CXSIZE:
+      return metrics::kCaptionButton;
+    case SM_CYSIZE:
+      return metrics::kCaption;
     case SM_CXMIN:
-    case SM_CXMINTRACK: return metrics::kMinTrackWidth;
+    case SM_CXMINTRACK:
+      return metrics::kMinTrackWidth;
     case SM_CYMIN:
-    case SM_CYMINTRACK: return metrics::kMinTrackHeight;
-    case SM_CXDOUBLECLK: return metrics::kDoubleClickWidth;
-    case SM_CYDOUBLECLK: return metrics::kDoubleClickHeight;
+    case SM_CYMINTRACK:
+      return metrics::kMinTrackHeight;
+    case SM_CXDOUBLECLK:
+      return metrics::kDoubleClickWidth;
+    case SM_CYDOUBLECLK:
+      return metrics::kDoubleClickHeight;
     case SM_CXDRAG:
-    case SM_CYDRAG: return 4;
+    case SM_CYDRAG:
+      return 4;
     case SM_CXMENUCHECK:
-    case SM_CYMENUCHECK: return 13;
+    case SM_CYMENUCHECK:
+      return 13;
     case SM_CXFOCUSBORDER:
-    case SM_CYFOCUSBORDER: return 1;
-    case SM_MOUSEPRESENT: return 1;
-    case SM_CMOUSEBUTTONS: return 3;
-    case SM_CMONITORS: return 1;
-    default: return 0;
+    case SM_CYFOCUSBORDER:
+      return 1;
+    case SM_MOUSEPRESENT:
+      return 1;
+    case SM_CMOUSEBUTTONS:
+      return 3;
+    case SM_CMONITORS:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -134,7 +171,9 @@ HBRUSH WINAPI GetSysColorBrush(int index) {
   return brush;
 }
 
-HMONITOR WINAPI MonitorFromWindow(HWND, DWORD) { return PrimaryMonitor(); }
+HMONITOR WINAPI MonitorFromWindow(HWND, DWORD) {
+  return PrimaryMonitor();
+}
 
 HMONITOR WINAPI MonitorFromPoint(POINT point, DWORD flags) {
   if (flags == MONITOR_DEFAULTTONULL && !Contains(ScreenRect(), point)) return nullptr;
@@ -144,7 +183,9 @@ HMONITOR WINAPI MonitorFromPoint(POINT point, DWORD flags) {
 HMONITOR WINAPI MonitorFromRect(LPCRECT rect, DWORD flags) {
   RECT overlap{};
   const RECT screen = ScreenRect();
-  if (flags == MONITOR_DEFAULTTONULL && (rect == nullptr || !IntersectRect(&overlap, rect, &screen))) return nullptr;
+  if (flags == MONITOR_DEFAULTTONULL &&
+      (rect == nullptr || !IntersectRect(&overlap, rect, &screen)))
+    return nullptr;
   return PrimaryMonitor();
 }
 

@@ -18,11 +18,17 @@ std::map<DWORD, ThreadQueue>& Queues() {
 
 }  // namespace
 
-ThreadQueue& QueueOf(DWORD thread) { return Queues()[thread]; }
+ThreadQueue& QueueOf(DWORD thread) {
+  return Queues()[thread];
+}
 
-ThreadQueue& CurrentQueue() { return QueueOf(GetCurrentThreadId()); }
+ThreadQueue& CurrentQueue() {
+  return QueueOf(GetCurrentThreadId());
+}
 
-void ClearQueues() { Queues().clear(); }
+void ClearQueues() {
+  Queues().clear();
+}
 
 void ForgetWindowMessages(HWND hwnd) {
   for (auto& entry : Queues()) {

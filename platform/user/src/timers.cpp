@@ -68,7 +68,9 @@ void KillWindowTimers(HWND hwnd) {
   std::erase_if(List().timers, [&](const Timer& t) { return t.hwnd == hwnd; });
 }
 
-void KillAllTimers() { List() = TimerList{}; }
+void KillAllTimers() {
+  List() = TimerList{};
+}
 
 }  // namespace user
 
@@ -85,8 +87,9 @@ UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   elapse = ClampElapse(elapse);
   if (hwnd == nullptr) {
     // A thread timer gets a new id unless `id` names an existing thread timer.
-    auto it = std::find_if(list.timers.begin(), list.timers.end(),
-                           [&](const Timer& t) { return t.hwnd == nullptr && t.id == id && id != 0; });
+    auto it = std::find_if(list.timers.begin(), list.timers.end(), [&](const Timer& t) {
+      return t.hwnd == nullptr && t.id == id && id != 0;
+    });
     if (it == list.timers.end()) id = list.nextThreadTimerId++;
   }
   auto it = std::find_if(list.timers.begin(), list.timers.end(),
@@ -102,7 +105,8 @@ UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 
 BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id) {
   std::vector<Timer>& timers = List().timers;
-  auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+  auto it = std::find_if(timers.begin(), timers.end(),
+                         [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
   if (it == timers.end()) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;

@@ -41,8 +41,8 @@ struct Window {
   UINT_PTR id = 0;             // control id of a child, menu of a top-level window
   HINSTANCE instance = nullptr;
   std::u16string text;
-  RECT rect{};    // window rectangle in the parent's client coordinates
-  RECT client{};  // client rectangle in the parent's client coordinates
+  RECT rect{};        // window rectangle in the parent's client coordinates
+  RECT client{};      // client rectangle in the parent's client coordinates
   RECT normalRect{};  // where the window goes back to when restored
   LONG_PTR userData = 0;
   std::vector<BYTE> extra;

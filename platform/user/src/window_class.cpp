@@ -12,7 +12,8 @@ namespace {
 // The name a class argument stands for: an atom (MAKEINTATOM) or a string.
 std::u16string ClassKey(LPCWSTR nameOrAtom) {
   if (nameOrAtom == nullptr) return {};
-  if (IS_INTRESOURCE(nameOrAtom)) return FoldCase(AtomName(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom))));
+  if (IS_INTRESOURCE(nameOrAtom))
+    return FoldCase(AtomName(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom))));
   return FoldCase(nameOrAtom);
 }
 
@@ -31,7 +32,8 @@ ATOM ClassRegistry::Register(const WNDCLASSEXW& wc, bool system) {
   }
   const std::u16string key = FoldCase(wc.lpszClassName);
   for (const ClassPtr& cls : classes_) {
-    if (FoldCase(cls->name) == key && (cls->instance == wc.hInstance || (cls->style & CS_GLOBALCLASS))) {
+    if (FoldCase(cls->name) == key &&
+        (cls->instance == wc.hInstance || (cls->style & CS_GLOBALCLASS))) {
       if (!cls->system) {
         SetLastError(ERROR_CLASS_ALREADY_EXISTS);
         return 0;
@@ -50,7 +52,8 @@ ATOM ClassRegistry::Register(const WNDCLASSEXW& wc, bool system) {
   cls->smallIcon = wc.hIconSm;
   cls->cursor = wc.hCursor;
   cls->background = wc.hbrBackground;
-  if (wc.lpszMenuName != nullptr && !IS_INTRESOURCE(wc.lpszMenuName)) cls->menuName = wc.lpszMenuName;
+  if (wc.lpszMenuName != nullptr && !IS_INTRESOURCE(wc.lpszMenuName))
+    cls->menuName = wc.lpszMenuName;
   cls->extra.assign(static_cast<size_t>(wc.cbClsExtra), 0);
   cls->system = system;
   // An application class of the same name as a predefined one hides it.

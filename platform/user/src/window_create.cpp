@@ -63,8 +63,10 @@ void NotifyParent(HWND child, UINT event) {
 void ClampToTrackSize(HWND hwnd, int& cx, int& cy) {
   MINMAXINFO info = DefaultMinMaxInfo(hwnd);
   Deliver(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  cx = std::clamp<int>(cx, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
-  cy = std::clamp<int>(cy, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+  cx = std::clamp<int>(cx, info.ptMinTrackSize.x,
+                       std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
+  cy = std::clamp<int>(cy, info.ptMinTrackSize.y,
+                       std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
 }
 
 // Frees the record of a window whose WM_NCDESTROY has been sent.
@@ -115,8 +117,9 @@ void MarkDestroying(HWND hwnd) {
 
 using namespace user;
 
-HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                            int x, int y, int width, int height, HWND parent, HMENU menu,
+                            HINSTANCE instance, LPVOID param) {
   ClassPtr cls = ClassRegistry::Get().Find(className, instance);
   if (!cls) {
     SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -165,11 +168,13 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
   w.normalRect = w.rect;
   InsertIntoZOrder(hwnd, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
 
-  CREATESTRUCTW cs{param, instance, menu, parent != nullptr ? parent : owner, height, width, y, x,
-                   static_cast<LONG>(style | wantedShow), windowName, className, exStyle};
+  CREATESTRUCTW cs{param,     instance, menu, parent != nullptr ? parent : owner,    height,
+                   width,     y,        x,    static_cast<LONG>(style | wantedShow), windowName,
+                   className, exStyle};
   if (HooksInstalled(WH_CBT)) {
     CBT_CREATEWNDW cbt{&cs, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP};
-    if (CallHooks(WH_CBT, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt)) != 0) {
+    if (CallHooks(WH_CBT, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd),
+                  reinterpret_cast<LPARAM>(&cbt)) != 0) {
       Release(hwnd);
       return nullptr;
     }
@@ -224,7 +229,8 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
   Window* w = ValidWindow(hwnd);
   if (w == nullptr || hwnd == DesktopHandle()) return FALSE;
   if (w->destroying) return TRUE;
-  if (HooksInstalled(WH_CBT) && CallHooks(WH_CBT, HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hwnd), 0) != 0) {
+  if (HooksInstalled(WH_CBT) &&
+      CallHooks(WH_CBT, HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hwnd), 0) != 0) {
     return FALSE;
   }
   NotifyParent(hwnd, WM_DESTROY);

@@ -29,7 +29,8 @@ void WriteExtra(std::vector<BYTE>& extra, int index, T value) {
 }
 
 std::u16string PropKey(LPCWSTR name) {
-  if (IS_INTRESOURCE(name)) return u"#" + AtomName(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name)));
+  if (IS_INTRESOURCE(name))
+    return u"#" + AtomName(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name)));
   return FoldCase(name);
 }
 
@@ -48,14 +49,20 @@ LONG_PTR GetLong(HWND hwnd, int index, size_t size) {
   Window* w = ValidWindow(hwnd);
   if (w == nullptr) return 0;
   switch (index) {
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
+    case GWLP_WNDPROC:
+      return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWLP_HINSTANCE:
+      return reinterpret_cast<LONG_PTR>(w->instance);
     case GWLP_HWNDPARENT:
       return reinterpret_cast<LONG_PTR>((w->style & WS_CHILD) ? w->parent : w->owner);
-    case GWLP_ID: return static_cast<LONG_PTR>(w->id);
-    case GWL_STYLE: return static_cast<LONG>(w->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
-    case GWLP_USERDATA: return w->userData;
+    case GWLP_ID:
+      return static_cast<LONG_PTR>(w->id);
+    case GWL_STYLE:
+      return static_cast<LONG>(w->style);
+    case GWL_EXSTYLE:
+      return static_cast<LONG>(w->exStyle);
+    case GWLP_USERDATA:
+      return w->userData;
     default:
       break;
   }
@@ -63,7 +70,8 @@ LONG_PTR GetLong(HWND hwnd, int index, size_t size) {
     SetLastError(ERROR_INVALID_INDEX);
     return 0;
   }
-  return size == sizeof(LONG) ? ReadExtra<LONG>(w->extra, index) : ReadExtra<LONG_PTR>(w->extra, index);
+  return size == sizeof(LONG) ? ReadExtra<LONG>(w->extra, index)
+                              : ReadExtra<LONG_PTR>(w->extra, index);
 }
 
 LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, size_t size) {
@@ -95,7 +103,8 @@ LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, size_t size) {
     case GWL_EXSTYLE: {
       const bool ex = index == GWL_EXSTYLE;
       STYLESTRUCT styles{ex ? w->exStyle : w->style, static_cast<DWORD>(value)};
-      Deliver(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&styles));
+      Deliver(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index),
+              reinterpret_cast<LPARAM>(&styles));
       if ((w = FindWindowRecord(hwnd)) == nullptr) return 0;
       old = static_cast<LONG>(ex ? w->exStyle : w->style);
       (ex ? w->exStyle : w->style) = styles.styleNew;
@@ -123,13 +132,17 @@ LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, size_t size) {
 
 using namespace user;
 
-LONG WINAPI GetWindowLongW(HWND hwnd, int index) { return static_cast<LONG>(GetLong(hwnd, index, sizeof(LONG))); }
+LONG WINAPI GetWindowLongW(HWND hwnd, int index) {
+  return static_cast<LONG>(GetLong(hwnd, index, sizeof(LONG)));
+}
 
 LONG WINAPI SetWindowLongW(HWND hwnd, int index, LONG value) {
   return static_cast<LONG>(SetLong(hwnd, index, value, sizeof(LONG)));
 }
 
-LONG_PTR WINAPI GetWindowLongPtrW(HWND hwnd, int index) { return GetLong(hwnd, index, sizeof(LONG_PTR)); }
+LONG_PTR WINAPI GetWindowLongPtrW(HWND hwnd, int index) {
+  return GetLong(hwnd, index, sizeof(LONG_PTR));
+}
 
 LONG_PTR WINAPI SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
   return SetLong(hwnd, index, value, sizeof(LONG_PTR));
@@ -145,7 +158,8 @@ int WINAPI GetWindowTextW(HWND hwnd, LPWSTR text, int maxCount) {
   if (ValidWindow(hwnd) == nullptr) return 0;
   if (text == nullptr || maxCount <= 0) return 0;
   text[0] = 0;
-  return static_cast<int>(Deliver(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(text)));
+  return static_cast<int>(
+      Deliver(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(text)));
 }
 
 int WINAPI GetWindowTextLengthW(HWND hwnd) {
@@ -210,9 +224,9 @@ ATOM WINAPI RegisterClassW(const WNDCLASSW* wc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const WNDCLASSEXW ex{sizeof(WNDCLASSEXW), wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra,
-                       wc->hInstance, wc->hIcon, wc->hCursor, wc->hbrBackground, wc->lpszMenuName,
-                       wc->lpszClassName, nullptr};
+  const WNDCLASSEXW ex{sizeof(WNDCLASSEXW), wc->style,        wc->lpfnWndProc,   wc->cbClsExtra,
+                       wc->cbWndExtra,      wc->hInstance,    wc->hIcon,         wc->hCursor,
+                       wc->hbrBackground,   wc->lpszMenuName, wc->lpszClassName, nullptr};
   return RegisterClassExW(&ex);
 }
 
@@ -245,8 +259,8 @@ BOOL WINAPI GetClassInfoExW(HINSTANCE instance, LPCWSTR className, LPWNDCLASSEXW
 BOOL WINAPI GetClassInfoW(HINSTANCE instance, LPCWSTR className, LPWNDCLASSW wc) {
   WNDCLASSEXW ex{};
   if (wc == nullptr || !GetClassInfoExW(instance, className, &ex)) return FALSE;
-  *wc = WNDCLASSW{ex.style, ex.lpfnWndProc, ex.cbClsExtra, ex.cbWndExtra, ex.hInstance, ex.hIcon,
-                  ex.hCursor, ex.hbrBackground, ex.lpszMenuName, ex.lpszClassName};
+  *wc = WNDCLASSW{ex.style, ex.lpfnWndProc, ex.cbClsExtra,    ex.cbWndExtra,   ex.hInstance,
+                  ex.hIcon, ex.hCursor,     ex.hbrBackground, ex.lpszMenuName, ex.lpszClassName};
   return TRUE;
 }
 
@@ -255,24 +269,37 @@ ULONG_PTR WINAPI GetClassLongPtrW(HWND hwnd, int index) {
   if (w == nullptr) return 0;
   const WindowClass& c = *w->cls;
   switch (index) {
-    case GCLP_HBRBACKGROUND: return reinterpret_cast<ULONG_PTR>(c.background);
-    case GCLP_HCURSOR: return reinterpret_cast<ULONG_PTR>(c.cursor);
-    case GCLP_HICON: return reinterpret_cast<ULONG_PTR>(c.icon);
-    case GCLP_HICONSM: return reinterpret_cast<ULONG_PTR>(c.smallIcon);
-    case GCLP_HMODULE: return reinterpret_cast<ULONG_PTR>(c.instance);
-    case GCLP_WNDPROC: return reinterpret_cast<ULONG_PTR>(c.proc);
-    case GCL_STYLE: return c.style;
-    case GCL_CBWNDEXTRA: return static_cast<ULONG_PTR>(c.windowExtraBytes);
-    case GCL_CBCLSEXTRA: return static_cast<ULONG_PTR>(c.classExtraBytes);
-    case GCW_ATOM: return c.atom;
+    case GCLP_HBRBACKGROUND:
+      return reinterpret_cast<ULONG_PTR>(c.background);
+    case GCLP_HCURSOR:
+      return reinterpret_cast<ULONG_PTR>(c.cursor);
+    case GCLP_HICON:
+      return reinterpret_cast<ULONG_PTR>(c.icon);
+    case GCLP_HICONSM:
+      return reinterpret_cast<ULONG_PTR>(c.smallIcon);
+    case GCLP_HMODULE:
+      return reinterpret_cast<ULONG_PTR>(c.instance);
+    case GCLP_WNDPROC:
+      return reinterpret_cast<ULONG_PTR>(c.proc);
+    case GCL_STYLE:
+      return c.style;
+    case GCL_CBWNDEXTRA:
+      return static_cast<ULONG_PTR>(c.windowExtraBytes);
+    case GCL_CBCLSEXTRA:
+      return static_cast<ULONG_PTR>(c.classExtraBytes);
+    case GCW_ATOM:
+      return c.atom;
     default:
-      if (ExtraIndexValid(c.extra, index, sizeof(ULONG_PTR))) return ReadExtra<ULONG_PTR>(c.extra, index);
+      if (ExtraIndexValid(c.extra, index, sizeof(ULONG_PTR)))
+        return ReadExtra<ULONG_PTR>(c.extra, index);
       SetLastError(ERROR_INVALID_INDEX);
       return 0;
   }
 }
 
-DWORD WINAPI GetClassLongW(HWND hwnd, int index) { return static_cast<DWORD>(GetClassLongPtrW(hwnd, index)); }
+DWORD WINAPI GetClassLongW(HWND hwnd, int index) {
+  return static_cast<DWORD>(GetClassLongPtrW(hwnd, index));
+}
 
 ULONG_PTR WINAPI SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value) {
   Window* w = ValidWindow(hwnd);
@@ -280,12 +307,24 @@ ULONG_PTR WINAPI SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value) {
   WindowClass& c = *w->cls;
   const ULONG_PTR old = GetClassLongPtrW(hwnd, index);
   switch (index) {
-    case GCLP_HBRBACKGROUND: c.background = reinterpret_cast<HBRUSH>(value); break;
-    case GCLP_HCURSOR: c.cursor = reinterpret_cast<HCURSOR>(value); break;
-    case GCLP_HICON: c.icon = reinterpret_cast<HICON>(value); break;
-    case GCLP_HICONSM: c.smallIcon = reinterpret_cast<HICON>(value); break;
-    case GCLP_WNDPROC: c.proc = reinterpret_cast<WNDPROC>(value); break;
-    case GCL_STYLE: c.style = static_cast<UINT>(value); break;
+    case GCLP_HBRBACKGROUND:
+      c.background = reinterpret_cast<HBRUSH>(value);
+      break;
+    case GCLP_HCURSOR:
+      c.cursor = reinterpret_cast<HCURSOR>(value);
+      break;
+    case GCLP_HICON:
+      c.icon = reinterpret_cast<HICON>(value);
+      break;
+    case GCLP_HICONSM:
+      c.smallIcon = reinterpret_cast<HICON>(value);
+      break;
+    case GCLP_WNDPROC:
+      c.proc = reinterpret_cast<WNDPROC>(value);
+      break;
+    case GCL_STYLE:
+      c.style = static_cast<UINT>(value);
+      break;
     default:
       if (!ExtraIndexValid(c.extra, index, sizeof(ULONG_PTR))) {
         SetLastError(ERROR_INVALID_INDEX);

@@ -45,14 +45,17 @@ MINMAXINFO DefaultMinMaxInfo(HWND hwnd) {
   RECT maximized = work;
   if (w != nullptr) {
     // A maximised window keeps its frame just outside the work area.
-    const RECT frame = WindowFromClientRect(MakeRect(0, 0, 0, 0), w->style & ~WS_CAPTION, w->exStyle, false);
+    const RECT frame =
+        WindowFromClientRect(MakeRect(0, 0, 0, 0), w->style & ~WS_CAPTION, w->exStyle, false);
     maximized = MakeRect(work.left + frame.left, work.top + frame.top, work.right + frame.right,
                          work.bottom + frame.bottom);
   }
   info.ptMaxSize = {Width(maximized), Height(maximized)};
   info.ptMaxPosition = {maximized.left, maximized.top};
-  const bool sizeable = w != nullptr && ((w->style & WS_THICKFRAME) || (w->style & WS_CAPTION) == WS_CAPTION);
-  info.ptMinTrackSize = sizeable ? POINT{metrics::kMinTrackWidth, metrics::kMinTrackHeight} : POINT{0, 0};
+  const bool sizeable =
+      w != nullptr && ((w->style & WS_THICKFRAME) || (w->style & WS_CAPTION) == WS_CAPTION);
+  info.ptMinTrackSize =
+      sizeable ? POINT{metrics::kMinTrackWidth, metrics::kMinTrackHeight} : POINT{0, 0};
   const RECT screen = ScreenRect();
   info.ptMaxTrackSize = {Width(screen) + 12, Height(screen) + 12};
   return info;
@@ -130,7 +133,8 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
     if ((w = FindWindowRecord(hwnd)) == nullptr) return FALSE;
     // What the window asked for counts as a change even when the caller said none.
     if (pos.x != w->rect.left || pos.y != w->rect.top) pos.flags &= ~static_cast<UINT>(SWP_NOMOVE);
-    if (pos.cx != Width(w->rect) || pos.cy != Height(w->rect)) pos.flags &= ~static_cast<UINT>(SWP_NOSIZE);
+    if (pos.cx != Width(w->rect) || pos.cy != Height(w->rect))
+      pos.flags &= ~static_cast<UINT>(SWP_NOSIZE);
   }
   flags = pos.flags;
 
@@ -148,7 +152,8 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
     if ((w = FindWindowRecord(hwnd)) == nullptr) return FALSE;
     newClient = params.rgrc[0];
   }
-  const bool geometryChanged = !(flags & SWP_NOSIZE) || !(flags & SWP_NOMOVE) || (flags & SWP_FRAMECHANGED);
+  const bool geometryChanged =
+      !(flags & SWP_NOSIZE) || !(flags & SWP_NOMOVE) || (flags & SWP_FRAMECHANGED);
   w->rect = newRect;
   w->client = newClient;
   if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normalRect = newRect;
@@ -158,16 +163,20 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
 
   if (!(flags & SWP_NOREDRAW)) {
     // Nothing keeps old pixels: what the window covered and what it covers now repaint.
-    if ((flags & SWP_HIDEWINDOW) || (geometryChanged && wasVisible)) InvalidateScreenArea(oldScreen, hwnd);
-    if ((flags & SWP_SHOWWINDOW) || (geometryChanged && (w->style & WS_VISIBLE)) || !(flags & SWP_NOZORDER)) {
-      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    if ((flags & SWP_HIDEWINDOW) || (geometryChanged && wasVisible))
+      InvalidateScreenArea(oldScreen, hwnd);
+    if ((flags & SWP_SHOWWINDOW) || (geometryChanged && (w->style & WS_VISIBLE)) ||
+        !(flags & SWP_NOZORDER)) {
+      RedrawWindow(hwnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     }
   }
 
   if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE)) Activate(hwnd, WA_ACTIVE);
   // A frame that appears or changes size is drawn before the change is announced; one
   // that only moved or changed places waits for the next paint.
-  const bool newFrame = (flags & SWP_SHOWWINDOW) || !(flags & SWP_NOSIZE) || (flags & SWP_FRAMECHANGED);
+  const bool newFrame =
+      (flags & SWP_SHOWWINDOW) || !(flags & SWP_NOSIZE) || (flags & SWP_FRAMECHANGED);
   if (!(flags & SWP_NOREDRAW) && newFrame) PaintPendingFrame(hwnd);
   if ((w = FindWindowRecord(hwnd)) == nullptr) return TRUE;
   pos.flags = flags;
@@ -191,7 +200,8 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
   if (cmdShow == SW_HIDE) {
     if (!wasVisible) return FALSE;
     Deliver(hwnd, WM_SHOWWINDOW, FALSE, 0);
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
   }
   UINT flags = SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE;
@@ -206,10 +216,11 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
     default:
       break;
   }
-  const bool minimise = cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_SHOWMINNOACTIVE ||
-                        cmdShow == SW_FORCEMINIMIZE;
+  const bool minimise = cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED ||
+                        cmdShow == SW_SHOWMINNOACTIVE || cmdShow == SW_FORCEMINIMIZE;
   const bool maximise = cmdShow == SW_SHOWMAXIMIZED;
-  const bool restore = cmdShow == SW_RESTORE || cmdShow == SW_SHOWNORMAL || cmdShow == SW_SHOWDEFAULT;
+  const bool restore =
+      cmdShow == SW_RESTORE || cmdShow == SW_SHOWNORMAL || cmdShow == SW_SHOWDEFAULT;
   if (minimise && !(w->style & WS_MINIMIZE)) {
     if (!(w->style & WS_MAXIMIZE)) w->normalRect = w->rect;
     w->style = (w->style | WS_MINIMIZE) & ~static_cast<DWORD>(WS_MAXIMIZE);
@@ -222,8 +233,9 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
     const MINMAXINFO info = QueryMinMaxInfo(hwnd);
     if ((w = FindWindowRecord(hwnd)) == nullptr) return FALSE;
     w->style = (w->style | WS_MAXIMIZE) & ~static_cast<DWORD>(WS_MINIMIZE);
-    target = MakeRect(info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxPosition.x + info.ptMaxSize.x,
-                      info.ptMaxPosition.y + info.ptMaxSize.y);
+    target =
+        MakeRect(info.ptMaxPosition.x, info.ptMaxPosition.y,
+                 info.ptMaxPosition.x + info.ptMaxSize.x, info.ptMaxPosition.y + info.ptMaxSize.y);
     flags &= ~static_cast<UINT>(SWP_NOMOVE | SWP_NOSIZE);
   } else if (restore && (w->style & (WS_MINIMIZE | WS_MAXIMIZE))) {
     w->style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
@@ -276,7 +288,8 @@ HDWP WINAPI BeginDeferWindowPos(int numWindows) {
   return reinterpret_cast<HDWP>(new DeferredMoves);
 }
 
-HDWP WINAPI DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+HDWP WINAPI DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
+                           UINT flags) {
   if (info == nullptr) {
     SetLastError(ERROR_INVALID_DWP_HANDLE);
     return nullptr;
@@ -285,7 +298,8 @@ HDWP WINAPI DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y,
     delete reinterpret_cast<DeferredMoves*>(info);
     return nullptr;
   }
-  reinterpret_cast<DeferredMoves*>(info)->moves.push_back(WINDOWPOS{hwnd, insertAfter, x, y, cx, cy, flags});
+  reinterpret_cast<DeferredMoves*>(info)->moves.push_back(
+      WINDOWPOS{hwnd, insertAfter, x, y, cx, cy, flags});
   return info;
 }
 
@@ -351,14 +365,17 @@ BOOL WINAPI SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   return TRUE;
 }
 
-BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
+BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
+  return AdjustWindowRectEx(rect, style, menu, 0);
+}
 
 BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
   if (rect == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  *rect = WindowFromClientRect(*rect, style & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL), exStyle, menu != FALSE);
+  *rect = WindowFromClientRect(*rect, style & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL), exStyle,
+                               menu != FALSE);
   return TRUE;
 }
 
@@ -379,7 +396,9 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
 }
 
 int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
-  if ((from != nullptr && ValidWindow(from) == nullptr) || (to != nullptr && ValidWindow(to) == nullptr)) return 0;
+  if ((from != nullptr && ValidWindow(from) == nullptr) ||
+      (to != nullptr && ValidWindow(to) == nullptr))
+    return 0;
   const POINT a = from != nullptr ? ClientOrigin(from) : POINT{0, 0};
   const POINT b = to != nullptr ? ClientOrigin(to) : POINT{0, 0};
   const int dx = a.x - b.x, dy = a.y - b.y;

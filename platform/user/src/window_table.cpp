@@ -9,7 +9,9 @@ namespace user {
 
 Window::Window() = default;
 
-Window::~Window() { DeleteRegion(update); }
+Window::~Window() {
+  DeleteRegion(update);
+}
 
 WindowTable& WindowTable::Get() {
   static WindowTable table;
@@ -30,7 +32,9 @@ Window* WindowTable::Find(HWND hwnd) {
   return it == windows_.end() ? nullptr : it->second.get();
 }
 
-void WindowTable::Erase(HWND hwnd) { windows_.erase(hwnd); }
+void WindowTable::Erase(HWND hwnd) {
+  windows_.erase(hwnd);
+}
 
 std::vector<HWND> WindowTable::Handles() const {
   std::vector<HWND> handles;
@@ -39,7 +43,9 @@ std::vector<HWND> WindowTable::Handles() const {
   return handles;
 }
 
-Window* FindWindowRecord(HWND hwnd) { return WindowTable::Get().Find(hwnd); }
+Window* FindWindowRecord(HWND hwnd) {
+  return WindowTable::Get().Find(hwnd);
+}
 
 Window* ValidWindow(HWND hwnd) {
   Window* w = WindowTable::Get().Find(hwnd);

@@ -36,9 +36,13 @@ void CollectDescendants(HWND parent, std::vector<HWND>& out) {
 
 using namespace user;
 
-BOOL WINAPI IsWindow(HWND hwnd) { return FindWindowRecord(hwnd) != nullptr ? TRUE : FALSE; }
+BOOL WINAPI IsWindow(HWND hwnd) {
+  return FindWindowRecord(hwnd) != nullptr ? TRUE : FALSE;
+}
 
-BOOL WINAPI IsWindowVisible(HWND hwnd) { return IsReallyVisible(hwnd) ? TRUE : FALSE; }
+BOOL WINAPI IsWindowVisible(HWND hwnd) {
+  return IsReallyVisible(hwnd) ? TRUE : FALSE;
+}
 
 BOOL WINAPI IsChild(HWND parent, HWND hwnd) {
   Window* w = FindWindowRecord(hwnd);
@@ -127,9 +131,13 @@ HWND WINAPI GetWindow(HWND hwnd, UINT cmd) {
   }
 }
 
-HWND WINAPI GetTopWindow(HWND hwnd) { return GetWindow(hwnd != nullptr ? hwnd : DesktopHandle(), GW_CHILD); }
+HWND WINAPI GetTopWindow(HWND hwnd) {
+  return GetWindow(hwnd != nullptr ? hwnd : DesktopHandle(), GW_CHILD);
+}
 
-HWND WINAPI GetDesktopWindow(void) { return DesktopHandle(); }
+HWND WINAPI GetDesktopWindow(void) {
+  return DesktopHandle();
+}
 
 HWND WINAPI GetLastActivePopup(HWND hwnd) {
   const HWND popup = GetWindow(hwnd, GW_ENABLEDPOPUP);
@@ -216,4 +224,6 @@ HWND WINAPI ChildWindowFromPointEx(HWND parent, POINT point, UINT flags) {
   return parent;
 }
 
-HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point) { return ChildWindowFromPointEx(parent, point, CWP_ALL); }
+HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point) {
+  return ChildWindowFromPointEx(parent, point, CWP_ALL);
+}

@@ -13,10 +13,14 @@ TEST_F(ButtonTest, DialogCodesByKind) {
     LRESULT code;
   };
   const Case cases[] = {
-      {BS_PUSHBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},  {BS_DEFPUSHBUTTON, DLGC_BUTTON | DLGC_DEFPUSHBUTTON},
-      {BS_AUTOCHECKBOX, DLGC_BUTTON},                       {BS_AUTORADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
-      {BS_RADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},     {BS_GROUPBOX, DLGC_STATIC},
-      {BS_OWNERDRAW, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},   {BS_3STATE, DLGC_BUTTON},
+      {BS_PUSHBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
+      {BS_DEFPUSHBUTTON, DLGC_BUTTON | DLGC_DEFPUSHBUTTON},
+      {BS_AUTOCHECKBOX, DLGC_BUTTON},
+      {BS_AUTORADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+      {BS_RADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+      {BS_GROUPBOX, DLGC_STATIC},
+      {BS_OWNERDRAW, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
+      {BS_3STATE, DLGC_BUTTON},
   };
   for (const Case& c : cases) {
     HWND b = Make(u"Button", u"b", c.style, {0, 0, 80, 20}, 1);
@@ -32,9 +36,12 @@ TEST_F(ButtonTest, OnlyCheckableButtonsKeepACheck) {
     LRESULT kept;
   };
   const Case cases[] = {
-      {BS_PUSHBUTTON, BST_CHECKED, BST_UNCHECKED},   {BS_OWNERDRAW, BST_CHECKED, BST_UNCHECKED},
-      {BS_CHECKBOX, BST_CHECKED, BST_CHECKED},       {BS_AUTOCHECKBOX, BST_INDETERMINATE, BST_CHECKED},
-      {BS_3STATE, BST_INDETERMINATE, BST_INDETERMINATE}, {BS_AUTORADIOBUTTON, BST_CHECKED, BST_CHECKED},
+      {BS_PUSHBUTTON, BST_CHECKED, BST_UNCHECKED},
+      {BS_OWNERDRAW, BST_CHECKED, BST_UNCHECKED},
+      {BS_CHECKBOX, BST_CHECKED, BST_CHECKED},
+      {BS_AUTOCHECKBOX, BST_INDETERMINATE, BST_CHECKED},
+      {BS_3STATE, BST_INDETERMINATE, BST_INDETERMINATE},
+      {BS_AUTORADIOBUTTON, BST_CHECKED, BST_CHECKED},
   };
   for (const Case& c : cases) {
     HWND b = Make(u"Button", u"b", c.style, {0, 0, 80, 20}, 1);
@@ -105,7 +112,8 @@ TEST_F(ButtonTest, NotifyButtonsReportFocusAndDoubleClicks) {
   desktop::InjectDoubleClick(POINT{r.left + 10, r.top + 10});
   desktop::PumpMessages();
   SetFocus(parent_);
-  EXPECT_EQ(CodesOf(5), (std::vector<WORD>{BN_SETFOCUS, BN_CLICKED, BN_DOUBLECLICKED, BN_KILLFOCUS}));
+  EXPECT_EQ(CodesOf(5),
+            (std::vector<WORD>{BN_SETFOCUS, BN_CLICKED, BN_DOUBLECLICKED, BN_KILLFOCUS}));
 }
 
 TEST_F(ButtonTest, OwnerDrawnButtonsAskTheirParentToDrawWithTheirState) {
@@ -154,8 +162,9 @@ TEST_F(ButtonTest, CheckBoxesAskForStaticColoursAndPushButtonsForButtonColours) 
       asked.emplace_back(reinterpret_cast<HWND>(m.lParam), m.message);
     }
   }
-  EXPECT_EQ(asked, (std::vector<std::pair<HWND, UINT>>{
-                       {push, WM_CTLCOLORBTN}, {box, WM_CTLCOLORSTATIC}, {group, WM_CTLCOLORSTATIC}}));
+  EXPECT_EQ(asked,
+            (std::vector<std::pair<HWND, UINT>>{
+                {push, WM_CTLCOLORBTN}, {box, WM_CTLCOLORSTATIC}, {group, WM_CTLCOLORSTATIC}}));
 }
 
 }  // namespace

@@ -35,8 +35,12 @@ TEST_F(ComboBoxTest, ItemsAndSelectionByTheProgramAreSilent) {
   EXPECT_EQ(std::u16string(text), u"High");
   EXPECT_EQ(SendMessageW(combo, CB_SETCURSEL, 9, 0), CB_ERR);
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), CB_ERR);
-  EXPECT_EQ(SendMessageW(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"med")), 1);
-  EXPECT_EQ(SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"HIGH")), 2);
+  EXPECT_EQ(SendMessageW(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                         reinterpret_cast<LPARAM>(u"med")),
+            1);
+  EXPECT_EQ(SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                         reinterpret_cast<LPARAM>(u"HIGH")),
+            2);
   EXPECT_EQ(SendMessageW(combo, CB_FINDSTRING, 2, reinterpret_cast<LPARAM>(u"High")), 3);
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 3, 0), 7);
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 4, 0), CB_ERR);
@@ -50,7 +54,8 @@ TEST_F(ComboBoxTest, ItemsAndSelectionByTheProgramAreSilent) {
 }
 
 TEST_F(ComboBoxTest, SortedCombosSortTheirItems) {
-  HWND combo = Make(u"ComboBox", u"", CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS, {10, 10, 160, 160}, 31);
+  HWND combo =
+      Make(u"ComboBox", u"", CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS, {10, 10, 160, 160}, 31);
   for (const char16_t* item : {u"pear", u"Apple", u"fig"}) {
     SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
   }
@@ -103,7 +108,8 @@ TEST_F(ComboBoxTest, TheMouseDropsTheListAndChoosesAnItem) {
   EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
   EXPECT_FALSE(IsWindowVisible(list));
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
-  EXPECT_EQ(CodesOf(30), (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
+  EXPECT_EQ(CodesOf(30), (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP,
+                                            CBN_SELCHANGE}));
 }
 
 TEST_F(ComboBoxTest, AClickOutsideTheListClosesItWithoutAChoice) {
@@ -129,13 +135,16 @@ TEST_F(ComboBoxTest, F4DropsTheListAndEnterTakesTheKeyboardChoice) {
   desktop::PumpMessages();
   EXPECT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
   MSG enter{combo, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-  EXPECT_TRUE(SendMessageW(combo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTMESSAGE);
+  EXPECT_TRUE(SendMessageW(combo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
+              DLGC_WANTMESSAGE);
   desktop::InjectKey(VK_RETURN);
   desktop::PumpMessages();
   EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
-  EXPECT_EQ(CodesOf(30), (std::vector<WORD>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
-  EXPECT_FALSE(SendMessageW(combo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTMESSAGE);
+  EXPECT_EQ(CodesOf(30),
+            (std::vector<WORD>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+  EXPECT_FALSE(SendMessageW(combo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
+               DLGC_WANTMESSAGE);
 }
 
 TEST_F(ComboBoxTest, ADropDownComboTypesIntoItsEdit) {
@@ -152,13 +161,14 @@ TEST_F(ComboBoxTest, ADropDownComboTypesIntoItsEdit) {
   SendMessageW(combo, CB_SETCURSEL, 3, 0);
   GetWindowTextW(combo, text, 16);
   EXPECT_EQ(std::u16string(text), u"Highest");
-  EXPECT_EQ(CodesOf(30), (std::vector<WORD>{CBN_SETFOCUS, CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_EDITUPDATE,
-                                             CBN_EDITCHANGE}));
+  EXPECT_EQ(CodesOf(30), (std::vector<WORD>{CBN_SETFOCUS, CBN_EDITUPDATE, CBN_EDITCHANGE,
+                                            CBN_EDITUPDATE, CBN_EDITCHANGE}));
 }
 
 TEST_F(ComboBoxTest, AListBoxNotifiesItsChoicesWhenAsked) {
   HWND list = Make(u"ListBox", u"", LBS_NOTIFY | WS_BORDER, {10, 10, 160, 110}, 40);
-  for (const char16_t* item : {u"a", u"b", u"c"}) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  for (const char16_t* item : {u"a", u"b", u"c"})
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
   RECT item;
   SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
   POINT at{item.left + 5, (item.top + item.bottom) / 2};

@@ -20,7 +20,8 @@ void ControlTest::SetUp() {
     }
     if (msg == WM_DRAWITEM) {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      draws_.push_back({item->CtlType, item->CtlID, item->itemID, item->itemAction, item->itemState, item->rcItem});
+      draws_.push_back({item->CtlType, item->CtlID, item->itemID, item->itemAction, item->itemState,
+                        item->rcItem});
       return TRUE;
     }
     return std::nullopt;
@@ -29,9 +30,9 @@ void ControlTest::SetUp() {
 }
 
 HWND ControlTest::Make(LPCWSTR cls, LPCWSTR text, DWORD style, RECT r, int id) {
-  return CreateWindowExW(0, cls, text, style | WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
-                         r.bottom - r.top, parent_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr,
-                         nullptr);
+  return CreateWindowExW(0, cls, text, style | WS_CHILD | WS_VISIBLE, r.left, r.top,
+                         r.right - r.left, r.bottom - r.top, parent_,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
 }
 
 std::vector<WORD> ControlTest::CodesOf(int id) const {
@@ -54,7 +55,8 @@ int InkPixels(const RECT& screen, COLORREF ink) {
   for (int y = screen.top; y < screen.bottom; ++y) {
     for (int x = screen.left; x < screen.right; ++x) {
       const COLORREF c = gdi::GetSurfacePixel(POINT{x, y});
-      if (std::abs(GetRValue(c) - GetRValue(ink)) < 64 && std::abs(GetGValue(c) - GetGValue(ink)) < 64 &&
+      if (std::abs(GetRValue(c) - GetRValue(ink)) < 64 &&
+          std::abs(GetGValue(c) - GetGValue(ink)) < 64 &&
           std::abs(GetBValue(c) - GetBValue(ink)) < 64) {
         ++count;
       }

@@ -43,13 +43,15 @@ INT_PTR CALLBACK ControlsDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       g_record.paintStates.push_back(item->itemState);
       RECT r = item->rcItem;
-      FillRect(item->hDC, &r, GetSysColorBrush((item->itemState & ODS_SELECTED) ? COLOR_BTNSHADOW : COLOR_WINDOW));
+      FillRect(item->hDC, &r,
+               GetSysColorBrush((item->itemState & ODS_SELECTED) ? COLOR_BTNSHADOW : COLOR_WINDOW));
       SetBkMode(item->hDC, TRANSPARENT);
       SetTextColor(item->hDC, RGB(0, 0, 0));
       DrawTextW(item->hDC, u"Paint", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
       return TRUE;
     }
-    default: return FALSE;
+    default:
+      return FALSE;
   }
 }
 
@@ -61,7 +63,9 @@ std::vector<WORD> Codes(int id) {
   return codes;
 }
 
-HWND Item(int id) { return GetDlgItem(g_record.dialog, id); }
+HWND Item(int id) {
+  return GetDlgItem(g_record.dialog, id);
+}
 
 POINT Centre(HWND hwnd) {
   RECT r;
@@ -109,7 +113,8 @@ RECT TextArea(int id) {
   RECT r;
   GetWindowRect(Item(id), &r);
   InflateRect(&r, -4, -4);
-  if (id == IDC_C_CHECK || id == IDC_C_SMALL || id == IDC_C_MEDIUM || id == IDC_C_LARGE) r.left += 14;
+  if (id == IDC_C_CHECK || id == IDC_C_SMALL || id == IDC_C_MEDIUM || id == IDC_C_LARGE)
+    r.left += 14;
   if (id == IDC_C_LEVEL) r.right -= 20;
   if (id == IDC_C_GROUP) r.bottom = r.top + 12;
   return r;
@@ -124,8 +129,8 @@ class ControlsDialogTest : public ControlTest {
 
   INT_PTR Run(Steps& steps) {
     desktop::ScopedIdleDriver driver([&] { return steps(); });
-    return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_CONTROLS), parent_, ControlsDialogProc,
-                           0);
+    return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_CONTROLS), parent_,
+                           ControlsDialogProc, 0);
   }
 };
 
@@ -166,7 +171,8 @@ TEST_F(ControlsDialogTest, AUserDrivesEveryControl) {
         desktop::InjectClick(at);
       },
       [&] {
-        levelAfterMouse = static_cast<int>(SendDlgItemMessageW(g_record.dialog, IDC_C_LEVEL, CB_GETCURSEL, 0, 0));
+        levelAfterMouse =
+            static_cast<int>(SendDlgItemMessageW(g_record.dialog, IDC_C_LEVEL, CB_GETCURSEL, 0, 0));
         desktop::InjectKey(VK_UP);
       },
       [] {
@@ -200,14 +206,16 @@ TEST_F(ControlsDialogTest, AUserDrivesEveryControl) {
   EXPECT_EQ(std::count(notes.begin(), notes.end(), EN_CHANGE), 11);
 
   EXPECT_EQ(levelAfterMouse, 3);
-  EXPECT_EQ(Codes(IDC_C_LEVEL), (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP,
-                                                     CBN_SELCHANGE, CBN_SELCHANGE, CBN_KILLFOCUS}));
+  EXPECT_EQ(Codes(IDC_C_LEVEL),
+            (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE,
+                               CBN_SELCHANGE, CBN_KILLFOCUS}));
 
   EXPECT_EQ(Codes(IDC_C_PAINT), (std::vector<WORD>{BN_CLICKED}));
   // Drawn whole, then focused, pressed and released.
   ASSERT_GE(paintStates.size(), 3u);
   EXPECT_EQ(paintStates.front(), 0u);
-  EXPECT_NE(std::find(paintStates.begin(), paintStates.end(), UINT{ODS_FOCUS | ODS_SELECTED}), paintStates.end());
+  EXPECT_NE(std::find(paintStates.begin(), paintStates.end(), UINT{ODS_FOCUS | ODS_SELECTED}),
+            paintStates.end());
   EXPECT_EQ(paintStates.back(), static_cast<UINT>(ODS_FOCUS));
   EXPECT_EQ(Codes(IDCANCEL), (std::vector<WORD>{BN_CLICKED}));
 }
@@ -233,8 +241,11 @@ TEST_F(ControlsDialogTest, TheValuesTheUserLeavesAreThereWhenTheDialogEnds) {
         desktop::InjectKey(VK_RETURN);
       },
       [&] {
-        result = {TextOf(IDC_C_NAME), TextOf(IDC_C_NOTES), IsDlgButtonChecked(g_record.dialog, IDC_C_CHECK),
-                  IsDlgButtonChecked(g_record.dialog, IDC_C_SMALL), IsDlgButtonChecked(g_record.dialog, IDC_C_LARGE),
+        result = {TextOf(IDC_C_NAME),
+                  TextOf(IDC_C_NOTES),
+                  IsDlgButtonChecked(g_record.dialog, IDC_C_CHECK),
+                  IsDlgButtonChecked(g_record.dialog, IDC_C_SMALL),
+                  IsDlgButtonChecked(g_record.dialog, IDC_C_LARGE),
                   SendDlgItemMessageW(g_record.dialog, IDC_C_LEVEL, CB_GETCURSEL, 0, 0)};
         desktop::InjectKey(VK_RETURN);  // the list is closed: Enter presses OK
       },
@@ -271,7 +282,8 @@ TEST_F(ControlsDialogTest, AMultiLineEditWithoutWantReturnLeavesEnterAndTabToThe
 }
 
 TEST_F(ControlsDialogTest, AScreenshotShowsEveryControlWithItsText) {
-  const std::filesystem::path path = std::filesystem::path(DESKTOP_TEST_OUTPUT) / "controls_dialog.png";
+  const std::filesystem::path path =
+      std::filesystem::path(DESKTOP_TEST_OUTPUT) / "controls_dialog.png";
   std::filesystem::remove(path);
   std::vector<std::pair<int, int>> ink;  // control id, dark pixels in it
   Steps steps({
@@ -282,8 +294,8 @@ TEST_F(ControlsDialogTest, AScreenshotShowsEveryControlWithItsText) {
       },
       [&] {
         ASSERT_TRUE(desktop::SaveScreenshot(g_record.dialog, path));
-        for (int id : {IDC_C_LABEL, IDC_C_NAME, IDC_C_CHECK, IDC_C_GROUP, IDC_C_SMALL, IDC_C_MEDIUM, IDC_C_LARGE,
-                       IDC_C_LEVEL, IDC_C_NOTES, IDC_C_PAINT, IDOK, IDCANCEL}) {
+        for (int id : {IDC_C_LABEL, IDC_C_NAME, IDC_C_CHECK, IDC_C_GROUP, IDC_C_SMALL, IDC_C_MEDIUM,
+                       IDC_C_LARGE, IDC_C_LEVEL, IDC_C_NOTES, IDC_C_PAINT, IDOK, IDCANCEL}) {
           ink.emplace_back(id, InkPixels(TextArea(id), GetSysColor(COLOR_WINDOWTEXT)));
         }
         desktop::InjectKey(VK_ESCAPE);
@@ -293,7 +305,8 @@ TEST_F(ControlsDialogTest, AScreenshotShowsEveryControlWithItsText) {
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
   ASSERT_EQ(ink.size(), 12u);
-  for (const auto& [id, pixels] : ink) EXPECT_GT(pixels, 15) << "control " << id << " shows no text";
+  for (const auto& [id, pixels] : ink)
+    EXPECT_GT(pixels, 15) << "control " << id << " shows no text";
 }
 
 }  // namespace

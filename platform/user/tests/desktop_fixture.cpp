@@ -12,7 +12,9 @@ Handler& CurrentHandler() {
 
 }  // namespace
 
-void SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void SetHandler(Handler handler) {
+  CurrentHandler() = std::move(handler);
+}
 
 void DesktopTest::TearDown() {
   SetHandler(nullptr);
@@ -39,40 +41,83 @@ void RegisterTestClass(UINT style) {
 }
 
 HWND MakeTopLevel(DWORD style, RECT r, DWORD exStyle) {
-  return CreateWindowExW(exStyle, u"TestWindow", u"top", style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                         nullptr, nullptr, nullptr, nullptr);
+  return CreateWindowExW(exStyle, u"TestWindow", u"top", style, r.left, r.top, r.right - r.left,
+                         r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
 }
 
 HWND MakeChild(HWND parent, int id, RECT r, DWORD style) {
-  return CreateWindowExW(0, u"TestWindow", u"child", style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                         parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+  return CreateWindowExW(0, u"TestWindow", u"child", style, r.left, r.top, r.right - r.left,
+                         r.bottom - r.top, parent,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
 }
 
 std::string MessageName(UINT message) {
   static const std::map<UINT, const char*> names = {
-      {WM_NULL, "WM_NULL"}, {WM_CREATE, "WM_CREATE"}, {WM_DESTROY, "WM_DESTROY"}, {WM_MOVE, "WM_MOVE"},
-      {WM_SIZE, "WM_SIZE"}, {WM_ACTIVATE, "WM_ACTIVATE"}, {WM_SETFOCUS, "WM_SETFOCUS"},
-      {WM_KILLFOCUS, "WM_KILLFOCUS"}, {WM_ENABLE, "WM_ENABLE"}, {WM_SETTEXT, "WM_SETTEXT"},
-      {WM_GETTEXT, "WM_GETTEXT"}, {WM_PAINT, "WM_PAINT"}, {WM_CLOSE, "WM_CLOSE"}, {WM_QUIT, "WM_QUIT"},
-      {WM_ERASEBKGND, "WM_ERASEBKGND"}, {WM_SHOWWINDOW, "WM_SHOWWINDOW"}, {WM_CANCELMODE, "WM_CANCELMODE"},
-      {WM_SETCURSOR, "WM_SETCURSOR"}, {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"},
-      {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"}, {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
-      {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"}, {WM_NCCREATE, "WM_NCCREATE"},
-      {WM_NCDESTROY, "WM_NCDESTROY"}, {WM_NCCALCSIZE, "WM_NCCALCSIZE"}, {WM_NCHITTEST, "WM_NCHITTEST"},
-      {WM_NCACTIVATE, "WM_NCACTIVATE"}, {WM_NCPAINT, "WM_NCPAINT"}, {WM_KEYDOWN, "WM_KEYDOWN"}, {WM_KEYUP, "WM_KEYUP"},
-      {WM_CHAR, "WM_CHAR"}, {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"}, {WM_SYSKEYUP, "WM_SYSKEYUP"},
-      {WM_SYSCHAR, "WM_SYSCHAR"}, {WM_COMMAND, "WM_COMMAND"}, {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
-      {WM_TIMER, "WM_TIMER"}, {WM_MOUSEMOVE, "WM_MOUSEMOVE"}, {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
-      {WM_LBUTTONUP, "WM_LBUTTONUP"}, {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
-      {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_RBUTTONUP, "WM_RBUTTONUP"}, {WM_CONTEXTMENU, "WM_CONTEXTMENU"},
-      {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"}, {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
-      {WM_MOUSEHOVER, "WM_MOUSEHOVER"}, {WM_MOUSELEAVE, "WM_MOUSELEAVE"}, {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
-      {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"}, {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"},
-      {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE"}, {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE"}, {WM_MOVING, "WM_MOVING"},
-      {WM_SIZING, "WM_SIZING"}, {WM_INITDIALOG, "WM_INITDIALOG"}, {WM_GETDLGCODE, "WM_GETDLGCODE"},
-      {WM_SETFONT, "WM_SETFONT"}, {WM_GETFONT, "WM_GETFONT"}, {WM_DESTROYCLIPBOARD, "WM_DESTROYCLIPBOARD"},
-      {WM_STYLECHANGING, "WM_STYLECHANGING"}, {WM_STYLECHANGED, "WM_STYLECHANGED"},
-      {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"}, {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"}, {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"},
+      {WM_NULL, "WM_NULL"},
+      {WM_CREATE, "WM_CREATE"},
+      {WM_DESTROY, "WM_DESTROY"},
+      {WM_MOVE, "WM_MOVE"},
+      {WM_SIZE, "WM_SIZE"},
+      {WM_ACTIVATE, "WM_ACTIVATE"},
+      {WM_SETFOCUS, "WM_SETFOCUS"},
+      {WM_KILLFOCUS, "WM_KILLFOCUS"},
+      {WM_ENABLE, "WM_ENABLE"},
+      {WM_SETTEXT, "WM_SETTEXT"},
+      {WM_GETTEXT, "WM_GETTEXT"},
+      {WM_PAINT, "WM_PAINT"},
+      {WM_CLOSE, "WM_CLOSE"},
+      {WM_QUIT, "WM_QUIT"},
+      {WM_ERASEBKGND, "WM_ERASEBKGND"},
+      {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+      {WM_CANCELMODE, "WM_CANCELMODE"},
+      {WM_SETCURSOR, "WM_SETCURSOR"},
+      {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"},
+      {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
+      {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+      {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+      {WM_NCCREATE, "WM_NCCREATE"},
+      {WM_NCDESTROY, "WM_NCDESTROY"},
+      {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
+      {WM_NCHITTEST, "WM_NCHITTEST"},
+      {WM_NCACTIVATE, "WM_NCACTIVATE"},
+      {WM_NCPAINT, "WM_NCPAINT"},
+      {WM_KEYDOWN, "WM_KEYDOWN"},
+      {WM_KEYUP, "WM_KEYUP"},
+      {WM_CHAR, "WM_CHAR"},
+      {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
+      {WM_SYSKEYUP, "WM_SYSKEYUP"},
+      {WM_SYSCHAR, "WM_SYSCHAR"},
+      {WM_COMMAND, "WM_COMMAND"},
+      {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+      {WM_TIMER, "WM_TIMER"},
+      {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+      {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+      {WM_LBUTTONUP, "WM_LBUTTONUP"},
+      {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+      {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+      {WM_RBUTTONUP, "WM_RBUTTONUP"},
+      {WM_CONTEXTMENU, "WM_CONTEXTMENU"},
+      {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"},
+      {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+      {WM_MOUSEHOVER, "WM_MOUSEHOVER"},
+      {WM_MOUSELEAVE, "WM_MOUSELEAVE"},
+      {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
+      {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"},
+      {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"},
+      {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE"},
+      {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE"},
+      {WM_MOVING, "WM_MOVING"},
+      {WM_SIZING, "WM_SIZING"},
+      {WM_INITDIALOG, "WM_INITDIALOG"},
+      {WM_GETDLGCODE, "WM_GETDLGCODE"},
+      {WM_SETFONT, "WM_SETFONT"},
+      {WM_GETFONT, "WM_GETFONT"},
+      {WM_DESTROYCLIPBOARD, "WM_DESTROYCLIPBOARD"},
+      {WM_STYLECHANGING, "WM_STYLECHANGING"},
+      {WM_STYLECHANGED, "WM_STYLECHANGED"},
+      {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"},
+      {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"},
+      {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"},
   };
   auto it = names.find(message);
   if (it != names.end()) return it->second;
@@ -100,9 +145,10 @@ std::vector<UINT> Sequence(const desktop::MessageTrace& trace, HWND hwnd, bool k
     const bool insidePaint = paintDepth >= 0;
     if (m == WM_PAINT && !insidePaint) paintDepth = traced.depth;
     if (traced.hwnd != hwnd) continue;
-    const bool noise = m == WM_NCHITTEST || m == WM_SETCURSOR || m == WM_PAINT || m == WM_ERASEBKGND ||
-                       m == WM_GETTEXT || m == WM_CTLCOLORBTN || m == WM_CTLCOLORSTATIC || m == WM_CTLCOLORDLG ||
-                       m == WM_GETDLGCODE || insidePaint;
+    const bool noise = m == WM_NCHITTEST || m == WM_SETCURSOR || m == WM_PAINT ||
+                       m == WM_ERASEBKGND || m == WM_GETTEXT || m == WM_CTLCOLORBTN ||
+                       m == WM_CTLCOLORSTATIC || m == WM_CTLCOLORDLG || m == WM_GETDLGCODE ||
+                       insidePaint;
     if (keepAll || !noise) result.push_back(m);
   }
   return result;

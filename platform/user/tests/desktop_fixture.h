@@ -51,5 +51,6 @@ std::vector<UINT> Sequence(const desktop::MessageTrace& trace, HWND hwnd, bool k
 
 }  // namespace desktop_test
 
-#define EXPECT_SEQUENCE(actual, ...)                                                   \
-  EXPECT_EQ(::desktop_test::Describe(actual), ::desktop_test::Describe(std::vector<UINT>{__VA_ARGS__}))
+#define EXPECT_SEQUENCE(actual, ...)          \
+  EXPECT_EQ(::desktop_test::Describe(actual), \
+            ::desktop_test::Describe(std::vector<UINT>{__VA_ARGS__}))

@@ -26,7 +26,8 @@ LRESULT CALLBACK TestLabelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 LRESULT CALLBACK TestButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_GETDLGCODE:
-      return DLGC_BUTTON | ((GetWindowLongW(hwnd, GWL_STYLE) & 1) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+      return DLGC_BUTTON |
+             ((GetWindowLongW(hwnd, GWL_STYLE) & 1) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case BM_CLICK:
       SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
                    reinterpret_cast<LPARAM>(hwnd));
@@ -105,8 +106,8 @@ class DialogTest : public DesktopTest {
   // Runs IDD_NAVIGATE modally with `script` as the idle driver.
   INT_PTR RunNavigate(Script& script) {
     desktop::ScopedIdleDriver driver([&] { return script(); });
-    return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE), owner_, RecordingDialogProc,
-                           42);
+    return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE), owner_,
+                           RecordingDialogProc, 42);
   }
 
   HWND owner_ = nullptr;
@@ -124,8 +125,8 @@ TEST_F(DialogTest, TabAndShiftTabFollowTheTabOrder) {
                  Key(VK_ESCAPE)});
   EXPECT_EQ(RunNavigate(script), IDCANCEL);
   // The hidden field, the label and the second and third radio buttons are skipped.
-  EXPECT_EQ(script.Focus(), (std::vector<int>{IDC_FIRST, IDC_SECOND, IDC_RADIO1, IDC_DONE, IDCANCEL, IDC_FIRST,
-                                             IDCANCEL}));
+  EXPECT_EQ(script.Focus(), (std::vector<int>{IDC_FIRST, IDC_SECOND, IDC_RADIO1, IDC_DONE, IDCANCEL,
+                                              IDC_FIRST, IDCANCEL}));
   EXPECT_EQ(g_log.commands, (std::vector<int>{IDCANCEL}));
   EXPECT_EQ(g_log.initParam, 42);
   EXPECT_EQ(g_log.initFocus, IDC_FIRST);
@@ -145,7 +146,8 @@ TEST_F(DialogTest, EnterOnAFocusedPushButtonPressesThatButton) {
 TEST_F(DialogTest, ArrowsMoveWithinTheGroupSkippingDisabledControls) {
   Script script({Key(VK_TAB), Key(VK_TAB), Key(VK_DOWN), Key(VK_DOWN), Key(VK_UP), Key(VK_ESCAPE)});
   RunNavigate(script);
-  EXPECT_EQ(script.Focus(), (std::vector<int>{IDC_FIRST, IDC_SECOND, IDC_RADIO1, IDC_RADIO2, IDC_RADIO1, IDC_RADIO2}));
+  EXPECT_EQ(script.Focus(), (std::vector<int>{IDC_FIRST, IDC_SECOND, IDC_RADIO1, IDC_RADIO2,
+                                              IDC_RADIO1, IDC_RADIO2}));
 }
 
 TEST_F(DialogTest, MnemonicsFocusClickOrPassThroughALabel) {
@@ -153,7 +155,8 @@ TEST_F(DialogTest, MnemonicsFocusClickOrPassThroughALabel) {
   EXPECT_EQ(RunNavigate(script), IDC_DONE);
   // Alt+N names a label: the focus goes to the control after it. Alt+G names a disabled
   // button and does nothing.
-  EXPECT_EQ(script.Focus(), (std::vector<int>{IDC_FIRST, IDC_SECOND, IDC_FIRST, IDC_RADIO2, IDC_RADIO2}));
+  EXPECT_EQ(script.Focus(),
+            (std::vector<int>{IDC_FIRST, IDC_SECOND, IDC_FIRST, IDC_RADIO2, IDC_RADIO2}));
   EXPECT_EQ(g_log.commands, (std::vector<int>{IDC_RADIO2, IDC_DONE}));
 }
 
@@ -178,8 +181,8 @@ TEST_F(DialogTest, AModalDialogWithNothingToDoFailsAndCleansUp) {
 }
 
 TEST_F(DialogTest, ControlsAreLaidOutInDialogUnitsOfTheDialogFont) {
-  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE), owner_,
-                                   RecordingDialogProc, 0);
+  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE),
+                                   owner_, RecordingDialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   RECT units{50, 20, 150, 32};  // IDC_SECOND
   ASSERT_TRUE(MapDialogRect(dialog, &units));
@@ -203,8 +206,8 @@ TEST_F(DialogTest, ControlsAreLaidOutInDialogUnitsOfTheDialogFont) {
 }
 
 TEST_F(DialogTest, AModelessDialogNavigatesThroughTheMessagePump) {
-  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE), owner_,
-                                   RecordingDialogProc, 0);
+  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE),
+                                   owner_, RecordingDialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindowVisible(dialog));  // the template has no WS_VISIBLE
   ShowWindow(dialog, SW_SHOW);
@@ -256,10 +259,13 @@ TEST_F(DialogTest, AProcedureThatSetsTheFocusItselfAnswersFalseAndKeepsIt) {
   };
   Script script({Key(VK_ESCAPE)});
   desktop::ScopedIdleDriver driver([&] { return script(); });
-  EXPECT_EQ(DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE), owner_, proc, 0), IDCANCEL);
+  EXPECT_EQ(
+      DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE), owner_, proc, 0),
+      IDCANCEL);
   EXPECT_EQ(script.Focus().front(), IDC_SECOND);
 
-  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE), owner_, proc, 0);
+  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NAVIGATE),
+                                   owner_, proc, 0);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(SendMessageW(dialog, WM_INITDIALOG, 0, 0), FALSE);
   // Without a procedure the dialog asks for the default focus.
@@ -269,7 +275,9 @@ TEST_F(DialogTest, AProcedureThatSetsTheFocusItselfAnswersFalseAndKeepsIt) {
 }
 
 TEST_F(DialogTest, BadTemplatesFailWithMinusOne) {
-  EXPECT_EQ(DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(9999), owner_, RecordingDialogProc, 0), -1);
+  EXPECT_EQ(DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(9999), owner_,
+                            RecordingDialogProc, 0),
+            -1);
   EXPECT_EQ(DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_BROKEN_CLASS), owner_,
                             RecordingDialogProc, 0),
             -1);
@@ -305,9 +313,9 @@ TEST_F(DialogTest, AnIndirectTemplateMakesAWorkingDialog) {
   t->cx = 100;
   t->cy = 50;
   WORD* p = bytes + sizeof(DLGTEMPLATE) / sizeof(WORD);
-  *p++ = 0;       // menu
-  *p++ = 0;       // class
-  *p++ = u'T';    // title
+  *p++ = 0;     // menu
+  *p++ = 0;     // class
+  *p++ = u'T';  // title
   *p++ = 0;
   while ((reinterpret_cast<BYTE*>(p) - reinterpret_cast<BYTE*>(bytes)) % 4) ++p;
   DLGITEMTEMPLATE* item = reinterpret_cast<DLGITEMTEMPLATE*>(p);

@@ -41,13 +41,14 @@ TEST_P(ReplaceTest, ReplacesTheSelectionWithinTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceTest,
-    ::testing::Values(ReplaceCase{"insert_at_caret", u"ac", 1, 1, 100, u"b", u"abc", 2, true, false},
-                      ReplaceCase{"backward_selection", u"hello", 4, 1, 100, u"X", u"hXo", 2, true, false},
-                      ReplaceCase{"delete_selection", u"hello", 0, 5, 100, u"", u"", 0, true, false},
-                      ReplaceCase{"nothing_to_do", u"hi", 1, 1, 100, u"", u"hi", 1, false, false},
-                      ReplaceCase{"cut_at_the_limit", u"abc", 3, 3, 5, u"defg", u"abcde", 5, true, true},
-                      ReplaceCase{"full", u"abcde", 5, 5, 5, u"f", u"abcde", 5, false, true},
-                      ReplaceCase{"selection_makes_room", u"abcde", 1, 4, 5, u"XYZW", u"aXYZe", 4, true, true}),
+    ::testing::Values(
+        ReplaceCase{"insert_at_caret", u"ac", 1, 1, 100, u"b", u"abc", 2, true, false},
+        ReplaceCase{"backward_selection", u"hello", 4, 1, 100, u"X", u"hXo", 2, true, false},
+        ReplaceCase{"delete_selection", u"hello", 0, 5, 100, u"", u"", 0, true, false},
+        ReplaceCase{"nothing_to_do", u"hi", 1, 1, 100, u"", u"hi", 1, false, false},
+        ReplaceCase{"cut_at_the_limit", u"abc", 3, 3, 5, u"defg", u"abcde", 5, true, true},
+        ReplaceCase{"full", u"abcde", 5, 5, 5, u"f", u"abcde", 5, false, true},
+        ReplaceCase{"selection_makes_room", u"abcde", 1, 4, 5, u"XYZW", u"aXYZe", 4, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditBufferTest, SettingTextIgnoresTheLimitAndForgetsUndo) {

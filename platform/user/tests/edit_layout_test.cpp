@@ -11,7 +11,9 @@ namespace {
 using user::EditLine;
 
 // Every character is 10 pixels wide.
-int Fixed(std::u16string_view text) { return static_cast<int>(text.size()) * 10; }
+int Fixed(std::u16string_view text) {
+  return static_cast<int>(text.size()) * 10;
+}
 
 struct LayoutCase {
   const char* name;
@@ -36,16 +38,19 @@ TEST_P(LayoutTest, SplitsTheTextIntoLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutTest,
-    ::testing::Values(LayoutCase{"empty", u"", false, 100, {{0, 0, 0}}},
-                      LayoutCase{"one_line", u"abc", false, 10, {{0, 3, 3}}},
-                      LayoutCase{"crlf", u"ab\r\ncd", false, 100, {{0, 2, 4}, {4, 6, 6}}},
-                      LayoutCase{"lone_breaks", u"a\nb\rc", false, 100, {{0, 1, 2}, {2, 3, 4}, {4, 5, 5}}},
-                      LayoutCase{"break_at_the_end", u"ab\r\n", false, 100, {{0, 2, 4}, {4, 4, 4}}},
-                      LayoutCase{"wrap_at_a_blank", u"one two three", true, 60, {{0, 4, 4}, {4, 8, 8}, {8, 13, 13}}},
-                      LayoutCase{"greedy", u"one two three", true, 80, {{0, 8, 8}, {8, 13, 13}}},
-                      LayoutCase{"wrap_inside_a_long_word", u"abcdefgh", true, 30, {{0, 3, 3}, {3, 6, 6}, {6, 8, 8}}},
-                      LayoutCase{"one_character_at_least", u"ab", true, 5, {{0, 1, 1}, {1, 2, 2}}},
-                      LayoutCase{"no_wrap_when_it_fits", u"ab cd\r\nx", true, 50, {{0, 5, 7}, {7, 8, 8}}}),
+    ::testing::Values(
+        LayoutCase{"empty", u"", false, 100, {{0, 0, 0}}},
+        LayoutCase{"one_line", u"abc", false, 10, {{0, 3, 3}}},
+        LayoutCase{"crlf", u"ab\r\ncd", false, 100, {{0, 2, 4}, {4, 6, 6}}},
+        LayoutCase{"lone_breaks", u"a\nb\rc", false, 100, {{0, 1, 2}, {2, 3, 4}, {4, 5, 5}}},
+        LayoutCase{"break_at_the_end", u"ab\r\n", false, 100, {{0, 2, 4}, {4, 4, 4}}},
+        LayoutCase{
+            "wrap_at_a_blank", u"one two three", true, 60, {{0, 4, 4}, {4, 8, 8}, {8, 13, 13}}},
+        LayoutCase{"greedy", u"one two three", true, 80, {{0, 8, 8}, {8, 13, 13}}},
+        LayoutCase{
+            "wrap_inside_a_long_word", u"abcdefgh", true, 30, {{0, 3, 3}, {3, 6, 6}, {6, 8, 8}}},
+        LayoutCase{"one_character_at_least", u"ab", true, 5, {{0, 1, 1}, {1, 2, 2}}},
+        LayoutCase{"no_wrap_when_it_fits", u"ab cd\r\nx", true, 50, {{0, 5, 7}, {7, 8, 8}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditLayoutTest, APositionWhereALineWrapsBelongsToTheNextLine) {

@@ -9,7 +9,9 @@ namespace {
 
 class EditTest : public ControlTest {
  protected:
-  HWND MakeEdit(DWORD style, RECT r = {10, 10, 210, 34}) { return Make(u"Edit", u"", style | WS_BORDER, r, 20); }
+  HWND MakeEdit(DWORD style, RECT r = {10, 10, 210, 34}) {
+    return Make(u"Edit", u"", style | WS_BORDER, r, 20);
+  }
 
   static std::u16string TextOf(HWND hwnd) {
     WCHAR text[512] = {};
@@ -53,8 +55,8 @@ TEST_F(EditTest, EachTypedCharacterIsOneChange) {
   desktop::TypeText(u"ab测");
   desktop::PumpMessages();
   EXPECT_EQ(TextOf(edit), u"ab测");
-  EXPECT_EQ(CodesOf(20), (std::vector<WORD>{EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_UPDATE,
-                                             EN_CHANGE}));
+  EXPECT_EQ(CodesOf(20), (std::vector<WORD>{EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE,
+                                            EN_UPDATE, EN_CHANGE}));
   EXPECT_EQ(Selection(edit), std::make_pair(DWORD{3}, DWORD{3}));
   EXPECT_TRUE(SendMessageW(edit, EM_GETMODIFY, 0, 0));
 }
@@ -194,7 +196,8 @@ TEST_F(EditTest, APasswordShowsItsCharacterAndNeverReachesTheClipboard) {
 }
 
 TEST_F(EditTest, MultiLineEditsKnowTheirLines) {
-  HWND edit = Make(u"Edit", u"", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, {10, 10, 300, 100}, 20);
+  HWND edit =
+      Make(u"Edit", u"", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, {10, 10, 300, 100}, 20);
   SetFocus(edit);
   desktop::TypeText(u"first\rsecond");
   desktop::PumpMessages();

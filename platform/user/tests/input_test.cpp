@@ -21,7 +21,8 @@ class InputTest : public DesktopTest {
     desktop::PumpMessages();
     std::vector<UINT> result;
     for (UINT m : Sequence(trace, hwnd_)) {
-      if ((m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_KEYFIRST && m <= WM_KEYLAST)) result.push_back(m);
+      if ((m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_KEYFIRST && m <= WM_KEYLAST))
+        result.push_back(m);
     }
     return result;
   }
@@ -31,17 +32,15 @@ class InputTest : public DesktopTest {
 
 struct ClickPair {
   const char* name;
-  DWORD gap;   // virtual milliseconds between the clicks
+  DWORD gap;  // virtual milliseconds between the clicks
   POINT second;
   bool isDouble;
 };
 
 TEST_F(InputTest, DoubleClicksNeedTimeAndDistanceAndTheClassStyle) {
   const ClickPair cases[] = {
-      {"same place, at once", 0, {100, 100}, true},
-      {"within the time", 500, {100, 100}, true},
-      {"too late", 501, {100, 100}, false},
-      {"two pixels away", 0, {102, 98}, true},
+      {"same place, at once", 0, {100, 100}, true}, {"within the time", 500, {100, 100}, true},
+      {"too late", 501, {100, 100}, false},         {"two pixels away", 0, {102, 98}, true},
       {"three pixels away", 0, {103, 100}, false},
   };
   for (const ClickPair& c : cases) {
@@ -66,7 +65,8 @@ TEST_F(InputTest, WithoutCsDblclksTwoClicksStayClicks) {
   wc.lpszClassName = u"NoDoubles";
   RegisterClassExW(&wc);
   DestroyWindow(hwnd_);
-  hwnd_ = CreateWindowExW(0, u"NoDoubles", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr, nullptr, nullptr);
+  hwnd_ = CreateWindowExW(0, u"NoDoubles", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr,
+                          nullptr, nullptr, nullptr);
   const auto seen = InputMessages([] { desktop::InjectDoubleClick(POINT{10, 10}); });
   EXPECT_SEQUENCE(seen, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP);
 }

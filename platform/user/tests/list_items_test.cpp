@@ -47,9 +47,9 @@ TEST(ListItemsTest, FindStartsAfterAnItemAndWrapsRound) {
     int expected;
   };
   const Case cases[] = {
-      {-1, u"LEV", false, 0}, {0, u"lev", false, 1}, {1, u"lev", false, 3}, {3, u"lev", false, 0},
-      {-1, u"lev", true, 3},  {-1, u"mask", true, 2}, {-1, u"x", false, -1}, {99, u"mask", false, 2},
-      {-1, u"", false, 0},
+      {-1, u"LEV", false, 0}, {0, u"lev", false, 1},   {1, u"lev", false, 3},
+      {3, u"lev", false, 0},  {-1, u"lev", true, 3},   {-1, u"mask", true, 2},
+      {-1, u"x", false, -1},  {99, u"mask", false, 2}, {-1, u"", false, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(items.Find(c.after, c.text, c.exact), c.expected)

@@ -76,7 +76,8 @@ TEST_F(MessageQueueTest, GetMessageHookSeesRemovalAndCanBlankAMessage) {
       [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
         auto* msg = reinterpret_cast<MSG*>(lParam);
         seen.emplace_back(wParam, msg->message);
-        if (code >= 0 && wParam == PM_REMOVE && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) {
+        if (code >= 0 && wParam == PM_REMOVE && msg->message == WM_KEYDOWN &&
+            msg->wParam == VK_TAB) {
           msg->message = WM_NULL;
           msg->wParam = 0;
           msg->lParam = 0;
@@ -91,7 +92,8 @@ TEST_F(MessageQueueTest, GetMessageHookSeesRemovalAndCanBlankAMessage) {
   ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
   EXPECT_EQ(msg.message, static_cast<UINT>(WM_NULL));
   EXPECT_EQ(msg.wParam, 0u);
-  const std::vector<std::pair<WPARAM, UINT>> expected = {{PM_NOREMOVE, WM_KEYDOWN}, {PM_REMOVE, WM_KEYDOWN}};
+  const std::vector<std::pair<WPARAM, UINT>> expected = {{PM_NOREMOVE, WM_KEYDOWN},
+                                                         {PM_REMOVE, WM_KEYDOWN}};
   EXPECT_EQ(seen, expected);
   UnhookWindowsHookEx(hook);
 }
@@ -100,19 +102,27 @@ TEST_F(MessageQueueTest, HooksChainNewestFirst) {
   static std::vector<int> calls;
   calls.clear();
   static HHOOK first, second;
-  first = SetWindowsHookExW(WH_GETMESSAGE, [](int c, WPARAM w, LPARAM l) -> LRESULT {
-    calls.push_back(1);
-    return CallNextHookEx(first, c, w, l);
-  }, nullptr, 0);
-  second = SetWindowsHookExW(WH_GETMESSAGE, [](int c, WPARAM w, LPARAM l) -> LRESULT {
-    calls.push_back(2);
-    return CallNextHookEx(second, c, w, l);
-  }, nullptr, 0);
+  first = SetWindowsHookExW(
+      WH_GETMESSAGE,
+      [](int c, WPARAM w, LPARAM l) -> LRESULT {
+        calls.push_back(1);
+        return CallNextHookEx(first, c, w, l);
+      },
+      nullptr, 0);
+  second = SetWindowsHookExW(
+      WH_GETMESSAGE,
+      [](int c, WPARAM w, LPARAM l) -> LRESULT {
+        calls.push_back(2);
+        return CallNextHookEx(second, c, w, l);
+      },
+      nullptr, 0);
   PostMessageW(hwnd_, WM_USER, 0, 0);
   MSG msg;
   PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
   EXPECT_EQ(calls, (std::vector<int>{2, 1}));
-  EXPECT_EQ(SetWindowsHookExW(WH_KEYBOARD_LL, [](int, WPARAM, LPARAM) -> LRESULT { return 0; }, nullptr, 0), nullptr);
+  EXPECT_EQ(SetWindowsHookExW(
+                WH_KEYBOARD_LL, [](int, WPARAM, LPARAM) -> LRESULT { return 0; }, nullptr, 0),
+            nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HOOK_FILTER));
 }
 

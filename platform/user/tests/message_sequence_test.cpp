@@ -30,8 +30,6 @@ TEST_P(MessageSequenceTest, FollowsWindowsOrder) {
   EXPECT_SEQUENCE(Sequence(trace, hwnd), c.expected);
 }
 
-
-
 const SequenceCase kCases[] = {
     {"show a hidden overlapped window",
      [] { return MakeTopLevel(WS_OVERLAPPEDWINDOW); },
@@ -41,13 +39,18 @@ const SequenceCase kCases[] = {
     {"hide an active window",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { ShowWindow(hwnd, SW_HIDE); },
-     {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS}},
+     {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE,
+      WM_KILLFOCUS}},
     {"show a child: no activation",
-     [] { return MakeChild(MakeTopLevel(), 1, {0, 0, 50, 50}, WS_CHILD); },
+     [] {
+       return MakeChild(MakeTopLevel(), 1, {0, 0, 50, 50}, WS_CHILD);
+     },
      [](HWND hwnd) { ShowWindow(hwnd, SW_SHOW); },
      {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}},
     {"show a bordered child: its frame is painted",
-     [] { return MakeChild(MakeTopLevel(), 1, {0, 0, 50, 50}, WS_CHILD | WS_BORDER); },
+     [] {
+       return MakeChild(MakeTopLevel(), 1, {0, 0, 50, 50}, WS_CHILD | WS_BORDER);
+     },
      [](HWND hwnd) { ShowWindow(hwnd, SW_SHOW); },
      {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCPAINT, WM_WINDOWPOSCHANGED}},
     {"move and resize",
@@ -64,7 +67,9 @@ const SequenceCase kCases[] = {
      {WM_SETTEXT}},
     {"frame redrawn at once",
      [] { return MakeTopLevel(); },
-     [](HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW); },
+     [](HWND hwnd) {
+       RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+     },
      {WM_NCPAINT}},
     {"move only",
      [] { return MakeTopLevel(); },
@@ -80,7 +85,8 @@ const SequenceCase kCases[] = {
        desktop::InjectClick(POINT{650, 50});
        desktop::PumpMessages();
      },
-     {WM_MOUSEMOVE, WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN, WM_LBUTTONUP}},
+     {WM_MOUSEMOVE, WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN,
+      WM_LBUTTONUP}},
     {"the window that loses the click activation",
      [] {
        MakeTopLevel(WS_POPUP | WS_VISIBLE, {600, 0, 800, 200});
@@ -92,7 +98,9 @@ const SequenceCase kCases[] = {
      },
      {WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS}},
     {"right click in the client area",
-     [] { return MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200}); },
+     [] {
+       return MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
+     },
      [](HWND) {
        desktop::InjectClick(POINT{50, 50}, desktop::MouseButton::Right);
        desktop::PumpMessages();
@@ -118,19 +126,20 @@ const SequenceCase kCases[] = {
     {"close the only window",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { SendMessageW(hwnd, WM_CLOSE, 0, 0); },
-     {WM_CLOSE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS, WM_DESTROY,
-      WM_NCDESTROY}},
+     {WM_CLOSE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS,
+      WM_DESTROY, WM_NCDESTROY}},
     {"system close command",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); },
-     {WM_SYSCOMMAND, WM_CLOSE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS,
-      WM_DESTROY, WM_NCDESTROY}},
+     {WM_SYSCOMMAND, WM_CLOSE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE,
+      WM_ACTIVATE, WM_KILLFOCUS, WM_DESTROY, WM_NCDESTROY}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, MessageSequenceTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SequenceCase>& info) {
                            std::string name;
-                           for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+                           for (const char* p = info.param.name; *p; ++p)
+                             name += std::isalnum(*p) ? *p : '_';
                            return name;
                          });
 
@@ -145,9 +154,9 @@ class CreationSequenceTest : public DesktopTest {
 TEST_F(CreationSequenceTest, VisibleOverlappedWindow) {
   desktop::MessageTrace trace;
   HWND hwnd = MakeTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-  EXPECT_SEQUENCE(Sequence(trace, hwnd), WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
-                  WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_NCPAINT,
-                  WM_WINDOWPOSCHANGED);
+  EXPECT_SEQUENCE(Sequence(trace, hwnd), WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
+                  WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE,
+                  WM_SETFOCUS, WM_NCPAINT, WM_WINDOWPOSCHANGED);
   EXPECT_EQ(GetActiveWindow(), hwnd);
   EXPECT_EQ(GetFocus(), hwnd);
 }
@@ -156,8 +165,8 @@ TEST_F(CreationSequenceTest, VisibleChildTellsItsParent) {
   HWND top = MakeTopLevel();
   desktop::MessageTrace trace;
   HWND child = MakeChild(top, 5, {0, 0, 20, 20});
-  EXPECT_SEQUENCE(Sequence(trace, child), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
-                  WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED);
+  EXPECT_SEQUENCE(Sequence(trace, child), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
+                  WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED);
   EXPECT_SEQUENCE(Sequence(trace, top), WM_PARENTNOTIFY);
   ASSERT_FALSE(trace.Messages().empty());
 }
@@ -171,7 +180,8 @@ TEST_F(CreationSequenceTest, CreateAnswerOfMinusOneDestroysTheWindow) {
   EXPECT_EQ(MakeTopLevel(WS_POPUP), nullptr);
   ASSERT_FALSE(trace.Messages().empty());
   const HWND made = trace.Messages().front().hwnd;
-  EXPECT_SEQUENCE(Sequence(trace, made), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY, WM_NCDESTROY);
+  EXPECT_SEQUENCE(Sequence(trace, made), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY,
+                  WM_NCDESTROY);
   EXPECT_FALSE(IsWindow(made));
 }
 
@@ -179,7 +189,8 @@ TEST_F(CreationSequenceTest, DestroyGoesDownWithWmDestroyAndUpWithWmNcDestroy) {
   HWND top = MakeTopLevel(WS_POPUP);
   HWND child = MakeChild(top, 1, {0, 0, 10, 10});
   HWND grandchild = MakeChild(child, 2, {0, 0, 5, 5});
-  HWND owned = CreateWindowExW(0, u"TestWindow", u"", WS_POPUP, 0, 0, 5, 5, top, nullptr, nullptr, nullptr);
+  HWND owned =
+      CreateWindowExW(0, u"TestWindow", u"", WS_POPUP, 0, 0, 5, 5, top, nullptr, nullptr, nullptr);
   desktop::MessageTrace trace;
   DestroyWindow(top);
   std::vector<std::pair<HWND, UINT>> order;
@@ -187,8 +198,9 @@ TEST_F(CreationSequenceTest, DestroyGoesDownWithWmDestroyAndUpWithWmNcDestroy) {
     if (m.message == WM_DESTROY || m.message == WM_NCDESTROY) order.emplace_back(m.hwnd, m.message);
   }
   const std::vector<std::pair<HWND, UINT>> expected = {
-      {owned, WM_DESTROY},      {owned, WM_NCDESTROY},     {top, WM_DESTROY},     {child, WM_DESTROY},
-      {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY}, {child, WM_NCDESTROY}, {top, WM_NCDESTROY}};
+      {owned, WM_DESTROY},   {owned, WM_NCDESTROY},    {top, WM_DESTROY},
+      {child, WM_DESTROY},   {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY},
+      {child, WM_NCDESTROY}, {top, WM_NCDESTROY}};
   EXPECT_EQ(order, expected);
   for (HWND hwnd : {top, child, grandchild, owned}) EXPECT_FALSE(IsWindow(hwnd));
 }

@@ -77,9 +77,10 @@ TEST_F(PaintingTest, TheBackgroundBrushErasesAndChildrenAreClippedOut) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1);
   wc.lpszClassName = u"Highlight";
   RegisterClassExW(&wc);
-  HWND top = CreateWindowExW(0, u"Green", u"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 300, 300, 100, 100, nullptr,
-                             nullptr, nullptr, nullptr);
-  CreateWindowExW(0, u"Highlight", u"", WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, top, nullptr, nullptr, nullptr);
+  HWND top = CreateWindowExW(0, u"Green", u"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 300, 300,
+                             100, 100, nullptr, nullptr, nullptr, nullptr);
+  CreateWindowExW(0, u"Highlight", u"", WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, top, nullptr,
+                  nullptr, nullptr);
   desktop::PumpMessages();
   EXPECT_EQ(gdi::GetSurfacePixel(POINT{350, 350}), RGB(10, 200, 30));
   EXPECT_EQ(gdi::GetSurfacePixel(POINT{315, 315}), GetSysColor(COLOR_HIGHLIGHT));

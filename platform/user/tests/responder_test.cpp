@@ -14,11 +14,16 @@ TEST_F(ResponderTest, EveryBoxIsRecordedAndAnsweredWithItsFirstButton) {
     int answer;
   };
   const Case cases[] = {
-      {MB_OK | MB_ICONINFORMATION, IDOK}, {MB_OKCANCEL, IDOK},         {MB_YESNO, IDYES},
-      {MB_YESNOCANCEL, IDYES},            {MB_RETRYCANCEL, IDRETRY},    {MB_ABORTRETRYIGNORE, IDABORT},
+      {MB_OK | MB_ICONINFORMATION, IDOK},
+      {MB_OKCANCEL, IDOK},
+      {MB_YESNO, IDYES},
+      {MB_YESNOCANCEL, IDYES},
+      {MB_RETRYCANCEL, IDRETRY},
+      {MB_ABORTRETRYIGNORE, IDABORT},
       {MB_CANCELTRYCONTINUE, IDCANCEL},
   };
-  for (const Case& c : cases) EXPECT_EQ(MessageBoxW(nullptr, u"text", u"caption", c.style), c.answer);
+  for (const Case& c : cases)
+    EXPECT_EQ(MessageBoxW(nullptr, u"text", u"caption", c.style), c.answer);
   ASSERT_EQ(desktop::MessageBoxes().size(), std::size(cases));
   EXPECT_EQ(desktop::MessageBoxes()[0].style, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
   EXPECT_EQ(desktop::MessageBoxes()[0].text, u"text");
@@ -56,7 +61,8 @@ TEST_F(ResponderTest, AnsiBoxesAreRecordedAsUnicode) {
 TEST_F(ResponderTest, FolderRequestsAreCancelledUnlessScripted) {
   EXPECT_FALSE(desktop::AnswerFolderRequest(nullptr, u"Pick").has_value());
   desktop::ScriptFolderAnswer(u"c:\\pandrel");
-  EXPECT_EQ(desktop::AnswerFolderRequest(nullptr, u"Pick again"), std::optional<std::u16string>(u"c:\\pandrel"));
+  EXPECT_EQ(desktop::AnswerFolderRequest(nullptr, u"Pick again"),
+            std::optional<std::u16string>(u"c:\\pandrel"));
   ASSERT_EQ(desktop::FolderRequests().size(), 2u);
   EXPECT_EQ(desktop::FolderRequests()[1].title, u"Pick again");
 }

@@ -36,7 +36,8 @@ TEST_F(StaticTest, TextIsPaintedInTheColoursTheParentChooses) {
     return reinterpret_cast<LRESULT>(yellow);
   });
   HWND label = Make(u"Static", u"Label text", SS_LEFT, {10, 10, 150, 40}, 52);
-  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+               FALSE);
   UpdateWindow(label);
   RECT screen;
   GetWindowRect(label, &screen);
@@ -55,12 +56,14 @@ TEST_F(StaticTest, ABitmapStaticTakesItsPictureAndItsSize) {
   EXPECT_EQ(SendMessageW(text, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)), 0);
   EXPECT_EQ(SendMessageW(text, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
   EXPECT_EQ(SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)), 0);
-  EXPECT_EQ(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0), reinterpret_cast<LRESULT>(bitmap));
+  EXPECT_EQ(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0),
+            reinterpret_cast<LRESULT>(bitmap));
   RECT client;
   GetClientRect(picture, &client);
   EXPECT_EQ(client.right, 35);
   EXPECT_EQ(client.bottom, 25);
-  EXPECT_EQ(SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, 0), reinterpret_cast<LRESULT>(bitmap));
+  EXPECT_EQ(SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, 0),
+            reinterpret_cast<LRESULT>(bitmap));
   DeleteObject(bitmap);
 }
 

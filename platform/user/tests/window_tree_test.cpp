@@ -25,14 +25,17 @@ TEST_F(WindowTreeTest, ClassesRegisterOnceAndAreFoundWithoutRegardToCase) {
   EXPECT_EQ(info.lpfnWndProc, TestWindowProc);
   EXPECT_EQ(info.style, static_cast<UINT>(CS_DBLCLKS));
 
-  EXPECT_EQ(CreateWindowExW(0, u"NoSuchClass", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(
+      CreateWindowExW(0, u"NoSuchClass", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+      nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
 }
 
 TEST_F(WindowTreeTest, PredefinedClassesExistForDialogs) {
   for (const char16_t* name : {u"Button", u"Edit", u"Static", u"ComboBox", u"ListBox", u"#32770"}) {
     WNDCLASSW info{};
-    EXPECT_TRUE(GetClassInfoW(nullptr, name, &info)) << std::string(name, name + std::char_traits<char16_t>::length(name));
+    EXPECT_TRUE(GetClassInfoW(nullptr, name, &info))
+        << std::string(name, name + std::char_traits<char16_t>::length(name));
   }
 }
 
@@ -79,8 +82,10 @@ TEST_F(WindowTreeTest, ParentsOwnersAndAncestors) {
   HWND top = MakeTopLevel();
   HWND child = MakeChild(top, 7, {0, 0, 10, 10});
   HWND grandchild = MakeChild(child, 8, {0, 0, 5, 5});
-  HWND popup = CreateWindowExW(0, u"TestWindow", u"popup", WS_POPUP, 0, 0, 10, 10, grandchild, nullptr, nullptr, nullptr);
-  HWND overlappedOwned = CreateWindowExW(0, u"TestWindow", u"o", WS_OVERLAPPED, 0, 0, 200, 100, top, nullptr, nullptr, nullptr);
+  HWND popup = CreateWindowExW(0, u"TestWindow", u"popup", WS_POPUP, 0, 0, 10, 10, grandchild,
+                               nullptr, nullptr, nullptr);
+  HWND overlappedOwned = CreateWindowExW(0, u"TestWindow", u"o", WS_OVERLAPPED, 0, 0, 200, 100, top,
+                                         nullptr, nullptr, nullptr);
 
   EXPECT_EQ(GetParent(child), top);
   EXPECT_EQ(GetParent(top), nullptr);
@@ -98,7 +103,9 @@ TEST_F(WindowTreeTest, ParentsOwnersAndAncestors) {
   EXPECT_EQ(GetDlgItem(top, 8), nullptr);
   EXPECT_EQ(GetDlgCtrlID(grandchild), 8);
 
-  EXPECT_EQ(CreateWindowExW(0, u"TestWindow", u"", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindowExW(0, u"TestWindow", u"", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                            nullptr),
+            nullptr);
 }
 
 BOOL CALLBACK Collect(HWND hwnd, LPARAM lParam) {
@@ -153,7 +160,8 @@ TEST_F(WindowTreeTest, WindowFromPointFindsTheDeepestVisibleEnabledWindow) {
   HWND child = MakeChild(top, 1, {10, 10, 110, 110});
   HWND hidden = MakeChild(top, 2, {120, 10, 190, 60}, WS_CHILD);
   HWND disabled = MakeChild(top, 3, {120, 100, 190, 190}, WS_CHILD | WS_VISIBLE | WS_DISABLED);
-  HWND transparent = CreateWindowExW(0, u"Static", u"label", WS_CHILD | WS_VISIBLE, 20, 20, 30, 30, child, nullptr, nullptr, nullptr);
+  HWND transparent = CreateWindowExW(0, u"Static", u"label", WS_CHILD | WS_VISIBLE, 20, 20, 30, 30,
+                                     child, nullptr, nullptr, nullptr);
   (void)hidden;
   (void)disabled;
   struct Case {
@@ -163,9 +171,9 @@ TEST_F(WindowTreeTest, WindowFromPointFindsTheDeepestVisibleEnabledWindow) {
   const Case cases[] = {
       {{50, 50}, child},
       {{5, 5}, top},
-      {{130, 20}, top},           // over a hidden child
-      {{130, 120}, top},          // over a disabled child: its parent takes it
-      {{35, 35}, child},          // a static without SS_NOTIFY lets the point through
+      {{130, 20}, top},   // over a hidden child
+      {{130, 120}, top},  // over a disabled child: its parent takes it
+      {{35, 35}, child},  // a static without SS_NOTIFY lets the point through
       {{500, 500}, GetDesktopWindow()},
   };
   for (const Case& c : cases) {
@@ -194,7 +202,8 @@ TEST_F(WindowTreeTest, TextLongValuesExtraBytesAndProperties) {
   wc.cbWndExtra = 16;
   wc.lpszClassName = u"WithExtra";
   ASSERT_NE(RegisterClassExW(&wc), 0);
-  HWND hwnd = CreateWindowExW(0, u"WithExtra", u"标题", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  HWND hwnd = CreateWindowExW(0, u"WithExtra", u"标题", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                              nullptr, nullptr);
   ASSERT_NE(hwnd, nullptr);
   WCHAR buffer[8];
   EXPECT_EQ(GetWindowTextW(hwnd, buffer, 8), 2);

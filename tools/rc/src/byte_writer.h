@@ -23,7 +23,9 @@ class ByteWriter {
     for (char16_t c : text) Word(c);
     Word(0);
   }
-  void Bytes(const std::vector<uint8_t>& data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+  void Bytes(const std::vector<uint8_t>& data) {
+    bytes_.insert(bytes_.end(), data.begin(), data.end());
+  }
   void AlignTo(std::size_t boundary) {
     while (bytes_.size() % boundary != 0) Byte(0);
   }

@@ -15,7 +15,8 @@ struct Location {
 
 class CompileError : public std::runtime_error {
  public:
-  CompileError(const Location& where, const std::string& what) : std::runtime_error(where.Text() + ": " + what) {}
+  CompileError(const Location& where, const std::string& what)
+      : std::runtime_error(where.Text() + ": " + what) {}
   explicit CompileError(const std::string& what) : std::runtime_error(what) {}
 };
 

@@ -45,7 +45,8 @@ std::string KeyText(const ResourceKey& key) {
 }  // namespace
 
 std::string EmitCpp(const std::vector<CompiledResource>& resources, const std::string& scriptName) {
-  std::string out = "// Resources of " + scriptName + ", compiled by tools/rc. Do not edit.\n"
+  std::string out = "// Resources of " + scriptName +
+                    ", compiled by tools/rc. Do not edit.\n"
                     "#include <iterator>\n\n"
                     "#include \"machine/resources.h\"\n\n"
                     "namespace {\n\n";
@@ -57,15 +58,17 @@ std::string EmitCpp(const std::vector<CompiledResource>& resources, const std::s
   out += "const machine::Resource kResources[] = {\n";
   for (std::size_t i = 0; i < resources.size(); ++i) {
     const auto& r = resources[i];
-    out += "    {" + KeyText(r.type) + ", " + KeyText(r.name) + ", " + std::to_string(r.language) + ", kData" +
-           std::to_string(i) + ", " + std::to_string(r.data.size()) + "},\n";
+    out += "    {" + KeyText(r.type) + ", " + KeyText(r.name) + ", " + std::to_string(r.language) +
+           ", kData" + std::to_string(i) + ", " + std::to_string(r.data.size()) + "},\n";
   }
-  if (resources.empty()) out += "    {{nullptr, 0}, {nullptr, 0}, 0, nullptr, 0},\n";  // an empty script
-  out += "};\n\n"
-         "const machine::ResourceTableRegistration kRegistration(kResources, " +
-         std::string(resources.empty() ? "0" : "std::size(kResources)") +
-         ");\n\n"
-         "}  // namespace\n";
+  if (resources.empty())
+    out += "    {{nullptr, 0}, {nullptr, 0}, 0, nullptr, 0},\n";  // an empty script
+  out +=
+      "};\n\n"
+      "const machine::ResourceTableRegistration kRegistration(kResources, " +
+      std::string(resources.empty() ? "0" : "std::size(kResources)") +
+      ");\n\n"
+      "}  // namespace\n";
   return out;
 }
 

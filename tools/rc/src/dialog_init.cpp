@@ -21,12 +21,13 @@ std::optional<std::string> DialogInitProblem(const std::vector<uint8_t>& data) {
       if (at + 2 != data.size()) return "data follows the closing 0 control id";
       return std::nullopt;
     }
-    if (data.size() - at < 8) return which + " (control " + std::to_string(id) + ") has no message and byte count";
+    if (data.size() - at < 8)
+      return which + " (control " + std::to_string(id) + ") has no message and byte count";
     const uint32_t count = LittleEndian(data, at + 4, 4);
     at += 8;
     if (data.size() - at < count) {
-      return which + " (control " + std::to_string(id) + ") counts " + std::to_string(count) + " bytes but only " +
-             std::to_string(data.size() - at) + " follow";
+      return which + " (control " + std::to_string(id) + ") counts " + std::to_string(count) +
+             " bytes but only " + std::to_string(data.size() - at) + " follow";
     }
     at += count;
   }

@@ -22,7 +22,9 @@ void WriteNameOrOrdinal(ByteWriter& out, const NameOrOrdinal& value) {
   }
 }
 
-char16_t Upper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
+char16_t Upper(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+}
 
 }  // namespace
 
@@ -30,7 +32,7 @@ NameOrOrdinal ControlClass(const std::u16string& name) {
   static const struct {
     const char16_t* name;
     uint16_t ordinal;
-  } kPredefined[] = {{u"BUTTON", 0x80}, {u"EDIT", 0x81}, {u"STATIC", 0x82},
+  } kPredefined[] = {{u"BUTTON", 0x80},  {u"EDIT", 0x81},      {u"STATIC", 0x82},
                      {u"LISTBOX", 0x83}, {u"SCROLLBAR", 0x84}, {u"COMBOBOX", 0x85}};
   std::u16string upper = name;
   for (auto& c : upper) c = Upper(c);

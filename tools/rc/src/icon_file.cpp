@@ -19,7 +19,9 @@ uint32_t Dword(const std::vector<uint8_t>& data, std::size_t at) {
 
 // The bit count of an image: from its BITMAPINFOHEADER, or 32 for a PNG image.
 uint16_t BitCountOf(const std::vector<uint8_t>& image) {
-  if (image.size() >= 8 && image[0] == 0x89 && image[1] == 'P' && image[2] == 'N' && image[3] == 'G') return 32;
+  if (image.size() >= 8 && image[0] == 0x89 && image[1] == 'P' && image[2] == 'N' &&
+      image[3] == 'G')
+    return 32;
   if (image.size() >= 16) return Word(image, 14);
   return 0;
 }
@@ -34,13 +36,15 @@ std::vector<uint8_t> Slice(const std::vector<uint8_t>& data, std::size_t offset,
 
 }  // namespace
 
-SplitIcon SplitIconFile(const std::vector<uint8_t>& file, bool cursor, uint16_t firstId, const std::string& fileName) {
+SplitIcon SplitIconFile(const std::vector<uint8_t>& file, bool cursor, uint16_t firstId,
+                        const std::string& fileName) {
   const uint16_t expectedType = cursor ? 2 : 1;
   if (file.size() < kDirectorySize || Word(file, 0) != 0 || Word(file, 2) != expectedType) {
     throw CompileError(fileName + " is not " + (cursor ? "a cursor" : "an icon") + " file");
   }
   const uint16_t count = Word(file, 4);
-  if (count == 0 || file.size() < kDirectorySize + count * kEntrySize) throw CompileError(fileName + " has a damaged directory");
+  if (count == 0 || file.size() < kDirectorySize + count * kEntrySize)
+    throw CompileError(fileName + " has a damaged directory");
 
   SplitIcon split;
   ByteWriter group;
@@ -51,7 +55,8 @@ SplitIcon SplitIconFile(const std::vector<uint8_t>& file, bool cursor, uint16_t 
     const std::size_t entry = kDirectorySize + i * kEntrySize;
     const uint32_t size = Dword(file, entry + 8);
     const uint32_t offset = Dword(file, entry + 12);
-    if (offset > file.size() || size > file.size() - offset) throw CompileError(fileName + ": image " + std::to_string(i) + " lies outside the file");
+    if (offset > file.size() || size > file.size() - offset)
+      throw CompileError(fileName + ": image " + std::to_string(i) + " lies outside the file");
     const std::vector<uint8_t> image = Slice(file, offset, size);
     const uint8_t width = file[entry], height = file[entry + 1];
     if (cursor) {
@@ -60,7 +65,8 @@ SplitIcon SplitIconFile(const std::vector<uint8_t>& file, bool cursor, uint16_t 
       data.Word(Word(file, entry + 6));  // hot spot y
       data.Bytes(image);
       group.Word(width == 0 ? 256 : width);
-      group.Word(static_cast<uint16_t>((height == 0 ? 256 : height) * 2));  // colour and mask halves
+      group.Word(
+          static_cast<uint16_t>((height == 0 ? 256 : height) * 2));  // colour and mask halves
       group.Word(1);
       group.Word(BitCountOf(image));
       group.Dword(size + 4);

@@ -15,6 +15,7 @@ struct SplitIcon {
 };
 
 // Throws CompileError when the file is not an icon (or cursor) file.
-SplitIcon SplitIconFile(const std::vector<uint8_t>& file, bool cursor, uint16_t firstId, const std::string& fileName);
+SplitIcon SplitIconFile(const std::vector<uint8_t>& file, bool cursor, uint16_t firstId,
+                        const std::string& fileName);
 
 }  // namespace rc

@@ -9,7 +9,9 @@ namespace {
 bool SameWord(const std::string& a, const char* b) {
   std::size_t i = 0;
   for (; i < a.size() && b[i] != '\0'; ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return i == a.size() && b[i] == '\0';
 }
@@ -29,7 +31,8 @@ void AppendUtf8(std::string& out, uint32_t c) {
 
 class Lexer {
  public:
-  Lexer(const std::map<std::string, std::string>& macros, std::vector<Token>& out) : macros_(macros), out_(out) {}
+  Lexer(const std::map<std::string, std::string>& macros, std::vector<Token>& out)
+      : macros_(macros), out_(out) {}
 
   void Line(const std::string& text, const Location& where) {
     std::size_t i = 0;
@@ -45,7 +48,9 @@ class Lexer {
         i = Number(text, i, where);
       } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
         std::size_t end = i;
-        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+        while (end < text.size() &&
+               (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+          ++end;
         Identifier(text.substr(i, end - i), where);
         i = end;
       } else if (std::string("{},|&~+-*/()").find(c) != std::string::npos) {
@@ -78,7 +83,8 @@ class Lexer {
     } catch (const std::exception&) {
       used = 0;
     }
-    if (used != digits.size() || digits.empty()) throw CompileError(where, "cannot read the number " + text.substr(i, end - i));
+    if (used != digits.size() || digits.empty())
+      throw CompileError(where, "cannot read the number " + text.substr(i, end - i));
     Token token;
     token.kind = Token::Kind::kNumber;
     token.number = static_cast<uint32_t>(value);
@@ -95,8 +101,10 @@ class Lexer {
     std::vector<StringPiece> pieces;
     // Appends what `value` gained since `from`, as characters or as an escaped byte.
     auto record = [&](std::size_t from, bool escaped, uint32_t code) {
-      const std::string added = escaped ? std::string(1, static_cast<char>(code & 0xFF)) : value.substr(from);
-      if (pieces.empty() || pieces.back().escaped != escaped) pieces.push_back(StringPiece{escaped, {}});
+      const std::string added =
+          escaped ? std::string(1, static_cast<char>(code & 0xFF)) : value.substr(from);
+      if (pieces.empty() || pieces.back().escaped != escaped)
+        pieces.push_back(StringPiece{escaped, {}});
       pieces.back().bytes += added;
     };
     ++i;
@@ -123,17 +131,31 @@ class Lexer {
       const char e = text[i + 1];
       i += 2;
       switch (e) {
-        case 'n': value += '\n'; break;
-        case 'r': value += '\r'; break;
-        case 't': value += '\t'; break;
-        case 'a': value += '\a'; break;
-        case '\\': value += '\\'; break;
-        case '"': value += '"'; break;
+        case 'n':
+          value += '\n';
+          break;
+        case 'r':
+          value += '\r';
+          break;
+        case 't':
+          value += '\t';
+          break;
+        case 'a':
+          value += '\a';
+          break;
+        case '\\':
+          value += '\\';
+          break;
+        case '"':
+          value += '"';
+          break;
         case 'x': {
           uint32_t code = 0;
           int digits = 0;
-          while (i < text.size() && digits < (wide ? 4 : 2) && std::isxdigit(static_cast<unsigned char>(text[i]))) {
-            code = code * 16 + static_cast<uint32_t>(std::stoi(std::string(1, text[i]), nullptr, 16));
+          while (i < text.size() && digits < (wide ? 4 : 2) &&
+                 std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            code =
+                code * 16 + static_cast<uint32_t>(std::stoi(std::string(1, text[i]), nullptr, 16));
             ++i, ++digits;
           }
           AppendUtf8(value, code);
@@ -143,7 +165,8 @@ class Lexer {
         default:
           if (e >= '0' && e <= '7') {
             uint32_t code = static_cast<uint32_t>(e - '0');
-            for (int k = 0; k < 2 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++k) code = code * 8 + (text[i++] - '0');
+            for (int k = 0; k < 2 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++k)
+              code = code * 8 + (text[i++] - '0');
             AppendUtf8(value, code);
             record(before, true, code);
             continue;
@@ -192,7 +215,8 @@ bool Token::IsWord(const char* word) const {
   return kind == Kind::kIdentifier && SameWord(text, word);
 }
 
-std::vector<Token> Tokenize(const std::vector<SourceLine>& lines, const std::map<std::string, std::string>& macros) {
+std::vector<Token> Tokenize(const std::vector<SourceLine>& lines,
+                            const std::map<std::string, std::string>& macros) {
   std::vector<Token> tokens;
   Lexer lexer(macros, tokens);
   for (const auto& line : lines) lexer.Line(line.text, line.where);

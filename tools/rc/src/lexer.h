@@ -21,10 +21,10 @@ struct StringPiece {
 struct Token {
   enum class Kind { kIdentifier, kNumber, kString, kPunct, kEnd };
   Kind kind = Kind::kEnd;
-  std::string text;        // identifier or punctuation; a string's UTF-8 text
-  uint32_t number = 0;     // a number's value
-  bool longNumber = false; // a number written with an L suffix
-  bool wide = false;       // an L"..." string
+  std::string text;                 // identifier or punctuation; a string's UTF-8 text
+  uint32_t number = 0;              // a number's value
+  bool longNumber = false;          // a number written with an L suffix
+  bool wide = false;                // an L"..." string
   std::vector<StringPiece> pieces;  // a narrow string's text, piece by piece
   Location where;
 
@@ -34,6 +34,7 @@ struct Token {
 };
 
 // Throws CompileError on text it cannot read.
-std::vector<Token> Tokenize(const std::vector<SourceLine>& lines, const std::map<std::string, std::string>& macros);
+std::vector<Token> Tokenize(const std::vector<SourceLine>& lines,
+                            const std::map<std::string, std::string>& macros);
 
 }  // namespace rc

@@ -34,7 +34,8 @@ Options ParseArguments(int argc, char** argv) {
     } else if (arg == "-D") {
       const std::string define = value();
       const auto equals = define.find('=');
-      options.defines[define.substr(0, equals)] = equals == std::string::npos ? "1" : define.substr(equals + 1);
+      options.defines[define.substr(0, equals)] =
+          equals == std::string::npos ? "1" : define.substr(equals + 1);
     } else if (arg == "-o") {
       options.output = value();
     } else if (arg == "--depfile") {
@@ -45,7 +46,9 @@ Options ParseArguments(int argc, char** argv) {
       options.script = arg;
     }
   }
-  if (options.script.empty() || options.output.empty()) throw rc::CompileError("usage: rc [-I dir] [-D name=value] -o out.cpp [--depfile out.d] script.rc");
+  if (options.script.empty() || options.output.empty())
+    throw rc::CompileError(
+        "usage: rc [-I dir] [-D name=value] -o out.cpp [--depfile out.d] script.rc");
   return options;
 }
 

@@ -11,8 +11,9 @@ constexpr int kMaxIncludeDepth = 32;
 
 // Headers of the Windows SDK and the framework that scripts include for their constants;
 // the compiler knows those constants itself.
-const std::set<std::string> kSystemHeaders = {"windows.h", "winres.h",  "winresrc.h", "afxres.h",
-                                              "winuser.h", "commctrl.h", "dlgs.h",     "richedit.h"};
+const std::set<std::string> kSystemHeaders = {"windows.h", "winres.h",  "winresrc.h",
+                                              "afxres.h",  "winuser.h", "commctrl.h",
+                                              "dlgs.h",    "richedit.h"};
 
 std::string Trim(const std::string& text) {
   const auto begin = text.find_first_not_of(" \t\r");
@@ -54,14 +55,15 @@ std::string StripComments(const std::string& line, bool& inComment) {
 // A small evaluator for #if: numbers, macros, defined, ! ~ - * / + - < > <= >= == != && ||.
 class ConditionParser {
  public:
-  ConditionParser(const std::string& text, const std::map<std::string, std::string>& macros, const Location& where,
-                  int depth)
+  ConditionParser(const std::string& text, const std::map<std::string, std::string>& macros,
+                  const Location& where, int depth)
       : text_(text), macros_(macros), where_(where), depth_(depth) {}
 
   long long Parse() {
     const long long value = Binary(0);
     Skip();
-    if (pos_ != text_.size()) throw CompileError(where_, "cannot read the condition \"" + text_ + "\"");
+    if (pos_ != text_.size())
+      throw CompileError(where_, "cannot read the condition \"" + text_ + "\"");
     return value;
   }
 
@@ -81,7 +83,9 @@ class ConditionParser {
   std::string Identifier() {
     Skip();
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_')) ++pos_;
+    while (pos_ < text_.size() &&
+           (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
+      ++pos_;
     return text_.substr(start, pos_ - start);
   }
 
@@ -99,7 +103,9 @@ class ConditionParser {
       std::size_t used = 0;
       const long long value = std::stoll(text_.substr(pos_), &used, 0);
       pos_ += used;
-      while (pos_ < text_.size() && (text_[pos_] == 'L' || text_[pos_] == 'l' || text_[pos_] == 'U' || text_[pos_] == 'u')) ++pos_;
+      while (pos_ < text_.size() &&
+             (text_[pos_] == 'L' || text_[pos_] == 'l' || text_[pos_] == 'U' || text_[pos_] == 'u'))
+        ++pos_;
       return value;
     }
     const std::string name = Identifier();
@@ -122,12 +128,14 @@ class ConditionParser {
         const char* text;
         int precedence;
       };
-      static constexpr Op kOps[] = {{"||", 1}, {"&&", 2}, {"==", 6}, {"!=", 6}, {"<=", 7}, {">=", 7}, {"<", 7},
-                                    {">", 7},  {"+", 9},  {"-", 9},  {"*", 10}, {"/", 10}, {"|", 3},  {"&", 5}};
+      static constexpr Op kOps[] = {{"||", 1}, {"&&", 2}, {"==", 6}, {"!=", 6}, {"<=", 7},
+                                    {">=", 7}, {"<", 7},  {">", 7},  {"+", 9},  {"-", 9},
+                                    {"*", 10}, {"/", 10}, {"|", 3},  {"&", 5}};
       Skip();
       const Op* op = nullptr;
       for (const auto& candidate : kOps) {
-        if (text_.compare(pos_, std::char_traits<char>::length(candidate.text), candidate.text) == 0) {
+        if (text_.compare(pos_, std::char_traits<char>::length(candidate.text), candidate.text) ==
+            0) {
           op = &candidate;
           break;
         }
@@ -136,21 +144,36 @@ class ConditionParser {
       pos_ += std::char_traits<char>::length(op->text);
       const long long right = Binary(op->precedence + 1);
       const std::string o = op->text;
-      if (o == "||") left = left || right;
-      else if (o == "&&") left = left && right;
-      else if (o == "==") left = left == right;
-      else if (o == "!=") left = left != right;
-      else if (o == "<=") left = left <= right;
-      else if (o == ">=") left = left >= right;
-      else if (o == "<") left = left < right;
-      else if (o == ">") left = left > right;
-      else if (o == "+") left = left + right;
-      else if (o == "-") left = left - right;
-      else if (o == "*") left = left * right;
-      else if (o == "|") left = left | right;
-      else if (o == "&") left = left & right;
-      else if (right == 0) throw CompileError(where_, "a division by zero in a condition");
-      else left = left / right;
+      if (o == "||")
+        left = left || right;
+      else if (o == "&&")
+        left = left && right;
+      else if (o == "==")
+        left = left == right;
+      else if (o == "!=")
+        left = left != right;
+      else if (o == "<=")
+        left = left <= right;
+      else if (o == ">=")
+        left = left >= right;
+      else if (o == "<")
+        left = left < right;
+      else if (o == ">")
+        left = left > right;
+      else if (o == "+")
+        left = left + right;
+      else if (o == "-")
+        left = left - right;
+      else if (o == "*")
+        left = left * right;
+      else if (o == "|")
+        left = left | right;
+      else if (o == "&")
+        left = left & right;
+      else if (right == 0)
+        throw CompileError(where_, "a division by zero in a condition");
+      else
+        left = left / right;
     }
   }
 
@@ -163,7 +186,8 @@ class ConditionParser {
 
 }  // namespace
 
-Preprocessor::Preprocessor(std::vector<std::filesystem::path> includeDirs, std::map<std::string, std::string> defines)
+Preprocessor::Preprocessor(std::vector<std::filesystem::path> includeDirs,
+                           std::map<std::string, std::string> defines)
     : includeDirs_(std::move(includeDirs)), macros_(std::move(defines)) {
   macros_.emplace("RC_INVOKED", "1");
 }
@@ -171,11 +195,14 @@ Preprocessor::Preprocessor(std::vector<std::filesystem::path> includeDirs, std::
 std::vector<SourceLine> Preprocessor::Run(const std::filesystem::path& script) {
   std::vector<SourceLine> out;
   ProcessFile(script, false, 0, out);
-  if (!conditions_.empty()) throw CompileError(Location{script.string(), 0}, "an #if without its #endif");
+  if (!conditions_.empty())
+    throw CompileError(Location{script.string(), 0}, "an #if without its #endif");
   return out;
 }
 
-bool Preprocessor::Active() const { return conditions_.empty() || conditions_.back().active; }
+bool Preprocessor::Active() const {
+  return conditions_.empty() || conditions_.back().active;
+}
 
 long long Preprocessor::Evaluate(const std::string& expression, const Location& where) const {
   return ConditionParser(expression, macros_, where, 0).Parse();
@@ -195,7 +222,8 @@ std::filesystem::path Preprocessor::FindInclude(const std::string& name, bool qu
 
 void Preprocessor::ProcessFile(const std::filesystem::path& file, bool directivesOnly, int depth,
                                std::vector<SourceLine>& out) {
-  if (depth > kMaxIncludeDepth) throw CompileError(Location{file.string(), 0}, "includes nested too deeply");
+  if (depth > kMaxIncludeDepth)
+    throw CompileError(Location{file.string(), 0}, "includes nested too deeply");
   files_.insert(std::filesystem::absolute(file).lexically_normal());
   const std::string text = ReadSourceText(file);
   bool inComment = false;
@@ -209,7 +237,8 @@ void Preprocessor::ProcessFile(const std::filesystem::path& file, bool directive
     start = end + 1;
     const Location where{file.string(), ++number};
     // A directive continues on the next line after a backslash.
-    while (!line.empty() && Trim(line).rfind('#', 0) == 0 && Trim(line).back() == '\\' && start < text.size()) {
+    while (!line.empty() && Trim(line).rfind('#', 0) == 0 && Trim(line).back() == '\\' &&
+           start < text.size()) {
       line = Trim(line);
       line.pop_back();
       end = text.find('\n', start);
@@ -225,20 +254,24 @@ void Preprocessor::ProcessFile(const std::filesystem::path& file, bool directive
       out.push_back(SourceLine{where, stripped});
     }
   }
-  if (conditions_.size() != conditionsBefore) throw CompileError(Location{file.string(), number}, "an #if without its #endif");
+  if (conditions_.size() != conditionsBefore)
+    throw CompileError(Location{file.string(), number}, "an #if without its #endif");
 }
 
-void Preprocessor::Directive(const std::string& text, const Location& where, const std::filesystem::path& file,
-                             int depth, std::vector<SourceLine>& out) {
+void Preprocessor::Directive(const std::string& text, const Location& where,
+                             const std::filesystem::path& file, int depth,
+                             std::vector<SourceLine>& out) {
   std::size_t nameEnd = 0;
-  while (nameEnd < text.size() && std::isalpha(static_cast<unsigned char>(text[nameEnd]))) ++nameEnd;
+  while (nameEnd < text.size() && std::isalpha(static_cast<unsigned char>(text[nameEnd])))
+    ++nameEnd;
   const std::string name = text.substr(0, nameEnd);
   const std::string rest = Trim(text.substr(nameEnd));
 
   if (name == "if" || name == "ifdef" || name == "ifndef") {
     bool taken = false;
     if (Active()) {
-      taken = name == "if" ? Evaluate(rest, where) != 0 : (macros_.count(rest) > 0) == (name == "ifdef");
+      taken = name == "if" ? Evaluate(rest, where) != 0
+                           : (macros_.count(rest) > 0) == (name == "ifdef");
     }
     conditions_.push_back(Condition{taken, taken, Active()});
     return;
@@ -260,9 +293,12 @@ void Preprocessor::Directive(const std::string& text, const Location& where, con
   if (!Active()) return;
   if (name == "define") {
     std::size_t idEnd = 0;
-    while (idEnd < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[idEnd])) || rest[idEnd] == '_')) ++idEnd;
+    while (idEnd < rest.size() &&
+           (std::isalnum(static_cast<unsigned char>(rest[idEnd])) || rest[idEnd] == '_'))
+      ++idEnd;
     if (idEnd == 0) throw CompileError(where, "#define without a name");
-    if (idEnd < rest.size() && rest[idEnd] == '(') return;  // function-like macros are not used by scripts
+    if (idEnd < rest.size() && rest[idEnd] == '(')
+      return;  // function-like macros are not used by scripts
     macros_[rest.substr(0, idEnd)] = Trim(rest.substr(idEnd));
   } else if (name == "undef") {
     macros_.erase(rest);
@@ -270,7 +306,8 @@ void Preprocessor::Directive(const std::string& text, const Location& where, con
     if (rest.size() < 2) throw CompileError(where, "#include without a file");
     const bool quoted = rest[0] == '"';
     const std::size_t close = rest.find(quoted ? '"' : '>', 1);
-    if ((rest[0] != '"' && rest[0] != '<') || close == std::string::npos) throw CompileError(where, "cannot read the #include");
+    if ((rest[0] != '"' && rest[0] != '<') || close == std::string::npos)
+      throw CompileError(where, "cannot read the #include");
     const std::string target = rest.substr(1, close - 1);
     const auto found = FindInclude(target, quoted, file);
     if (found.empty()) {

@@ -21,7 +21,8 @@ struct SourceLine {
 
 class Preprocessor {
  public:
-  Preprocessor(std::vector<std::filesystem::path> includeDirs, std::map<std::string, std::string> defines);
+  Preprocessor(std::vector<std::filesystem::path> includeDirs,
+               std::map<std::string, std::string> defines);
 
   // The script's lines that are not directives or skipped. Throws CompileError.
   std::vector<SourceLine> Run(const std::filesystem::path& script);
@@ -31,17 +32,19 @@ class Preprocessor {
   const std::set<std::filesystem::path>& files() const { return files_; }
 
  private:
-  void ProcessFile(const std::filesystem::path& file, bool directivesOnly, int depth, std::vector<SourceLine>& out);
-  void Directive(const std::string& text, const Location& where, const std::filesystem::path& file, int depth,
-                 std::vector<SourceLine>& out);
+  void ProcessFile(const std::filesystem::path& file, bool directivesOnly, int depth,
+                   std::vector<SourceLine>& out);
+  void Directive(const std::string& text, const Location& where, const std::filesystem::path& file,
+                 int depth, std::vector<SourceLine>& out);
   bool Active() const;
   long long Evaluate(const std::string& expression, const Location& where) const;
   // The file an #include names, or an empty path when there is none.
-  std::filesystem::path FindInclude(const std::string& name, bool quoted, const std::filesystem::path& from) const;
+  std::filesystem::path FindInclude(const std::string& name, bool quoted,
+                                    const std::filesystem::path& from) const;
 
   struct Condition {
-    bool active;       // this branch is taken
-    bool anyTaken;     // some branch of the group was taken
+    bool active;    // this branch is taken
+    bool anyTaken;  // some branch of the group was taken
     bool parentActive;
   };
 

@@ -19,8 +19,8 @@ struct ResourceKey {
 };
 
 namespace types {
-constexpr uint16_t kCursor = 1, kBitmap = 2, kIcon = 3, kDialog = 5, kString = 6, kRcData = 10, kGroupCursor = 12,
-                   kGroupIcon = 14, kHtml = 23, kManifest = 24, kDlgInit = 240;
+constexpr uint16_t kCursor = 1, kBitmap = 2, kIcon = 3, kDialog = 5, kString = 6, kRcData = 10,
+                   kGroupCursor = 12, kGroupIcon = 14, kHtml = 23, kManifest = 24, kDlgInit = 240;
 }
 
 struct CompiledResource {

@@ -18,7 +18,8 @@ namespace {
 
 constexpr uint32_t kChildVisible = 0x40000000 | 0x10000000;
 constexpr uint32_t kTabStop = 0x00010000, kGroup = 0x00020000, kBorder = 0x00800000;
-constexpr uint32_t kDialogDefault = 0x80000000 | 0x00800000 | 0x00080000;  // popup, border, system menu
+constexpr uint32_t kDialogDefault =
+    0x80000000 | 0x00800000 | 0x00080000;  // popup, border, system menu
 constexpr uint32_t kCaption = 0x00C00000, kSetFont = 0x40;
 
 // A style value: bits set, and bits a NOT clears from the defaults.
@@ -36,22 +37,32 @@ struct ControlKind {
 };
 
 constexpr ControlKind kControlKinds[] = {
-    {"LTEXT", u"Static", 0x0 | kGroup, true},          {"RTEXT", u"Static", 0x2 | kGroup, true},
-    {"CTEXT", u"Static", 0x1 | kGroup, true},          {"PUSHBUTTON", u"Button", 0x0 | kTabStop, true},
-    {"DEFPUSHBUTTON", u"Button", 0x1 | kTabStop, true}, {"PUSHBOX", u"Button", 0xA | kTabStop, true},
-    {"CHECKBOX", u"Button", 0x2 | kTabStop, true},     {"AUTOCHECKBOX", u"Button", 0x3 | kTabStop, true},
-    {"RADIOBUTTON", u"Button", 0x4 | kTabStop, true},  {"AUTORADIOBUTTON", u"Button", 0x9 | kTabStop, true},
-    {"STATE3", u"Button", 0x5 | kTabStop, true},       {"AUTO3STATE", u"Button", 0x6 | kTabStop, true},
-    {"GROUPBOX", u"Button", 0x7, true},                {"ICON", u"Static", 0x3, true},
-    {"EDITTEXT", u"Edit", 0x0 | kBorder | kTabStop, false}, {"COMBOBOX", u"ComboBox", 0x1 | kTabStop, false},
-    {"LISTBOX", u"ListBox", 0x1 | kBorder, false},     {"SCROLLBAR", u"ScrollBar", 0x0, false},
+    {"LTEXT", u"Static", 0x0 | kGroup, true},
+    {"RTEXT", u"Static", 0x2 | kGroup, true},
+    {"CTEXT", u"Static", 0x1 | kGroup, true},
+    {"PUSHBUTTON", u"Button", 0x0 | kTabStop, true},
+    {"DEFPUSHBUTTON", u"Button", 0x1 | kTabStop, true},
+    {"PUSHBOX", u"Button", 0xA | kTabStop, true},
+    {"CHECKBOX", u"Button", 0x2 | kTabStop, true},
+    {"AUTOCHECKBOX", u"Button", 0x3 | kTabStop, true},
+    {"RADIOBUTTON", u"Button", 0x4 | kTabStop, true},
+    {"AUTORADIOBUTTON", u"Button", 0x9 | kTabStop, true},
+    {"STATE3", u"Button", 0x5 | kTabStop, true},
+    {"AUTO3STATE", u"Button", 0x6 | kTabStop, true},
+    {"GROUPBOX", u"Button", 0x7, true},
+    {"ICON", u"Static", 0x3, true},
+    {"EDITTEXT", u"Edit", 0x0 | kBorder | kTabStop, false},
+    {"COMBOBOX", u"ComboBox", 0x1 | kTabStop, false},
+    {"LISTBOX", u"ListBox", 0x1 | kBorder, false},
+    {"SCROLLBAR", u"ScrollBar", 0x0, false},
 };
 
 // Narrow text in data statements is written in the machine's ANSI code page, the one the
 // framework reads it back with.
 constexpr unsigned kAnsiCodePage = 936;
 
-const char* const kLoadOptions[] = {"PRELOAD", "LOADONCALL", "MOVEABLE", "DISCARDABLE", "PURE", "IMPURE", "FIXED", "SHARED", "NONSHARED"};
+const char* const kLoadOptions[] = {"PRELOAD", "LOADONCALL", "MOVEABLE", "DISCARDABLE", "PURE",
+                                    "IMPURE",  "FIXED",      "SHARED",   "NONSHARED"};
 
 std::u16string Upper(std::u16string text) {
   for (auto& c : text) c = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
@@ -60,8 +71,8 @@ std::u16string Upper(std::u16string text) {
 
 class Parser {
  public:
-  Parser(std::vector<Token> tokens, std::filesystem::path scriptFolder, std::vector<std::filesystem::path> includeDirs,
-         std::set<std::filesystem::path>& files)
+  Parser(std::vector<Token> tokens, std::filesystem::path scriptFolder,
+         std::vector<std::filesystem::path> includeDirs, std::set<std::filesystem::path>& files)
       : tokens_(std::move(tokens)),
         scriptFolder_(std::move(scriptFolder)),
         includeDirs_(std::move(includeDirs)),
@@ -71,7 +82,9 @@ class Parser {
     while (Peek().kind != Token::Kind::kEnd) Statement();
     for (const auto& [language, strings] : strings_) {
       for (auto& [block, data] : BuildStringBlocks(strings)) {
-        resources_.push_back(CompiledResource{ResourceKey::Number(types::kString), ResourceKey::Number(block), language, std::move(data)});
+        resources_.push_back(CompiledResource{ResourceKey::Number(types::kString),
+                                              ResourceKey::Number(block), language,
+                                              std::move(data)});
       }
     }
     return std::move(resources_);
@@ -79,7 +92,9 @@ class Parser {
 
  private:
   // ---- tokens ----
-  const Token& Peek(std::size_t ahead = 0) const { return tokens_[std::min(pos_ + ahead, tokens_.size() - 1)]; }
+  const Token& Peek(std::size_t ahead = 0) const {
+    return tokens_[std::min(pos_ + ahead, tokens_.size() - 1)];
+  }
   const Token& Next() {
     const Token& token = Peek();
     if (pos_ < tokens_.size() - 1) ++pos_;
@@ -102,7 +117,8 @@ class Parser {
   std::u16string String() {
     if (Peek().kind != Token::Kind::kString) Fail("a string expected");
     std::u16string text = Utf16FromUtf8(Next().text);
-    while (Peek().kind == Token::Kind::kString) text += Utf16FromUtf8(Next().text);  // adjacent strings join
+    while (Peek().kind == Token::Kind::kString)
+      text += Utf16FromUtf8(Next().text);  // adjacent strings join
     return text;
   }
 
@@ -183,7 +199,8 @@ class Parser {
   // A resource name or type: a number, a quoted text or a bare word (upper-cased).
   ResourceKey Key() {
     const Token& token = Peek();
-    if (token.kind == Token::Kind::kString) return ResourceKey::Text(Upper(Utf16FromUtf8(Next().text)));
+    if (token.kind == Token::Kind::kString)
+      return ResourceKey::Text(Upper(Utf16FromUtf8(Next().text)));
     if (token.kind == Token::Kind::kIdentifier && !KnownConstant(token.text)) {
       return ResourceKey::Text(Upper(Utf16FromUtf8(Next().text)));
     }
@@ -193,7 +210,8 @@ class Parser {
   }
 
   NameOrOrdinal TextOrOrdinal() {
-    if (Peek().kind == Token::Kind::kString) return NameOrOrdinal{NameOrOrdinal::Kind::kText, 0, String()};
+    if (Peek().kind == Token::Kind::kString)
+      return NameOrOrdinal{NameOrOrdinal::Kind::kText, 0, String()};
     const ResourceKey key = Key();
     if (key.isNumber) return NameOrOrdinal{NameOrOrdinal::Kind::kOrdinal, key.number, {}};
     return NameOrOrdinal{NameOrOrdinal::Kind::kText, 0, key.text};
@@ -206,7 +224,9 @@ class Parser {
     std::vector<std::filesystem::path> folders{scriptFolder_};
     folders.insert(folders.end(), includeDirs_.begin(), includeDirs_.end());
     for (const auto& folder : folders) {
-      const auto candidate = std::filesystem::path(relative).is_absolute() ? std::filesystem::path(relative) : folder / relative;
+      const auto candidate = std::filesystem::path(relative).is_absolute()
+                                 ? std::filesystem::path(relative)
+                                 : folder / relative;
       if (std::filesystem::is_regular_file(candidate)) {
         files_.insert(std::filesystem::absolute(candidate).lexically_normal());
         return candidate;
@@ -245,8 +265,9 @@ class Parser {
       Next();
       return add(ResourceKey::Number(types::kDlgInit), DialogInit());
     }
-    if (type.IsWord("MENU") || type.IsWord("MENUEX") || type.IsWord("ACCELERATORS") || type.IsWord("VERSIONINFO") ||
-        type.IsWord("TOOLBAR") || type.IsWord("TEXTINCLUDE") || type.IsWord("DESIGNINFO")) {
+    if (type.IsWord("MENU") || type.IsWord("MENUEX") || type.IsWord("ACCELERATORS") ||
+        type.IsWord("VERSIONINFO") || type.IsWord("TOOLBAR") || type.IsWord("TEXTINCLUDE") ||
+        type.IsWord("DESIGNINFO")) {
       Fail("the " + type.text + " statement is not supported by this compiler");
     }
     ResourceKey typeKey;
@@ -257,27 +278,34 @@ class Parser {
       typeKey = Key();
     }
     SkipLoadOptions();
-    const bool image = typeKey == ResourceKey::Number(types::kBitmap) || typeKey == ResourceKey::Number(types::kIcon) ||
+    const bool image = typeKey == ResourceKey::Number(types::kBitmap) ||
+                       typeKey == ResourceKey::Number(types::kIcon) ||
                        typeKey == ResourceKey::Number(types::kCursor);
     if (Peek().IsWord("BEGIN")) {
-      if (image) Fail("the " + type.text + " statement takes a file, not data written in the script");
+      if (image)
+        Fail("the " + type.text + " statement takes a file, not data written in the script");
       return add(typeKey, RawData());
     }
     const std::string fileName = Peek().text;
     std::vector<uint8_t> data = FileOperand();
     if (typeKey == ResourceKey::Number(types::kBitmap)) {
-      if (data.size() < 14 || data[0] != 'B' || data[1] != 'M') Fail(fileName + " is not a bitmap file");
-      data.erase(data.begin(), data.begin() + 14);  // the module keeps the bitmap without its file header
+      if (data.size() < 14 || data[0] != 'B' || data[1] != 'M')
+        Fail(fileName + " is not a bitmap file");
+      data.erase(data.begin(),
+                 data.begin() + 14);  // the module keeps the bitmap without its file header
       return add(typeKey, std::move(data));
     }
-    if (typeKey == ResourceKey::Number(types::kIcon) || typeKey == ResourceKey::Number(types::kCursor)) {
+    if (typeKey == ResourceKey::Number(types::kIcon) ||
+        typeKey == ResourceKey::Number(types::kCursor)) {
       const bool cursor = typeKey.number == types::kCursor;
       uint16_t& nextId = cursor ? nextCursorId_ : nextIconId_;
       SplitIcon split = SplitIconFile(data, cursor, nextId, fileName);
       for (auto& image : split.images) {
-        resources_.push_back(CompiledResource{typeKey, ResourceKey::Number(nextId++), language, std::move(image)});
+        resources_.push_back(
+            CompiledResource{typeKey, ResourceKey::Number(nextId++), language, std::move(image)});
       }
-      return add(ResourceKey::Number(cursor ? types::kGroupCursor : types::kGroupIcon), std::move(split.group));
+      return add(ResourceKey::Number(cursor ? types::kGroupCursor : types::kGroupIcon),
+                 std::move(split.group));
     }
     add(typeKey, std::move(data));
   }
@@ -315,8 +343,9 @@ class Parser {
       try {
         bytes = FromUtf8(piece.bytes, kAnsiCodePage);
       } catch (const CompileError&) {
-        throw CompileError(token.where, "the text \"" + token.text + "\" has characters code page " +
-                                            std::to_string(kAnsiCodePage) + " cannot write; write it as L\"...\"");
+        throw CompileError(
+            token.where, "the text \"" + token.text + "\" has characters code page " +
+                             std::to_string(kAnsiCodePage) + " cannot write; write it as L\"...\"");
       }
       out.Bytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     }
@@ -330,7 +359,8 @@ class Parser {
     const uint32_t value = Number();
     if (longNumber_) return out.Dword(value);
     if (value > 0xFFFF && value < 0xFFFF8000u) {
-      throw CompileError(where, "the number " + std::to_string(value) + " does not fit in 16 bits (write it with an L suffix)");
+      throw CompileError(where, "the number " + std::to_string(value) +
+                                    " does not fit in 16 bits (write it with an L suffix)");
     }
     out.Word(static_cast<uint16_t>(value));
   }
@@ -340,7 +370,8 @@ class Parser {
     SkipLoadOptions();
     const Location where = Peek().where;
     std::vector<uint8_t> data = RawData();
-    if (const auto problem = DialogInitProblem(data)) throw CompileError(where, "DLGINIT: " + *problem);
+    if (const auto problem = DialogInitProblem(data))
+      throw CompileError(where, "DLGINIT: " + *problem);
     return data;
   }
 
@@ -349,8 +380,9 @@ class Parser {
     static const struct {
       const char* keyword;
       uint16_t type;
-    } kTypes[] = {{"BITMAP", types::kBitmap}, {"ICON", types::kIcon},  {"CURSOR", types::kCursor},
-                  {"RCDATA", types::kRcData}, {"HTML", types::kHtml}, {"MANIFEST", types::kManifest}};
+    } kTypes[] = {{"BITMAP", types::kBitmap}, {"ICON", types::kIcon},
+                  {"CURSOR", types::kCursor}, {"RCDATA", types::kRcData},
+                  {"HTML", types::kHtml},     {"MANIFEST", types::kManifest}};
     for (const auto& known : kTypes) {
       if (token.IsWord(known.keyword)) return known.type;
     }
@@ -398,7 +430,8 @@ class Parser {
       if (id > 0xFFFF) Fail("a string id above 65535");
       Accept(",");
       const std::u16string text = String();
-      if (!strings.emplace(static_cast<uint16_t>(id), text).second) Fail("the string id " + std::to_string(id) + " is used twice");
+      if (!strings.emplace(static_cast<uint16_t>(id), text).second)
+        Fail("the string id " + std::to_string(id) + " is used twice");
     }
     Next();
   }
@@ -480,7 +513,8 @@ class Parser {
     for (const auto& candidate : kControlKinds) {
       if (keyword.IsWord(candidate.keyword)) kind = &candidate;
     }
-    if (kind == nullptr) throw CompileError(keyword.where, "unknown control statement " + keyword.text);
+    if (kind == nullptr)
+      throw CompileError(keyword.where, "unknown control statement " + keyword.text);
     control.windowClass = ControlClass(kind->windowClass);
     if (kind->hasText) {
       control.title = TextOrOrdinal();
@@ -524,7 +558,8 @@ class Parser {
 
 }  // namespace
 
-ScriptCompiler::ScriptCompiler(std::vector<std::filesystem::path> includeDirs, std::map<std::string, std::string> defines)
+ScriptCompiler::ScriptCompiler(std::vector<std::filesystem::path> includeDirs,
+                               std::map<std::string, std::string> defines)
     : includeDirs_(std::move(includeDirs)), defines_(std::move(defines)) {}
 
 std::vector<CompiledResource> ScriptCompiler::Compile(const std::filesystem::path& script) {

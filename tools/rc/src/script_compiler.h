@@ -16,7 +16,8 @@ namespace rc {
 
 class ScriptCompiler {
  public:
-  ScriptCompiler(std::vector<std::filesystem::path> includeDirs, std::map<std::string, std::string> defines);
+  ScriptCompiler(std::vector<std::filesystem::path> includeDirs,
+                 std::map<std::string, std::string> defines);
 
   // Throws CompileError with the file and line of the first problem.
   std::vector<CompiledResource> Compile(const std::filesystem::path& script);

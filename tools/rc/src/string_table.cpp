@@ -4,7 +4,8 @@
 
 namespace rc {
 
-std::map<uint16_t, std::vector<uint8_t>> BuildStringBlocks(const std::map<uint16_t, std::u16string>& strings) {
+std::map<uint16_t, std::vector<uint8_t>> BuildStringBlocks(
+    const std::map<uint16_t, std::u16string>& strings) {
   std::map<uint16_t, std::vector<uint8_t>> blocks;
   for (const auto& [id, unused] : strings) {
     const uint16_t block = static_cast<uint16_t>((id >> 4) + 1);

@@ -10,6 +10,7 @@
 namespace rc {
 
 // Block number -> bytes of the block.
-std::map<uint16_t, std::vector<uint8_t>> BuildStringBlocks(const std::map<uint16_t, std::u16string>& strings);
+std::map<uint16_t, std::vector<uint8_t>> BuildStringBlocks(
+    const std::map<uint16_t, std::u16string>& strings);
 
 }  // namespace rc

@@ -14,17 +14,24 @@ namespace {
 
 std::string IconvName(unsigned codePage) {
   switch (codePage) {
-    case 65001: return "UTF-8";
-    case 936: return "CP936";
-    case 950: return "BIG5";
-    case 1200: return "UTF-16LE";
-    default: return "CP" + std::to_string(codePage);
+    case 65001:
+      return "UTF-8";
+    case 936:
+      return "CP936";
+    case 950:
+      return "BIG5";
+    case 1200:
+      return "UTF-16LE";
+    default:
+      return "CP" + std::to_string(codePage);
   }
 }
 
-std::string Convert(std::string_view bytes, const std::string& from, const std::string& to = "UTF-8") {
+std::string Convert(std::string_view bytes, const std::string& from,
+                    const std::string& to = "UTF-8") {
   iconv_t cd = iconv_open(to.c_str(), from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw CompileError("unknown code page " + (to == "UTF-8" ? from : to));
+  if (cd == reinterpret_cast<iconv_t>(-1))
+    throw CompileError("unknown code page " + (to == "UTF-8" ? from : to));
   std::string out;
   char* in = const_cast<char*>(bytes.data());
   size_t inLeft = bytes.size();
@@ -36,7 +43,8 @@ std::string Convert(std::string_view bytes, const std::string& from, const std::
     out.append(buffer, static_cast<size_t>(outPtr - buffer));
     if (result == static_cast<size_t>(-1) && errno != E2BIG) {
       iconv_close(cd);
-      throw CompileError(to == "UTF-8" ? "text that is not valid " + from : "text that " + to + " cannot write");
+      throw CompileError(to == "UTF-8" ? "text that is not valid " + from
+                                       : "text that " + to + " cannot write");
     }
   }
   iconv_close(cd);
@@ -51,9 +59,13 @@ std::vector<uint8_t> ReadBinaryFile(const std::filesystem::path& path) {
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
 }
 
-std::string ToUtf8(std::string_view bytes, unsigned codePage) { return Convert(bytes, IconvName(codePage)); }
+std::string ToUtf8(std::string_view bytes, unsigned codePage) {
+  return Convert(bytes, IconvName(codePage));
+}
 
-std::string FromUtf8(std::string_view text, unsigned codePage) { return Convert(text, "UTF-8", IconvName(codePage)); }
+std::string FromUtf8(std::string_view text, unsigned codePage) {
+  return Convert(text, "UTF-8", IconvName(codePage));
+}
 
 std::string ReadSourceText(const std::filesystem::path& path) {
   const auto raw = ReadBinaryFile(path);
@@ -73,10 +85,16 @@ std::u16string Utf16FromUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     char32_t c = lead;
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) throw CompileError("text that is not valid UTF-8");
+    int extra = lead < 0x80             ? 0
+                : (lead & 0xE0) == 0xC0 ? 1
+                : (lead & 0xF0) == 0xE0 ? 2
+                : (lead & 0xF8) == 0xF0 ? 3
+                                        : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size())
+      throw CompileError("text that is not valid UTF-8");
     if (extra > 0) c = lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    for (int k = 1; k <= extra; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     i += 1 + static_cast<std::size_t>(extra);
     if (c >= 0x10000) {
       c -= 0x10000;

@@ -40,15 +40,20 @@ std::vector<rc::CompiledResource> Compile(const ScriptFolder& folder, const std:
   return compiler.Compile(folder.Write("test.rc", script));
 }
 
-const rc::CompiledResource* Find(const std::vector<rc::CompiledResource>& resources, rc::ResourceKey type, rc::ResourceKey name) {
+const rc::CompiledResource* Find(const std::vector<rc::CompiledResource>& resources,
+                                 rc::ResourceKey type, rc::ResourceKey name) {
   for (const auto& r : resources) {
     if (r.type == type && r.name == name) return &r;
   }
   return nullptr;
 }
 
-uint16_t Word(const std::vector<uint8_t>& data, std::size_t at) { return static_cast<uint16_t>(data[at] | (data[at + 1] << 8)); }
-uint32_t Dword(const std::vector<uint8_t>& data, std::size_t at) { return Word(data, at) | (static_cast<uint32_t>(Word(data, at + 2)) << 16); }
+uint16_t Word(const std::vector<uint8_t>& data, std::size_t at) {
+  return static_cast<uint16_t>(data[at] | (data[at + 1] << 8));
+}
+uint32_t Dword(const std::vector<uint8_t>& data, std::size_t at) {
+  return Word(data, at) | (static_cast<uint32_t>(Word(data, at + 2)) << 16);
+}
 
 std::u16string TextAt(const std::vector<uint8_t>& data, std::size_t& at) {
   std::u16string text;
@@ -68,32 +73,33 @@ TEST(RcCompilerTest, DialogBecomesAnExtendedTemplate) {
                "#define IDD_MAIN 102\n"
                "#define IDC_LIST 2015\n"
                "class NotForTheScript { int x; };\n");
-  const auto resources = Compile(folder,
-                                 "#include \"resource.h\"\n"
-                                 "#include <windows.h>\n"
-                                 "IDD_MAIN DIALOGEX 0, 0, 358, 302\n"
-                                 "STYLE DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU\n"
-                                 "EXSTYLE WS_EX_APPWINDOW | WS_EX_TOPMOST\n"
-                                 "CAPTION \"数据整理\"\n"
-                                 "FONT 9, \"MS Shell Dlg\", 400, 0, 0x86\n"
-                                 "BEGIN\n"
-                                 "    PUSHBUTTON \"选择导出目录\", 3009, 9, 5, 51, 17, BS_MULTILINE\n"
-                                 "    LTEXT \"填入文件名：\", IDC_STATIC, 196, 9, 42, 8\n"
-                                 "    CONTROL \"\", IDC_LIST, \"SysListView32\", LVS_REPORT | WS_BORDER, 6, 53, 335, 134\n"
-                                 "    PUSHBUTTON \"EXCEL开\", 3017, 288, 195, 33, 21, NOT WS_VISIBLE\n"
-                                 "END\n");
+  const auto resources = Compile(
+      folder,
+      "#include \"resource.h\"\n"
+      "#include <windows.h>\n"
+      "IDD_MAIN DIALOGEX 0, 0, 358, 302\n"
+      "STYLE DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU\n"
+      "EXSTYLE WS_EX_APPWINDOW | WS_EX_TOPMOST\n"
+      "CAPTION \"数据整理\"\n"
+      "FONT 9, \"MS Shell Dlg\", 400, 0, 0x86\n"
+      "BEGIN\n"
+      "    PUSHBUTTON \"选择导出目录\", 3009, 9, 5, 51, 17, BS_MULTILINE\n"
+      "    LTEXT \"填入文件名：\", IDC_STATIC, 196, 9, 42, 8\n"
+      "    CONTROL \"\", IDC_LIST, \"SysListView32\", LVS_REPORT | WS_BORDER, 6, 53, 335, 134\n"
+      "    PUSHBUTTON \"EXCEL开\", 3017, 288, 195, 33, 21, NOT WS_VISIBLE\n"
+      "END\n");
   const auto* dialog = Find(resources, rc::ResourceKey::Number(5), rc::ResourceKey::Number(102));
   ASSERT_NE(dialog, nullptr);
   const auto& d = dialog->data;
   EXPECT_EQ(Word(d, 0), 1);
   EXPECT_EQ(Word(d, 2), 0xFFFF);
-  EXPECT_EQ(Dword(d, 8), 0x00040008u);                   // extended style
+  EXPECT_EQ(Dword(d, 8), 0x00040008u);  // extended style
   EXPECT_EQ(Dword(d, 12), 0x80000000u | 0x10000000u | 0x00C00000u | 0x00080000u | 0x40u);
-  EXPECT_EQ(Word(d, 16), 4);                             // controls
+  EXPECT_EQ(Word(d, 16), 4);  // controls
   EXPECT_EQ(Word(d, 22), 358);
   EXPECT_EQ(Word(d, 24), 302);
   std::size_t at = 26;
-  EXPECT_EQ(Word(d, at), 0);  // no menu
+  EXPECT_EQ(Word(d, at), 0);      // no menu
   EXPECT_EQ(Word(d, at + 2), 0);  // no class
   at += 4;
   EXPECT_EQ(TextAt(d, at), u"数据整理");
@@ -153,7 +159,7 @@ TEST(RcCompilerTest, StringsGoIntoBlocksOfSixteen) {
   EXPECT_EQ(Word(first->data, 2), 3);
   EXPECT_EQ(Word(first->data, 4), u'o');
   EXPECT_EQ(Word(second->data, 0), 0);
-  EXPECT_EQ(Word(second->data, 2), 9);  // "seventeen"
+  EXPECT_EQ(Word(second->data, 2), 9);           // "seventeen"
   EXPECT_EQ(Word(second->data, 2 + 2 + 18), 9);  // say "hi" and a line feed
   EXPECT_EQ(Word(second->data, 2 + 2 + 18 + 2 + 16), u'\n');
 }
@@ -163,7 +169,8 @@ TEST(RcCompilerTest, FilesBecomeBitmapsIconsAndCustomTypes) {
   std::string bitmap = "BM" + std::string(12, '\0') + "DIB-BYTES";
   folder.Write("res/pic.bmp", bitmap);
   std::string icon("\0\0\1\0\2\0", 6);
-  // Two entries: 16x16 at 4 bpp (4 bytes at 38), 32x32 with bit count 0 taken from the image (PNG, 8 bytes at 42).
+  // Two entries: 16x16 at 4 bpp (4 bytes at 38), 32x32 with bit count 0 taken from the image (PNG,
+  // 8 bytes at 42).
   icon += std::string("\x10\x10\x10\0\1\0\4\0\4\0\0\0\x26\0\0\0", 16);
   icon += std::string("\x20\x20\0\0\0\0\0\0\x08\0\0\0\x2A\0\0\0", 16);
   icon += "ABCD";
@@ -187,8 +194,8 @@ TEST(RcCompilerTest, FilesBecomeBitmapsIconsAndCustomTypes) {
   ASSERT_EQ(group->data.size(), 6u + 2 * 14);
   EXPECT_EQ(Word(group->data, 4), 2);
   EXPECT_EQ(group->data[6], 16);
-  EXPECT_EQ(Word(group->data, 6 + 6), 4);   // bit count
-  EXPECT_EQ(Word(group->data, 6 + 12), 1);  // image id
+  EXPECT_EQ(Word(group->data, 6 + 6), 4);    // bit count
+  EXPECT_EQ(Word(group->data, 6 + 12), 1);   // image id
   EXPECT_EQ(Word(group->data, 20 + 6), 32);  // from the PNG image
   EXPECT_EQ(Word(group->data, 20 + 12), 2);
   const auto* image = Find(resources, rc::ResourceKey::Number(3), rc::ResourceKey::Number(1));
@@ -198,8 +205,10 @@ TEST(RcCompilerTest, FilesBecomeBitmapsIconsAndCustomTypes) {
   const auto* png = Find(resources, rc::ResourceKey::Text(u"PNG"), rc::ResourceKey::Number(178));
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(std::string(png->data.begin(), png->data.end()), "\x89PNG-data");
-  EXPECT_NE(Find(resources, rc::ResourceKey::Text(u"MYZIP"), rc::ResourceKey::Number(188)), nullptr);
-  EXPECT_NE(Find(resources, rc::ResourceKey::Text(u"PNG"), rc::ResourceKey::Text(u"LOGO")), nullptr);
+  EXPECT_NE(Find(resources, rc::ResourceKey::Text(u"MYZIP"), rc::ResourceKey::Number(188)),
+            nullptr);
+  EXPECT_NE(Find(resources, rc::ResourceKey::Text(u"PNG"), rc::ResourceKey::Text(u"LOGO")),
+            nullptr);
 }
 
 TEST(RcCompilerTest, PreprocessorConditionsAndCodePages) {
@@ -263,8 +272,10 @@ TEST(RcCompilerTest, DialogInitMatchesWhatTheFrameworkReads) {
                                  "IDD_LINKS DLGINIT\n"
                                  "BEGIN\n"
                                  "    IDC_LINK, 0x37f, 52, 0\n"
-                                 "0x4d3c, 0x4346, 0x694c, 0x6b6e, 0x555f, 0x6c72, 0x683e, 0x7474, 0x3a70, 0x2f2f, 0x6873, 0x706f, 0x652e, \n"
-                                 "0x6178, 0x706d, 0x656c, 0x632e, 0x6d6f, 0x3c2f, 0x4d2f, 0x4346, 0x694c, 0x6b6e, 0x555f, 0x6c72, 0x003e, \n"
+                                 "0x4d3c, 0x4346, 0x694c, 0x6b6e, 0x555f, 0x6c72, 0x683e, 0x7474, "
+                                 "0x3a70, 0x2f2f, 0x6873, 0x706f, 0x652e, \n"
+                                 "0x6178, 0x706d, 0x656c, 0x632e, 0x6d6f, 0x3c2f, 0x4d2f, 0x4346, "
+                                 "0x694c, 0x6b6e, 0x555f, 0x6c72, 0x003e, \n"
                                  "    IDC_LEVEL, 0x403, 5, 0\n"
                                  "0x5541, 0x4f54, \"\\000\" \n"
                                  "    0\n"
@@ -306,18 +317,22 @@ TEST(RcCompilerTest, DataItemsBecomeWordsAndBytes) {
   }
   ScriptFolder folder;
   const auto custom = Compile(folder, "cfg SETTINGS { \"on\", 2 }\n");
-  const auto* data = Find(custom, rc::ResourceKey::Text(u"SETTINGS"), rc::ResourceKey::Text(u"CFG"));
+  const auto* data =
+      Find(custom, rc::ResourceKey::Text(u"SETTINGS"), rc::ResourceKey::Text(u"CFG"));
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->data, (std::vector<uint8_t>{'o', 'n', 2, 0}));
 }
 
 TEST(RcCompilerTest, RefusesDataTheFrameworkCouldNotRead) {
   const BadScript cases[] = {
-      {"1 DLGINIT BEGIN 5, 0x403, 5, 0, \"ab\" 0 END\n", "test.rc:1: DLGINIT: record 1 (control 5) counts 5 bytes but only 4 follow"},
-      {"1 DLGINIT BEGIN 5, 0x403, 2, 0, \"ab\" END\n", "DLGINIT: the data does not end with a 0 control id"},
+      {"1 DLGINIT BEGIN 5, 0x403, 5, 0, \"ab\" 0 END\n",
+       "test.rc:1: DLGINIT: record 1 (control 5) counts 5 bytes but only 4 follow"},
+      {"1 DLGINIT BEGIN 5, 0x403, 2, 0, \"ab\" END\n",
+       "DLGINIT: the data does not end with a 0 control id"},
       {"1 DLGINIT BEGIN 5, 0x403 END\n", "record 1 (control 5) has no message and byte count"},
       {"1 DLGINIT BEGIN 0, 7 END\n", "data follows the closing 0 control id"},
-      {"1 DLGINIT BEGIN\n 5, 0x403, 1, 0, \"a\"\n  70000, 0\nEND\n", "test.rc:3: the number 70000 does not fit in 16 bits"},
+      {"1 DLGINIT BEGIN\n 5, 0x403, 1, 0, \"a\"\n  70000, 0\nEND\n",
+       "test.rc:3: the number 70000 does not fit in 16 bits"},
       {"1 DLGINIT BEGIN 5, 0x403, 4, 0, \"😀\" 0 END\n", "code page 936 cannot write"},
       {"1 DLGINIT BEGIN 5, 0x403, 0, 0\n", "END expected"},
       {"1 DLGINIT 5, 0x403\n", "BEGIN expected"},
@@ -336,11 +351,18 @@ TEST(RcCompilerTest, RefusesDataTheFrameworkCouldNotRead) {
 }
 
 TEST(RcCompilerTest, EmitsATableThatRegistersItself) {
-  rc::CompiledResource resource{rc::ResourceKey::Text(u"PNG"), rc::ResourceKey::Number(7), 0x804, {'a', '"', 0, '\\', '7'}};
+  rc::CompiledResource resource{
+      rc::ResourceKey::Text(u"PNG"), rc::ResourceKey::Number(7), 0x804, {'a', '"', 0, '\\', '7'}};
   const std::string source = rc::EmitCpp({resource}, "x.rc");
-  EXPECT_NE(source.find("alignas(4) const unsigned char kData0[] =\n    \"a\\042\\000\\1347\";"), std::string::npos) << source;
-  EXPECT_NE(source.find("{{u\"PNG\", 0}, {nullptr, 7}, 2052, kData0, 5}"), std::string::npos) << source;
-  EXPECT_NE(source.find("machine::ResourceTableRegistration kRegistration(kResources, std::size(kResources));"), std::string::npos);
+  EXPECT_NE(source.find("alignas(4) const unsigned char kData0[] =\n    \"a\\042\\000\\1347\";"),
+            std::string::npos)
+      << source;
+  EXPECT_NE(source.find("{{u\"PNG\", 0}, {nullptr, 7}, 2052, kData0, 5}"), std::string::npos)
+      << source;
+  EXPECT_NE(
+      source.find(
+          "machine::ResourceTableRegistration kRegistration(kResources, std::size(kResources));"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 namespace {
 
-bool IsDosLikeHost(DWORD host) { return host == 0 || host == 7 || host == 11 || host == 14; }
+bool IsDosLikeHost(DWORD host) {
+  return host == 0 || host == 7 || host == 11 || host == 14;
+}
 
 constexpr DWORD kDosAttributeBits = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
                                     FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY |

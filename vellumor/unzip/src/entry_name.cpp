@@ -5,7 +5,9 @@
 
 namespace {
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+bool IsSeparator(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
 
 // Applies the first rule that fits, in the rules' order; false when none does.
 bool StripOnce(std::u16string& name) {

@@ -58,7 +58,8 @@ FILETIME DosDateTimeToUtc(WORD dosDate, WORD dosTime) {
 }
 
 FILETIME UnixTimeToFileTime(std::int32_t seconds) {
-  auto units = static_cast<std::uint64_t>((seconds + kSecondsFrom1601To1970) * kFileTimeUnitsPerSecond);
+  auto units =
+      static_cast<std::uint64_t>((seconds + kSecondsFrom1601To1970) * kFileTimeUnitsPerSecond);
   return FILETIME{static_cast<DWORD>(units), static_cast<DWORD>(units >> 32)};
 }
 

@@ -20,7 +20,9 @@ constexpr int kStoredNameBytes = MAX_PATH;
 constexpr int kCaseInsensitive = 2;
 constexpr unsigned long kEncryptedFlag = 1;
 
-unzFile Archive(void* archive) { return static_cast<unzFile>(archive); }
+unzFile Archive(void* archive) {
+  return static_cast<unzFile>(archive);
+}
 
 // Checks the handle every operation but Open takes; kZipDone when it names a reader.
 ZipResult CheckHandle(const ZipHandle* handle) {
@@ -29,7 +31,9 @@ ZipResult CheckHandle(const ZipHandle* handle) {
   return kZipDone;
 }
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+bool IsSeparator(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
 
 // A folder as a base: with a backslash added unless it already ends in a separator.
 std::u16string WithTrailingSeparator(std::u16string folder) {
@@ -81,8 +85,8 @@ ZipEntry MakeEntry(std::int32_t index, const unz_file_info64& info, const char* 
   ZipEntry entry{};
   entry.index = index;
   CopyName(MakeSafeEntryName(StoredNameToWide(storedName)), &entry);
-  entry.attributes = EntryAttributes(static_cast<DWORD>(info.version),
-                                     static_cast<DWORD>(info.external_fa));
+  entry.attributes =
+      EntryAttributes(static_cast<DWORD>(info.version), static_cast<DWORD>(info.external_fa));
   entry.compressedSize = static_cast<DWORD>(info.compressed_size);
   entry.uncompressedSize = static_cast<DWORD>(info.uncompressed_size);
 
@@ -116,8 +120,8 @@ ZipHandle* ZipReader::Open(const void* blockStart, DWORD length) {
 
   unz_global_info64 global{};
   if (unzGetGlobalInfo64(archive, &global) != UNZ_OK) return nullptr;
-  reader->entryCount_ = static_cast<std::int32_t>(
-      std::min<ZPOS64_T>(global.number_entry, INT32_MAX));
+  reader->entryCount_ =
+      static_cast<std::int32_t>(std::min<ZPOS64_T>(global.number_entry, INT32_MAX));
   return new ZipHandle{kZipReaderKind, reader.release()};
 }
 
@@ -142,8 +146,7 @@ ZipResult ZipReader::FindEntry(ZipHandle* handle, const WCHAR* name, std::int32_
   return handle->reader->FindEntryNamed(name, index, entry);
 }
 
-ZipResult ZipReader::ExtractToFile(ZipHandle* handle, std::int32_t index,
-                                   const WCHAR* targetName) {
+ZipResult ZipReader::ExtractToFile(ZipHandle* handle, std::int32_t index, const WCHAR* targetName) {
   if (ZipResult check = CheckHandle(handle); check != kZipDone) return check;
   if (targetName == nullptr) return kZipBadArgument;
   return handle->reader->ExtractEntryToFile(index, targetName);
@@ -236,10 +239,12 @@ ZipResult ZipReader::ExtractEntryToFile(std::int32_t index, const WCHAR* targetN
   }
 
   std::size_t split = target.find_last_of(u"\\/");
-  std::u16string_view folderPart = split == std::u16string_view::npos ? u"" : target.substr(0, split + 1);
+  std::u16string_view folderPart =
+      split == std::u16string_view::npos ? u"" : target.substr(0, split + 1);
   std::u16string_view filePart = target.substr(folderPart.size());
   std::u16string_view base = IsAbsolute(folderPart) ? u"" : std::u16string_view(baseFolder_);
-  std::u16string path = std::u16string(base) + std::u16string(folderPart) + std::u16string(filePart);
+  std::u16string path =
+      std::u16string(base) + std::u16string(folderPart) + std::u16string(filePart);
   if (path.size() >= MAX_PATH) return kZipCannotOpen;
   EnsureFolder(base, folderPart);
 
@@ -258,12 +263,12 @@ ZipResult ZipReader::WriteOpenEntry(HANDLE file, const ZipEntry& entry) {
   for (;;) {
     DWORD bytes = 0;
     bool reachedEnd = false;
-    ZipResult result = ReadOpenEntry(extractionBuffer_.get(), kExtractionBufferSize, &bytes,
-                                     &reachedEnd);
+    ZipResult result =
+        ReadOpenEntry(extractionBuffer_.get(), kExtractionBufferSize, &bytes, &reachedEnd);
     if (result != kZipDone) return result;
     DWORD written = 0;
-    if (bytes > 0 && (!WriteFile(file, extractionBuffer_.get(), bytes, &written, nullptr) ||
-                      written != bytes)) {
+    if (bytes > 0 &&
+        (!WriteFile(file, extractionBuffer_.get(), bytes, &written, nullptr) || written != bytes)) {
       return kZipWriteFailed;
     }
     if (reachedEnd) {
@@ -332,8 +337,8 @@ ZipResult ZipReader::ReadOpenEntry(void* buffer, DWORD size, DWORD* bytesRead, b
   if (bytes < 0) return kZipDataFailed;
   *bytesRead = static_cast<DWORD>(bytes);
   if (bytes > 0) {
-    openCrc_ = static_cast<std::uint32_t>(crc32(openCrc_, static_cast<const Bytef*>(buffer),
-                                                static_cast<uInt>(bytes)));
+    openCrc_ = static_cast<std::uint32_t>(
+        crc32(openCrc_, static_cast<const Bytef*>(buffer), static_cast<uInt>(bytes)));
   }
   *reachedEnd = unzeof(archive) == 1;
   // The library checks the CRC only on closing; checking here keeps the entry open after

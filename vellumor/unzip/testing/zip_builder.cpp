@@ -15,9 +15,13 @@ struct MemoryFile {
   std::size_t position = 0;
 };
 
-MemoryFile& File(voidpf opaque) { return *static_cast<MemoryFile*>(opaque); }
+MemoryFile& File(voidpf opaque) {
+  return *static_cast<MemoryFile*>(opaque);
+}
 
-voidpf ZCALLBACK OpenMemory(voidpf opaque, const void*, int) { return opaque; }
+voidpf ZCALLBACK OpenMemory(voidpf opaque, const void*, int) {
+  return opaque;
+}
 
 uLong ZCALLBACK ReadMemory(voidpf opaque, voidpf, void* buffer, uLong size) {
   MemoryFile& file = File(opaque);
@@ -36,20 +40,33 @@ uLong ZCALLBACK WriteMemory(voidpf opaque, voidpf, const void* buffer, uLong siz
   return size;
 }
 
-ZPOS64_T ZCALLBACK TellMemory(voidpf opaque, voidpf) { return File(opaque).position; }
+ZPOS64_T ZCALLBACK TellMemory(voidpf opaque, voidpf) {
+  return File(opaque).position;
+}
 
 long ZCALLBACK SeekMemory(voidpf opaque, voidpf, ZPOS64_T offset, int origin) {
   MemoryFile& file = File(opaque);
   switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_SET: file.position = offset; return 0;
-    case ZLIB_FILEFUNC_SEEK_CUR: file.position += offset; return 0;
-    case ZLIB_FILEFUNC_SEEK_END: file.position = file.bytes.size() + offset; return 0;
-    default: return -1;
+    case ZLIB_FILEFUNC_SEEK_SET:
+      file.position = offset;
+      return 0;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+      file.position += offset;
+      return 0;
+    case ZLIB_FILEFUNC_SEEK_END:
+      file.position = file.bytes.size() + offset;
+      return 0;
+    default:
+      return -1;
   }
 }
 
-int ZCALLBACK CloseMemory(voidpf, voidpf) { return 0; }
-int ZCALLBACK MemoryError(voidpf, voidpf) { return 0; }
+int ZCALLBACK CloseMemory(voidpf, voidpf) {
+  return 0;
+}
+int ZCALLBACK MemoryError(voidpf, voidpf) {
+  return 0;
+}
 
 void AddEntry(zipFile zip, const ZipBuildEntry& entry) {
   zip_fileinfo info{};
@@ -61,8 +78,8 @@ void AddEntry(zipFile zip, const ZipBuildEntry& entry) {
   int level = entry.method == 0 ? 0 : Z_DEFAULT_COMPRESSION;
   if (zipOpenNewFileInZip4_64(zip, entry.name.c_str(), &info, entry.localExtra.data(),
                               static_cast<uInt>(entry.localExtra.size()), nullptr, 0, nullptr,
-                              entry.method, level, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY,
-                              password, crc, entry.versionMadeBy, 0, 0) != ZIP_OK ||
+                              entry.method, level, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, password,
+                              crc, entry.versionMadeBy, 0, 0) != ZIP_OK ||
       zipWriteInFileInZip(zip, entry.data.data(), static_cast<unsigned>(entry.data.size())) !=
           ZIP_OK ||
       zipCloseFileInZip(zip) != ZIP_OK) {
@@ -83,7 +100,7 @@ std::uint16_t ReadLe16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 
 std::vector<std::uint8_t> BuildZip(const std::vector<ZipBuildEntry>& entries) {
   MemoryFile file;
-  zlib_filefunc64_def functions{OpenMemory, ReadMemory, WriteMemory, TellMemory,
+  zlib_filefunc64_def functions{OpenMemory, ReadMemory,  WriteMemory, TellMemory,
                                 SeekMemory, CloseMemory, MemoryError, &file};
   zipFile zip = zipOpen2_64(nullptr, APPEND_STATUS_CREATE, nullptr, &functions);
   if (zip == nullptr) throw std::runtime_error("zip writer did not open");

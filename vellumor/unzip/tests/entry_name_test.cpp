@@ -49,9 +49,9 @@ TEST(MakeSafeEntryName, DropsEveryRemainingParentStep) {
       {u"..", u""},
       {u"a/..", u"a/"},
       {u"./x", u"x"},
-      {u"... /x", u"x"},        // Windows drops trailing dots and blanks: ". .." is ".."
+      {u"... /x", u"x"},  // Windows drops trailing dots and blanks: ". .." is ".."
       {u".. \\x", u"x"},
-      {u"../C:/x", u"x"},       // a drive uncovered by a dropped step is stripped too
+      {u"../C:/x", u"x"},  // a drive uncovered by a dropped step is stripped too
       {u"..//x", u"x"},
       {u"a/b/../../../x", u"x"},
   };

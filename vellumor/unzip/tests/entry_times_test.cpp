@@ -50,13 +50,14 @@ TEST(DosDateTimeToUtc, TakesTheTimeAsLocal) {
 }
 
 TEST(DosDateTimeToUtc, GivesZeroForDatesThatAreNoCalendarDate) {
-  EXPECT_EQ(Units(DosDateTimeToUtc(0, 0)), 0u);                  // month 0, day 0
+  EXPECT_EQ(Units(DosDateTimeToUtc(0, 0)), 0u);                          // month 0, day 0
   EXPECT_EQ(Units(DosDateTimeToUtc((45 << 9) | (13 << 5) | 1, 0)), 0u);  // month 13
 }
 
 TEST(UnixTimeToFileTime, CountsFrom1601) {
   for (std::int64_t seconds : {0LL, 1736856000LL, -1LL, 2147483647LL, -2147483648LL}) {
-    EXPECT_EQ(Units(UnixTimeToFileTime(static_cast<std::int32_t>(seconds))), UnitsOfUnixTime(seconds));
+    EXPECT_EQ(Units(UnixTimeToFileTime(static_cast<std::int32_t>(seconds))),
+              UnitsOfUnixTime(seconds));
   }
 }
 
@@ -105,9 +106,9 @@ TEST(ReadExtendedTimestamp, NeverReadsPastTheField) {
   const Case cases[] = {
       {"", false, false, false},
       {"UT\x05", false, false, false},
-      {full.substr(0, 4), false, false, false},   // header only: 4 bytes are too short to walk
-      {full.substr(0, 5), false, false, false},   // flags only
-      {full.substr(0, 8), false, false, false},   // modification cut short
+      {full.substr(0, 4), false, false, false},  // header only: 4 bytes are too short to walk
+      {full.substr(0, 5), false, false, false},  // flags only
+      {full.substr(0, 8), false, false, false},  // modification cut short
       {full.substr(0, 9), true, false, false},
       {full.substr(0, 13), true, true, false},
       {full.substr(0, 16), true, true, false},

@@ -15,19 +15,17 @@ struct ReadCase {
   std::uint32_t count;
   std::uint32_t elements;  // returned
   std::string copied;
-  std::uint64_t after;     // position afterwards
+  std::uint64_t after;  // position afterwards
 };
 
 TEST(MemoryInput, ReadsWholeElementsCutToTheBlock) {
   const ReadCase cases[] = {
-      {0, 1, 4, 4, "0123", 4},
-      {0, 4, 2, 2, "01234567", 8},
-      {6, 1, 10, 4, "6789", 10},
-      {6, 3, 2, 1, "6789", 10},   // 4 bytes copied, one whole element of 3
-      {8, 4, 1, 0, "89", 10},     // part of an element: copied, but no whole element
-      {10, 1, 5, 0, "", 10},      // at the end: nothing, not an error
-      {500, 1, 5, 0, "", 500},    // past the end: nothing
-      {0, 0, 5, 0, "", 0},        // no element size: nothing
+      {0, 1, 4, 4, "0123", 4},  {0, 4, 2, 2, "01234567", 8}, {6, 1, 10, 4, "6789", 10},
+      {6, 3, 2, 1, "6789", 10},  // 4 bytes copied, one whole element of 3
+      {8, 4, 1, 0, "89", 10},    // part of an element: copied, but no whole element
+      {10, 1, 5, 0, "", 10},     // at the end: nothing, not an error
+      {500, 1, 5, 0, "", 500},   // past the end: nothing
+      {0, 0, 5, 0, "", 0},       // no element size: nothing
       {2, 1, 0, 0, "", 2},
   };
   for (const ReadCase& c : cases) {

@@ -205,10 +205,10 @@ TEST_F(ZipExtractToFile, NeverWritesOutsideTheBaseFolder) {
     if (std::find(before.begin(), before.end(), path) != before.end()) continue;
     EXPECT_EQ(path.rfind("base/sub", 0), 0u) << path;
   }
-  for (const char16_t* path : {u"c:\\base\\sub\\up1.txt", u"c:\\base\\sub\\up2.txt",
-                               u"c:\\base\\sub\\up3.txt", u"c:\\base\\sub\\up4.txt",
-                               u"c:\\base\\sub\\up5.txt", u"c:\\base\\sub\\windows\\up7.txt",
-                               u"c:\\base\\sub\\abs\\up8.txt"}) {
+  for (const char16_t* path :
+       {u"c:\\base\\sub\\up1.txt", u"c:\\base\\sub\\up2.txt", u"c:\\base\\sub\\up3.txt",
+        u"c:\\base\\sub\\up4.txt", u"c:\\base\\sub\\up5.txt", u"c:\\base\\sub\\windows\\up7.txt",
+        u"c:\\base\\sub\\abs\\up8.txt"}) {
     EXPECT_NE(GetFileAttributesW(path), INVALID_FILE_ATTRIBUTES)
         << std::string(path, path + std::char_traits<char16_t>::length(path));
   }

@@ -121,9 +121,12 @@ TEST_F(ZipGetEntry, FillsTheRecordFromTheDirectory) {
 
 TEST_F(ZipGetEntry, MakesStoredNamesSafe) {
   const std::vector<std::pair<std::string, std::u16string>> names = {
-      {"C:\\a\\..\\b.txt", u"b.txt"}, {"\\\\server\\x", u"server\\x"},
-      {"a/../b/../c", u"c"},          {"D:x", u"x"},
-      {"..\\x", u"x"},                {"a\\..\\..\\y", u"y"},
+      {"C:\\a\\..\\b.txt", u"b.txt"},
+      {"\\\\server\\x", u"server\\x"},
+      {"a/../b/../c", u"c"},
+      {"D:x", u"x"},
+      {"..\\x", u"x"},
+      {"a\\..\\..\\y", u"y"},
   };
   std::vector<ZipBuildEntry> entries;
   for (const auto& [stored, safe] : names) entries.push_back({stored, "data"});
@@ -200,7 +203,7 @@ TEST_F(ZipGetEntry, PrefersTheExtendedTimestamp) {
 }
 
 TEST_F(ZipGetEntry, ReadsUnixAttributes) {
-  ZipHandle* handle = Open({{"dir/", "", 8, 0x031E, 0x41ED0010},   // drwxr-xr-x: bits 30, 23
+  ZipHandle* handle = Open({{"dir/", "", 8, 0x031E, 0x41ED0010},  // drwxr-xr-x: bits 30, 23
                             {"ro.txt", "r", 8, 0x031E, 0x81240000}});
   ZipEntry entry{};
   ASSERT_EQ(ZipReader::GetEntry(handle, 0, &entry), kZipDone);
@@ -218,10 +221,9 @@ TEST_F(ZipFindEntry, IgnoresAsciiCaseOnly) {
     std::int32_t index;
   };
   const Case cases[] = {
-      {u"y1.bmp", 1}, {u"Y1.BMP", 1}, {u"y1.Bmp", 1}, {u"README.TXT", 0},
-      {u"Été.txt", 2}, {u"ÉTé.TXT", 2},
-      {u"été.txt", -1},  // only a to z fold: É and é differ
-      {u"y1.bm", -1},     {u"y1.bmpx", -1}, {u"", -1},
+      {u"y1.bmp", 1},  {u"Y1.BMP", 1},   {u"y1.Bmp", 1},   {u"README.TXT", 0},
+      {u"Été.txt", 2}, {u"ÉTé.TXT", 2},  {u"été.txt", -1},  // only a to z fold: É and é differ
+      {u"y1.bm", -1},  {u"y1.bmpx", -1}, {u"", -1},
   };
   for (const Case& c : cases) {
     std::int32_t index = 99;

@@ -68,7 +68,9 @@ class ZipReaderTest : public testing::Test {
     return handle_;
   }
 
-  ZipHandle* Open(const std::vector<ZipBuildEntry>& entries) { return OpenArchive(BuildZip(entries)); }
+  ZipHandle* Open(const std::vector<ZipBuildEntry>& entries) {
+    return OpenArchive(BuildZip(entries));
+  }
 
   // Where a Windows path of the machine lies on this computer.
   std::filesystem::path Host(std::u16string_view windowsPath) const {

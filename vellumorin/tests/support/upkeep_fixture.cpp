@@ -39,9 +39,8 @@ void UpkeepFixture::TearDown() {
 void UpkeepFixture::StartHost(int majorVersion) {
   hostsim::model::HostSettings settings;
   settings.majorVersion = majorVersion;
-  settings.versionText = std::u16string(u"") +
-                         char16_t(u'0' + majorVersion / 10) + char16_t(u'0' + majorVersion % 10) +
-                         u".0";
+  settings.versionText = std::u16string(u"") + char16_t(u'0' + majorVersion / 10) +
+                         char16_t(u'0' + majorVersion % 10) + u".0";
   settings.programFolder = kProgramFolder;
   session = std::make_shared<hostsim::com::HostSession>(settings);
   plugin = std::make_unique<hostsim::com::LoadedPlugin>(session, VELLUMORIN_PLUGIN_PATH);

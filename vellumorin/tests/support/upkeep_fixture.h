@@ -60,8 +60,8 @@ class UpkeepFixture : public testing::Test {
 // A readable difference between two call sequences, for EXPECT messages.
 std::string CallDifference(const std::vector<std::string>& actual,
                            const std::vector<std::string>& expected);
-#define EXPECT_CALLS(actual, ...)                                                   \
-  do {                                                                              \
-    const std::vector<std::string> expected_calls_ = __VA_ARGS__;                   \
+#define EXPECT_CALLS(actual, ...)                                                 \
+  do {                                                                            \
+    const std::vector<std::string> expected_calls_ = __VA_ARGS__;                 \
     EXPECT_EQ(CallDifference(actual, expected_calls_), "") << "sequence differs"; \
   } while (0)

@@ -14,7 +14,9 @@ class CEdit : public CWnd {
     SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end);
     if (!noScroll) SendMessage(EM_SCROLLCARET);
   }
-  void SetSel(DWORD selection, BOOL noScroll = FALSE) { SetSel(LOWORD(selection), HIWORD(selection), noScroll); }
+  void SetSel(DWORD selection, BOOL noScroll = FALSE) {
+    SetSel(LOWORD(selection), HIWORD(selection), noScroll);
+  }
   void GetSel(int& start, int& end) const {
     DWORD s = 0;
     DWORD e = 0;
@@ -29,8 +31,12 @@ class CEdit : public CWnd {
   void LimitText(int maxChars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maxChars)); }
   void SetLimitText(UINT maxChars) { SendMessage(EM_LIMITTEXT, maxChars); }
   int GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
-  BOOL SetReadOnly(BOOL readOnly = TRUE) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly)); }
-  void LineScroll(int lines, int chars = 0) { SendMessage(EM_LINESCROLL, static_cast<WPARAM>(chars), lines); }
+  BOOL SetReadOnly(BOOL readOnly = TRUE) {
+    return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly));
+  }
+  void LineScroll(int lines, int chars = 0) {
+    SendMessage(EM_LINESCROLL, static_cast<WPARAM>(chars), lines);
+  }
   void Clear() { SendMessage(WM_CLEAR); }
   void Copy() { SendMessage(WM_COPY); }
   void Cut() { SendMessage(WM_CUT); }

@@ -8,7 +8,9 @@ class CScrollBar : public CWnd {
 
  public:
   int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
-  int SetScrollPos(int pos, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, pos, redraw); }
+  int SetScrollPos(int pos, BOOL redraw = TRUE) {
+    return ::SetScrollPos(m_hWnd, SB_CTL, pos, redraw);
+  }
   void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE) {
     ::SetScrollRange(m_hWnd, SB_CTL, minPos, maxPos, redraw);
   }

@@ -22,7 +22,8 @@ class CInPlaceEdit : public CEdit {
   // Opens the editor over `rect` of `list` for (row, column) with `text`, unless its
   // window is still open from an earlier edit (then TRUE and nothing else happens).
   // FALSE when the window could not be made.
-  BOOL ShowEditor(DWORD style, const CRect& rect, CWnd* list, int row, int column, const CString& text);
+  BOOL ShowEditor(DWORD style, const CRect& rect, CWnd* list, int row, int column,
+                  const CString& text);
 
   // Enter and Esc end the edit here, before the dialog sees them.
   BOOL PreTranslateMessage(MSG* msg) override;

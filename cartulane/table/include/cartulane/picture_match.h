@@ -33,6 +33,7 @@ std::optional<std::vector<CString>> PictureTitles(const CString& folder);
 // The first of `titles` that contains `cell` (case and every code unit exact), or empty.
 CString MatchTitle(const std::vector<CString>& titles, const CString& cell);
 
-void MatchPicturesPaste(Table& table, const CString& clipboardText, const std::vector<CString>& titles);
+void MatchPicturesPaste(Table& table, const CString& clipboardText,
+                        const std::vector<CString>& titles);
 
 }  // namespace cartulane

@@ -42,8 +42,8 @@ class HostFixture : public testing::Test {
 // The first difference between two call sequences with the actual calls, or "".
 std::string CallDifference(const std::vector<std::string>& actual,
                            const std::vector<std::string>& expected);
-#define EXPECT_CALLS(actual, ...)                                               \
-  do {                                                                          \
-    const std::vector<std::string> expected_calls_ = __VA_ARGS__;               \
+#define EXPECT_CALLS(actual, ...)                                                 \
+  do {                                                                            \
+    const std::vector<std::string> expected_calls_ = __VA_ARGS__;                 \
     EXPECT_EQ(CallDifference(actual, expected_calls_), "") << "sequence differs"; \
   } while (0)

@@ -15,14 +15,17 @@ std::optional<ZXing::Result> Decode(const CQrPreview& preview, int scale) {
   if (side <= 0) return std::nullopt;
   std::vector<bool> dark(static_cast<std::size_t>(preview.Side() * preview.Side()));
   for (int y = 0; y < preview.Side(); ++y)
-    for (int x = 0; x < preview.Side(); ++x) dark[static_cast<std::size_t>(y * preview.Side() + x)] = preview.IsDark(x, y);
+    for (int x = 0; x < preview.Side(); ++x)
+      dark[static_cast<std::size_t>(y * preview.Side() + x)] = preview.IsDark(x, y);
   std::vector<std::uint8_t> image(static_cast<std::size_t>(side * side));
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x)
-      image[static_cast<std::size_t>(y * side + x)] = dark[static_cast<std::size_t>(y / scale * preview.Side() + x / scale)] ? 0 : 255;
+      image[static_cast<std::size_t>(y * side + x)] =
+          dark[static_cast<std::size_t>(y / scale * preview.Side() + x / scale)] ? 0 : 255;
   ZXing::DecodeHints hints;
   hints.setFormats(ZXing::BarcodeFormat::QRCode);
-  ZXing::Result result = ZXing::ReadBarcode(ZXing::ImageView(image.data(), side, side, ZXing::ImageFormat::Lum), hints);
+  ZXing::Result result = ZXing::ReadBarcode(
+      ZXing::ImageView(image.data(), side, side, ZXing::ImageFormat::Lum), hints);
   if (!result.isValid()) return std::nullopt;
   return result;
 }

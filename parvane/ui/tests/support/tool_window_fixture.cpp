@@ -66,7 +66,8 @@ void ToolWindowFixture::Choose(int listId, int index) {
   CWnd* list = Options().GetDlgItem(listId);
   list->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index));
   // What the list tells its parent when the user picks an item.
-  Options().SendMessage(WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list->m_hWnd));
+  Options().SendMessage(WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE),
+                        reinterpret_cast<LPARAM>(list->m_hWnd));
   desktop::PumpMessages();
 }
 

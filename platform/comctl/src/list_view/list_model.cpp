@@ -8,7 +8,8 @@ int ListModel::InsertColumn(int index, ListColumn column) {
   index = std::clamp(index, 0, ColumnCount());
   columns_.insert(columns_.begin() + index, std::move(column));
   for (ListItem& item : items_) {
-    if (static_cast<size_t>(index) < item.texts.size()) item.texts.insert(item.texts.begin() + index, std::u16string());
+    if (static_cast<size_t>(index) < item.texts.size())
+      item.texts.insert(item.texts.begin() + index, std::u16string());
   }
   return index;
 }
@@ -16,7 +17,8 @@ int ListModel::InsertColumn(int index, ListColumn column) {
 void ListModel::DeleteColumn(int column) {
   columns_.erase(columns_.begin() + column);
   for (ListItem& item : items_) {
-    if (static_cast<size_t>(column) < item.texts.size()) item.texts.erase(item.texts.begin() + column);
+    if (static_cast<size_t>(column) < item.texts.size())
+      item.texts.erase(item.texts.begin() + column);
   }
 }
 
@@ -26,7 +28,9 @@ int ListModel::InsertItem(int index, ListItem item) {
   return index;
 }
 
-void ListModel::DeleteItem(int item) { items_.erase(items_.begin() + item); }
+void ListModel::DeleteItem(int item) {
+  items_.erase(items_.begin() + item);
+}
 
 const std::u16string& ListModel::Text(int item, int subItem) const {
   static const std::u16string empty;
@@ -37,7 +41,8 @@ const std::u16string& ListModel::Text(int item, int subItem) const {
 
 void ListModel::SetText(int item, int subItem, std::u16string text) {
   ListItem& it = Item(item);
-  if (static_cast<size_t>(subItem) >= it.texts.size()) it.texts.resize(static_cast<size_t>(subItem) + 1);
+  if (static_cast<size_t>(subItem) >= it.texts.size())
+    it.texts.resize(static_cast<size_t>(subItem) + 1);
   it.texts[static_cast<size_t>(subItem)] = std::move(text);
 }
 
@@ -49,7 +54,8 @@ int ListModel::TotalWidth() const {
 
 int ListModel::ColumnLeft(int column) const {
   int left = 0;
-  for (int i = 0; i < column && i < ColumnCount(); ++i) left += columns_[static_cast<size_t>(i)].width;
+  for (int i = 0; i < column && i < ColumnCount(); ++i)
+    left += columns_[static_cast<size_t>(i)].width;
   return left;
 }
 

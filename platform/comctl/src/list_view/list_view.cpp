@@ -23,8 +23,8 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: {
       const INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
       InitCommonControlsEx(&icc);
-      header_ = CreateWindowExW(0, WC_HEADERW, u"", WS_CHILD | HDS_HORZ | HDS_BUTTONS, 0, 0, 0, 0, hwnd_, nullptr,
-                                nullptr, nullptr);
+      header_ = CreateWindowExW(0, WC_HEADERW, u"", WS_CHILD | HDS_HORZ | HDS_BUTTONS, 0, 0, 0, 0,
+                                hwnd_, nullptr, nullptr, nullptr);
       UpdateLayout();
       return 0;
     }
@@ -39,7 +39,8 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       UpdateLayout();
       if (lParam) InvalidateRect(hwnd_, nullptr, TRUE);
       return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_);
     case WM_ERASEBKGND: {
       RECT client = ClientRect();
       HBRUSH brush = CreateSolidBrush(BackColor());
@@ -62,19 +63,30 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       SendNotify(hwnd_, focused_ ? NM_SETFOCUS : NM_KILLFOCUS, &header);
       return 0;
     }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK: ButtonDown(msg, point); return 0;
+    case WM_RBUTTONDBLCLK:
+      ButtonDown(msg, point);
+      return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
       ButtonUp(msg, point);
       return DefWindowProcW(hwnd_, msg, wParam, lParam);
-    case WM_CAPTURECHANGED: pressMessage_ = 0; return 0;
-    case WM_KEYDOWN: KeyDown(static_cast<UINT>(wParam)); return 0;
-    case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;
-    case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
+    case WM_CAPTURECHANGED:
+      pressMessage_ = 0;
+      return 0;
+    case WM_KEYDOWN:
+      KeyDown(static_cast<UINT>(wParam));
+      return 0;
+    case WM_VSCROLL:
+      OnScroll(SB_VERT, LOWORD(wParam));
+      return 0;
+    case WM_HSCROLL:
+      OnScroll(SB_HORZ, LOWORD(wParam));
+      return 0;
     case WM_MOUSEWHEEL: {
       const int notches = static_cast<short>(HIWORD(wParam)) / kWheelDelta;
       ScrollTo(topIndex_ - 3 * notches, scrollX_);
@@ -93,7 +105,8 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       if (edit_ != nullptr) EndEdit(true);
       return DefWindowProcW(hwnd_, msg, wParam, lParam);
-    default: return DefWindowProcW(hwnd_, msg, wParam, lParam);
+    default:
+      return DefWindowProcW(hwnd_, msg, wParam, lParam);
   }
 }
 

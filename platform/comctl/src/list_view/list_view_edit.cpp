@@ -28,16 +28,19 @@ HWND ListView::EditLabel(int item) {
   begin.item.pszText = text.data();
   begin.item.cchTextMax = static_cast<int>(text.size()) + 1;
   begin.item.lParam = model_.Item(item).lParam;
-  if (SendNotify(hwnd_, LVN_BEGINLABELEDITW, &begin.hdr) != 0 || !model_.ValidItem(item)) return nullptr;
+  if (SendNotify(hwnd_, LVN_BEGINLABELEDITW, &begin.hdr) != 0 || !model_.ValidItem(item))
+    return nullptr;
   EnsureVisible(item, false);
   const RECT label = LabelRect(item);
-  HWND edit = CreateWindowExW(0, u"Edit", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, label.left, label.top,
-                              label.right - label.left, label.bottom - label.top, hwnd_,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), nullptr, nullptr);
+  HWND edit =
+      CreateWindowExW(0, u"Edit", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, label.left,
+                      label.top, label.right - label.left, label.bottom - label.top, hwnd_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), nullptr, nullptr);
   if (edit == nullptr) return nullptr;
   SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SetPropW(edit, u"comctl.listview", reinterpret_cast<HANDLE>(hwnd_));
-  editSuper_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc)));
+  editSuper_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc)));
   edit_ = edit;
   editItem_ = item;
   ShowWindow(edit, SW_SHOW);
@@ -78,7 +81,8 @@ LRESULT CALLBACK ListView::EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
   if (view == nullptr || view->edit_ != hwnd) return DefWindowProcW(hwnd, msg, wParam, lParam);
   WNDPROC super = view->editSuper_;
   switch (msg) {
-    case WM_GETDLGCODE: return CallWindowProcW(super, hwnd, msg, wParam, lParam) | DLGC_WANTALLKEYS;
+    case WM_GETDLGCODE:
+      return CallWindowProcW(super, hwnd, msg, wParam, lParam) | DLGC_WANTALLKEYS;
     case WM_KEYDOWN:
       if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
         view->EndEdit(wParam == VK_ESCAPE);
@@ -93,7 +97,8 @@ LRESULT CALLBACK ListView::EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
       view->EndEdit(false);
       return result;
     }
-    default: break;
+    default:
+      break;
   }
   return CallWindowProcW(super, hwnd, msg, wParam, lParam);
 }

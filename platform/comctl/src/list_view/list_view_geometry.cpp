@@ -10,7 +10,9 @@
 namespace comctl {
 namespace {
 
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Contains(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 int IconWidth(HIMAGELIST images) {
   int cx = 0;
@@ -72,7 +74,8 @@ RECT ListView::ColumnCell(int item, int column) const {
 RECT ListView::IconRect(int item) const {
   RECT cell = ColumnCell(item, 0);
   const int indent = model_.Item(item).indent * IconWidth(smallImages_);
-  const int left = std::min(cell.left + indent + (smallImages_ != nullptr ? kIconMargin : 0), cell.right);
+  const int left =
+      std::min(cell.left + indent + (smallImages_ != nullptr ? kIconMargin : 0), cell.right);
   const int right = std::min(left + IconWidth(smallImages_), cell.right);
   return RECT{left, cell.top, right, cell.bottom};
 }
@@ -85,9 +88,15 @@ RECT ListView::LabelRect(int item) const {
 bool ListView::ItemRect(int item, int code, RECT& out) const {
   if (!model_.ValidItem(item)) return false;
   switch (code) {
-    case LVIR_BOUNDS: out = RowBounds(item); return true;
-    case LVIR_ICON: out = IconRect(item); return true;
-    case LVIR_LABEL: out = LabelRect(item); return true;
+    case LVIR_BOUNDS:
+      out = RowBounds(item);
+      return true;
+    case LVIR_ICON:
+      out = IconRect(item);
+      return true;
+    case LVIR_LABEL:
+      out = LabelRect(item);
+      return true;
     case LVIR_SELECTBOUNDS:
       if (exStyle_ & LVS_EX_FULLROWSELECT) {
         out = RowBounds(item);
@@ -96,7 +105,8 @@ bool ListView::ItemRect(int item, int code, RECT& out) const {
         out.right = LabelRect(item).right;
       }
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -110,9 +120,14 @@ bool ListView::SubItemRect(int item, int subItem, int code, RECT& out) const {
   switch (code) {
     case LVIR_BOUNDS:
     case LVIR_LABEL:
-    case LVIR_SELECTBOUNDS: out = cell; return true;
-    case LVIR_ICON: out = RECT{cell.left, cell.top, cell.left, cell.bottom}; return true;
-    default: return false;
+    case LVIR_SELECTBOUNDS:
+      out = cell;
+      return true;
+    case LVIR_ICON:
+      out = RECT{cell.left, cell.top, cell.left, cell.bottom};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -142,7 +157,8 @@ int ListView::HitTest(LVHITTESTINFO& info, bool subItems) const {
   }
   if (Contains(IconRect(row), p)) {
     info.flags = LVHT_ONITEMICON;
-  } else if (Contains(LabelRect(row), p) || ((exStyle_ & LVS_EX_FULLROWSELECT) && Contains(RowBounds(row), p))) {
+  } else if (Contains(LabelRect(row), p) ||
+             ((exStyle_ & LVS_EX_FULLROWSELECT) && Contains(RowBounds(row), p))) {
     info.flags = LVHT_ONITEMLABEL;
   } else {
     return -1;
@@ -183,18 +199,34 @@ void ListView::OnScroll(int bar, UINT code) {
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(hwnd_, bar, &info);
   const int line = bar == SB_VERT ? 1 : 20;
-  const int page = bar == SB_VERT ? std::max(1, CountPerPage()) : std::max(1, ClientRect().right - ClientRect().left);
+  const int page = bar == SB_VERT ? std::max(1, CountPerPage())
+                                  : std::max(1, ClientRect().right - ClientRect().left);
   int pos = bar == SB_VERT ? topIndex_ : scrollX_;
   switch (code) {
-    case SB_LINEUP: pos -= line; break;
-    case SB_LINEDOWN: pos += line; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
+    case SB_LINEUP:
+      pos -= line;
+      break;
+    case SB_LINEDOWN:
+      pos += line;
+      break;
+    case SB_PAGEUP:
+      pos -= page;
+      break;
+    case SB_PAGEDOWN:
+      pos += page;
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = info.nTrackPos; break;
-    case SB_TOP: pos = 0; break;
-    case SB_BOTTOM: pos = bar == SB_VERT ? model_.ItemCount() : model_.TotalWidth(); break;
-    default: return;
+    case SB_THUMBPOSITION:
+      pos = info.nTrackPos;
+      break;
+    case SB_TOP:
+      pos = 0;
+      break;
+    case SB_BOTTOM:
+      pos = bar == SB_VERT ? model_.ItemCount() : model_.TotalWidth();
+      break;
+    default:
+      return;
   }
   if (bar == SB_VERT) {
     ScrollTo(pos, scrollX_);
@@ -212,7 +244,8 @@ void ListView::PlaceHeader() {
   }
   const RECT client = ClientRect();
   const int width = std::max(client.right + scrollX_, model_.TotalWidth());
-  SetWindowPos(header_, nullptr, -scrollX_, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SetWindowPos(header_, nullptr, -scrollX_, 0, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void ListView::UpdateScrollBars() {
@@ -231,18 +264,31 @@ void ListView::UpdateScrollBars() {
       }
       if (wanted == now) break;
       SetWindowLongW(hwnd_, GWL_STYLE, static_cast<LONG>(wanted));
-      SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
   const int maxTop = std::max(0, model_.ItemCount() - CountPerPage());
   topIndex_ = std::clamp(topIndex_, 0, maxTop);
   const RECT client = ClientRect();
-  scrollX_ = std::clamp(scrollX_, 0, std::max(0, model_.TotalWidth() - static_cast<int>(client.right - client.left)));
-  SCROLLINFO vertical{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, model_.ItemCount() - 1),
-                      static_cast<UINT>(CountPerPage()), topIndex_, 0};
+  scrollX_ = std::clamp(
+      scrollX_, 0, std::max(0, model_.TotalWidth() - static_cast<int>(client.right - client.left)));
+  SCROLLINFO vertical{sizeof(SCROLLINFO),
+                      SIF_RANGE | SIF_PAGE | SIF_POS,
+                      0,
+                      std::max(0, model_.ItemCount() - 1),
+                      static_cast<UINT>(CountPerPage()),
+                      topIndex_,
+                      0};
   SetScrollInfo(hwnd_, SB_VERT, &vertical, TRUE);
-  SCROLLINFO horizontal{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, model_.TotalWidth() - 1),
-                        static_cast<UINT>(std::max(0, static_cast<int>(client.right - client.left))), scrollX_, 0};
+  SCROLLINFO horizontal{
+      sizeof(SCROLLINFO),
+      SIF_RANGE | SIF_PAGE | SIF_POS,
+      0,
+      std::max(0, model_.TotalWidth() - 1),
+      static_cast<UINT>(std::max(0, static_cast<int>(client.right - client.left))),
+      scrollX_,
+      0};
   SetScrollInfo(hwnd_, SB_HORZ, &horizontal, TRUE);
   updatingBars_ = false;
 }
@@ -261,10 +307,12 @@ int ListView::AutoWidth(int column, bool useHeader) const {
   width += 2 * kCellPadding;
   if (column == 0 && smallImages_ != nullptr) width += kIconMargin + IconWidth(smallImages_);
   if (useHeader) {
-    width = std::max(width, static_cast<int>(MeasureText(font, model_.Column(column).text).cx) + 2 * kCellPadding);
+    width = std::max(width, static_cast<int>(MeasureText(font, model_.Column(column).text).cx) +
+                                2 * kCellPadding);
     if (column == model_.ColumnCount() - 1) {
       const RECT client = ClientRect();
-      width = std::max(width, static_cast<int>(client.right - client.left) - model_.ColumnLeft(column));
+      width =
+          std::max(width, static_cast<int>(client.right - client.left) - model_.ColumnLeft(column));
     }
   }
   return width;

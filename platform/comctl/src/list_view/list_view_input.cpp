@@ -10,7 +10,9 @@
 namespace comctl {
 namespace {
 
-bool SingleSelection(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_STYLE) & LVS_SINGLESEL) != 0; }
+bool SingleSelection(HWND hwnd) {
+  return (GetWindowLongW(hwnd, GWL_STYLE) & LVS_SINGLESEL) != 0;
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ bool ListView::ChangeState(int item, UINT state, UINT mask) {
   record.uOldState = old;
   record.uChanged = LVIF_STATE;
   record.lParam = model_.Item(item).lParam;
-  if (SendNotify(hwnd_, LVN_ITEMCHANGING, &record.hdr) != 0 || !model_.ValidItem(item)) return false;
+  if (SendNotify(hwnd_, LVN_ITEMCHANGING, &record.hdr) != 0 || !model_.ValidItem(item))
+    return false;
   const UINT gained = wanted & ~old;
   for (int other = 0; other < model_.ItemCount(); ++other) {
     if (other == item) continue;
@@ -55,7 +58,8 @@ void ListView::SelectOnly(int item) {
   for (int i = 0; i < model_.ItemCount(); ++i) {
     if (i != item && (model_.Item(i).state & LVIS_SELECTED)) ChangeState(i, 0, LVIS_SELECTED);
   }
-  if (model_.ValidItem(item)) ChangeState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  if (model_.ValidItem(item))
+    ChangeState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   selectionMark_ = item;
 }
 
@@ -151,12 +155,24 @@ void ListView::KeyDown(UINT key) {
   const int page = std::max(1, CountPerPage());
   int target = -1;
   switch (key) {
-    case VK_UP: target = std::max(0, focus - 1); break;
-    case VK_DOWN: target = std::min(count - 1, focus + 1); break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = count - 1; break;
-    case VK_PRIOR: target = std::max(0, focus - page); break;
-    case VK_NEXT: target = std::min(count - 1, std::max(focus, 0) + page); break;
+    case VK_UP:
+      target = std::max(0, focus - 1);
+      break;
+    case VK_DOWN:
+      target = std::min(count - 1, focus + 1);
+      break;
+    case VK_HOME:
+      target = 0;
+      break;
+    case VK_END:
+      target = count - 1;
+      break;
+    case VK_PRIOR:
+      target = std::max(0, focus - page);
+      break;
+    case VK_NEXT:
+      target = std::min(count - 1, std::max(focus, 0) + page);
+      break;
     case VK_SPACE:
       if (model_.ValidItem(focus)) ClickSelect(focus, KeyFlags() & LVKF_CONTROL);
       return;
@@ -166,7 +182,8 @@ void ListView::KeyDown(UINT key) {
       if (model_.ValidItem(focus)) SendItemNotify(LVN_ITEMACTIVATE, focus, 0);
       return;
     }
-    default: return;
+    default:
+      return;
   }
   const UINT keys = KeyFlags();
   if ((keys & LVKF_SHIFT) && !SingleSelection(hwnd_)) {
@@ -182,17 +199,22 @@ void ListView::KeyDown(UINT key) {
 void ListView::HeaderNotify(const NMHEADERW* header) {
   switch (header->hdr.code) {
     case HDN_ITEMCLICKW:
-      if (!(GetWindowLongW(hwnd_, GWL_STYLE) & LVS_NOSORTHEADER)) SendItemNotify(LVN_COLUMNCLICK, -1, header->iItem);
+      if (!(GetWindowLongW(hwnd_, GWL_STYLE) & LVS_NOSORTHEADER))
+        SendItemNotify(LVN_COLUMNCLICK, -1, header->iItem);
       break;
     case HDN_ITEMCHANGEDW:
-      if (header->pitem != nullptr && (header->pitem->mask & HDI_WIDTH) && model_.ValidColumn(header->iItem)) {
+      if (header->pitem != nullptr && (header->pitem->mask & HDI_WIDTH) &&
+          model_.ValidColumn(header->iItem)) {
         model_.Column(header->iItem).width = std::max(0, header->pitem->cxy);
         UpdateLayout();
         InvalidateRect(hwnd_, nullptr, TRUE);
       }
       break;
-    case HDN_DIVIDERDBLCLICKW: SetColumnWidth(header->iItem, LVSCW_AUTOSIZE); break;
-    default: break;
+    case HDN_DIVIDERDBLCLICKW:
+      SetColumnWidth(header->iItem, LVSCW_AUTOSIZE);
+      break;
+    default:
+      break;
   }
 }
 

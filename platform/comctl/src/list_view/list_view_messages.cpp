@@ -45,37 +45,58 @@ HDITEMW HeaderItemOf(const ListColumn& column) {
 LRESULT ListView::ListMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
   const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
   switch (msg) {
-    case LVM_GETITEMCOUNT: return model_.ItemCount();
-    case LVM_SETITEMCOUNT: return TRUE;
-    case LVM_INSERTCOLUMNW: return InsertColumn(index, reinterpret_cast<const LVCOLUMNW*>(lParam));
-    case LVM_DELETECOLUMN: return DeleteColumn(index);
-    case LVM_GETCOLUMNW: return GetColumn(index, reinterpret_cast<LVCOLUMNW*>(lParam));
-    case LVM_SETCOLUMNW: return SetColumn(index, reinterpret_cast<const LVCOLUMNW*>(lParam));
-    case LVM_GETCOLUMNWIDTH: return model_.ValidColumn(index) ? model_.Column(index).width : 0;
-    case LVM_SETCOLUMNWIDTH: return SetColumnWidth(index, static_cast<short>(LOWORD(lParam)));
-    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(header_);
-    case LVM_INSERTITEMW: return InsertItem(reinterpret_cast<const LVITEMW*>(lParam));
-    case LVM_DELETEITEM: return DeleteItem(index);
-    case LVM_DELETEALLITEMS: return DeleteAllItems();
-    case LVM_GETITEMW: return GetItem(reinterpret_cast<LVITEMW*>(lParam));
-    case LVM_SETITEMW: return SetItem(reinterpret_cast<const LVITEMW*>(lParam));
-    case LVM_GETITEMTEXTW: return GetItemText(index, reinterpret_cast<LVITEMW*>(lParam));
-    case LVM_SETITEMTEXTW: return SetItemText(index, reinterpret_cast<const LVITEMW*>(lParam));
+    case LVM_GETITEMCOUNT:
+      return model_.ItemCount();
+    case LVM_SETITEMCOUNT:
+      return TRUE;
+    case LVM_INSERTCOLUMNW:
+      return InsertColumn(index, reinterpret_cast<const LVCOLUMNW*>(lParam));
+    case LVM_DELETECOLUMN:
+      return DeleteColumn(index);
+    case LVM_GETCOLUMNW:
+      return GetColumn(index, reinterpret_cast<LVCOLUMNW*>(lParam));
+    case LVM_SETCOLUMNW:
+      return SetColumn(index, reinterpret_cast<const LVCOLUMNW*>(lParam));
+    case LVM_GETCOLUMNWIDTH:
+      return model_.ValidColumn(index) ? model_.Column(index).width : 0;
+    case LVM_SETCOLUMNWIDTH:
+      return SetColumnWidth(index, static_cast<short>(LOWORD(lParam)));
+    case LVM_GETHEADER:
+      return reinterpret_cast<LRESULT>(header_);
+    case LVM_INSERTITEMW:
+      return InsertItem(reinterpret_cast<const LVITEMW*>(lParam));
+    case LVM_DELETEITEM:
+      return DeleteItem(index);
+    case LVM_DELETEALLITEMS:
+      return DeleteAllItems();
+    case LVM_GETITEMW:
+      return GetItem(reinterpret_cast<LVITEMW*>(lParam));
+    case LVM_SETITEMW:
+      return SetItem(reinterpret_cast<const LVITEMW*>(lParam));
+    case LVM_GETITEMTEXTW:
+      return GetItemText(index, reinterpret_cast<LVITEMW*>(lParam));
+    case LVM_SETITEMTEXTW:
+      return SetItemText(index, reinterpret_cast<const LVITEMW*>(lParam));
     case LVM_GETITEMSTATE:
       return model_.ValidItem(index) ? model_.Item(index).state & static_cast<UINT>(lParam) : 0;
-    case LVM_SETITEMSTATE: return SetItemStateMessage(index, reinterpret_cast<const LVITEMW*>(lParam));
-    case LVM_GETNEXTITEM: return GetNextItem(index, LOWORD(lParam));
+    case LVM_SETITEMSTATE:
+      return SetItemStateMessage(index, reinterpret_cast<const LVITEMW*>(lParam));
+    case LVM_GETNEXTITEM:
+      return GetNextItem(index, LOWORD(lParam));
     case LVM_GETSELECTEDCOUNT:
       return std::count_if(model_.Items().begin(), model_.Items().end(),
                            [](const ListItem& item) { return (item.state & LVIS_SELECTED) != 0; });
-    case LVM_GETSELECTIONMARK: return selectionMark_;
+    case LVM_GETSELECTIONMARK:
+      return selectionMark_;
     case LVM_SETSELECTIONMARK: {
       const int old = selectionMark_;
       selectionMark_ = static_cast<int>(lParam);
       return old;
     }
-    case LVM_FINDITEMW: return FindItem(index, reinterpret_cast<const LVFINDINFOW*>(lParam));
-    case LVM_SORTITEMS: return SortItems(static_cast<LPARAM>(wParam), reinterpret_cast<PFNLVCOMPARE>(lParam));
+    case LVM_FINDITEMW:
+      return FindItem(index, reinterpret_cast<const LVFINDINFOW*>(lParam));
+    case LVM_SORTITEMS:
+      return SortItems(static_cast<LPARAM>(wParam), reinterpret_cast<PFNLVCOMPARE>(lParam));
     case LVM_GETITEMRECT: {
       auto* rect = reinterpret_cast<RECT*>(lParam);
       return rect != nullptr && ItemRect(index, rect->left, *rect);
@@ -89,19 +110,25 @@ LRESULT ListView::ListMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       auto* info = reinterpret_cast<LVHITTESTINFO*>(lParam);
       return info == nullptr ? -1 : HitTest(*info, msg == LVM_SUBITEMHITTEST);
     }
-    case LVM_ENSUREVISIBLE: return EnsureVisible(index, LOWORD(lParam) != 0);
+    case LVM_ENSUREVISIBLE:
+      return EnsureVisible(index, LOWORD(lParam) != 0);
     case LVM_SCROLL: {
       const int rows = static_cast<int>(lParam) / RowHeight();
       ScrollTo(topIndex_ + rows, scrollX_ + static_cast<int>(static_cast<INT_PTR>(wParam)));
       return TRUE;
     }
-    case LVM_GETTOPINDEX: return topIndex_;
-    case LVM_GETCOUNTPERPAGE: return CountPerPage();
+    case LVM_GETTOPINDEX:
+      return topIndex_;
+    case LVM_GETCOUNTPERPAGE:
+      return CountPerPage();
     case LVM_REDRAWITEMS: {
-      for (int i = std::max(0, index); i <= static_cast<int>(lParam) && i < model_.ItemCount(); ++i) InvalidateItem(i);
+      for (int i = std::max(0, index); i <= static_cast<int>(lParam) && i < model_.ItemCount(); ++i)
+        InvalidateItem(i);
       return TRUE;
     }
-    case LVM_UPDATE: InvalidateItem(index); return TRUE;
+    case LVM_UPDATE:
+      InvalidateItem(index);
+      return TRUE;
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
       const DWORD old = exStyle_;
       const DWORD mask = wParam == 0 ? 0xFFFFFFFFu : static_cast<DWORD>(wParam);
@@ -110,7 +137,8 @@ LRESULT ListView::ListMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd_, nullptr, TRUE);
       return old;
     }
-    case LVM_GETEXTENDEDLISTVIEWSTYLE: return exStyle_;
+    case LVM_GETEXTENDEDLISTVIEWSTYLE:
+      return exStyle_;
     case LVM_SETIMAGELIST: {
       if (wParam == LVSIL_NORMAL) return Swap(normalImages_, reinterpret_cast<HIMAGELIST>(lParam));
       if (wParam == LVSIL_STATE) return Swap(stateImages_, reinterpret_cast<HIMAGELIST>(lParam));
@@ -123,11 +151,18 @@ LRESULT ListView::ListMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(wParam == LVSIL_NORMAL  ? normalImages_
                                        : wParam == LVSIL_STATE ? stateImages_
                                                                : smallImages_);
-    case LVM_GETBKCOLOR: return BackColor();
-    case LVM_SETBKCOLOR: InvalidateRect(hwnd_, nullptr, TRUE); return SwapColor(backColor_, static_cast<COLORREF>(lParam));
-    case LVM_GETTEXTCOLOR: return TextColor();
-    case LVM_SETTEXTCOLOR: InvalidateRect(hwnd_, nullptr, TRUE); return SwapColor(textColor_, static_cast<COLORREF>(lParam));
-    case LVM_GETTEXTBKCOLOR: return TextBackColor();
+    case LVM_GETBKCOLOR:
+      return BackColor();
+    case LVM_SETBKCOLOR:
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      return SwapColor(backColor_, static_cast<COLORREF>(lParam));
+    case LVM_GETTEXTCOLOR:
+      return TextColor();
+    case LVM_SETTEXTCOLOR:
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      return SwapColor(textColor_, static_cast<COLORREF>(lParam));
+    case LVM_GETTEXTBKCOLOR:
+      return TextBackColor();
     case LVM_SETTEXTBKCOLOR:
       InvalidateRect(hwnd_, nullptr, TRUE);
       return SwapColor(textBackColor_, static_cast<COLORREF>(lParam));
@@ -135,12 +170,15 @@ LRESULT ListView::ListMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       const auto* text = reinterpret_cast<LPCWSTR>(lParam);
       return text == nullptr ? 0 : MeasureText(ControlFont(font_), TextFrom(text)).cx;
     }
-    case LVM_EDITLABELW: return reinterpret_cast<LRESULT>(EditLabel(index));
-    case LVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(edit_);
+    case LVM_EDITLABELW:
+      return reinterpret_cast<LRESULT>(EditLabel(index));
+    case LVM_GETEDITCONTROL:
+      return reinterpret_cast<LRESULT>(edit_);
     case LVM_CANCELEDITLABEL:
       if (edit_ != nullptr) EndEdit(true);
       return 0;
-    default: return DefWindowProcW(hwnd_, msg, wParam, lParam);
+    default:
+      return DefWindowProcW(hwnd_, msg, wParam, lParam);
   }
 }
 
@@ -154,7 +192,8 @@ LRESULT ListView::InsertColumn(int index, const LVCOLUMNW* in) {
   const int at = model_.InsertColumn(index, column);
   if (header_ != nullptr) {
     HDITEMW item = HeaderItemOf(model_.Column(at));
-    SendMessageW(header_, HDM_INSERTITEMW, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&item));
+    SendMessageW(header_, HDM_INSERTITEMW, static_cast<WPARAM>(at),
+                 reinterpret_cast<LPARAM>(&item));
   }
   UpdateLayout();
   InvalidateRect(hwnd_, nullptr, TRUE);
@@ -191,7 +230,8 @@ LRESULT ListView::SetColumn(int column, const LVCOLUMNW* in) {
   if (in->mask & LVCF_IMAGE) c.image = in->iImage;
   if (header_ != nullptr) {
     HDITEMW item = HeaderItemOf(c);
-    SendMessageW(header_, HDM_SETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+    SendMessageW(header_, HDM_SETITEMW, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&item));
   }
   UpdateLayout();
   InvalidateRect(hwnd_, nullptr, TRUE);
@@ -209,7 +249,8 @@ LRESULT ListView::SetColumnWidth(int column, int width) {
     HDITEMW item{};
     item.mask = HDI_WIDTH;
     item.cxy = width;
-    SendMessageW(header_, HDM_SETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+    SendMessageW(header_, HDM_SETITEMW, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&item));
   }
   UpdateLayout();
   InvalidateRect(hwnd_, nullptr, TRUE);
@@ -237,7 +278,8 @@ LRESULT ListView::InsertItem(const LVITEMW* in) {
   if (in->mask & LVIF_INDENT) item.indent = in->iIndent;
   const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
   int at = in->iItem;
-  if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) at = SortedPosition(item.texts.empty() ? u"" : item.texts[0]);
+  if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING))
+    at = SortedPosition(item.texts.empty() ? u"" : item.texts[0]);
   at = model_.InsertItem(at, std::move(item));
   if (selectionMark_ >= at) ++selectionMark_;
   UpdateScrollBars();
@@ -279,9 +321,11 @@ LRESULT ListView::DeleteAllItems() {
 }
 
 LRESULT ListView::GetItem(LVITEMW* out) const {
-  if (out == nullptr || !model_.ValidItem(out->iItem) || !model_.ValidSubItem(out->iSubItem)) return FALSE;
+  if (out == nullptr || !model_.ValidItem(out->iItem) || !model_.ValidSubItem(out->iSubItem))
+    return FALSE;
   const ListItem& item = model_.Item(out->iItem);
-  if (out->mask & LVIF_TEXT) CopyText(model_.Text(out->iItem, out->iSubItem), out->pszText, out->cchTextMax);
+  if (out->mask & LVIF_TEXT)
+    CopyText(model_.Text(out->iItem, out->iSubItem), out->pszText, out->cchTextMax);
   if (out->mask & LVIF_IMAGE) out->iImage = item.image;
   if (out->mask & LVIF_PARAM) out->lParam = item.lParam;
   if (out->mask & LVIF_STATE) out->state = item.state & out->stateMask;
@@ -290,7 +334,8 @@ LRESULT ListView::GetItem(LVITEMW* out) const {
 }
 
 LRESULT ListView::SetItem(const LVITEMW* in) {
-  if (in == nullptr || !model_.ValidItem(in->iItem) || !model_.ValidSubItem(in->iSubItem)) return FALSE;
+  if (in == nullptr || !model_.ValidItem(in->iItem) || !model_.ValidSubItem(in->iSubItem))
+    return FALSE;
   ListItem& item = model_.Item(in->iItem);
   if (in->mask & LVIF_TEXT) model_.SetText(in->iItem, in->iSubItem, TextFrom(in->pszText));
   if (in->iSubItem == 0) {
@@ -319,7 +364,8 @@ LRESULT ListView::SetItemStateMessage(int item, const LVITEMW* in) {
   if (in == nullptr) return FALSE;
   if (item != -1) return model_.ValidItem(item) && ChangeState(item, in->state, in->stateMask);
   bool all = true;
-  for (int i = 0; i < model_.ItemCount(); ++i) all = ChangeState(i, in->state, in->stateMask) && all;
+  for (int i = 0; i < model_.ItemCount(); ++i)
+    all = ChangeState(i, in->state, in->stateMask) && all;
   return all;
 }
 
@@ -344,7 +390,8 @@ LRESULT ListView::FindItem(int start, const LVFINDINFOW* find) const {
     if (find->flags & LVFI_PARAM) match = model_.Item(i).lParam == find->lParam;
     if (match && (find->flags & (LVFI_STRING | LVFI_PARTIAL))) {
       const std::u16string& itemText = model_.Text(i, 0);
-      const std::u16string head = (find->flags & LVFI_PARTIAL) ? itemText.substr(0, text.size()) : itemText;
+      const std::u16string head =
+          (find->flags & LVFI_PARTIAL) ? itemText.substr(0, text.size()) : itemText;
       match = CompareFolded(head, text) == 0;
     }
     if (match) return i;
@@ -355,9 +402,10 @@ LRESULT ListView::FindItem(int start, const LVFINDINFOW* find) const {
 LRESULT ListView::SortItems(LPARAM sortParam, PFNLVCOMPARE compare) {
   if (compare == nullptr) return FALSE;
   if (edit_ != nullptr) EndEdit(true);
-  std::stable_sort(model_.Items().begin(), model_.Items().end(), [&](const ListItem& a, const ListItem& b) {
-    return compare(a.lParam, b.lParam, sortParam) < 0;
-  });
+  std::stable_sort(model_.Items().begin(), model_.Items().end(),
+                   [&](const ListItem& a, const ListItem& b) {
+                     return compare(a.lParam, b.lParam, sortParam) < 0;
+                   });
   InvalidateRect(hwnd_, nullptr, TRUE);
   return TRUE;
 }

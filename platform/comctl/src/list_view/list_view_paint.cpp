@@ -12,13 +12,18 @@
 namespace comctl {
 namespace {
 
-COLORREF Resolve(COLORREF color, int sysColor) { return color == CLR_DEFAULT ? GetSysColor(sysColor) : color; }
+COLORREF Resolve(COLORREF color, int sysColor) {
+  return color == CLR_DEFAULT ? GetSysColor(sysColor) : color;
+}
 
 UINT Alignment(int format) {
   switch (format & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT: return DT_RIGHT;
-    case LVCFMT_CENTER: return DT_CENTER;
-    default: return DT_LEFT;
+    case LVCFMT_RIGHT:
+      return DT_RIGHT;
+    case LVCFMT_CENTER:
+      return DT_CENTER;
+    default:
+      return DT_LEFT;
   }
 }
 
@@ -28,9 +33,15 @@ bool Intersects(const RECT& a, const RECT& b) {
 
 }  // namespace
 
-COLORREF ListView::BackColor() const { return Resolve(backColor_, COLOR_WINDOW); }
-COLORREF ListView::TextColor() const { return Resolve(textColor_, COLOR_WINDOWTEXT); }
-COLORREF ListView::TextBackColor() const { return textBackColor_ == CLR_DEFAULT ? BackColor() : textBackColor_; }
+COLORREF ListView::BackColor() const {
+  return Resolve(backColor_, COLOR_WINDOW);
+}
+COLORREF ListView::TextColor() const {
+  return Resolve(textColor_, COLOR_WINDOWTEXT);
+}
+COLORREF ListView::TextBackColor() const {
+  return textBackColor_ == CLR_DEFAULT ? BackColor() : textBackColor_;
+}
 
 void ListView::InvalidateItem(int item) {
   if (!model_.ValidItem(item)) return;
@@ -93,8 +104,10 @@ void ListView::DrawItem(HDC dc, int item, NMLVCUSTOMDRAW& draw, DWORD paintAnswe
       cell.iSubItem = column;
       cell.nmcd.rc = ColumnCell(item, column);
       LRESULT cellAnswer = CDRF_DODEFAULT;
-      if (itemAnswer & CDRF_NOTIFYSUBITEMDRAW) cellAnswer = CustomDraw(cell, CDDS_SUBITEM | CDDS_ITEMPREPAINT);
-      if (!(cellAnswer & CDRF_SKIPDEFAULT) && model_.ValidItem(item)) DrawCell(dc, item, column, cell);
+      if (itemAnswer & CDRF_NOTIFYSUBITEMDRAW)
+        cellAnswer = CustomDraw(cell, CDDS_SUBITEM | CDDS_ITEMPREPAINT);
+      if (!(cellAnswer & CDRF_SKIPDEFAULT) && model_.ValidItem(item))
+        DrawCell(dc, item, column, cell);
       if (cellAnswer & CDRF_NOTIFYPOSTPAINT) CustomDraw(cell, CDDS_SUBITEM | CDDS_ITEMPOSTPAINT);
     }
   }
@@ -108,7 +121,8 @@ void ListView::DrawItem(HDC dc, int item, NMLVCUSTOMDRAW& draw, DWORD paintAnswe
 void ListView::DrawCell(HDC dc, int item, int column, const NMLVCUSTOMDRAW& draw) {
   const ListItem& it = model_.Item(item);
   const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
-  const bool showSelection = (it.state & LVIS_SELECTED) && (focused_ || (style & LVS_SHOWSELALWAYS));
+  const bool showSelection =
+      (it.state & LVIS_SELECTED) && (focused_ || (style & LVS_SHOWSELALWAYS));
   const bool highlighted = showSelection && (column == 0 || (exStyle_ & LVS_EX_FULLROWSELECT));
   RECT cell = ColumnCell(item, column);
   if (model_.ColumnCount() == 0) cell.right = std::max(cell.right, ClientRect().right);
@@ -128,11 +142,14 @@ void ListView::DrawCell(HDC dc, int item, int column, const NMLVCUSTOMDRAW& draw
     int cy = 0;
     ImageList_GetIconSize(smallImages_, &cx, &cy);
     const UINT look = ILD_TRANSPARENT | (highlighted && focused_ ? ILD_SELECTED : 0u);
-    ImageList_Draw(smallImages_, it.image, dc, icon.left, icon.top + (icon.bottom - icon.top - cy) / 2, look);
+    ImageList_Draw(smallImages_, it.image, dc, icon.left,
+                   icon.top + (icon.bottom - icon.top - cy) / 2, look);
   }
-  const int format = column == 0 || !model_.ValidColumn(column) ? LVCFMT_LEFT : model_.Column(column).format;
+  const int format =
+      column == 0 || !model_.ValidColumn(column) ? LVCFMT_LEFT : model_.Column(column).format;
   RECT area{label.left + kCellPadding, label.top, label.right - kCellPadding, label.bottom};
-  DrawLabel(dc, model_.Text(item, column), area, Alignment(format) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, text);
+  DrawLabel(dc, model_.Text(item, column), area,
+            Alignment(format) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, text);
 }
 
 void ListView::DrawGridLines(HDC dc) {

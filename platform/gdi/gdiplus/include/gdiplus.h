@@ -61,7 +61,8 @@ struct GdiplusStartupInput {
   void* DebugEventCallback;
   BOOL SuppressBackgroundThread;
   BOOL SuppressExternalCodecs;
-  GdiplusStartupInput(void* debug_callback = nullptr, BOOL suppress_thread = FALSE, BOOL suppress_codecs = FALSE)
+  GdiplusStartupInput(void* debug_callback = nullptr, BOOL suppress_thread = FALSE,
+                      BOOL suppress_codecs = FALSE)
       : GdiplusVersion(1),
         DebugEventCallback(debug_callback),
         SuppressBackgroundThread(suppress_thread),
@@ -74,7 +75,8 @@ struct GdiplusStartupOutput {
 };
 
 // Starts GDI+; every other call fails with GdiplusNotInitialized until it has run.
-Status WINAPI GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output);
+Status WINAPI GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
+                             GdiplusStartupOutput* output);
 void WINAPI GdiplusShutdown(ULONG_PTR token);
 
 class Point {
@@ -146,8 +148,8 @@ Status WINAPI GdipGetImageWidth(GpImage* image, UINT* width);
 Status WINAPI GdipGetImageHeight(GpImage* image, UINT* height);
 // A bitmap of width x height; with `scan0` its pixels are copied from there (32-bit ARGB
 // rows `stride` bytes apart), else it starts transparent.
-Status WINAPI GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0,
-                                        GpBitmap** bitmap);
+Status WINAPI GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat format,
+                                        BYTE* scan0, GpBitmap** bitmap);
 Status WINAPI GdipBitmapGetPixel(GpBitmap* bitmap, INT x, INT y, ARGB* color);
 Status WINAPI GdipBitmapSetPixel(GpBitmap* bitmap, INT x, INT y, ARGB color);
 // A 32-bit GDI bitmap of the picture composed over `background`.
@@ -158,14 +160,16 @@ Status WINAPI GdipDeleteGraphics(GpGraphics* graphics);
 Status WINAPI GdipSetInterpolationMode(GpGraphics* graphics, InterpolationMode mode);
 Status WINAPI GdipGetInterpolationMode(GpGraphics* graphics, InterpolationMode* mode);
 Status WINAPI GdipDrawImageI(GpGraphics* graphics, GpImage* image, INT x, INT y);
-Status WINAPI GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT width, INT height);
+Status WINAPI GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT width,
+                                 INT height);
 // Draws the source rectangle (pixels of the picture) into the destination rectangle
 // (logical units of the DC), alpha-blended. Only UnitPixel (and UnitWorld, the same here)
 // source units are kept; a source rectangle reaching past the picture draws transparent
 // there.
-Status WINAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dst_x, INT dst_y, INT dst_width,
-                                     INT dst_height, INT src_x, INT src_y, INT src_width, INT src_height,
-                                     Unit src_unit, const GpImageAttributes* attributes, DrawImageAbort callback,
+Status WINAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dst_x, INT dst_y,
+                                     INT dst_width, INT dst_height, INT src_x, INT src_y,
+                                     INT src_width, INT src_height, Unit src_unit,
+                                     const GpImageAttributes* attributes, DrawImageAbort callback,
                                      VOID* callback_data);
 }  // extern "C"
 }  // namespace DllExports
@@ -180,8 +184,12 @@ class Image {
     (void)use_icm;
     last_ = DllExports::GdipLoadImageFromFile(filename, &native_);
   }
-  static Image* FromStream(IStream* stream, BOOL use_icm = FALSE) { return new Image(stream, use_icm); }
-  static Image* FromFile(const WCHAR* filename, BOOL use_icm = FALSE) { return new Image(filename, use_icm); }
+  static Image* FromStream(IStream* stream, BOOL use_icm = FALSE) {
+    return new Image(stream, use_icm);
+  }
+  static Image* FromFile(const WCHAR* filename, BOOL use_icm = FALSE) {
+    return new Image(filename, use_icm);
+  }
   virtual ~Image() { DllExports::GdipDisposeImage(native_); }
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
@@ -224,11 +232,16 @@ class Bitmap : public Image {
  public:
   explicit Bitmap(IStream* stream, BOOL use_icm = FALSE) : Image(stream, use_icm) {}
   explicit Bitmap(const WCHAR* filename, BOOL use_icm = FALSE) : Image(filename, use_icm) {}
-  Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB) : Image(static_cast<GpImage*>(nullptr), Ok) {
+  Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB)
+      : Image(static_cast<GpImage*>(nullptr), Ok) {
     last_ = DllExports::GdipCreateBitmapFromScan0(width, height, 0, format, nullptr, &native_);
   }
-  static Bitmap* FromStream(IStream* stream, BOOL use_icm = FALSE) { return new Bitmap(stream, use_icm); }
-  static Bitmap* FromFile(const WCHAR* filename, BOOL use_icm = FALSE) { return new Bitmap(filename, use_icm); }
+  static Bitmap* FromStream(IStream* stream, BOOL use_icm = FALSE) {
+    return new Bitmap(stream, use_icm);
+  }
+  static Bitmap* FromFile(const WCHAR* filename, BOOL use_icm = FALSE) {
+    return new Bitmap(filename, use_icm);
+  }
 
   Status GetPixel(INT x, INT y, Color* color) {
     ARGB argb = 0;
@@ -240,13 +253,16 @@ class Bitmap : public Image {
     return Remember(DllExports::GdipBitmapSetPixel(native_, x, y, color.GetValue()));
   }
   Status GetHBITMAP(const Color& background, HBITMAP* result) {
-    return Remember(DllExports::GdipCreateHBITMAPFromBitmap(native_, result, background.GetValue()));
+    return Remember(
+        DllExports::GdipCreateHBITMAPFromBitmap(native_, result, background.GetValue()));
   }
 };
 
 class Graphics {
  public:
-  explicit Graphics(HDC dc) : native_(nullptr) { last_ = DllExports::GdipCreateFromHDC(dc, &native_); }
+  explicit Graphics(HDC dc) : native_(nullptr) {
+    last_ = DllExports::GdipCreateFromHDC(dc, &native_);
+  }
   static Graphics* FromHDC(HDC dc) { return new Graphics(dc); }
   ~Graphics() { DllExports::GdipDeleteGraphics(native_); }
   Graphics(const Graphics&) = delete;
@@ -265,19 +281,24 @@ class Graphics {
     return Remember(DllExports::GdipDrawImageI(native_, image ? image->native_ : nullptr, x, y));
   }
   Status DrawImage(Image* image, INT x, INT y, INT width, INT height) {
-    return Remember(DllExports::GdipDrawImageRectI(native_, image ? image->native_ : nullptr, x, y, width, height));
+    return Remember(DllExports::GdipDrawImageRectI(native_, image ? image->native_ : nullptr, x, y,
+                                                   width, height));
   }
-  Status DrawImage(Image* image, const Rect& rect) { return DrawImage(image, rect.X, rect.Y, rect.Width, rect.Height); }
-  Status DrawImage(Image* image, const Rect& dest, INT src_x, INT src_y, INT src_width, INT src_height, Unit src_unit,
-                   const ImageAttributes* attributes = nullptr, DrawImageAbort callback = nullptr,
-                   VOID* callback_data = nullptr) {
+  Status DrawImage(Image* image, const Rect& rect) {
+    return DrawImage(image, rect.X, rect.Y, rect.Width, rect.Height);
+  }
+  Status DrawImage(Image* image, const Rect& dest, INT src_x, INT src_y, INT src_width,
+                   INT src_height, Unit src_unit, const ImageAttributes* attributes = nullptr,
+                   DrawImageAbort callback = nullptr, VOID* callback_data = nullptr) {
     (void)attributes;
-    return Remember(DllExports::GdipDrawImageRectRectI(native_, image ? image->native_ : nullptr, dest.X, dest.Y,
-                                                       dest.Width, dest.Height, src_x, src_y, src_width, src_height,
-                                                       src_unit, nullptr, callback, callback_data));
+    return Remember(DllExports::GdipDrawImageRectRectI(
+        native_, image ? image->native_ : nullptr, dest.X, dest.Y, dest.Width, dest.Height, src_x,
+        src_y, src_width, src_height, src_unit, nullptr, callback, callback_data));
   }
-  Status DrawImage(Image* image, INT x, INT y, INT src_x, INT src_y, INT src_width, INT src_height, Unit src_unit) {
-    return DrawImage(image, Rect(x, y, src_width, src_height), src_x, src_y, src_width, src_height, src_unit);
+  Status DrawImage(Image* image, INT x, INT y, INT src_x, INT src_y, INT src_width, INT src_height,
+                   Unit src_unit) {
+    return DrawImage(image, Rect(x, y, src_width, src_height), src_x, src_y, src_width, src_height,
+                     src_unit);
   }
 
   Status GetLastStatus() const {

@@ -13,8 +13,12 @@ constexpr uint32_t kBiRgb = 0;
 constexpr uint32_t kBiBitfields = 3;
 constexpr uint32_t kBiAlphaBitfields = 6;
 
-uint32_t U16(const std::vector<uint8_t>& b, size_t at) { return b[at] | (uint32_t{b[at + 1]} << 8); }
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) { return U16(b, at) | (U16(b, at + 2) << 16); }
+uint32_t U16(const std::vector<uint8_t>& b, size_t at) {
+  return b[at] | (uint32_t{b[at + 1]} << 8);
+}
+uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
+  return U16(b, at) | (U16(b, at + 2) << 16);
+}
 
 // One channel out of a packed pixel by its mask, scaled to 8 bits.
 uint32_t Channel(uint32_t value, uint32_t mask) {
@@ -101,35 +105,41 @@ std::optional<Gdiplus::GpImage> DecodeBmp(const std::vector<uint8_t>& b) {
     if (b.size() < h.palette_at + entries * h.palette_entry) return std::nullopt;
     for (size_t i = 0; i < entries; ++i) {
       size_t at = h.palette_at + i * h.palette_entry;
-      palette.push_back(0xFF000000u | (uint32_t{b[at + 2]} << 16) | (uint32_t{b[at + 1]} << 8) | b[at]);
+      palette.push_back(0xFF000000u | (uint32_t{b[at + 2]} << 16) | (uint32_t{b[at + 1]} << 8) |
+                        b[at]);
     }
   }
 
   size_t stride = ((static_cast<size_t>(h.width) * h.bpp + 31) / 32) * 4;
   size_t offset = U32(b, 10);
-  if (offset > b.size() || (b.size() - offset) / stride < static_cast<size_t>(h.height)) return std::nullopt;
+  if (offset > b.size() || (b.size() - offset) / stride < static_cast<size_t>(h.height))
+    return std::nullopt;
 
   Gdiplus::GpImage out;
   out.width = h.width;
   out.height = h.height;
   out.pixels.resize(static_cast<size_t>(h.width) * h.height);
   for (int y = 0; y < h.height; ++y) {
-    const uint8_t* row = b.data() + offset + stride * static_cast<size_t>(h.bottom_up ? h.height - 1 - y : y);
+    const uint8_t* row =
+        b.data() + offset + stride * static_cast<size_t>(h.bottom_up ? h.height - 1 - y : y);
     for (int x = 0; x < h.width; ++x) {
       uint32_t argb = 0;
       if (indexed) {
-        uint32_t index = h.bpp == 8 ? row[x] : h.bpp == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF
-                                                          : (row[x / 8] >> (7 - x % 8)) & 1;
+        uint32_t index = h.bpp == 8   ? row[x]
+                         : h.bpp == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF
+                                      : (row[x / 8] >> (7 - x % 8)) & 1;
         argb = index < palette.size() ? palette[index] : 0xFF000000u;
       } else if (h.bpp == 24) {
         const uint8_t* p = row + x * 3;
         argb = 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
       } else {
-        uint32_t v = h.bpp == 16 ? (row[x * 2] | (uint32_t{row[x * 2 + 1]} << 8))
-                                 : (row[x * 4] | (uint32_t{row[x * 4 + 1]} << 8) | (uint32_t{row[x * 4 + 2]} << 16) |
-                                    (uint32_t{row[x * 4 + 3]} << 24));
+        uint32_t v = h.bpp == 16
+                         ? (row[x * 2] | (uint32_t{row[x * 2 + 1]} << 8))
+                         : (row[x * 4] | (uint32_t{row[x * 4 + 1]} << 8) |
+                            (uint32_t{row[x * 4 + 2]} << 16) | (uint32_t{row[x * 4 + 3]} << 24));
         uint32_t alpha = h.masks[3] ? Channel(v, h.masks[3]) : 255;
-        argb = (alpha << 24) | (Channel(v, h.masks[0]) << 16) | (Channel(v, h.masks[1]) << 8) | Channel(v, h.masks[2]);
+        argb = (alpha << 24) | (Channel(v, h.masks[0]) << 16) | (Channel(v, h.masks[1]) << 8) |
+               Channel(v, h.masks[2]);
       }
       out.pixels[static_cast<size_t>(y) * h.width + x] = argb;
     }

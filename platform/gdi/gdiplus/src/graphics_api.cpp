@@ -60,7 +60,8 @@ Status WINAPI GdipDeleteGraphics(GpGraphics* graphics) {
 }
 
 Status WINAPI GdipSetInterpolationMode(GpGraphics* graphics, InterpolationMode mode) {
-  if (graphics == nullptr || mode < InterpolationModeDefault || mode > InterpolationModeHighQualityBicubic)
+  if (graphics == nullptr || mode < InterpolationModeDefault ||
+      mode > InterpolationModeHighQualityBicubic)
     return InvalidParameter;
   graphics->mode = mode == InterpolationModeDefault ? InterpolationModeBilinear : mode;
   return Ok;
@@ -74,23 +75,26 @@ Status WINAPI GdipGetInterpolationMode(GpGraphics* graphics, InterpolationMode* 
 
 Status WINAPI GdipDrawImageI(GpGraphics* graphics, GpImage* image, INT x, INT y) {
   if (image == nullptr) return InvalidParameter;
-  return GdipDrawImageRectRectI(graphics, image, x, y, image->width, image->height, 0, 0, image->width, image->height,
-                                UnitPixel, nullptr, nullptr, nullptr);
+  return GdipDrawImageRectRectI(graphics, image, x, y, image->width, image->height, 0, 0,
+                                image->width, image->height, UnitPixel, nullptr, nullptr, nullptr);
 }
 
-Status WINAPI GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT width, INT height) {
+Status WINAPI GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT width,
+                                 INT height) {
   if (image == nullptr) return InvalidParameter;
-  return GdipDrawImageRectRectI(graphics, image, x, y, width, height, 0, 0, image->width, image->height, UnitPixel,
-                                nullptr, nullptr, nullptr);
+  return GdipDrawImageRectRectI(graphics, image, x, y, width, height, 0, 0, image->width,
+                                image->height, UnitPixel, nullptr, nullptr, nullptr);
 }
 
-Status WINAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dst_x, INT dst_y, INT dst_width,
-                                     INT dst_height, INT src_x, INT src_y, INT src_width, INT src_height,
-                                     Unit src_unit, const GpImageAttributes*, DrawImageAbort callback,
+Status WINAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dst_x, INT dst_y,
+                                     INT dst_width, INT dst_height, INT src_x, INT src_y,
+                                     INT src_width, INT src_height, Unit src_unit,
+                                     const GpImageAttributes*, DrawImageAbort callback,
                                      VOID* callback_data) {
   if (graphics == nullptr || image == nullptr) return InvalidParameter;
   if (src_unit != UnitPixel && src_unit != UnitWorld) return NotImplemented;
-  if (dst_width <= 0 || dst_height <= 0 || src_width <= 0 || src_height <= 0) return InvalidParameter;
+  if (dst_width <= 0 || dst_height <= 0 || src_width <= 0 || src_height <= 0)
+    return InvalidParameter;
   if (callback && callback(callback_data)) return Aborted;
   // Only the part of the destination the DC can show is resampled.
   RECT clip{};
@@ -117,7 +121,8 @@ Status WINAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT d
   job.out_height = static_cast<int>(bottom - top);
   job.bilinear = graphics->mode != InterpolationModeNearestNeighbor;
   try {
-    return Blend(graphics->dc, job.out_x, job.out_y, job.out_width, job.out_height, gdiplus_impl::Resample(job));
+    return Blend(graphics->dc, job.out_x, job.out_y, job.out_width, job.out_height,
+                 gdiplus_impl::Resample(job));
   } catch (const std::bad_alloc&) {
     return OutOfMemory;
   }

@@ -39,7 +39,9 @@ Status Finish(const std::vector<uint8_t>& bytes, GpImage** image) {
   return *image ? Ok : OutOfMemory;
 }
 
-bool Inside(const GpImage* image, INT x, INT y) { return x >= 0 && y >= 0 && x < image->width && y < image->height; }
+bool Inside(const GpImage* image, INT x, INT y) {
+  return x >= 0 && y >= 0 && x < image->width && y < image->height;
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ Status WINAPI GdipLoadImageFromFile(const WCHAR* filename, GpImage** image) {
   if (!path) return InvalidParameter;
   std::ifstream file(*path, std::ios::binary);
   if (!file) return FileNotFound;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
   return Finish(bytes, image);
 }
 
@@ -91,12 +94,13 @@ Status WINAPI GdipGetImageHeight(GpImage* image, UINT* height) {
   return Ok;
 }
 
-Status WINAPI GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0,
-                                        GpBitmap** bitmap) {
+Status WINAPI GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat format,
+                                        BYTE* scan0, GpBitmap** bitmap) {
   if (bitmap == nullptr) return InvalidParameter;
   *bitmap = nullptr;
   if (!Started()) return GdiplusNotInitialized;
-  if (width <= 0 || height <= 0 || width > gdiplus_impl::kMaxSide || height > gdiplus_impl::kMaxSide)
+  if (width <= 0 || height <= 0 || width > gdiplus_impl::kMaxSide ||
+      height > gdiplus_impl::kMaxSide)
     return InvalidParameter;
   if (format != PixelFormat32bppARGB) return NotImplemented;
   if (scan0 != nullptr && stride < width * 4 && -stride < width * 4) return InvalidParameter;
@@ -139,7 +143,8 @@ Status WINAPI GdipBitmapSetPixel(GpBitmap* bitmap, INT x, INT y, ARGB color) {
 Status WINAPI GdipCreateHBITMAPFromBitmap(GpBitmap* bitmap, HBITMAP* result, ARGB background) {
   if (bitmap == nullptr || result == nullptr) return InvalidParameter;
   BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), bitmap->width, -bitmap->height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  info.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), bitmap->width, -bitmap->height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   *result = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (*result == nullptr) return OutOfMemory;

@@ -28,7 +28,8 @@ constexpr size_t kMaxPixels = size_t{1} << 28;
 // Decodes PNG (through libpng, alpha kept) or BMP bytes. Nothing for any other format or
 // for data that does not decode; `status` then says which (UnknownImageFormat,
 // OutOfMemory).
-std::optional<Gdiplus::GpImage> DecodePicture(const std::vector<uint8_t>& bytes, Gdiplus::Status* status);
+std::optional<Gdiplus::GpImage> DecodePicture(const std::vector<uint8_t>& bytes,
+                                              Gdiplus::Status* status);
 
 // BMP alone: 1, 4, 8, 16, 24 and 32 bits a pixel, uncompressed or with bit fields.
 std::optional<Gdiplus::GpImage> DecodeBmp(const std::vector<uint8_t>& bytes);

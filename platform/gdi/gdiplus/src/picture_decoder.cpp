@@ -13,7 +13,9 @@ bool IsPng(const std::vector<uint8_t>& bytes) {
   return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
 }
 
-bool IsBmp(const std::vector<uint8_t>& bytes) { return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M'; }
+bool IsBmp(const std::vector<uint8_t>& bytes) {
+  return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
 
 std::optional<Gdiplus::GpImage> DecodePng(const std::vector<uint8_t>& bytes) {
   png_image image{};
@@ -39,11 +41,14 @@ std::optional<Gdiplus::GpImage> DecodePng(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-std::optional<Gdiplus::GpImage> DecodePicture(const std::vector<uint8_t>& bytes, Gdiplus::Status* status) {
+std::optional<Gdiplus::GpImage> DecodePicture(const std::vector<uint8_t>& bytes,
+                                              Gdiplus::Status* status) {
   try {
     std::optional<Gdiplus::GpImage> image;
-    if (IsPng(bytes)) image = DecodePng(bytes);
-    else if (IsBmp(bytes)) image = DecodeBmp(bytes);
+    if (IsPng(bytes))
+      image = DecodePng(bytes);
+    else if (IsBmp(bytes))
+      image = DecodeBmp(bytes);
     *status = image ? Gdiplus::Ok : Gdiplus::UnknownImageFormat;
     return image;
   } catch (const std::bad_alloc&) {

@@ -10,7 +10,8 @@ uint32_t Premultiply(uint32_t argb) {
   uint32_t a = argb >> 24;
   if (a == 255) return argb;
   uint32_t out = a << 24;
-  for (int shift = 0; shift <= 16; shift += 8) out |= ((((argb >> shift) & 0xFF) * a + 127) / 255) << shift;
+  for (int shift = 0; shift <= 16; shift += 8)
+    out |= ((((argb >> shift) & 0xFF) * a + 127) / 255) << shift;
   return out;
 }
 
@@ -27,8 +28,8 @@ uint32_t Bilinear(const Gdiplus::GpImage& image, const Area& area, double u, dou
   int x1 = std::clamp(static_cast<int>(fu) + 1, area.left, area.right - 1);
   int y0 = std::clamp(static_cast<int>(fv), area.top, area.bottom - 1);
   int y1 = std::clamp(static_cast<int>(fv) + 1, area.top, area.bottom - 1);
-  uint32_t p[4] = {Premultiply(image.At(x0, y0)), Premultiply(image.At(x1, y0)), Premultiply(image.At(x0, y1)),
-                   Premultiply(image.At(x1, y1))};
+  uint32_t p[4] = {Premultiply(image.At(x0, y0)), Premultiply(image.At(x1, y0)),
+                   Premultiply(image.At(x0, y1)), Premultiply(image.At(x1, y1))};
   double w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
   uint32_t out = 0;
   for (int shift = 0; shift <= 24; shift += 8) {
@@ -44,7 +45,8 @@ uint32_t Bilinear(const Gdiplus::GpImage& image, const Area& area, double u, dou
 std::vector<uint32_t> Resample(const SampleJob& job) {
   const Gdiplus::GpImage& image = *job.image;
   std::vector<uint32_t> out(static_cast<size_t>(job.out_width) * job.out_height, 0);
-  Area area{std::max(job.src_x, 0), std::max(job.src_y, 0), std::min(job.src_x + job.src_width, image.width),
+  Area area{std::max(job.src_x, 0), std::max(job.src_y, 0),
+            std::min(job.src_x + job.src_width, image.width),
             std::min(job.src_y + job.src_height, image.height)};
   if (area.Empty()) return out;
   double sx = static_cast<double>(job.src_width) / job.dst_width;
@@ -55,7 +57,8 @@ std::vector<uint32_t> Resample(const SampleJob& job) {
     for (int i = 0; i < job.out_width; ++i) {
       int dx = job.out_x + i - job.dst_x;
       double u = job.src_x + (dx + 0.5) * sx;
-      if (u < area.left || u >= area.right || v < area.top || v >= area.bottom) continue;  // beyond the picture
+      if (u < area.left || u >= area.right || v < area.top || v >= area.bottom)
+        continue;  // beyond the picture
       uint32_t& px = out[static_cast<size_t>(j) * job.out_width + i];
       if (job.bilinear) {
         px = Bilinear(image, area, u - 0.5, v - 0.5);

@@ -12,13 +12,16 @@ std::atomic<ULONG_PTR> g_next_token{1};
 
 }  // namespace
 
-bool Started() { return g_starts.load() > 0; }
+bool Started() {
+  return g_starts.load() > 0;
+}
 
 }  // namespace gdiplus_impl
 
 namespace Gdiplus {
 
-Status WINAPI GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output) {
+Status WINAPI GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
+                             GdiplusStartupOutput* output) {
   if (token == nullptr || input == nullptr) return InvalidParameter;
   if (input->GdiplusVersion < 1 || input->GdiplusVersion > 3) return UnsupportedGdiplusVersion;
   if (output) *output = GdiplusStartupOutput{nullptr, nullptr};

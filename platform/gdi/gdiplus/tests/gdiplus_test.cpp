@@ -111,10 +111,12 @@ std::vector<uint8_t> WithHugeWidth() {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UndecodablePictures,
-    ::testing::Values(BadPicture{"Empty", {}}, BadPicture{"Text", {'h', 'e', 'l', 'l', 'o'}},
-                      BadPicture{"TruncatedPng", Truncated(MakePng(8, 8, std::vector<uint32_t>(64, kOpaqueRed)), 40)},
-                      BadPicture{"TruncatedBmp", Truncated(MakeBmp24(8, 8, std::vector<uint32_t>(64, 0)), 70)},
-                      BadPicture{"HugeBmp", WithHugeWidth()}),
+    ::testing::Values(
+        BadPicture{"Empty", {}}, BadPicture{"Text", {'h', 'e', 'l', 'l', 'o'}},
+        BadPicture{"TruncatedPng",
+                   Truncated(MakePng(8, 8, std::vector<uint32_t>(64, kOpaqueRed)), 40)},
+        BadPicture{"TruncatedBmp", Truncated(MakeBmp24(8, 8, std::vector<uint32_t>(64, 0)), 70)},
+        BadPicture{"HugeBmp", WithHugeWidth()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GdiplusTest, DrawImageBlendsAlphaOverTheDc) {
@@ -143,8 +145,10 @@ TEST_P(StripFrames, ASourceRectanglePicksOneFrameOutOfAStrip) {
   Graphics g(canvas.dc());
   const int frame = GetParam();
   ASSERT_EQ(g.DrawImage(image.get(), Rect(1, 1, 3, 2), frame * 3, 0, 3, 2, UnitPixel), Ok);
-  COLORREF expected = RGB((colors[frame] >> 16) & 0xFF, (colors[frame] >> 8) & 0xFF, colors[frame] & 0xFF);
-  EXPECT_EQ(canvas.Map(expected, 5, 4), (std::vector<std::string>{".....", ".###.", ".###.", "....."}));
+  COLORREF expected =
+      RGB((colors[frame] >> 16) & 0xFF, (colors[frame] >> 8) & 0xFF, colors[frame] & 0xFF);
+  EXPECT_EQ(canvas.Map(expected, 5, 4),
+            (std::vector<std::string>{".....", ".###.", ".###.", "....."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, StripFrames, ::testing::Values(0, 1, 2, 3));
@@ -178,9 +182,11 @@ TEST_F(GdiplusTest, NineGridFromNineDrawImageCallsHasExactPieces) {
   const int dst_rows[3][2] = {{0, y}, {y, SH}, {H - B, B}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
-      ASSERT_EQ(g.DrawImage(image.get(), Rect(dst_cols[c][0], dst_rows[r][0], dst_cols[c][1], dst_rows[r][1]),
-                            src_cols[c][0], src_rows[r][0], src_cols[c][1], src_rows[r][1], UnitPixel),
-                Ok);
+      ASSERT_EQ(
+          g.DrawImage(image.get(),
+                      Rect(dst_cols[c][0], dst_rows[r][0], dst_cols[c][1], dst_rows[r][1]),
+                      src_cols[c][0], src_rows[r][0], src_cols[c][1], src_rows[r][1], UnitPixel),
+          Ok);
 
   for (int dy = 0; dy < H; ++dy) {
     for (int dx = 0; dx < W; ++dx) {

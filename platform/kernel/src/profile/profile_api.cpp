@@ -28,7 +28,8 @@ ProfileAnswer Query(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPCWSTR 
   SetLastError(ERROR_SUCCESS);
   if (section == nullptr || key == nullptr) {
     ProfileAnswer answer{u"", true};
-    const auto names = section ? file->document().KeyNames(section) : file->document().SectionNames();
+    const auto names =
+        section ? file->document().KeyNames(section) : file->document().SectionNames();
     for (const auto& name : names) answer.text += name + u'\0';
     return answer;
   }
@@ -71,8 +72,11 @@ DWORD CopyAnswer(const std::basic_string<Char>& text, bool list, Char* buffer, D
 std::string AnsiAnswer(const std::u16string& text, std::size_t room) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t units = (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size()) ? 2 : 1;
-    const std::string piece = text[i] == 0 ? std::string(1, '\0') : AnsiFromWide(std::u16string_view(text).substr(i, units));
+    const std::size_t units =
+        (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size()) ? 2 : 1;
+    const std::string piece = text[i] == 0
+                                  ? std::string(1, '\0')
+                                  : AnsiFromWide(std::u16string_view(text).substr(i, units));
     if (out.size() + piece.size() > room) break;
     out += piece;
     i += units - 1;
@@ -80,7 +84,9 @@ std::string AnsiAnswer(const std::u16string& text, std::size_t room) {
   return out;
 }
 
-std::u16string Wide(LPCSTR text) { return WideFromAnsi(text); }
+std::u16string Wide(LPCSTR text) {
+  return WideFromAnsi(text);
+}
 
 // Windows reads an integer as an optional sign and decimal digits (or 0x and hex digits),
 // stopping at the first other character.
@@ -120,25 +126,31 @@ DWORD WINAPI GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCW
   return CopyAnswer(answer.text, answer.list, lpReturnedString, nSize);
 }
 
-DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
-                                      DWORD nSize, LPCSTR lpFileName) {
-  const std::u16string app = lpAppName ? Wide(lpAppName) : u"", key = lpKeyName ? Wide(lpKeyName) : u"",
-                       fallback = lpDefault ? Wide(lpDefault) : u"", file = lpFileName ? Wide(lpFileName) : u"";
-  const ProfileAnswer answer = Query(lpAppName ? app.c_str() : nullptr, lpKeyName ? key.c_str() : nullptr,
-                                     fallback.c_str(), lpFileName ? file.c_str() : nullptr);
+DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
+                                      LPSTR lpReturnedString, DWORD nSize, LPCSTR lpFileName) {
+  const std::u16string app = lpAppName ? Wide(lpAppName) : u"",
+                       key = lpKeyName ? Wide(lpKeyName) : u"",
+                       fallback = lpDefault ? Wide(lpDefault) : u"",
+                       file = lpFileName ? Wide(lpFileName) : u"";
+  const ProfileAnswer answer =
+      Query(lpAppName ? app.c_str() : nullptr, lpKeyName ? key.c_str() : nullptr, fallback.c_str(),
+            lpFileName ? file.c_str() : nullptr);
   if (nSize == 0) return 0;
-  const std::string ansi = AnsiAnswer(answer.text, answer.list ? static_cast<std::size_t>(-1) : nSize - 1);
+  const std::string ansi =
+      AnsiAnswer(answer.text, answer.list ? static_cast<std::size_t>(-1) : nSize - 1);
   return CopyAnswer(ansi, answer.list, lpReturnedString, nSize);
 }
 
-UINT WINAPI GetPrivateProfileIntW(LPCWSTR lpAppName, LPCWSTR lpKeyName, INT nDefault, LPCWSTR lpFileName) {
+UINT WINAPI GetPrivateProfileIntW(LPCWSTR lpAppName, LPCWSTR lpKeyName, INT nDefault,
+                                  LPCWSTR lpFileName) {
   if (lpAppName == nullptr || lpKeyName == nullptr) return static_cast<UINT>(nDefault);
   const ProfileAnswer answer = Query(lpAppName, lpKeyName, u"", lpFileName);
   if (answer.text.empty()) return static_cast<UINT>(nDefault);
   return ParseProfileInt(answer.text);
 }
 
-UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPCSTR lpFileName) {
+UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault,
+                                  LPCSTR lpFileName) {
   if (lpAppName == nullptr || lpKeyName == nullptr) return static_cast<UINT>(nDefault);
   const std::u16string file = lpFileName ? Wide(lpFileName) : u"";
   return GetPrivateProfileIntW(Wide(lpAppName).c_str(), Wide(lpKeyName).c_str(), nDefault,
@@ -149,7 +161,8 @@ BOOL WINAPI WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPC
                                        LPCWSTR lpFileName) {
   if (lpAppName == nullptr) {
     // With nothing named, Windows only flushes its cache; there is none here.
-    return (lpKeyName == nullptr && lpString == nullptr) ? TRUE : Fail(ERROR_INVALID_PARAMETER, FALSE);
+    return (lpKeyName == nullptr && lpString == nullptr) ? TRUE
+                                                         : Fail(ERROR_INVALID_PARAMETER, FALSE);
   }
   auto file = ProfileFile::Open(lpFileName);
   if (!file) return FALSE;
@@ -165,11 +178,15 @@ BOOL WINAPI WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPC
   return TRUE;
 }
 
-BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName) {
-  const std::u16string app = lpAppName ? Wide(lpAppName) : u"", key = lpKeyName ? Wide(lpKeyName) : u"",
-                       value = lpString ? Wide(lpString) : u"", file = lpFileName ? Wide(lpFileName) : u"";
-  return WritePrivateProfileStringW(lpAppName ? app.c_str() : nullptr, lpKeyName ? key.c_str() : nullptr,
-                                    lpString ? value.c_str() : nullptr, lpFileName ? file.c_str() : nullptr);
+BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString,
+                                       LPCSTR lpFileName) {
+  const std::u16string app = lpAppName ? Wide(lpAppName) : u"",
+                       key = lpKeyName ? Wide(lpKeyName) : u"",
+                       value = lpString ? Wide(lpString) : u"",
+                       file = lpFileName ? Wide(lpFileName) : u"";
+  return WritePrivateProfileStringW(
+      lpAppName ? app.c_str() : nullptr, lpKeyName ? key.c_str() : nullptr,
+      lpString ? value.c_str() : nullptr, lpFileName ? file.c_str() : nullptr);
 }
 
 }  // extern "C"

@@ -6,8 +6,10 @@ namespace kernel {
 namespace {
 
 std::u16string_view Trim(std::u16string_view text) {
-  while (!text.empty() && (text.front() == u' ' || text.front() == u'\t' || text.front() == u'\r')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' || text.back() == u'\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == u' ' || text.front() == u'\t' || text.front() == u'\r'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' || text.back() == u'\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -49,7 +51,8 @@ std::u16string ProfileDocument::Text() const {
   return text;
 }
 
-std::optional<ProfileDocument::Range> ProfileDocument::FindSection(std::u16string_view section) const {
+std::optional<ProfileDocument::Range> ProfileDocument::FindSection(
+    std::u16string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const auto name = SectionOf(lines_[i]);
     if (!name || !EqualsNoCase(*name, Trim(section))) continue;
@@ -60,7 +63,8 @@ std::optional<ProfileDocument::Range> ProfileDocument::FindSection(std::u16strin
   return std::nullopt;
 }
 
-std::optional<std::size_t> ProfileDocument::FindKey(const Range& range, std::u16string_view key) const {
+std::optional<std::size_t> ProfileDocument::FindKey(const Range& range,
+                                                    std::u16string_view key) const {
   for (std::size_t i = range.header + 1; i < range.end; ++i) {
     const auto name = KeyOf(lines_[i]);
     if (name && EqualsNoCase(*name, Trim(key))) return i;
@@ -68,14 +72,16 @@ std::optional<std::size_t> ProfileDocument::FindKey(const Range& range, std::u16
   return std::nullopt;
 }
 
-std::optional<std::u16string> ProfileDocument::Value(std::u16string_view section, std::u16string_view key) const {
+std::optional<std::u16string> ProfileDocument::Value(std::u16string_view section,
+                                                     std::u16string_view key) const {
   const auto range = FindSection(section);
   if (!range) return std::nullopt;
   const auto line = FindKey(*range, key);
   if (!line) return std::nullopt;
   const std::u16string_view text = lines_[*line];
   std::u16string_view value = Trim(text.substr(text.find(u'=') + 1));
-  if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front()) {
+  if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+      value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
   return std::u16string(value);
@@ -100,7 +106,8 @@ std::vector<std::u16string> ProfileDocument::KeyNames(std::u16string_view sectio
   return names;
 }
 
-void ProfileDocument::Set(std::u16string_view section, std::u16string_view key, std::u16string_view value) {
+void ProfileDocument::Set(std::u16string_view section, std::u16string_view key,
+                          std::u16string_view value) {
   const std::u16string_view trimmedKey = Trim(key);
   const auto range = FindSection(section);
   if (!range) {
@@ -115,19 +122,22 @@ void ProfileDocument::Set(std::u16string_view section, std::u16string_view key, 
   }
   std::size_t at = range->end;
   while (at > range->header + 1 && Trim(lines_[at - 1]).empty()) --at;  // before the blank lines
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::u16string(trimmedKey) + u"=" + std::u16string(value));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                std::u16string(trimmedKey) + u"=" + std::u16string(value));
 }
 
 void ProfileDocument::RemoveKey(std::u16string_view section, std::u16string_view key) {
   const auto range = FindSection(section);
   if (!range) return;
-  if (const auto line = FindKey(*range, key)) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+  if (const auto line = FindKey(*range, key))
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
 }
 
 void ProfileDocument::RemoveSection(std::u16string_view section) {
   const auto range = FindSection(section);
   if (!range) return;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header), lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
+               lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
 }
 
 }  // namespace kernel

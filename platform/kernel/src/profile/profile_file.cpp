@@ -12,7 +12,8 @@ namespace kernel {
 
 std::optional<ProfileFile> ProfileFile::Open(LPCWSTR fileName) {
   std::u16string name = fileName ? std::u16string(fileName) : u"win.ini";
-  if (name.find_first_of(u"\\/") == std::u16string::npos && !(name.size() >= 2 && name[1] == u':')) {
+  if (name.find_first_of(u"\\/") == std::u16string::npos &&
+      !(name.size() >= 2 && name[1] == u':')) {
     name = u"C:\\Windows\\" + name;
   }
   const auto path = MapArgument(name.c_str());
@@ -26,7 +27,8 @@ std::optional<ProfileFile> ProfileFile::Open(LPCWSTR fileName) {
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) {
     file.encoding_ = Encoding::kUtf16;
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+      text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                    (static_cast<unsigned char>(bytes[i + 1]) << 8));
     }
   } else if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
     file.encoding_ = Encoding::kUtf8;

@@ -14,8 +14,9 @@ using namespace kernel;
 
 namespace {
 
-constexpr REGSAM kWriteRights = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK | 0x00010000u /*DELETE*/ |
-                                0x00040000u /*WRITE_DAC*/ | 0x00080000u /*WRITE_OWNER*/;
+constexpr REGSAM kWriteRights = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK |
+                                0x00010000u /*DELETE*/ | 0x00040000u /*WRITE_DAC*/ |
+                                0x00080000u /*WRITE_OWNER*/;
 
 // An open key: the hive and the path of names below its root.
 struct OpenKey {
@@ -37,7 +38,8 @@ KeyTable& TheKeys() {  // used under the store's lock
 std::optional<OpenKey> KeyOf(HKEY key) {
   if (key == HKEY_LOCAL_MACHINE) return OpenKey{Hive::kLocalMachine, {}, KEY_ALL_ACCESS};
   if (key == HKEY_CURRENT_USER) return OpenKey{Hive::kCurrentUser, {}, KEY_ALL_ACCESS};
-  if (key == HKEY_CLASSES_ROOT) return OpenKey{Hive::kLocalMachine, {u"SOFTWARE", u"Classes"}, KEY_ALL_ACCESS};
+  if (key == HKEY_CLASSES_ROOT)
+    return OpenKey{Hive::kLocalMachine, {u"SOFTWARE", u"Classes"}, KEY_ALL_ACCESS};
   const auto found = TheKeys().keys.find(reinterpret_cast<uintptr_t>(key));
   if (found == TheKeys().keys.end()) return std::nullopt;
   return found->second;
@@ -52,7 +54,8 @@ HKEY AddKey(OpenKey key) {
 }
 
 bool IsPredefined(HKEY key) {
-  return key == HKEY_LOCAL_MACHINE || key == HKEY_CURRENT_USER || key == HKEY_CLASSES_ROOT || key == HKEY_USERS;
+  return key == HKEY_LOCAL_MACHINE || key == HKEY_CURRENT_USER || key == HKEY_CLASSES_ROOT ||
+         key == HKEY_USERS;
 }
 
 // The path of `subKey` below `base`, in the view `access` asks for: a 64-bit process sees
@@ -70,7 +73,8 @@ std::vector<std::u16string> SubPath(const OpenKey& base, LPCWSTR subKey, REGSAM 
     }
   }
   const bool wants32 = (access & KEY_WOW64_32KEY) && !(access & KEY_WOW64_64KEY);
-  if (wants32 && base.hive == Hive::kLocalMachine && !path.empty() && EqualsNoCase(path[0], u"SOFTWARE") &&
+  if (wants32 && base.hive == Hive::kLocalMachine && !path.empty() &&
+      EqualsNoCase(path[0], u"SOFTWARE") &&
       (path.size() == 1 || !EqualsNoCase(path[1], u"WOW6432Node"))) {
     path.insert(path.begin() + 1, u"WOW6432Node");
   }
@@ -104,14 +108,16 @@ Resolved Resolve(HKEY handle) {
   return Resolved{static_cast<LSTATUS>(key ? ERROR_SUCCESS : ERROR_KEY_DELETED), *open, key};
 }
 
-LSTATUS SaveOrFail(Hive hive) { return RegistryStore::Instance().Save(hive) ? ERROR_SUCCESS : ERROR_CANTWRITE; }
+LSTATUS SaveOrFail(Hive hive) {
+  return RegistryStore::Instance().Save(hive) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
 
 }  // namespace
 
 extern "C" {
 
-LSTATUS WINAPI RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, LPWSTR, DWORD, REGSAM samDesired, const void*,
-                               PHKEY phkResult, LPDWORD lpdwDisposition) {
+LSTATUS WINAPI RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, LPWSTR, DWORD, REGSAM samDesired,
+                               const void*, PHKEY phkResult, LPDWORD lpdwDisposition) {
   if (phkResult == nullptr) return ERROR_INVALID_PARAMETER;
   auto& store = RegistryStore::Instance();
   auto lock = store.Lock();
@@ -137,7 +143,8 @@ LSTATUS WINAPI RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, LPWSTR, DWORD
   return ERROR_SUCCESS;
 }
 
-LSTATUS WINAPI RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, REGSAM samDesired, PHKEY phkResult) {
+LSTATUS WINAPI RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, REGSAM samDesired,
+                             PHKEY phkResult) {
   if (phkResult == nullptr) return ERROR_INVALID_PARAMETER;
   auto& store = RegistryStore::Instance();
   auto lock = store.Lock();
@@ -153,17 +160,19 @@ LSTATUS WINAPI RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, REGSAM samDesir
 LSTATUS WINAPI RegCloseKey(HKEY hKey) {
   if (IsPredefined(hKey)) return ERROR_SUCCESS;
   auto lock = RegistryStore::Instance().Lock();
-  return TheKeys().keys.erase(reinterpret_cast<uintptr_t>(hKey)) > 0 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  return TheKeys().keys.erase(reinterpret_cast<uintptr_t>(hKey)) > 0 ? ERROR_SUCCESS
+                                                                     : ERROR_INVALID_HANDLE;
 }
 
-LSTATUS WINAPI RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD, LPDWORD lpType, LPBYTE lpData,
-                                LPDWORD lpcbData) {
+LSTATUS WINAPI RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD, LPDWORD lpType,
+                                LPBYTE lpData, LPDWORD lpcbData) {
   if (lpData != nullptr && lpcbData == nullptr) return ERROR_INVALID_PARAMETER;
   auto lock = RegistryStore::Instance().Lock();
   const Resolved resolved = Resolve(hKey);
   if (resolved.status != ERROR_SUCCESS) return resolved.status;
   if (!(resolved.open.access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  const RegistryValue* value = resolved.key->FindValue(lpValueName ? std::u16string_view(lpValueName) : u"");
+  const RegistryValue* value =
+      resolved.key->FindValue(lpValueName ? std::u16string_view(lpValueName) : u"");
   if (value == nullptr) return ERROR_FILE_NOT_FOUND;
   if (lpType) *lpType = value->type;
   if (lpcbData == nullptr) return ERROR_SUCCESS;
@@ -176,8 +185,8 @@ LSTATUS WINAPI RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD, LPDWORD
   return ERROR_SUCCESS;
 }
 
-LSTATUS WINAPI RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD, DWORD dwType, const BYTE* lpData,
-                              DWORD cbData) {
+LSTATUS WINAPI RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD, DWORD dwType,
+                              const BYTE* lpData, DWORD cbData) {
   if (lpData == nullptr && cbData > 0) return ERROR_INVALID_PARAMETER;
   auto lock = RegistryStore::Instance().Lock();
   const Resolved resolved = Resolve(hKey);
@@ -193,7 +202,8 @@ LSTATUS WINAPI RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName) {
   const Resolved resolved = Resolve(hKey);
   if (resolved.status != ERROR_SUCCESS) return resolved.status;
   if (!(resolved.open.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  if (!resolved.key->RemoveValue(lpValueName ? std::u16string_view(lpValueName) : u"")) return ERROR_FILE_NOT_FOUND;
+  if (!resolved.key->RemoveValue(lpValueName ? std::u16string_view(lpValueName) : u""))
+    return ERROR_FILE_NOT_FOUND;
   return SaveOrFail(resolved.open.hive);
 }
 
@@ -214,8 +224,8 @@ LSTATUS WINAPI RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) {
   return SaveOrFail(base->hive);
 }
 
-LSTATUS WINAPI RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName, LPDWORD, LPWSTR, LPDWORD,
-                             PFILETIME) {
+LSTATUS WINAPI RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName, LPDWORD,
+                             LPWSTR, LPDWORD, PFILETIME) {
   if (lpName == nullptr || lpcchName == nullptr) return ERROR_INVALID_PARAMETER;
   auto lock = RegistryStore::Instance().Lock();
   const Resolved resolved = Resolve(hKey);

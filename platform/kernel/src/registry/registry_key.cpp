@@ -20,7 +20,8 @@ RegistryKey& RegistryKey::Subkey(std::u16string_view name) {
 }
 
 bool RegistryKey::RemoveSubkey(std::u16string_view name) {
-  return std::erase_if(subkeys_, [&](const auto& key) { return EqualsNoCase(key->name(), name); }) > 0;
+  return std::erase_if(subkeys_, [&](const auto& key) { return EqualsNoCase(key->name(), name); }) >
+         0;
 }
 
 const RegistryValue* RegistryKey::FindValue(std::u16string_view name) const {
@@ -42,7 +43,9 @@ void RegistryKey::SetValue(std::u16string_view name, DWORD type, std::vector<BYT
 }
 
 bool RegistryKey::RemoveValue(std::u16string_view name) {
-  return std::erase_if(values_, [&](const RegistryValue& value) { return EqualsNoCase(value.name, name); }) > 0;
+  return std::erase_if(values_, [&](const RegistryValue& value) {
+           return EqualsNoCase(value.name, name);
+         }) > 0;
 }
 
 }  // namespace kernel

@@ -33,8 +33,12 @@ FileStamp StampOf(const std::filesystem::path& file) {
   return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
 }
 
-const char16_t* RootName(Hive hive) { return hive == Hive::kLocalMachine ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER"; }
-const char* FileName(Hive hive) { return hive == Hive::kLocalMachine ? "system.reg" : "user.reg"; }
+const char16_t* RootName(Hive hive) {
+  return hive == Hive::kLocalMachine ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
+}
+const char* FileName(Hive hive) {
+  return hive == Hive::kLocalMachine ? "system.reg" : "user.reg";
+}
 
 }  // namespace
 
@@ -67,9 +71,12 @@ RegistryKey& RegistryStore::Root(Hive hive) {
     // Keep the damaged file as it was: the next save writes only what could be read.
     const auto copy = std::filesystem::path(file.string() + ".damaged");
     std::error_code ignored;
-    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, ignored);
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing,
+                               ignored);
     for (const auto& problem : parsed.problems) {
-      machine::ReportProblem("registry file " + file.string() + ", " + problem + "; the line is skipped, the rest kept (a copy of the file is in " + copy.string() + ")");
+      machine::ReportProblem("registry file " + file.string() + ", " + problem +
+                             "; the line is skipped, the rest kept (a copy of the file is in " +
+                             copy.string() + ")");
     }
   }
   state.root.emplace(std::move(parsed.root));

@@ -12,10 +12,12 @@ namespace {
 constexpr std::u16string_view kHeader = u"Windows Registry Editor Version 5.00";
 
 std::u16string DecodeFile(std::string_view bytes) {
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+      static_cast<unsigned char>(bytes[1]) == 0xFE) {
     std::u16string text;
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+      text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                    (static_cast<unsigned char>(bytes[i + 1]) << 8));
     }
     return text;
   }
@@ -24,8 +26,10 @@ std::u16string DecodeFile(std::string_view bytes) {
 }
 
 std::u16string_view Trim(std::u16string_view text) {
-  while (!text.empty() && (text.front() == u' ' || text.front() == u'\t' || text.front() == u'\r')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' || text.back() == u'\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == u' ' || text.front() == u'\t' || text.front() == u'\r'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' || text.back() == u'\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -184,7 +188,9 @@ bool IsRootName(std::u16string_view name, std::u16string_view rootName) {
          (EqualsNoCase(rootName, u"HKEY_CURRENT_USER") && EqualsNoCase(name, u"HKCU"));
 }
 
-std::string Problem(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+std::string Problem(int line, const std::string& what) {
+  return "line " + std::to_string(line) + ": " + what;
+}
 
 class HiveParser {
  public:
@@ -206,7 +212,8 @@ class HiveParser {
     const bool remove = !text.empty() && text[0] == u'-';
     if (remove) text.remove_prefix(1);
     const auto names = SplitPath(text);
-    if (names.empty() || !IsRootName(names[0], rootName_)) return Fail(line, "a key outside this hive");
+    if (names.empty() || !IsRootName(names[0], rootName_))
+      return Fail(line, "a key outside this hive");
     RegistryKey* key = &out_.root;
     for (std::size_t i = 1; i < names.size(); ++i) {
       if (remove && i + 1 == names.size()) {
@@ -242,7 +249,9 @@ class HiveParser {
     }
   }
 
-  void Fail(const kernel::Line& line, const std::string& what) { out_.problems.push_back(Problem(line.number, what)); }
+  void Fail(const kernel::Line& line, const std::string& what) {
+    out_.problems.push_back(Problem(line.number, what));
+  }
 
   std::u16string_view rootName_;
   ParsedHive& out_;
@@ -263,12 +272,15 @@ std::u16string Escaped(std::u16string_view text) {
 // A REG_SZ that reads back the same as a quoted string: whole UTF-16 units, one final
 // zero and no line breaks.
 std::optional<std::u16string> PlainString(const RegistryValue& value) {
-  if (value.type != REG_SZ || value.data.size() < 2 || value.data.size() % 2 != 0) return std::nullopt;
+  if (value.type != REG_SZ || value.data.size() < 2 || value.data.size() % 2 != 0)
+    return std::nullopt;
   std::u16string text;
-  for (std::size_t i = 0; i + 1 < value.data.size(); i += 2) text += static_cast<char16_t>(value.data[i] | (value.data[i + 1] << 8));
+  for (std::size_t i = 0; i + 1 < value.data.size(); i += 2)
+    text += static_cast<char16_t>(value.data[i] | (value.data[i + 1] << 8));
   if (text.back() != 0) return std::nullopt;
   text.pop_back();
-  if (text.find_first_of(std::u16string_view(u"\0\r\n", 3)) != std::u16string::npos) return std::nullopt;
+  if (text.find_first_of(std::u16string_view(u"\0\r\n", 3)) != std::u16string::npos)
+    return std::nullopt;
   return text;
 }
 
@@ -289,7 +301,8 @@ std::string ValueLineText(const RegistryValue& value) {
   if (const auto text = PlainString(value)) {
     line += "\"" + Utf8FromUtf16(Escaped(*text)) + "\"";
   } else if (value.type == REG_DWORD && value.data.size() == 4) {
-    const DWORD number = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) | (static_cast<DWORD>(value.data[3]) << 24);
+    const DWORD number = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
+                         (static_cast<DWORD>(value.data[3]) << 24);
     std::snprintf(buffer, sizeof buffer, "dword:%08x", number);
     line += buffer;
   } else if (value.type == REG_BINARY) {
@@ -318,7 +331,9 @@ ParsedHive ParseRegistryText(std::string_view bytes, std::u16string_view rootNam
   if (lines[first].text == kHeader) {
     ++first;
   } else {
-    parsed.problems.push_back(Problem(lines[first].number, "the file does not start with \"Windows Registry Editor Version 5.00\""));
+    parsed.problems.push_back(
+        Problem(lines[first].number,
+                "the file does not start with \"Windows Registry Editor Version 5.00\""));
   }
   HiveParser parser(rootName, parsed);
   for (std::size_t i = first; i < lines.size(); ++i) parser.Line(lines[i]);
@@ -331,7 +346,8 @@ std::string WriteRegistryText(const RegistryKey& root, std::u16string_view rootN
     out += "\r\n[" + Utf8FromUtf16(rootName) + "]\r\n";
     for (const auto& value : root.values()) out += ValueLineText(value) + "\r\n";
   }
-  for (const auto& subkey : root.subkeys()) WriteKey(*subkey, std::u16string(rootName) + u"\\" + subkey->name(), out);
+  for (const auto& subkey : root.subkeys())
+    WriteKey(*subkey, std::u16string(rootName) + u"\\" + subkey->name(), out);
   return out;
 }
 

@@ -1,7 +1,7 @@
 // A second process for the kernel's tests.
 //   probe mutex NAME    creates the named mutex: exit 0 when it already existed, 1 when new
-//   probe trywait NAME  creates it and tries to own it at once: exit 3 when it cannot, 4 when it can
-//   probe wait          waits until its standard input is closed, then exits 0
+//   probe trywait NAME  creates it and tries to own it at once: exit 3 when it cannot, 4 when it
+//   can probe wait          waits until its standard input is closed, then exits 0
 #include <unistd.h>
 
 #include <cstring>

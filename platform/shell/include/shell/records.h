@@ -21,9 +21,9 @@ struct ShellExecuteRecord {
 };
 
 struct NavigationRecord {
-  HWND browser;      // the control's window
+  HWND browser;  // the control's window
   std::u16string url;
-  DWORD hostFlags;   // the DOCHOSTUIFLAG_ bits its host gave for the page
+  DWORD hostFlags;  // the DOCHOSTUIFLAG_ bits its host gave for the page
 };
 
 struct ContextMenuRecord {

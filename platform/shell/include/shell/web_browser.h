@@ -18,6 +18,7 @@ inline constexpr const char16_t* kWebBrowserClass = u"Shell Embedding";
 // holds a reference to it until its window is destroyed. On success `*browser` holds the
 // control's interface (one reference for the caller). The control's window goes with the
 // parent; its interface then fails every call with E_FAIL.
-HRESULT CreateWebBrowser(HWND parent, const RECT& rect, UINT id, IDocHostUIHandler* host, IWebBrowser2** browser);
+HRESULT CreateWebBrowser(HWND parent, const RECT& rect, UINT id, IDocHostUIHandler* host,
+                         IWebBrowser2** browser);
 
 }  // namespace shell

@@ -55,7 +55,8 @@ void PutFileOnClipboard(const std::filesystem::path& file) {
   HGLOBAL block = picture ? DibOf(bytes, file) : TextOf(bytes, file);
   // The clipboard keeps data only for an owner window; a hidden one stands for the program
   // the user copied from, and the data stays when it goes.
-  HWND owner = CreateWindowExW(0, u"STATIC", u"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  HWND owner =
+      CreateWindowExW(0, u"STATIC", u"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
   if (owner == nullptr || !OpenClipboard(owner)) {
     if (owner != nullptr) DestroyWindow(owner);
     GlobalFree(block);

@@ -26,7 +26,9 @@ std::u16string Wide(const SessionLine& line, const std::string& text) {
   return *wide;
 }
 
-int Integer(const std::string& text) { return std::stoi(text); }
+int Integer(const std::string& text) {
+  return std::stoi(text);
+}
 
 POINT Centre(HWND hwnd) {
   RECT r{};
@@ -73,7 +75,8 @@ std::optional<WaitCondition> DesktopActions::Run(const SessionLine& line) {
   } else if (a == "answer") {
     ScriptMessageBoxAnswer(MessageBoxAnswer(w[0]));
   } else if (a == "folder") {
-    ScriptFolderAnswer(w[0] == "cancel" && !line.quoted[0] ? std::nullopt : std::optional(Wide(line, w[0])));
+    ScriptFolderAnswer(w[0] == "cancel" && !line.quoted[0] ? std::nullopt
+                                                           : std::optional(Wide(line, w[0])));
   } else if (a == "snapshot") {
     Snapshot(line);
   } else if (a == "close") {
@@ -89,10 +92,12 @@ std::optional<WaitCondition> DesktopActions::Run(const SessionLine& line) {
 WaitCondition DesktopActions::Wait(const SessionLine& line) {
   const WindowQuery query = QueryOf(line, 1);
   const uint32_t timeout =
-      line.options.count("timeout") ? static_cast<uint32_t>(std::max(0, Integer(line.options.at("timeout"))))
-                                    : kDefaultTimeout;
+      line.options.count("timeout")
+          ? static_cast<uint32_t>(std::max(0, Integer(line.options.at("timeout"))))
+          : kDefaultTimeout;
   if (line.words[0] == "gone") {
-    return {[query] { return FindTopLevel(query) == nullptr; }, "the window " + Describe(query) + " to go", timeout};
+    return {[query] { return FindTopLevel(query) == nullptr; },
+            "the window " + Describe(query) + " to go", timeout};
   }
   return {[this, query] {
             HWND found = FindTopLevel(query);
@@ -129,10 +134,12 @@ HWND DesktopActions::Control(const SessionLine& line, size_t at) {
   if (line.options.count("class")) className = Wide(line, line.options.at("class"));
   const std::vector<HWND> found = FindControls(root, id, className);
   const std::string where = " in " + ToUtf8(WindowText(root));
-  if (found.empty()) throw SessionError(line.number, "no visible control " + line.words[at] + where);
+  if (found.empty())
+    throw SessionError(line.number, "no visible control " + line.words[at] + where);
   if (found.size() > 1) {
-    throw SessionError(line.number, std::to_string(found.size()) + " visible controls have the id " + line.words[at] +
-                                        where + "; name the one meant with class=");
+    throw SessionError(line.number, std::to_string(found.size()) +
+                                        " visible controls have the id " + line.words[at] + where +
+                                        "; name the one meant with class=");
   }
   return found.front();
 }
@@ -163,7 +170,8 @@ void DesktopActions::Tab(const SessionLine& line) {
   HWND control = Control(line, 0);
   RECT item{};
   const int index = Integer(line.words[1]);
-  if (index < 0 || !SendMessageW(control, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item))) {
+  if (index < 0 || !SendMessageW(control, TCM_GETITEMRECT, static_cast<WPARAM>(index),
+                                 reinterpret_cast<LPARAM>(&item))) {
     throw SessionError(line.number, "control " + line.words[0] + " has no tab " + line.words[1]);
   }
   POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
@@ -183,7 +191,8 @@ void DesktopActions::Snapshot(const SessionLine& line) {
   HWND target = screen ? nullptr : Root(line);
   const std::filesystem::path path = folders_.outputs / line.words[0];
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  if (!SaveScreenshot(target, path)) throw SessionError(line.number, "cannot write the snapshot " + path.string());
+  if (!SaveScreenshot(target, path))
+    throw SessionError(line.number, "cannot write the snapshot " + path.string());
   report_ << "wrote " << path.string() << "\n";
 }
 
@@ -192,7 +201,8 @@ void DesktopActions::Close(const SessionLine& line) {
   if (!line.words.empty() || line.options.count("class")) {
     const WindowQuery query = QueryOf(line, 0);
     target = FindTopLevel(query);
-    if (target == nullptr) throw SessionError(line.number, "no visible window " + Describe(query) + " to close");
+    if (target == nullptr)
+      throw SessionError(line.number, "no visible window " + Describe(query) + " to close");
   } else {
     target = Root(line);
   }
@@ -206,12 +216,15 @@ void DesktopActions::Check(const SessionLine& line) {
     if (boxes.empty()) throw SessionError(line.number, "no message box has come");
     const std::string text = ToUtf8(boxes.back().text);
     if (text.find(w[1]) == std::string::npos) {
-      throw SessionError(line.number, "the last message box says \"" + text + "\", without \"" + w[1] + "\"");
+      throw SessionError(line.number,
+                         "the last message box says \"" + text + "\", without \"" + w[1] + "\"");
     }
     return;
   }
   const std::string text = ToUtf8(WindowText(Control(line, 1)));
-  if (text != w[2]) throw SessionError(line.number, "control " + w[1] + " reads \"" + text + "\", not \"" + w[2] + "\"");
+  if (text != w[2])
+    throw SessionError(line.number,
+                       "control " + w[1] + " reads \"" + text + "\", not \"" + w[2] + "\"");
 }
 
 std::filesystem::path DesktopActions::Input(const std::string& name) const {

@@ -16,20 +16,33 @@ using Options = std::set<std::string>;
 
 const std::map<std::string, Options>& OptionsByAction() {
   static const std::map<std::string, Options> table = {
-      {"wait", {"class", "timeout"}},  {"window", {"class"}},      {"click", {"class", "window"}},
-      {"doubleclick", {"class", "window"}}, {"rightclick", {"class", "window"}},
-      {"drag", {"class", "window"}},   {"tab", {"window"}},   {"type", {}},               {"key", {}},
-      {"clipboard", {}},               {"answer", {}},             {"folder", {}},
-      {"snapshot", {"window"}},        {"close", {"class"}},       {"sleep", {}},
+      {"wait", {"class", "timeout"}},
+      {"window", {"class"}},
+      {"click", {"class", "window"}},
+      {"doubleclick", {"class", "window"}},
+      {"rightclick", {"class", "window"}},
+      {"drag", {"class", "window"}},
+      {"tab", {"window"}},
+      {"type", {}},
+      {"key", {}},
+      {"clipboard", {}},
+      {"answer", {}},
+      {"folder", {}},
+      {"snapshot", {"window"}},
+      {"close", {"class"}},
+      {"sleep", {}},
       {"check", {"class", "window"}},
   };
   return table;
 }
 
-[[noreturn]] void Bad(const SessionLine& line, const std::string& why) { throw SessionError(line.number, why); }
+[[noreturn]] void Bad(const SessionLine& line, const std::string& why) {
+  throw SessionError(line.number, why);
+}
 
 void NeedWords(const SessionLine& line, size_t least, size_t most, const char* form) {
-  if (line.words.size() < least || line.words.size() > most) Bad(line, line.action + " takes " + form);
+  if (line.words.size() < least || line.words.size() > most)
+    Bad(line, line.action + " takes " + form);
 }
 
 void NeedIntegers(const SessionLine& line, size_t from, size_t to) {
@@ -47,9 +60,11 @@ void NeedWindowName(const SessionLine& line, size_t captionAt) {
 
 void CheckWait(const SessionLine& line) {
   NeedWords(line, 1, 2, "window|gone [\"caption\"] [class=C] [timeout=MS]");
-  if (line.words[0] != "window" && line.words[0] != "gone") Bad(line, "wait for \"" + line.words[0] + "\"? (window or gone)");
+  if (line.words[0] != "window" && line.words[0] != "gone")
+    Bad(line, "wait for \"" + line.words[0] + "\"? (window or gone)");
   NeedWindowName(line, 1);
-  if (line.options.count("timeout") && !IsInteger(line.options.at("timeout"))) Bad(line, "timeout= takes milliseconds");
+  if (line.options.count("timeout") && !IsInteger(line.options.at("timeout")))
+    Bad(line, "timeout= takes milliseconds");
 }
 
 // click ID | click ID at X Y | click at X Y
@@ -57,7 +72,8 @@ void CheckPointer(const SessionLine& line) {
   const auto& w = line.words;
   const bool byPoint = !w.empty() && w[0] == "at";
   const bool byControl = w.size() == 1 || (w.size() == 4 && w[1] == "at");
-  if (!(byPoint && w.size() == 3) && !(!byPoint && byControl)) Bad(line, line.action + " takes ID [at X Y] or at X Y");
+  if (!(byPoint && w.size() == 3) && !(!byPoint && byControl))
+    Bad(line, line.action + " takes ID [at X Y] or at X Y");
   if (byPoint) return NeedIntegers(line, 1, 3);
   NeedIntegers(line, 0, 1);
   NeedIntegers(line, 2, 4);
@@ -105,7 +121,8 @@ void CheckWords(const SessionLine& line) {
   if (a == "folder") return NeedWords(line, 1, 1, "\"folder\" or cancel");
   if (a == "snapshot") {
     NeedWords(line, 1, 2, "\"file.png\" [screen] [window=\"caption\"]");
-    if (w.size() == 2 && w[1] != "screen") Bad(line, "snapshot takes screen or window=, not \"" + w[1] + "\"");
+    if (w.size() == 2 && w[1] != "screen")
+      Bad(line, "snapshot takes screen or window=, not \"" + w[1] + "\"");
     return;
   }
   if (a == "sleep") {
@@ -123,21 +140,24 @@ bool IsInteger(const std::string& text) {
   return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-bool IsDesktopAction(std::string_view action) { return OptionsByAction().count(std::string(action)) != 0; }
+bool IsDesktopAction(std::string_view action) {
+  return OptionsByAction().count(std::string(action)) != 0;
+}
 
 void CheckDesktopLine(const SessionLine& line) {
   const Options& allowed = OptionsByAction().at(line.action);
   for (const auto& [name, value] : line.options) {
-    if (!allowed.count(name)) throw SessionError(line.number, "unknown option " + name + "= for " + line.action);
+    if (!allowed.count(name))
+      throw SessionError(line.number, "unknown option " + name + "= for " + line.action);
   }
   CheckWords(line);
 }
 
 int MessageBoxAnswer(const std::string& word) {
   static const std::map<std::string, int> named = {
-      {"ok", IDOK},       {"cancel", IDCANCEL}, {"abort", IDABORT},       {"retry", IDRETRY},
-      {"ignore", IDIGNORE}, {"yes", IDYES},     {"no", IDNO},             {"tryagain", IDTRYAGAIN},
-      {"continue", IDCONTINUE},
+      {"ok", IDOK},       {"cancel", IDCANCEL},     {"abort", IDABORT},
+      {"retry", IDRETRY}, {"ignore", IDIGNORE},     {"yes", IDYES},
+      {"no", IDNO},       {"tryagain", IDTRYAGAIN}, {"continue", IDCONTINUE},
   };
   if (auto it = named.find(word); it != named.end()) return it->second;
   if (!IsInteger(word)) return 0;

@@ -41,7 +41,9 @@ class PreloadedSession {
     try {
       session_ = std::make_unique<desktop::Session>(
           desktop::ReadSessionLines(text.str()),
-          desktop::SessionFolders{std::filesystem::path(script_).parent_path(), out != nullptr ? out : "."}, std::cout);
+          desktop::SessionFolders{std::filesystem::path(script_).parent_path(),
+                                  out != nullptr ? out : "."},
+          std::cout);
       session_->Check();
     } catch (const std::exception& e) {
       Stop(script_, e.what());
@@ -57,8 +59,10 @@ class PreloadedSession {
 
   ~PreloadedSession() {
     if (!session_ || session_->Finished()) return;
-    if (session_->CurrentLine() == 0) Stop(script_, "the program ended before it ever waited for input");
-    Stop(script_, "the program ended at line " + std::to_string(session_->CurrentLine()) + ", before the script did");
+    if (session_->CurrentLine() == 0)
+      Stop(script_, "the program ended before it ever waited for input");
+    Stop(script_, "the program ended at line " + std::to_string(session_->CurrentLine()) +
+                      ", before the script did");
   }
 
  private:

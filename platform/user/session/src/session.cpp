@@ -13,7 +13,9 @@ namespace {
 
 // A wait looks again this often: a hundredth of its time, within bounds, so that a wait
 // takes about a hundred looks whatever its length.
-uint32_t LookInterval(uint32_t timeout) { return std::clamp<uint32_t>(timeout / 100, 10, 1000); }
+uint32_t LookInterval(uint32_t timeout) {
+  return std::clamp<uint32_t>(timeout / 100, 10, 1000);
+}
 
 }  // namespace
 
@@ -94,8 +96,9 @@ class Session::State {
     if (waiting_) {
       if (!waiting_->condition.holds()) {
         if (machine::VirtualMilliseconds() >= waiting_->deadline) {
-          Fail(SessionError(current_, "waited " + std::to_string(waiting_->condition.timeout) + " ms for " +
-                                          waiting_->condition.what + ", which never came"));
+          Fail(SessionError(current_, "waited " + std::to_string(waiting_->condition.timeout) +
+                                          " ms for " + waiting_->condition.what +
+                                          ", which never came"));
         }
         return false;
       }
@@ -163,18 +166,28 @@ Session::Session(std::vector<SessionLine> lines, SessionFolders folders, std::os
 
 Session::~Session() = default;
 
-void Session::AddExtension(SessionExtension& extension) { state_->AddExtension(extension); }
+void Session::AddExtension(SessionExtension& extension) {
+  state_->AddExtension(extension);
+}
 
-void Session::Check() { state_->Check(); }
+void Session::Check() {
+  state_->Check();
+}
 
-void Session::Run() { state_->Run(); }
+void Session::Run() {
+  state_->Run();
+}
 
 IdleDriver Session::Driver() {
   return [state = state_.get()] { return state->IdleStep(); };
 }
 
-bool Session::Finished() const { return state_->Finished(); }
+bool Session::Finished() const {
+  return state_->Finished();
+}
 
-int Session::CurrentLine() const { return state_->CurrentLine(); }
+int Session::CurrentLine() const {
+  return state_->CurrentLine();
+}
 
 }  // namespace desktop

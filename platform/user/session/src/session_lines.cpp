@@ -48,7 +48,8 @@ std::vector<Token> Tokenize(std::string_view line, int number) {
 
 SessionLine MakeLine(int number, std::string_view raw) {
   const std::vector<Token> tokens = Tokenize(raw, number);
-  if (tokens[0].quoted) throw SessionError(number, "a line starts with an action, not a quoted text");
+  if (tokens[0].quoted)
+    throw SessionError(number, "a line starts with an action, not a quoted text");
   SessionLine line;
   line.number = number;
   line.text = std::string(raw);
@@ -78,7 +79,8 @@ std::vector<SessionLine> ReadSessionLines(std::string_view script) {
   size_t start = 0;
   while (start <= script.size()) {
     const size_t end = script.find('\n', start);
-    std::string_view raw = script.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view raw =
+        script.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     start = end == std::string_view::npos ? script.size() + 1 : end + 1;
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);

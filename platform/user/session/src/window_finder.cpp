@@ -28,7 +28,8 @@ bool SameClass(std::u16string a, std::u16string b) {
 
 // A pattern that ends in "*" matches every caption that starts with the rest.
 bool CaptionMatches(const std::u16string& caption, const std::u16string& pattern) {
-  if (!pattern.empty() && pattern.back() == u'*') return caption.starts_with(pattern.substr(0, pattern.size() - 1));
+  if (!pattern.empty() && pattern.back() == u'*')
+    return caption.starts_with(pattern.substr(0, pattern.size() - 1));
   return caption == pattern;
 }
 
@@ -51,10 +52,13 @@ BOOL CALLBACK VisitTopLevel(HWND hwnd, LPARAM lParam) {
   return FALSE;
 }
 
-void CollectControls(HWND parent, int id, const std::optional<std::u16string>& className, std::vector<HWND>& out) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+void CollectControls(HWND parent, int id, const std::optional<std::u16string>& className,
+                     std::vector<HWND>& out) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
     if (!IsWindowVisible(child)) continue;
-    if (GetDlgCtrlID(child) == id && (!className || SameClass(ClassOf(child), *className))) out.push_back(child);
+    if (GetDlgCtrlID(child) == id && (!className || SameClass(ClassOf(child), *className)))
+      out.push_back(child);
     CollectControls(child, id, className, out);
   }
 }

@@ -16,12 +16,18 @@ TEST(KeyNamesTest, NamesAndChords) {
     bool shift, control, alt;
   };
   const Case cases[] = {
-      {"enter", VK_RETURN, false, false, false}, {"Tab", VK_TAB, false, false, false},
-      {"esc", VK_ESCAPE, false, false, false},   {"a", 'A', false, false, false},
-      {"7", '7', false, false, false},           {"f4", VK_F4, false, false, false},
-      {"F12", VK_F12, false, false, false},      {"ctrl+v", 'V', false, true, false},
-      {"shift+tab", VK_TAB, true, false, false}, {"alt+f4", VK_F4, false, false, true},
-      {"ctrl+shift+end", VK_END, true, true, false}, {"pagedown", VK_NEXT, false, false, false},
+      {"enter", VK_RETURN, false, false, false},
+      {"Tab", VK_TAB, false, false, false},
+      {"esc", VK_ESCAPE, false, false, false},
+      {"a", 'A', false, false, false},
+      {"7", '7', false, false, false},
+      {"f4", VK_F4, false, false, false},
+      {"F12", VK_F12, false, false, false},
+      {"ctrl+v", 'V', false, true, false},
+      {"shift+tab", VK_TAB, true, false, false},
+      {"alt+f4", VK_F4, false, false, true},
+      {"ctrl+shift+end", VK_END, true, true, false},
+      {"pagedown", VK_NEXT, false, false, false},
   };
   for (const Case& c : cases) {
     const std::optional<KeyChord> chord = ParseKeyChord(c.name);
@@ -34,7 +40,8 @@ TEST(KeyNamesTest, NamesAndChords) {
 }
 
 TEST(KeyNamesTest, NamesNoKeyHas) {
-  for (const char* name : {"", "+", "ctrl+", "hyper+a", "f0", "f25", "f1x", "ab", "enterr", "ctrl+ctrl"}) {
+  for (const char* name :
+       {"", "+", "ctrl+", "hyper+a", "f0", "f25", "f1x", "ab", "enterr", "ctrl+ctrl"}) {
     EXPECT_FALSE(ParseKeyChord(name).has_value()) << name;
   }
 }

@@ -21,7 +21,8 @@ Outcome RunProgram(const machine::ScopedPrefix& prefix, const std::string& scrip
   std::ofstream(file, std::ios::binary) << script;
   // Under the address sanitizer the preloaded library comes before its runtime, which the
   // program itself links; the runtime's order check is off for that.
-  const std::string command = "ASAN_OPTIONS=verify_asan_link_order=0 MACHINE_PREFIX='" + prefix.root().string() + "' DESKTOP_SESSION='" + file.string() +
+  const std::string command = "ASAN_OPTIONS=verify_asan_link_order=0 MACHINE_PREFIX='" +
+                              prefix.root().string() + "' DESKTOP_SESSION='" + file.string() +
                               "' DESKTOP_SESSION_OUT='" + (prefix.root() / "out").string() +
                               "' LD_PRELOAD='" SESSION_PRELOAD "' '" SESSION_TEST_PROGRAM "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
@@ -35,9 +36,10 @@ Outcome RunProgram(const machine::ScopedPrefix& prefix, const std::string& scrip
 
 TEST(PreloadTest, TheProgramFollowsTheScript) {
   machine::ScopedPrefix prefix;
-  const Outcome outcome = RunProgram(prefix,
-                                     "wait window \"会话 test\"\nclick 100\ntype \"preloaded\"\nclick 101\n"
-                                     "snapshot \"program.png\"\nclose\n");
+  const Outcome outcome =
+      RunProgram(prefix,
+                 "wait window \"会话 test\"\nclick 100\ntype \"preloaded\"\nclick 101\n"
+                 "snapshot \"program.png\"\nclose\n");
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_NE(outcome.output.find("result: preloaded"), std::string::npos) << outcome.output;
   EXPECT_TRUE(std::filesystem::exists(prefix.root() / "out" / "program.png"));
@@ -45,10 +47,12 @@ TEST(PreloadTest, TheProgramFollowsTheScript) {
 
 TEST(PreloadTest, AFailingLineEndsTheProgramWithItsNumber) {
   machine::ScopedPrefix prefix;
-  const Outcome outcome = RunProgram(prefix, "click 100\nwait window \"Nobody\" timeout=100\nclose\n");
+  const Outcome outcome =
+      RunProgram(prefix, "click 100\nwait window \"Nobody\" timeout=100\nclose\n");
   EXPECT_EQ(outcome.status, 3);
-  EXPECT_NE(outcome.output.find("line 2: waited 100 ms for the window \"Nobody\", which never came"),
-            std::string::npos)
+  EXPECT_NE(
+      outcome.output.find("line 2: waited 100 ms for the window \"Nobody\", which never came"),
+      std::string::npos)
       << outcome.output;
   EXPECT_EQ(outcome.output.find("result:"), std::string::npos) << outcome.output;
 }
@@ -57,7 +61,8 @@ TEST(PreloadTest, ABadScriptIsRefusedBeforeTheProgramRuns) {
   machine::ScopedPrefix prefix;
   const Outcome outcome = RunProgram(prefix, "close\nclick here\n");
   EXPECT_EQ(outcome.status, 3);
-  EXPECT_NE(outcome.output.find("line 2: \"here\" is not a whole number"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("line 2: \"here\" is not a whole number"), std::string::npos)
+      << outcome.output;
 }
 
 TEST(PreloadTest, AProgramThatEndsBeforeItsScriptFails) {

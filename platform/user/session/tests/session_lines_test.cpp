@@ -41,7 +41,9 @@ TEST(SessionLinesTest, UnreadableLinesNameTheirNumber) {
       ADD_FAILURE() << c.script;
     } catch (const SessionError& e) {
       EXPECT_EQ(e.line(), c.line) << c.script;
-      EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line) + ": "), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line) + ": "),
+                std::string::npos)
+          << e.what();
     }
   }
 }
@@ -84,7 +86,8 @@ TEST(SessionLinesTest, CheckNamesTheFirstBadLine) {
       ADD_FAILURE() << "accepted: " << c.line;
     } catch (const SessionError& e) {
       EXPECT_EQ(e.line(), 3) << c.line;
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.line << " -> " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
+          << c.line << " -> " << e.what();
     }
   }
 }

@@ -100,7 +100,8 @@ TEST_F(SessionTest, AWaitLetsTheVirtualClockRunTimers) {
 
 TEST_F(SessionTest, AWaitThatNeverComesFailsWithItsLine) {
   const uint64_t start = machine::VirtualMilliseconds();
-  const SessionError e = Failure("click 100\nwait window \"Nobody\" timeout=2000\ntype \"never typed\"");
+  const SessionError e =
+      Failure("click 100\nwait window \"Nobody\" timeout=2000\ntype \"never typed\"");
   EXPECT_EQ(e.line(), 2);
   EXPECT_STREQ(e.what(), "line 2: waited 2000 ms for the window \"Nobody\", which never came");
   const uint64_t waited = machine::VirtualMilliseconds() - start;
@@ -112,16 +113,19 @@ TEST_F(SessionTest, AWaitThatNeverComesFailsWithItsLine) {
 }
 
 TEST_F(SessionTest, AWaitThatNeverComesInsideAModalLoopFailsToo) {
-  const SessionError e = Failure("click 104\nwait window \"Second\"\nwait gone \"Second\" timeout=500\n");
+  const SessionError e =
+      Failure("click 104\nwait window \"Second\"\nwait gone \"Second\" timeout=500\n");
   EXPECT_EQ(e.line(), 3);
-  EXPECT_NE(std::string(e.what()).find("the window \"Second\" to go, which never came"), std::string::npos);
+  EXPECT_NE(std::string(e.what()).find("the window \"Second\" to go, which never came"),
+            std::string::npos);
 }
 
 TEST_F(SessionTest, AScriptThatEndsWhileALoopWaitsFails) {
   const SessionError e = Failure("wait window \"会话 test\"\nclick 104\n");
   EXPECT_EQ(e.line(), 2);
-  EXPECT_NE(std::string(e.what()).find("the script has ended, but the program still waits for input"),
-            std::string::npos);
+  EXPECT_NE(
+      std::string(e.what()).find("the script has ended, but the program still waits for input"),
+      std::string::npos);
 }
 
 TEST_F(SessionTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
@@ -138,7 +142,8 @@ TEST_F(SessionTest, ControlsMustBeThereAndUnique) {
                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEdit)), nullptr, nullptr);
   e = Failure("\nclick 100");
   EXPECT_EQ(e.line(), 2);
-  EXPECT_NE(std::string(e.what()).find("2 visible controls have the id 100"), std::string::npos) << e.what();
+  EXPECT_NE(std::string(e.what()).find("2 visible controls have the id 100"), std::string::npos)
+      << e.what();
   Run("click 100 class=Edit\ntype \"one\"\ncheck text 100 \"one\" class=edit");
   e = Failure("window \"No such\"");
   EXPECT_STREQ(e.what(), "line 1: no visible window \"No such\"");
@@ -149,7 +154,9 @@ TEST_F(SessionTest, ControlsMustBeThereAndUnique) {
 }
 
 TEST_F(SessionTest, TextFilesGoOntoTheClipboardAndPaste) {
-  WriteInput("rows.txt", "\xEF\xBB\xBF" "名称\tqty\r\nA\t2");
+  WriteInput("rows.txt",
+             "\xEF\xBB\xBF"
+             "名称\tqty\r\nA\t2");
   Run("clipboard \"rows.txt\"\nclick 100\nkey ctrl+v\nclick 101");
   ASSERT_TRUE(OpenClipboard(nullptr));
   HANDLE data = GetClipboardData(CF_UNICODETEXT);
@@ -191,7 +198,8 @@ TEST_F(SessionTest, PicturesGoOntoTheClipboardAsDib) {
 
 TEST_F(SessionTest, FolderAnswersWaitForTheNextBrowser) {
   Run("folder \"c:\\pandrel\\out\"\nfolder cancel");
-  EXPECT_EQ(desktop::AnswerFolderRequest(nullptr, u"Pick"), std::optional<std::u16string>(u"c:\\pandrel\\out"));
+  EXPECT_EQ(desktop::AnswerFolderRequest(nullptr, u"Pick"),
+            std::optional<std::u16string>(u"c:\\pandrel\\out"));
   EXPECT_EQ(desktop::AnswerFolderRequest(nullptr, u"Pick"), std::nullopt);
 }
 
@@ -204,8 +212,9 @@ TEST_F(SessionTest, CheckFailuresSayWhatWasFound) {
 
 TEST_F(SessionTest, TabsAreClickedWhereTheyAre) {
   InitCommonControls();
-  HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD | WS_VISIBLE, 10, 130, 380, 80, window_,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(110)), nullptr, nullptr);
+  HWND tabs =
+      CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD | WS_VISIBLE, 10, 130, 380, 80, window_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(110)), nullptr, nullptr);
   ASSERT_NE(tabs, nullptr);
   for (const char16_t* title : {u"名片", u"文本", u"工具"}) {
     TCITEMW item{};
@@ -229,7 +238,9 @@ TEST_F(SessionTest, CloseSendsTheCloseBox) {
 // A stand-in for another layer's lines.
 class RecordingExtension : public desktop::SessionExtension {
  public:
-  bool Knows(std::string_view action) const override { return action == "shape" || action == "broken"; }
+  bool Knows(std::string_view action) const override {
+    return action == "shape" || action == "broken";
+  }
   void Check(const desktop::SessionLine& line) override {
     if (line.action == "broken") throw std::invalid_argument("broken lines are refused");
   }
@@ -239,7 +250,8 @@ class RecordingExtension : public desktop::SessionExtension {
 
 TEST_F(SessionTest, OtherActionsGoToTheExtensionThatKnowsThem) {
   RecordingExtension extension;
-  desktop::Session session(desktop::ReadSessionLines("shape 1 2\nclick 100\nshape \"x\" size=3"), folders_, report_);
+  desktop::Session session(desktop::ReadSessionLines("shape 1 2\nclick 100\nshape \"x\" size=3"),
+                           folders_, report_);
   session.AddExtension(extension);
   session.Run();
   EXPECT_EQ(extension.ran, (std::vector<std::string>{"shape 1 2", "shape \"x\" size=3"}));
@@ -259,8 +271,9 @@ TEST_F(SessionTest, AProgramsLoopRunsTheScriptAsItsIdleDriver) {
   DestroyWindow(window_);
   window_ = MakeTestWindow(true);
   desktop::Session session(
-      desktop::ReadSessionLines("wait window \"会话 test\"\nclick 100\ntype \"loop\"\nclick 101\nclose"), folders_,
-      report_);
+      desktop::ReadSessionLines(
+          "wait window \"会话 test\"\nclick 100\ntype \"loop\"\nclick 101\nclose"),
+      folders_, report_);
   session.Check();
   desktop::ScopedIdleDriver driver(session.Driver());
   std::u16string last;

@@ -9,17 +9,19 @@ constexpr UINT_PTR kLaterTimer = 7;
 bool g_quitOnClose = false;
 
 HWND Child(HWND parent, const char16_t* cls, const char16_t* text, DWORD style, int id, RECT r) {
-  return CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                         r.bottom - r.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
-                         nullptr);
+  return CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
+                         r.right - r.left, r.bottom - r.top, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
-void SetResult(HWND window, const std::u16string& text) { SetDlgItemTextW(window, kResult, text.c_str()); }
+void SetResult(HWND window, const std::u16string& text) {
+  SetDlgItemTextW(window, kResult, text.c_str());
+}
 
 // A window of its own loop: the caller waits in it until the window is gone.
 void RunModal(HWND owner) {
-  HWND second = CreateWindowExW(0, kClass, kModalCaption, WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 300, 200, 120,
-                                owner, nullptr, nullptr, nullptr);
+  HWND second = CreateWindowExW(0, kClass, kModalCaption, WS_POPUP | WS_CAPTION | WS_VISIBLE, 300,
+                                300, 200, 120, owner, nullptr, nullptr, nullptr);
   Child(second, u"BUTTON", u"OK", BS_PUSHBUTTON, IDOK, {20, 20, 100, 50});
   EnableWindow(owner, FALSE);
   MSG msg;
@@ -55,8 +57,8 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TIMER:
       KillTimer(hwnd, wParam);
-      CreateWindowExW(0, kClass, kLaterCaption, WS_POPUP | WS_VISIBLE, 50, 50, 100, 100, hwnd, nullptr, nullptr,
-                      nullptr);
+      CreateWindowExW(0, kClass, kLaterCaption, WS_POPUP | WS_VISIBLE, 50, 50, 100, 100, hwnd,
+                      nullptr, nullptr, nullptr);
       return 0;
     case WM_DESTROY:
       if (g_quitOnClose && GetWindow(hwnd, GW_OWNER) == nullptr) PostQuitMessage(0);
@@ -77,8 +79,8 @@ HWND MakeTestWindow(bool quitOnClose) {
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = kClass;
   RegisterClassExW(&wc);
-  HWND window = CreateWindowExW(0, kClass, kCaption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 420, 260, nullptr,
-                                nullptr, nullptr, nullptr);
+  HWND window = CreateWindowExW(0, kClass, kCaption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                                420, 260, nullptr, nullptr, nullptr, nullptr);
   Child(window, u"EDIT", u"", WS_BORDER | ES_AUTOHSCROLL, kEdit, {10, 10, 300, 34});
   Child(window, u"BUTTON", u"Copy", BS_PUSHBUTTON, kCopy, {10, 50, 90, 80});
   Child(window, u"STATIC", u"", 0, kResult, {110, 50, 400, 80});

@@ -52,8 +52,7 @@ class ZipReader {
   // Copies the entry's data into `buffer` in parts: kZipMoreData while more follows (call again
   // with the same index), kZipDone with the last part, which is the entry's uncompressed size
   // less what earlier parts delivered. `size` is the buffer's size in bytes.
-  static ZipResult ExtractToMemory(ZipHandle* handle, std::int32_t index, void* buffer,
-                                   DWORD size);
+  static ZipResult ExtractToMemory(ZipHandle* handle, std::int32_t index, void* buffer, DWORD size);
 
   // Closes the archive and frees the reader and the handle.
   static ZipResult Close(ZipHandle* handle);
@@ -78,12 +77,12 @@ class ZipReader {
   ZipResult ReadOpenEntry(void* buffer, DWORD size, DWORD* bytesRead, bool* reachedEnd);
   void CloseOpenEntry();
 
-  void* archive_ = nullptr;           // the unzip library's archive, null when closed
-  std::int32_t openEntry_ = -1;       // entry open for reading, -1 when none
-  ZipEntry cachedEntry_{};            // the last record GetEntry produced
-  std::int32_t cachedIndex_ = -1;     // its index, -1 when none
+  void* archive_ = nullptr;                   // the unzip library's archive, null when closed
+  std::int32_t openEntry_ = -1;               // entry open for reading, -1 when none
+  ZipEntry cachedEntry_{};                    // the last record GetEntry produced
+  std::int32_t cachedIndex_ = -1;             // its index, -1 when none
   std::unique_ptr<BYTE[]> extractionBuffer_;  // 16 KB, made on the first ExtractToFile
-  std::u16string baseFolder_;         // ends with a separator, shorter than MAX_PATH
+  std::u16string baseFolder_;                 // ends with a separator, shorter than MAX_PATH
   std::unique_ptr<MemoryInput> input_;
 
   std::int32_t entryCount_ = 0;

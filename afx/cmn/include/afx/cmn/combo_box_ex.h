@@ -31,7 +31,8 @@ class CComboBoxEx : public CComboBox {
   CComboBox* GetComboBoxCtrl();
   DWORD GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(CBEM_GETEXTENDEDSTYLE)); }
   DWORD SetExtendedStyle(DWORD mask, DWORD exStyle) {
-    return static_cast<DWORD>(SendMessage(CBEM_SETEXTENDEDSTYLE, mask, static_cast<LPARAM>(exStyle)));
+    return static_cast<DWORD>(
+        SendMessage(CBEM_SETEXTENDEDSTYLE, mask, static_cast<LPARAM>(exStyle)));
   }
 
  private:

@@ -43,7 +43,8 @@ class CImageList : public CObject {
   BOOL Replace(int index, CBitmap* image, CBitmap* mask);
   BOOL Remove(int index) { return ImageList_Remove(m_hImageList, index); }
   BOOL Draw(CDC* dc, int index, POINT point, UINT style);
-  BOOL DrawEx(CDC* dc, int index, POINT point, SIZE size, COLORREF background, COLORREF foreground, UINT style);
+  BOOL DrawEx(CDC* dc, int index, POINT point, SIZE size, COLORREF background, COLORREF foreground,
+              UINT style);
   COLORREF SetBkColor(COLORREF color) { return ImageList_SetBkColor(m_hImageList, color); }
   COLORREF GetBkColor() const { return ImageList_GetBkColor(m_hImageList); }
 };

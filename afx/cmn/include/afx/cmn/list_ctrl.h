@@ -28,7 +28,8 @@ class CListCtrl : public CWnd {
   // ---- Columns ----
   int InsertColumn(int column, const LVCOLUMN* info);
   // A width of -1 leaves the width unset; a sub-item of -1 leaves it unset.
-  int InsertColumn(int column, LPCWSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
+  int InsertColumn(int column, LPCWSTR heading, int format = LVCFMT_LEFT, int width = -1,
+                   int subItem = -1);
   BOOL DeleteColumn(int column);
   BOOL GetColumn(int column, LVCOLUMN* info) const;
   BOOL SetColumn(int column, const LVCOLUMN* info);
@@ -43,12 +44,14 @@ class CListCtrl : public CWnd {
   int InsertItem(const LVITEM* item);
   int InsertItem(int index, LPCWSTR text);
   int InsertItem(int index, LPCWSTR text, int image);
-  int InsertItem(UINT mask, int index, LPCWSTR text, UINT state, UINT stateMask, int image, LPARAM lParam);
+  int InsertItem(UINT mask, int index, LPCWSTR text, UINT state, UINT stateMask, int image,
+                 LPARAM lParam);
   BOOL DeleteItem(int index);
   BOOL DeleteAllItems();
   BOOL GetItem(LVITEM* item) const;
   BOOL SetItem(const LVITEM* item);
-  BOOL SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask, LPARAM lParam);
+  BOOL SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state,
+               UINT stateMask, LPARAM lParam);
   CString GetItemText(int index, int subItem) const;
   int GetItemText(int index, int subItem, LPWSTR text, int length) const;
   BOOL SetItemText(int index, int subItem, LPCWSTR text);

@@ -13,15 +13,21 @@ class CSpinButtonCtrl : public CWnd {
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   // 16-bit range and position.
-  void SetRange(short lower, short upper) { SendMessage(UDM_SETRANGE, 0, MAKELPARAM(upper, lower)); }
+  void SetRange(short lower, short upper) {
+    SendMessage(UDM_SETRANGE, 0, MAKELPARAM(upper, lower));
+  }
   DWORD GetRange() const { return static_cast<DWORD>(SendMessage(UDM_GETRANGE)); }
   void GetRange(int& lower, int& upper) const;
-  void SetRange32(int lower, int upper) { SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), upper); }
+  void SetRange32(int lower, int upper) {
+    SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), upper);
+  }
   void GetRange32(int& lower, int& upper) const {
     SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
   }
   // The previous position.
-  int SetPos(int pos) { return static_cast<short>(LOWORD(SendMessage(UDM_SETPOS, 0, MAKELPARAM(pos, 0)))); }
+  int SetPos(int pos) {
+    return static_cast<short>(LOWORD(SendMessage(UDM_SETPOS, 0, MAKELPARAM(pos, 0))));
+  }
   // The position in the low word; the high word is not 0 when the buddy's text was no number.
   int GetPos() const { return static_cast<int>(SendMessage(UDM_GETPOS)); }
   int SetPos32(int pos) { return static_cast<int>(SendMessage(UDM_SETPOS32, 0, pos)); }
@@ -30,12 +36,16 @@ class CSpinButtonCtrl : public CWnd {
   }
   CWnd* SetBuddy(CWnd* buddy);
   CWnd* GetBuddy() const;
-  int SetBase(int base) { return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(base))); }
+  int SetBase(int base) {
+    return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(base)));
+  }
   UINT GetBase() const { return static_cast<UINT>(SendMessage(UDM_GETBASE)); }
   BOOL SetAccel(int count, UDACCEL* accel) {
-    return static_cast<BOOL>(SendMessage(UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel)));
+    return static_cast<BOOL>(
+        SendMessage(UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel)));
   }
   UINT GetAccel(int count, UDACCEL* accel) const {
-    return static_cast<UINT>(SendMessage(UDM_GETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel)));
+    return static_cast<UINT>(
+        SendMessage(UDM_GETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel)));
   }
 };

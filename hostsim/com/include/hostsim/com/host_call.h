@@ -28,12 +28,13 @@ std::string logArg(BSTR text);
 std::string logArg(const VARIANT& value);
 std::string logArg(IUnknown* object);
 template <class I>
-  requires std::is_base_of_v<IUnknown, I>
-std::string logArg(I* object) {
+requires std::is_base_of_v<IUnknown, I> std::string logArg(I* object) {
   return logArg(static_cast<IUnknown*>(object));
 }
 
-inline std::string logArgs() { return {}; }
+inline std::string logArgs() {
+  return {};
+}
 template <class First, class... Rest>
 std::string logArgs(const First& first, const Rest&... rest) {
   std::string text = logArg(first);
@@ -46,7 +47,8 @@ void setErrorInfo(const std::string& source, const std::string& description);
 
 // Runs one host operation of `self`. `body` may throw model::HostError.
 template <class Body>
-HRESULT hostCall(const ObjectBase& self, const char* operation, const std::string& arguments, Body&& body) {
+HRESULT hostCall(const ObjectBase& self, const char* operation, const std::string& arguments,
+                 Body&& body) {
   auto& log = self.session().app().log();
   log.add(std::string(self.interfaceName()) + "." + operation + "(" + arguments + ")");
   HRESULT code = S_OK;

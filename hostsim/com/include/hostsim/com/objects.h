@@ -36,7 +36,8 @@ HostLayer* newLayer(SessionPtr session, DocumentId doc, LayerId layer);
 HostShape* newShape(SessionPtr session, DocumentId doc, ShapeId shape);
 HostShape* newSelectionShape(SessionPtr session, DocumentId doc);
 HostShapes* newShapes(SessionPtr session, DocumentId doc, ShapeLister lister);
-HostShapeRange* newShapeRange(SessionPtr session, std::optional<DocumentId> doc, std::vector<ShapeId> shapes);
+HostShapeRange* newShapeRange(SessionPtr session, std::optional<DocumentId> doc,
+                              std::vector<ShapeId> shapes);
 HostPowerClip* newPowerClip(SessionPtr session, DocumentId doc, ShapeId owner);
 HostFill* newFill(SessionPtr session, DocumentId doc, ShapeId shape);
 HostFountain* newFountain(SessionPtr session, DocumentId doc, ShapeId shape);
@@ -46,7 +47,8 @@ HostColour* newColour(SessionPtr session, const model::Colour& value);
 // The uniform fill colour of a shape, read and changed in place.
 HostColour* newFillColour(SessionPtr session, DocumentId doc, ShapeId shape);
 HostText* newText(SessionPtr session, DocumentId doc, ShapeId shape);
-HostTextRange* newTextRange(SessionPtr session, DocumentId doc, ShapeId shape, LONG start, LONG count);
+HostTextRange* newTextRange(SessionPtr session, DocumentId doc, ShapeId shape, LONG start,
+                            LONG count);
 HostObjectData* newObjectData(SessionPtr session, DocumentId doc, ShapeId shape);
 HostDataItem* newDataItem(SessionPtr session, DocumentId doc, ShapeId shape, std::u16string field);
 IUnknown* newKeepAlive(SessionPtr session);

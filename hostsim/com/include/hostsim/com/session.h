@@ -27,7 +27,8 @@ class PrefixFiles : public model::FileSource {
 class HostSession {
  public:
   // `files` defaults to the machine prefix; tests may give a table of files instead.
-  explicit HostSession(model::HostSettings settings, std::shared_ptr<const model::FileSource> files = nullptr);
+  explicit HostSession(model::HostSettings settings,
+                       std::shared_ptr<const model::FileSource> files = nullptr);
 
   model::Application& app() { return app_; }
   const model::Application& app() const { return app_; }

@@ -17,6 +17,7 @@ std::vector<model::ShapeId> breakApart(model::Document& doc, model::ShapeId shap
 
 // Each of `shapes` in turn (a shape listed twice breaks once), the pieces of all of them in
 // order, as one undo step. Throws model::HostError as above before anything changes.
-std::vector<model::ShapeId> breakApart(model::Document& doc, const std::vector<model::ShapeId>& shapes);
+std::vector<model::ShapeId> breakApart(model::Document& doc,
+                                       const std::vector<model::ShapeId>& shapes);
 
 }  // namespace hostsim::geometry

@@ -19,6 +19,7 @@ bool takesCorners(model::ShapeKind kind);
 void fillet(model::Document& doc, const std::vector<model::ShapeId>& shapes, double radius);
 void scallop(model::Document& doc, const std::vector<model::ShapeId>& shapes, double radius);
 // `distanceA` along the side entering each corner, `distanceB` along the side leaving it.
-void chamfer(model::Document& doc, const std::vector<model::ShapeId>& shapes, double distanceA, double distanceB);
+void chamfer(model::Document& doc, const std::vector<model::ShapeId>& shapes, double distanceA,
+             double distanceB);
 
 }  // namespace hostsim::geometry

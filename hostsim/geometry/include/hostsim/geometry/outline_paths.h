@@ -12,7 +12,8 @@ namespace hostsim::geometry {
 // top-left, top-right, bottom-right and bottom-left, each at most half the shorter side;
 // round corners are quarter circles, scallops quarter circles cut inwards about the corner,
 // chamfers straight cuts. A radius of 0 leaves the corner square.
-model::SubPath rectangleOutline(const model::Rect& box, const std::array<double, 4>& radii, model::CornerType type);
+model::SubPath rectangleOutline(const model::Rect& box, const std::array<double, 4>& radii,
+                                model::CornerType type);
 
 // A closed ellipse filling `box`, four cubic quarter arcs.
 model::SubPath ellipseOutline(const model::Rect& box);

@@ -18,7 +18,8 @@ struct HostSettings {
   int majorVersion = 18;
   int uiLanguage = 2052;  // 2052 Chinese (PRC), 1033 English (US)
   // Ends in a backslash, as the plug-ins expect.
-  std::u16string programFolder = u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Programs64\\";
+  std::u16string programFolder =
+      u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Programs64\\";
 };
 
 struct HostCommand {

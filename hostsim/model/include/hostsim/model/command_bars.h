@@ -57,7 +57,8 @@ class CommandBarSet {
   const CommandBarControl& control(BarId bar, ControlId id) const;
 
   // Puts a bar read from a workspace in place of the bar of the same name, or after the last.
-  void replaceOrAdd(const std::u16string& name, bool visible, std::vector<CommandBarControl> controls);
+  void replaceOrAdd(const std::u16string& name, bool visible,
+                    std::vector<CommandBarControl> controls);
 
  private:
   std::vector<CommandBar> bars_;

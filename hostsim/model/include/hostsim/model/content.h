@@ -43,20 +43,42 @@ struct DataField {
 // large and most entries are small, so entries hold shapes boxed: the journal stays compact
 // and cheap to grow, and an erased shape moves into it without a copy.
 namespace undo {
-struct ShapeAdded { ShapeId id; };
-struct ShapeErased { std::unique_ptr<Shape> before; std::optional<ContainerRef> parent; };
-struct ShapeEdited { std::unique_ptr<Shape> before; };
-struct ChildInserted { ContainerRef container; std::size_t index; };
-struct ChildRemoved { ContainerRef container; std::size_t index; ShapeId id; };
-struct PagesEdited { std::vector<PageRecord> before; };
-struct LayerAdded { LayerId id; };
-struct LayerEdited { LayerProps before; };
-struct DataFieldsEdited { std::vector<DataField> before; };
+struct ShapeAdded {
+  ShapeId id;
+};
+struct ShapeErased {
+  std::unique_ptr<Shape> before;
+  std::optional<ContainerRef> parent;
+};
+struct ShapeEdited {
+  std::unique_ptr<Shape> before;
+};
+struct ChildInserted {
+  ContainerRef container;
+  std::size_t index;
+};
+struct ChildRemoved {
+  ContainerRef container;
+  std::size_t index;
+  ShapeId id;
+};
+struct PagesEdited {
+  std::vector<PageRecord> before;
+};
+struct LayerAdded {
+  LayerId id;
+};
+struct LayerEdited {
+  LayerProps before;
+};
+struct DataFieldsEdited {
+  std::vector<DataField> before;
+};
 }  // namespace undo
 
-using UndoEntry = std::variant<undo::ShapeAdded, undo::ShapeErased, undo::ShapeEdited, undo::ChildInserted,
-                               undo::ChildRemoved, undo::PagesEdited, undo::LayerAdded, undo::LayerEdited,
-                               undo::DataFieldsEdited>;
+using UndoEntry = std::variant<undo::ShapeAdded, undo::ShapeErased, undo::ShapeEdited,
+                               undo::ChildInserted, undo::ChildRemoved, undo::PagesEdited,
+                               undo::LayerAdded, undo::LayerEdited, undo::DataFieldsEdited>;
 
 // Receives the inverse of each change; the undo history appends it to the open step.
 class UndoSink {
@@ -99,7 +121,8 @@ class DocumentContent {
 
   // --- changing (each change records its inverse) ---
   // Stores `shape` under a new id, inserted into `container` at `index` (end when absent).
-  ShapeId add(Shape shape, const ContainerRef& container, std::optional<std::size_t> index = std::nullopt);
+  ShapeId add(Shape shape, const ContainerRef& container,
+              std::optional<std::size_t> index = std::nullopt);
   // Removes a shape with its members and PowerClip contents.
   void remove(ShapeId id);
   // Moves a shape into another container (at the end).

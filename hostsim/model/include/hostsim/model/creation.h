@@ -23,11 +23,11 @@ struct TextStyle {
 };
 
 // An artistic text whose first baseline starts at (x, y).
-ShapeId createArtisticText(Document& doc, LayerId layer, double x, double y, const std::u16string& contents,
-                           const TextStyle& style);
+ShapeId createArtisticText(Document& doc, LayerId layer, double x, double y,
+                           const std::u16string& contents, const TextStyle& style);
 // A paragraph text in the frame with corners (x1, y1) and (x2, y2).
-ShapeId createParagraphText(Document& doc, LayerId layer, double x1, double y1, double x2, double y2,
-                            const std::u16string& contents, const TextStyle& style);
+ShapeId createParagraphText(Document& doc, LayerId layer, double x1, double y1, double x2,
+                            double y2, const std::u16string& contents, const TextStyle& style);
 
 // A bitmap from a packed DIB (the clipboard's CF_DIB block), centred on the view.
 ShapeId pasteDib(Document& doc, LayerId layer, std::span<const std::uint8_t> dib);

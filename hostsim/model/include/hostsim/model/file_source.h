@@ -14,7 +14,8 @@ class FileSource {
  public:
   virtual ~FileSource() = default;
   // The file's bytes; none when it does not exist or cannot be read.
-  virtual std::optional<std::vector<std::uint8_t>> read(const std::u16string& windowsPath) const = 0;
+  virtual std::optional<std::vector<std::uint8_t>> read(
+      const std::u16string& windowsPath) const = 0;
 };
 
 // Files held in memory, found by path without regard to case.

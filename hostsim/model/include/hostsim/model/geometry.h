@@ -23,7 +23,9 @@ struct Rect {
   double width() const { return right - left; }
   double height() const { return top - bottom; }
   Point centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
-  Rect translated(double dx, double dy) const { return {left + dx, bottom + dy, right + dx, top + dy}; }
+  Rect translated(double dx, double dy) const {
+    return {left + dx, bottom + dy, right + dx, top + dy};
+  }
   Rect united(const Rect& other) const;
   bool operator==(const Rect&) const = default;
 };

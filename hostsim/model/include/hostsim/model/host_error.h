@@ -12,7 +12,8 @@ namespace hostsim::model {
 class HostError : public std::runtime_error {
  public:
   // `description` is UTF-8 and reaches the plug-in as the error's description.
-  HostError(HRESULT code, const std::string& description) : std::runtime_error(description), code_(code) {}
+  HostError(HRESULT code, const std::string& description)
+      : std::runtime_error(description), code_(code) {}
 
   HRESULT code() const { return code_; }
 

@@ -10,6 +10,7 @@ namespace hostsim::model {
 // Both throw HostError when the document has no field of that name. A value never set
 // reads as the empty text.
 std::u16string objectDataValue(const Document& doc, ShapeId shape, const std::u16string& field);
-void setObjectDataValue(Document& doc, ShapeId shape, const std::u16string& field, const std::u16string& value);
+void setObjectDataValue(Document& doc, ShapeId shape, const std::u16string& field,
+                        const std::u16string& value);
 
 }  // namespace hostsim::model

@@ -26,7 +26,8 @@ Point position(const Document& doc, const std::vector<ShapeId>& shapes);
 
 // Moves the shapes so that the point `reference` (1 to 9) of their box lands at (x, y), given
 // in the document unit. Locked shapes refuse to move.
-void setPositionByAnchor(Document& doc, const std::vector<ShapeId>& shapes, int reference, double x, double y);
+void setPositionByAnchor(Document& doc, const std::vector<ShapeId>& shapes, int reference, double x,
+                         double y);
 void setPosition(Document& doc, const std::vector<ShapeId>& shapes, double x, double y);
 
 // Changes the width or the height about the document's reference point, which stays put.
@@ -36,8 +37,8 @@ void setHeight(Document& doc, const std::vector<ShapeId>& shapes, double height)
 
 // Fits the shapes into the box whose bottom-left corner is (x, y); with `keepAspect` they keep
 // their proportions and the point `reference` of their box meets the same point of the target.
-void setBoundingBox(Document& doc, const std::vector<ShapeId>& shapes, const BoxInUnits& box, bool keepAspect,
-                    int reference);
+void setBoundingBox(Document& doc, const std::vector<ShapeId>& shapes, const BoxInUnits& box,
+                    bool keepAspect, int reference);
 
 // Moves the shapes so that their box lines up with `target`'s: the alignment's bits 1 left,
 // 2 right, 3 horizontal centre, 4 top, 8 bottom, 12 vertical centre (both directions may be

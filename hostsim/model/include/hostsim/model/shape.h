@@ -33,7 +33,9 @@ enum class ShapeKind {
   Dimension = 20,
 };
 
-inline int typeCode(ShapeKind kind) { return static_cast<int>(kind); }
+inline int typeCode(ShapeKind kind) {
+  return static_cast<int>(kind);
+}
 // The lower-case word of the query language: "rectangle", "ellipse", ...
 std::string_view kindName(ShapeKind kind);
 
@@ -61,11 +63,12 @@ struct Shape {
   // A guideline passes through `box`'s bottom-left corner at `guidelineAngle` degrees.
   // Groups have no geometry of their own.
   Rect box;
-  std::array<double, 4> cornerRadii{};  // rectangles: top-left, top-right, bottom-right, bottom-left
+  std::array<double, 4>
+      cornerRadii{};  // rectangles: top-left, top-right, bottom-right, bottom-left
   CornerType cornerType = CornerType::Round;  // rectangles
   Path path;
-  TextData text;                               // texts; a dimension's label
-  std::shared_ptr<const BitmapData> bitmap;    // pixels never change, so copies share them
+  TextData text;                             // texts; a dimension's label
+  std::shared_ptr<const BitmapData> bitmap;  // pixels never change, so copies share them
   double guidelineAngle = 0;
 
   Fill fill;

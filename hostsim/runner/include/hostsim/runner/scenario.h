@@ -51,9 +51,9 @@ class ScenarioError : public std::runtime_error {
 struct ScenarioLine {
   int number = 0;
   std::string action;
-  std::vector<std::string> words;                // after the action
-  std::vector<bool> quoted;                      // per word: written in double quotes
-  std::map<std::string, std::string> options;    // name=value
+  std::vector<std::string> words;              // after the action
+  std::vector<bool> quoted;                    // per word: written in double quotes
+  std::map<std::string, std::string> options;  // name=value
 };
 
 // Reads a whole scenario and checks every line (known action, number and form of its words)

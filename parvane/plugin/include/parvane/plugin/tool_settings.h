@@ -2,11 +2,11 @@
 #pragma once
 
 struct ToolSettings {
-  int cornerType = 0;        // selection of the corner combo
-  int fountainType = 0;      // selection of the fountain combo
-  double radius = 0;         // corner radius in millimetres
-  double angleLimit = 0;     // fountain angle in degrees
-  double colourCount = 0;    // number of fountain colours
+  int cornerType = 0;      // selection of the corner combo
+  int fountainType = 0;    // selection of the fountain combo
+  double radius = 0;       // corner radius in millimetres
+  double angleLimit = 0;   // fountain angle in degrees
+  double colourCount = 0;  // number of fountain colours
   bool limitAngle = false;
   bool limitColours = false;  // not kept: it always comes back on
   bool evenlyDistributed = false;

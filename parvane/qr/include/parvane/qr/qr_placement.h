@@ -23,4 +23,5 @@ void PasteQrBitmap(HostApplication& app, HWND clipboardOwner);
 // rebuilt white with the symbol's side and receives each dark module as it is drawn. A module
 // size outside 1 to 20 is taken as the nearest of them, so no square is empty or huge. A host
 // error after the bracket opened closes it and is raised again.
-void DrawVectorQr(CVGAppPlugin& plugin, const QrEncoder& encoder, CQrPreview& preview, int moduleSize);
+void DrawVectorQr(CVGAppPlugin& plugin, const QrEncoder& encoder, CQrPreview& preview,
+                  int moduleSize);

@@ -12,7 +12,8 @@ class CDazuvWebBrowser : public CHtmlView {
 
  public:
   // No context menu.
-  HRESULT OnShowContextMenu(DWORD id, LPPOINT point, LPUNKNOWN commandTarget, LPDISPATCH object) override;
+  HRESULT OnShowContextMenu(DWORD id, LPPOINT point, LPUNKNOWN commandTarget,
+                            LPDISPATCH object) override;
   // The host flags are m_dwHostFlags.
   HRESULT OnGetHostInfo(DOCHOSTUIINFO* info) override;
 

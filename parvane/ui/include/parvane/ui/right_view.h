@@ -23,22 +23,22 @@ class CRightView : public CFormView {
   // The encoder's options as the controls show them.
   QrOptions Options() const;
 
-  CComboBox m_levelCombo;           // 3000
-  CComboBox m_versionCombo;         // 3001
-  CStatic m_versionReadout;         // 3002
-  CButton m_autoExtendCheck;        // 3003
-  CComboBox m_maskCombo;            // 3004
-  CStatic m_maskReadout;            // 3005
-  CEdit m_moduleSizeEdit;           // 3006
-  CSpinButtonCtrl m_moduleSizeSpin; // 3007
-  CStatic m_resolutionReadout;      // 3008
-  CButton m_copyButton;             // 3009
-  CButton m_placeButton;            // 3010
+  CComboBox m_levelCombo;            // 3000
+  CComboBox m_versionCombo;          // 3001
+  CStatic m_versionReadout;          // 3002
+  CButton m_autoExtendCheck;         // 3003
+  CComboBox m_maskCombo;             // 3004
+  CStatic m_maskReadout;             // 3005
+  CEdit m_moduleSizeEdit;            // 3006
+  CSpinButtonCtrl m_moduleSizeSpin;  // 3007
+  CStatic m_resolutionReadout;       // 3008
+  CButton m_copyButton;              // 3009
+  CButton m_placeButton;             // 3010
   int m_bInitialised = 0;
-  CButton m_vectorButton;           // 3011
+  CButton m_vectorButton;              // 3011
   CMainFrame* m_pMainFrame = nullptr;  // set by the tool window
-  int m_nUiLanguage = 0;    // 0 Chinese, 1 English
-  int m_nTextEncoding = 1;  // 0 code-page bytes with Kanji mode, 1 UTF-8
+  int m_nUiLanguage = 0;               // 0 Chinese, 1 English
+  int m_nTextEncoding = 1;             // 0 code-page bytes with Kanji mode, 1 UTF-8
 
  protected:
   CRightView();

@@ -12,12 +12,12 @@
 //   click ID [at X Y] [class=C] [window="caption"]   a control of the current window (the
 //   click at X Y [window="caption"]                  first visible descendant with that id
 //   doubleclick ... | rightclick ...                 and class); at X Y: client coordinates
-//   drag ID X1 Y1 X2 Y2 [class=C] [window=..]        press at one client point, release at the other
-//   tab ID INDEX [window=..]                         a click on a tab control's tab (from 0)
+//   drag ID X1 Y1 X2 Y2 [class=C] [window=..]        press at one client point, release at the
+//   other tab ID INDEX [window=..]                         a click on a tab control's tab (from 0)
 //   type "text"                                      typed into the focused control
-//   key NAME [NAME...]                               keys: enter, tab, esc, f4, a, ctrl+v, alt+f4 ...
-//   clipboard "file"                                 text (UTF-8) or a .bmp picture onto the clipboard
-//   answer yes|no|ok|cancel|retry|abort|ignore|N     the answer of the next message box
+//   key NAME [NAME...]                               keys: enter, tab, esc, f4, a, ctrl+v, alt+f4
+//   ... clipboard "file"                                 text (UTF-8) or a .bmp picture onto the
+//   clipboard answer yes|no|ok|cancel|retry|abort|ignore|N     the answer of the next message box
 //   folder "c:\path" | folder cancel                 the answer of the next folder browser
 //   snapshot "file.png" [window="caption"|screen]    a PNG of the current (or named) window
 //   close ["caption"]                                the window's close box (SC_CLOSE)
@@ -58,11 +58,11 @@ class SessionError : public std::runtime_error {
 
 struct SessionLine {
   int number = 0;
-  std::string text;                              // the line as written
+  std::string text;  // the line as written
   std::string action;
-  std::vector<std::string> words;                // after the action
-  std::vector<bool> quoted;                      // per word: written in double quotes
-  std::map<std::string, std::string> options;    // name=value
+  std::vector<std::string> words;              // after the action
+  std::vector<bool> quoted;                    // per word: written in double quotes
+  std::map<std::string, std::string> options;  // name=value
 };
 
 // Splits a script into its lines (comments and blank lines left out). Only the form of the

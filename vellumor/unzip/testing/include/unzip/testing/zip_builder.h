@@ -16,18 +16,18 @@ struct ZipBuildEntry {
         data(std::move(entryData)),
         method(entryMethod),
         versionMadeBy(madeBy),
-        externalAttributes(attributes != kByName             ? attributes
+        externalAttributes(attributes != kByName                 ? attributes
                            : !name.empty() && name.back() == '/' ? 0x10
                                                                  : 0x20) {}
 
   std::string name;  // stored bytes, normally UTF-8; a trailing "/" marks a folder
   std::string data;
-  int method = 8;                       // 8 deflate, 0 stored
-  unsigned long versionMadeBy = 0x14;   // host 0 (MS-DOS), version 2.0
+  int method = 8;                      // 8 deflate, 0 stored
+  unsigned long versionMadeBy = 0x14;  // host 0 (MS-DOS), version 2.0
   unsigned long externalAttributes;
-  unsigned long dosDate = 0x5A2E6000;   // 2025-01-14 12:00:00 (date << 16 | time)
-  std::string localExtra;               // local extra field, as stored
-  std::string password;                 // non-empty: traditional PKWARE encryption
+  unsigned long dosDate = 0x5A2E6000;  // 2025-01-14 12:00:00 (date << 16 | time)
+  std::string localExtra;              // local extra field, as stored
+  std::string password;                // non-empty: traditional PKWARE encryption
 };
 
 // The archive bytes; throws std::runtime_error when the writer refuses an entry.
