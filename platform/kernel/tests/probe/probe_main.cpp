@@ -1,14 +1,24 @@
 // A second process for the kernel's tests.
 //   probe mutex NAME    creates the named mutex: exit 0 when it already existed, 1 when new
 //   probe trywait NAME  creates it and tries to own it at once: exit 3 when it cannot, 4 when it
-//   can probe wait          waits until its standard input is closed, then exits 0
+//                       can
+//   probe wait          waits until its standard input is closed, then exits 0
+//   probe regset KEY PREFIX COUNT
+//                       sets COUNT values PREFIX0, PREFIX1, ... (REG_DWORD, the value its number)
+//                       under HKEY_CURRENT_USER\KEY: exit 0 when every call succeeded
+//   probe regchurn ROUNDS
+//                       creates and deletes HKEY_CURRENT_USER\race\parent\child and its
+//                       parent ROUNDS times: exit 0 when every answer is one Windows may give
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "winbase.h"
 #include "winnls.h"
+#include "winreg.h"
 
 namespace {
 
@@ -16,6 +26,57 @@ std::u16string Wide(const char* text) {
   WCHAR buffer[256] = {};
   MultiByteToWideChar(CP_UTF8, 0, text, -1, buffer, 256);
   return buffer;
+}
+
+int SetValues(const char* key, const char* prefix, int count) {
+  HKEY handle = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, Wide(key).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                      &handle, nullptr) != ERROR_SUCCESS)
+    return 2;
+  int failures = 0;
+  for (int i = 0; i < count; ++i) {
+    const DWORD value = static_cast<DWORD>(i);
+    const std::u16string name = Wide(prefix) + Wide(std::to_string(i).c_str());
+    const LSTATUS status = RegSetValueExW(handle, name.c_str(), 0, REG_DWORD,
+                                          reinterpret_cast<const BYTE*>(&value), sizeof value);
+    if (status != ERROR_SUCCESS) {
+      std::fprintf(stderr, "RegSetValueExW %s%d: %ld\n", prefix, i, static_cast<long>(status));
+      ++failures;
+    }
+  }
+  RegCloseKey(handle);
+  return failures == 0 ? 0 : 1;
+}
+
+bool Expected(LSTATUS status, std::initializer_list<LSTATUS> allowed, const char* call) {
+  for (LSTATUS a : allowed) {
+    if (status == a) return true;
+  }
+  std::fprintf(stderr, "%s: %ld\n", call, static_cast<long>(status));
+  return false;
+}
+
+// Another process does the same, so every step may find the other's work half done.
+int Churn(int rounds) {
+  for (int i = 0; i < rounds; ++i) {
+    HKEY child = nullptr;
+    const LSTATUS created = RegCreateKeyExW(HKEY_CURRENT_USER, u"race\\parent\\child", 0, nullptr,
+                                            0, KEY_ALL_ACCESS, nullptr, &child, nullptr);
+    if (!Expected(created, {ERROR_SUCCESS}, "RegCreateKeyExW")) return 1;
+    const DWORD one = 1;
+    const LSTATUS set =
+        RegSetValueExW(child, u"v", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4);
+    if (!Expected(set, {ERROR_SUCCESS, ERROR_KEY_DELETED}, "RegSetValueExW")) return 1;
+    RegCloseKey(child);
+    const LSTATUS deletedChild = RegDeleteKeyW(HKEY_CURRENT_USER, u"race\\parent\\child");
+    if (!Expected(deletedChild, {ERROR_SUCCESS, ERROR_FILE_NOT_FOUND}, "RegDeleteKeyW child"))
+      return 1;
+    const LSTATUS deletedParent = RegDeleteKeyW(HKEY_CURRENT_USER, u"race\\parent");
+    if (!Expected(deletedParent, {ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED},
+                  "RegDeleteKeyW parent"))
+      return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -35,5 +96,7 @@ int main(int argc, char** argv) {
     if (mode == "mutex") return existed ? 0 : 1;
     return WaitForSingleObject(mutex, 0) == WAIT_TIMEOUT ? 3 : 4;
   }
+  if (mode == "regset" && argc > 4) return SetValues(argv[2], argv[3], std::atoi(argv[4]));
+  if (mode == "regchurn" && argc > 2) return Churn(std::atoi(argv[2]));
   return 64;
 }
