@@ -18,6 +18,7 @@ using kernel_test::RunProbe;
 
 class RegistryProcessTest : public ::testing::Test {
  protected:
+  void SetUp() override { machine::TakeProblems(); }  // those of earlier tests
   void TearDown() override { machine::TakeProblems(); }
 
   machine::ScopedPrefix prefix_;
@@ -58,7 +59,8 @@ TEST_F(RegistryProcessTest, ConcurrentWritersLoseNothing) {
   }
   RegCloseKey(key);
   EXPECT_EQ(missing, 0);
-  EXPECT_TRUE(machine::TakeProblems().empty()) << "the hive was damaged";
+  const auto problems = machine::TakeProblems();
+  EXPECT_TRUE(problems.empty()) << "the hive was damaged: " << problems.front();
   // Every writer's temporary file is gone.
   for (const auto& entry : std::filesystem::directory_iterator(prefix_.root())) {
     const std::string name = entry.path().filename().string();
