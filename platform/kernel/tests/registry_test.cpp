@@ -16,6 +16,7 @@ using kernel_test::WriteHostFile;
 
 class RegistryTest : public ::testing::Test {
  protected:
+  void SetUp() override { machine::TakeProblems(); }  // those of earlier tests
   void TearDown() override {
     machine::SetAdministrator(true);
     machine::TakeProblems();
