@@ -3,6 +3,9 @@
 //   probe trywait NAME  creates it and tries to own it at once: exit 3 when it cannot, 4 when it
 //                       can
 //   probe wait          waits until its standard input is closed, then exits 0
+//   probe abandon NAME  owns the named mutex and ends without releasing it (exit 5)
+//   probe abandonkill NAME
+//                       owns the named mutex and is killed
 //   probe regset KEY PREFIX COUNT
 //                       sets COUNT values PREFIX0, PREFIX1, ... (REG_DWORD, the value its number)
 //                       under HKEY_CURRENT_USER\KEY: exit 0 when every call succeeded
@@ -10,6 +13,8 @@
 //                       creates and deletes HKEY_CURRENT_USER\race\parent\child and its
 //                       parent ROUNDS times: exit 0 when every answer is one Windows may give
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,11 +94,17 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if ((mode == "mutex" || mode == "trywait") && argc > 2) {
+  if ((mode == "mutex" || mode == "trywait" || mode == "abandon" || mode == "abandonkill") &&
+      argc > 2) {
     HANDLE mutex = CreateMutexW(nullptr, FALSE, Wide(argv[2]).c_str());
     if (mutex == nullptr) return 2;
     const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
     if (mode == "mutex") return existed ? 0 : 1;
+    if (mode == "abandon" || mode == "abandonkill") {
+      if (WaitForSingleObject(mutex, INFINITE) != WAIT_OBJECT_0) return 2;
+      if (mode == "abandonkill") raise(SIGKILL);
+      return 5;
+    }
     return WaitForSingleObject(mutex, 0) == WAIT_TIMEOUT ? 3 : 4;
   }
   if (mode == "regset" && argc > 4) return SetValues(argv[2], argv[3], std::atoi(argv[4]));
