@@ -15,6 +15,7 @@
 #include "machine/diagnostics.h"
 #include "machine/prefix.h"
 #include "registry_text.h"
+#include "replace_file.h"
 
 namespace kernel {
 namespace {
@@ -61,32 +62,6 @@ void WriteGeneration(int lockFd, Generation generation) {
   }
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-// Replaces `file` by `bytes` through a temporary file of its own in the same folder, so that
-// a reader sees either the old or the new file whole, and a failure leaves the old one.
-bool ReplaceFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::string temporary = file.string() + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  struct stat old {};
-  fchmod(fd, stat(file.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644);
-  const bool written = WriteAll(fd, bytes);
-  const bool closed = close(fd) == 0;
-  if (written && closed && rename(temporary.c_str(), file.c_str()) == 0) return true;
-  unlink(temporary.c_str());
-  return false;
-}
-
 std::string ReadWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -97,7 +72,7 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
 void KeepDamaged(const std::filesystem::path& file, const std::string& bytes,
                  const std::vector<std::string>& problems) {
   const auto copy = std::filesystem::path(file.string() + ".damaged");
-  const bool kept = ReplaceFile(copy, bytes);
+  const bool kept = ReplaceFileContent(copy, bytes) == 0;
   for (const auto& problem : problems) {
     machine::ReportProblem(
         "registry file " + file.string() + ", " + problem + "; the line is skipped, the rest kept" +
@@ -158,7 +133,7 @@ RegistryKey& RegistryStore::Load(Hive hive, int lockFd) {
 bool RegistryStore::Save(Hive hive, int lockFd) {
   State& state = StateOf(hive);
   if (!state.root) return false;
-  if (!ReplaceFile(state.file, WriteRegistryText(*state.root, RootName(hive)))) {
+  if (ReplaceFileContent(state.file, WriteRegistryText(*state.root, RootName(hive))) != 0) {
     state.root.reset();  // the change is not in the file: read the file again next time
     return false;
   }

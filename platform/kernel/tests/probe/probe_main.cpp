@@ -6,12 +6,16 @@
 //   probe abandon NAME  owns the named mutex and ends without releasing it (exit 5)
 //   probe abandonkill NAME
 //                       owns the named mutex and is killed
+//   probe profilefull BYTES FILE SECTION KEY VALUE
+//                       writes KEY=VALUE with WritePrivateProfileStringW where no file may grow
+//                       past BYTES (a full disk): exit 0 when the call reports the failure
 //   probe regset KEY PREFIX COUNT
 //                       sets COUNT values PREFIX0, PREFIX1, ... (REG_DWORD, the value its number)
 //                       under HKEY_CURRENT_USER\KEY: exit 0 when every call succeeded
 //   probe regchurn ROUNDS
 //                       creates and deletes HKEY_CURRENT_USER\race\parent\child and its
 //                       parent ROUNDS times: exit 0 when every answer is one Windows may give
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -31,6 +35,18 @@ std::u16string Wide(const char* text) {
   WCHAR buffer[256] = {};
   MultiByteToWideChar(CP_UTF8, 0, text, -1, buffer, 256);
   return buffer;
+}
+
+int WriteOnAFullDisk(const char* bytes, const char* file, const char* section, const char* key,
+                     const char* value) {
+  const rlim_t limit = std::strtoul(bytes, nullptr, 10);
+  const rlimit fileSize{limit, limit};
+  if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
+  std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+  if (WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(value).c_str(),
+                                 Wide(file).c_str()))
+    return 1;
+  return GetLastError() != ERROR_SUCCESS ? 0 : 3;
 }
 
 int SetValues(const char* key, const char* prefix, int count) {
@@ -107,6 +123,8 @@ int main(int argc, char** argv) {
     }
     return WaitForSingleObject(mutex, 0) == WAIT_TIMEOUT ? 3 : 4;
   }
+  if (mode == "profilefull" && argc > 6)
+    return WriteOnAFullDisk(argv[2], argv[3], argv[4], argv[5], argv[6]);
   if (mode == "regset" && argc > 4) return SetValues(argv[2], argv[3], std::atoi(argv[4]));
   if (mode == "regchurn" && argc > 2) return Churn(std::atoi(argv[2]));
   return 64;
