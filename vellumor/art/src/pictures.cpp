@@ -6,6 +6,10 @@ namespace art {
 namespace {
 
 constexpr double kPanelTop = 240;  // where the installer page starts in the main window
+constexpr double kBandTop = 334;   // the dark band under the buttons: check boxes and the list
+// The installer page's own flat colour: buttons first paint over it, so the light panel
+// behind them is exactly this colour.
+const Colour kPageColour = Rgb(0xF3EFEE);
 
 const Colour kWhite = Rgb(0xFFFFFF);
 
@@ -43,7 +47,7 @@ void DrawCheckMark(Canvas& canvas, double x, double y, double scale, double widt
 }  // namespace
 
 Colour PanelColour(double y) {
-  return Mix(Rgb(0x15305F), Rgb(0x0B1B3A), (y - kPanelTop) / (400 - kPanelTop));
+  return Mix(Rgb(0x15305F), Rgb(0x0B1B3A), (y - kBandTop) / (400 - kBandTop));
 }
 
 Canvas Background(Lettering& text) {
@@ -56,7 +60,7 @@ Canvas Background(Lettering& text) {
   };
   canvas.Fill(inHeader(Circle(440, 40, 150)), Solid(Rgb(0xFFFFFF, 0.05)));
   canvas.Fill(inHeader(Circle(500, 210, 110)), Solid(Rgb(0xFFFFFF, 0.05)));
-  canvas.Fill(inHeader(Circle(340, 250, 70)), Solid(Rgb(0x5EEAD4, 0.07)));
+  canvas.Fill(inHeader(Circle(330, 270, 80)), Solid(Rgb(0x5EEAD4, 0.07)));
 
   DrawLogo(canvas, 40, 64, 68);
   text.Draw(canvas, U"vellumor", 38, true, 126, 104, kWhite);
@@ -66,9 +70,12 @@ Canvas Background(Lettering& text) {
   const std::u32string site = U"www.pandrel.example";
   text.Draw(canvas, site, 12, false, 484 - text.Width(site, 12, false), 226, Rgb(0x9DB5E6));
 
-  canvas.Fill([](double, double y) { return y >= kPanelTop; },
+  canvas.Fill([](double, double y) { return y >= kPanelTop && y < kBandTop; }, Solid(kPageColour));
+  canvas.Fill(RoundedRect(0, kPanelTop - 2, 500, kPanelTop, 0), Solid(Rgb(0x2DD4BF)));
+  const std::u32string hint = U"安装前请先关闭 CorelDRAW";
+  text.Draw(canvas, hint, 12, false, 160 - text.Width(hint, 12, false), 320, Rgb(0x8A8F99));
+  canvas.Fill([](double, double y) { return y >= kBandTop; },
               [](double, double y) { return PanelColour(y); });
-  canvas.Fill(RoundedRect(0, kPanelTop, 500, kPanelTop + 1, 0), Solid(Rgb(0xFFFFFF, 0.18)));
   // A fine outline keeps the borderless window apart from what lies behind it.
   canvas.Fill(RoundedFrame(0, 0, 500, 400, 0, 1), Solid(Rgb(0x0A1630)));
   return canvas;
@@ -108,12 +115,13 @@ Canvas InstallStrip(Lettering& text) {
 
 Canvas SmallFrames() {
   Canvas canvas(90, 30);
-  const Colour fills[] = {Rgb(0xFFFFFF, 0.12), Rgb(0xFFFFFF, 0.26), Rgb(0x000000, 0.18)};
-  const Colour edges[] = {Rgb(0xFFFFFF, 0.55), Rgb(0xFFFFFF, 0.95), Rgb(0x5EEAD4, 0.95)};
+  const Colour tops[] = {Rgb(0x3D7BEA), Rgb(0x5B93F2), Rgb(0x2456C2)};
+  const Colour bottoms[] = {Rgb(0x2A5FCF), Rgb(0x3F78E0), Rgb(0x1C469F)};
   for (int third = 0; third < 3; ++third) {
     const double left = third * 30.0;
-    canvas.Fill(RoundedRect(left + 0.5, 0.5, left + 29.5, 29.5, 4.5), Solid(fills[third]));
-    canvas.Fill(RoundedFrame(left + 0.5, 0.5, left + 29.5, 29.5, 4.5, 1), Solid(edges[third]));
+    canvas.Fill(RoundedRect(left + 0.5, 0.5, left + 29.5, 29.5, 4.5),
+                VerticalGradient(0, tops[third], 30, bottoms[third]));
+    canvas.Fill(RoundedFrame(left + 0.5, 0.5, left + 29.5, 29.5, 4.5, 1), Solid(Rgb(0x173A9C)));
   }
   return canvas;
 }
@@ -134,7 +142,7 @@ Canvas OkFrames(Lettering& text) {
 
 Canvas CheckStrip() {
   Canvas canvas(105, 15);
-  // The boxes sit on the panel at y = 345 to 360 of the main window.
+  // The boxes sit on the dark band at y = 347 to 362 of the main window.
   canvas.Fill(RoundedRect(0, 0, 105, 15, 0), Solid(PanelColour(352)));
   const Colour teal = Rgb(0x19B394);
   const Colour grey = Rgb(0x64748B);
