@@ -115,6 +115,27 @@ void RunHostSteps(const fs::path& pluginFolder, const fs::path& out, std::ostrea
   }
 }
 
+// One scripted program whose outputs are its snapshots; missing when `program` is empty.
+void RunProgramStep(const std::string& step, const std::string& program, const char* script,
+                    const fs::path& outputs, const std::string& what, const std::string& missing,
+                    showcase::Summary& summary) {
+  if (program.empty() || !fs::exists(program)) {
+    summary.Skipped(step, missing);
+    return;
+  }
+  showcase::ProgramRun run;
+  run.program = program;
+  run.script = fs::path(SHOWCASE_SCENARIOS) / script;
+  run.outputs = outputs;
+  run.preload = SHOWCASE_PRELOAD;
+  const showcase::ProgramOutcome outcome = showcase::RunScripted(run);
+  if (outcome.succeeded) {
+    summary.Ran(step, what);
+  } else {
+    summary.Failed(step, std::string(script) + ": " + outcome.why);
+  }
+}
+
 void RunCartulane(const fs::path& out, showcase::Summary& summary) {
   const std::string program = SHOWCASE_CARTULANE;
   if (program.empty() || !fs::exists(program)) {
@@ -183,6 +204,10 @@ int main(int argc, char** argv) {
     summary.Failed("install", e.what());
   }
   RunCartulane(out, summary);
+  RunProgramStep("skin", SHOWCASE_SKIN_DEMO, "skin.session", out / "skin",
+                 "the setup program's skin toolkit on its own: a skinned window with its page, "
+                 "buttons and check boxes, a box ticked, closed by its close item",
+                 "the skin toolkit (vellumor/skin) is not built", summary);
 
   const std::string text = summary.Text(out, machine);
   std::ofstream(summaryFile) << text;
