@@ -32,7 +32,9 @@ constexpr int kGridCy = 60;
 }  // namespace
 
 CSkinButton::~CSkinButton() {
-  delete picture_;
+  // Destroyed here, the window still reaches this class's WM_DESTROY.
+  if (m_hWnd != nullptr) DestroyWindow();
+  ReleaseResources();
 }
 
 void CSkinButton::SetButtonImage(bool frameMode, UINT pictureId) {
@@ -217,6 +219,12 @@ void CSkinButton::OnSize(UINT type, int cx, int cy) {
 
 void CSkinButton::OnDestroy() {
   CButton::OnDestroy();
+  ReleaseResources();
+  hover_ = pressed_ = disabled_ = tracking_ = false;
+  textColour_ = 0;
+}
+
+void CSkinButton::ReleaseResources() {
   if (memoryDC_ != nullptr) SelectObject(memoryDC_, replacedBitmap_);
   DeleteObject(bitmap_);
   DeleteDC(memoryDC_);
@@ -226,6 +234,4 @@ void CSkinButton::OnDestroy() {
   delete picture_;
   picture_ = nullptr;
   width_ = height_ = 0;
-  hover_ = pressed_ = disabled_ = tracking_ = false;
-  textColour_ = 0;
 }

@@ -32,6 +32,9 @@ constexpr DWORD kHoverTime = 50;
 CSkinWnd::CSkinWnd() : bufferMutex_(CreateMutexW(nullptr, FALSE, nullptr)) {}
 
 CSkinWnd::~CSkinWnd() {
+  // Destroyed here, the window still reaches this class's WM_DESTROY.
+  if (m_hWnd != nullptr) DestroyWindow();
+  ReleaseResources();
   CloseHandle(bufferMutex_);
 }
 
@@ -333,6 +336,10 @@ void CSkinWnd::OnClose() {
 
 void CSkinWnd::OnDestroy() {
   CWnd::OnDestroy();
+  ReleaseResources();
+}
+
+void CSkinWnd::ReleaseResources() {
   FreeBuffers();
   delete picture_;
   picture_ = nullptr;

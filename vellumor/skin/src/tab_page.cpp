@@ -35,6 +35,9 @@ constexpr COLOR16 kFlatAlpha = 0x80;
 CTabPage::CTabPage() : bufferMutex_(CreateMutexW(nullptr, FALSE, nullptr)) {}
 
 CTabPage::~CTabPage() {
+  // Destroyed here, the window still reaches this class's WM_DESTROY.
+  if (m_hWnd != nullptr) DestroyWindow();
+  FreeBuffer();
   CloseHandle(bufferMutex_);
 }
 
@@ -120,6 +123,10 @@ void CTabPage::OnPaint() {
 
 void CTabPage::OnDestroy() {
   CWnd::OnDestroy();
+  FreeBuffer();
+}
+
+void CTabPage::FreeBuffer() {
   if (backBuffer_ != nullptr) SelectObject(backBuffer_, replacedBitmap_);
   DeleteObject(bitmap_);
   DeleteDC(backBuffer_);

@@ -53,6 +53,7 @@ class CSkinButton : public CButton {
   void PaintThird();
   void RefreshSkinnedGrandparent();
   void PaintCaption();
+  void ReleaseResources();
 
   HDC memoryDC_ = nullptr;
   HBITMAP bitmap_ = nullptr;

@@ -85,6 +85,8 @@ class CSkinWnd : public CWnd {
   tagSkinControlItem* FindItem(int id);
   void DrawBackground();
   void FreeBuffers();
+  // Frees the buffers, the background and the items; nothing is left to free the second time.
+  void ReleaseResources();
 
   CArray<tagSkinControlItem, tagSkinControlItem&> items_;
   int itemCount_ = 0;

@@ -37,6 +37,7 @@ class CTabPage : public CWnd {
 
  private:
   void RebuildPageBuffer();
+  void FreeBuffer();
 
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ replacedBitmap_ = nullptr;
