@@ -149,6 +149,11 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
   } else {
     exStyle &= ~static_cast<DWORD>(WS_EX_WINDOWEDGE);
   }
+  // An owned window stays above its owner: a top-most owner's windows are top-most too.
+  if (const Window* o = owner != nullptr ? FindWindowRecord(owner) : nullptr;
+      o != nullptr && (o->exStyle & WS_EX_TOPMOST)) {
+    exStyle |= WS_EX_TOPMOST;
+  }
   const DWORD wantedShow = style & (WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
   style &= ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
   ApplyDefaultPosition(x, y, width, height, overlapped);
