@@ -183,10 +183,10 @@ Canvas ResultPicture(Lettering& text, Outcome outcome) {
   const Colour accent = success ? Rgb(0x16A34A) : Rgb(0xF59E0B);
   canvas.Fill(RoundedRect(0, 0, 350, 200, 0), Solid(kWhite));
   canvas.Fill(RoundedRect(0, 0, 350, 5, 0), Solid(accent));
-  // The lower band holds the dialog's button.
-  canvas.Fill(RoundedRect(0, 128, 350, 200, 0), Solid(Rgb(0xF1F4F9)));
+  // The lower band holds the dialog's button. It has the dialog's own colour (COLOR_BTNFACE),
+  // so that it runs on where a dialog font with taller letters makes the dialog taller.
+  canvas.Fill(RoundedRect(0, 128, 350, 200, 0), Solid(Rgb(0xF0F0F0)));
   canvas.Fill(RoundedRect(0, 128, 350, 129, 0), Solid(Rgb(0xDDE3EC)));
-  canvas.Fill(RoundedFrame(0, 0, 350, 200, 0, 1), Solid(Rgb(0xAEB9CB)));
 
   canvas.Fill(Circle(58, 66, 28), Solid(accent));
   if (success) {
