@@ -1,7 +1,8 @@
 // showcase: the suite at work on its stand-ins, end to end. A fresh simulated machine gets
-// the plug-ins and their data; the simulated drawing host runs with vellumorin, ostrabel
-// and parvane through scripted desktop sessions; cartulane tidies a sample table. What a
-// person would look at goes into the output folder, with summary.txt.
+// ostrabel and its data from the setup program vellumor, and the other plug-ins; the
+// simulated drawing host runs with vellumorin, ostrabel and parvane through scripted desktop
+// sessions; cartulane tidies a sample table. What a person would look at goes into the
+// output folder, with summary.txt.
 #include <desktop/session.h>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include "host_lines.h"
 #include "machine_setup.h"
 #include "program_run.h"
+#include "setup_run.h"
 #include "summary.h"
 #include "table_export.h"
 
@@ -191,10 +193,21 @@ int main(int argc, char** argv) {
   std::ofstream log(out / "showcase.log");
   try {
     showcase::FreshMachine(machine);
-    const showcase::Installation installation = showcase::Install(
-        {SHOWCASE_DATA_DIRS}, SHOWCASE_PLUGINS, {"vellumorin.cpg", "ostrabel.cpg", "parvane.cpg"});
+    // The setup program installs ostrabel and its data when it is built; the rest is copied.
+    const bool setupInstalled = showcase::RunSetup(
+        {SHOWCASE_SETUP, SHOWCASE_SCENARIOS, SHOWCASE_PRELOAD, out / "setup"}, summary);
+    std::vector<fs::path> dataFolders;
+    for (const fs::path folder : {SHOWCASE_DATA_DIRS}) {
+      if (!setupInstalled || folder.parent_path().filename() != "ostrabel")
+        dataFolders.push_back(folder);
+    }
+    std::vector<std::string> pluginNames = {"vellumorin.cpg", "parvane.cpg"};
+    if (!setupInstalled) pluginNames.push_back("ostrabel.cpg");
+    const showcase::Installation installation =
+        showcase::Install(dataFolders, SHOWCASE_PLUGINS, pluginNames);
     std::string installed;
     for (const std::string& name : installation.plugins) installed += " " + name;
+    if (setupInstalled) installed += ", and ostrabel.cpg by the setup program";
     summary.Ran("install",
                 "a fresh machine in machine/: c:\\pandrel\\ with the data files, and" + installed);
     for (const std::string& name : installation.missingPlugins)
