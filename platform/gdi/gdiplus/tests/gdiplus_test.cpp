@@ -90,7 +90,7 @@ TEST_P(UndecodablePictures, AreObjectsWithAFailedStatusThatDrawNothing) {
   EXPECT_EQ(image->GetWidth(), 0u);
   MemoryCanvas canvas(4, 4);
   canvas.Fill(gdi_test::kWhite);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   EXPECT_NE(g.DrawImage(image.get(), Rect(0, 0, 4, 4), 0, 0, 4, 4, UnitPixel), Ok);
   EXPECT_EQ(canvas.Map(gdi_test::kWhite, 4, 4), (std::vector<std::string>(4, "####")));
 }
@@ -123,12 +123,12 @@ TEST_F(GdiplusTest, DrawImageBlendsAlphaOverTheDc) {
   std::unique_ptr<Image> image(LoadImage(MakePng(3, 1, {kOpaqueRed, 0x00000000, 0x80000000})));
   MemoryCanvas canvas(5, 1);
   canvas.Fill(gdi_test::kWhite);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   ASSERT_EQ(g.DrawImage(image.get(), 1, 0), Ok);
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), gdi_test::kWhite);
-  EXPECT_EQ(GetPixel(canvas.dc(), 1, 0), gdi_test::kRed);
-  EXPECT_EQ(GetPixel(canvas.dc(), 2, 0), gdi_test::kWhite) << "transparent";
-  EXPECT_EQ(GetPixel(canvas.dc(), 3, 0), RGB(127, 127, 127)) << "half black over white";
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), gdi_test::kWhite);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 1, 0), gdi_test::kRed);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 2, 0), gdi_test::kWhite) << "transparent";
+  EXPECT_EQ(GetPixel(canvas.Dc(), 3, 0), RGB(127, 127, 127)) << "half black over white";
 }
 
 class StripFrames : public GdiplusTest, public ::testing::WithParamInterface<int> {};
@@ -142,7 +142,7 @@ TEST_P(StripFrames, ASourceRectanglePicksOneFrameOutOfAStrip) {
   std::unique_ptr<Image> image(LoadImage(MakePng(12, 2, strip)));
   MemoryCanvas canvas(5, 4);
   canvas.Fill(gdi_test::kBlack);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   const int frame = GetParam();
   ASSERT_EQ(g.DrawImage(image.get(), Rect(1, 1, 3, 2), frame * 3, 0, 3, 2, UnitPixel), Ok);
   COLORREF expected =
@@ -175,7 +175,7 @@ TEST_F(GdiplusTest, NineGridFromNineDrawImageCallsHasExactPieces) {
   const int SW = W - x - R, SH = H - y - B;
   MemoryCanvas canvas(W, H);
   canvas.Fill(gdi_test::kWhite);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   const int src_cols[3][2] = {{0, x}, {x, cx}, {PW - R, R}};
   const int dst_cols[3][2] = {{0, x}, {x, SW}, {W - R, R}};
   const int src_rows[3][2] = {{0, y}, {y, cy}, {PH - B, B}};
@@ -193,7 +193,7 @@ TEST_F(GdiplusTest, NineGridFromNineDrawImageCallsHasExactPieces) {
       int col = dx < x ? 0 : dx < W - R ? 1 : 2;
       int row = dy < y ? 0 : dy < H - B ? 1 : 2;
       uint32_t want = palette[row * 3 + col];
-      ASSERT_EQ(GetPixel(canvas.dc(), dx, dy), RGB((want >> 16) & 0xFF, 0, 0)) << dx << "," << dy;
+      ASSERT_EQ(GetPixel(canvas.Dc(), dx, dy), RGB((want >> 16) & 0xFF, 0, 0)) << dx << "," << dy;
     }
   }
 }
@@ -205,18 +205,18 @@ TEST_F(GdiplusTest, IntegerRectangleMayStartOutsideTheDc) {
   std::unique_ptr<Image> image(LoadImage(MakePng(10, 10, pixels)));
   MemoryCanvas canvas(4, 3);
   canvas.Fill(gdi_test::kWhite);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   ASSERT_EQ(g.DrawImage(image.get(), Rect(-2, -6, 10, 10)), Ok);
   EXPECT_EQ(canvas.Map(gdi_test::kRed, 4, 3), (std::vector<std::string>{"####", "....", "...."}));
-  EXPECT_EQ(GetPixel(canvas.dc(), 3, 2), gdi_test::kBlue);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 3, 2), gdi_test::kBlue);
 }
 
 TEST_F(GdiplusTest, DrawingStaysInsideTheDcClip) {
   std::unique_ptr<Image> image(LoadImage(MakePng(1, 1, {kOpaqueRed})));
   MemoryCanvas canvas(4, 1);
   canvas.Fill(gdi_test::kWhite);
-  IntersectClipRect(canvas.dc(), 1, 0, 3, 1);
-  Graphics g(canvas.dc());
+  IntersectClipRect(canvas.Dc(), 1, 0, 3, 1);
+  Graphics g(canvas.Dc());
   ASSERT_EQ(g.DrawImage(image.get(), 0, 0, 4, 1), Ok);
   EXPECT_EQ(canvas.Map(gdi_test::kRed, 4, 1), (std::vector<std::string>{".##."}));
 }
@@ -225,29 +225,29 @@ TEST_F(GdiplusTest, NearestNeighbourDoublesPixelsAndBilinearBlendsBetweenThem) {
   std::unique_ptr<Image> image(LoadImage(MakePng(2, 1, {0xFF000000, 0xFFFFFFFF})));
   MemoryCanvas nearest(4, 1);
   MemoryCanvas smooth(8, 1);
-  Graphics gn(nearest.dc());
+  Graphics gn(nearest.Dc());
   ASSERT_EQ(gn.SetInterpolationMode(InterpolationModeNearestNeighbor), Ok);
   gn.DrawImage(image.get(), 0, 0, 4, 1);
   EXPECT_EQ(nearest.Map(gdi_test::kBlack, 4, 1), (std::vector<std::string>{"##.."}));
-  Graphics gs(smooth.dc());
+  Graphics gs(smooth.Dc());
   EXPECT_EQ(gs.GetInterpolationMode(), InterpolationModeBilinear);
   gs.DrawImage(image.get(), 0, 0, 8, 1);
-  EXPECT_EQ(GetPixel(smooth.dc(), 0, 0), gdi_test::kBlack) << "edges clamp to the edge pixel";
-  EXPECT_EQ(GetPixel(smooth.dc(), 7, 0), gdi_test::kWhite);
+  EXPECT_EQ(GetPixel(smooth.Dc(), 0, 0), gdi_test::kBlack) << "edges clamp to the edge pixel";
+  EXPECT_EQ(GetPixel(smooth.Dc(), 7, 0), gdi_test::kWhite);
   int previous = -1;
   for (int x = 0; x < 8; ++x) {
-    int level = GetRValue(GetPixel(smooth.dc(), x, 0));
+    int level = GetRValue(GetPixel(smooth.Dc(), x, 0));
     EXPECT_GE(level, previous);
     previous = level;
   }
-  EXPECT_GT(GetRValue(GetPixel(smooth.dc(), 4, 0)), 0);
-  EXPECT_LT(GetRValue(GetPixel(smooth.dc(), 3, 0)), 255);
+  EXPECT_GT(GetRValue(GetPixel(smooth.Dc(), 4, 0)), 0);
+  EXPECT_LT(GetRValue(GetPixel(smooth.Dc(), 3, 0)), 255);
 }
 
 TEST_F(GdiplusTest, BadArgumentsAreReportedNotDrawn) {
   std::unique_ptr<Image> image(LoadImage(MakePng(1, 1, {kOpaqueRed})));
   MemoryCanvas canvas(2, 2);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   EXPECT_EQ(g.DrawImage(nullptr, 0, 0), InvalidParameter);
   EXPECT_EQ(g.DrawImage(image.get(), Rect(0, 0, 0, 1), 0, 0, 1, 1, UnitPixel), InvalidParameter);
   EXPECT_EQ(g.DrawImage(image.get(), Rect(0, 0, 1, 1), 0, 0, 1, 1, UnitInch), NotImplemented);
