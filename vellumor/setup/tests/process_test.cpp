@@ -34,10 +34,13 @@ class Process : public SetupTest {
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string entry = *e;
       if (!entry.starts_with("LD_PRELOAD=") && !entry.starts_with("DESKTOP_SESSION") &&
-          !entry.starts_with("MACHINE_PREFIX="))
+          !entry.starts_with("MACHINE_PREFIX=") && !entry.starts_with("ASAN_OPTIONS="))
         env.push_back(entry);
     }
     env.push_back("MACHINE_PREFIX=" + prefix.root().string());
+    // Under the address sanitizer the preloaded library comes before its runtime, which the
+    // program itself links; the runtime's order check is off for that.
+    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
     env.push_back(std::string("LD_PRELOAD=") + SETUP_PRELOAD);
     env.push_back("DESKTOP_SESSION=" + scriptFile.string());
     env.push_back("DESKTOP_SESSION_OUT=" + (prefix.root() / name).string());

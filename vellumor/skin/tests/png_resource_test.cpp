@@ -56,11 +56,18 @@ TEST_F(PngResource, PicturesComeFromTheCurrentResourceModule) {
   Gdiplus::Image* picture = nullptr;
   ASSERT_TRUE(LoadPngResource(IDP_SKIN_BACKGROUND, picture));
   std::unique_ptr<Gdiplus::Image> owned(picture);
-  auto* bitmap = static_cast<Gdiplus::Bitmap*>(picture);
-  Gdiplus::Color colour;
   // The zoned picture of the module, not the program's own background.
-  ASSERT_EQ(bitmap->GetPixel(5, 5, &colour), Gdiplus::Ok);
-  EXPECT_EQ(colour.GetValue(), 0xFF202080u);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP canvas = CreateCompatibleBitmap(GetDC(nullptr), 10, 10);
+  const HGDIOBJ old = SelectObject(dc, canvas);
+  {
+    Gdiplus::Graphics graphics(dc);
+    graphics.DrawImage(picture, 0, 0);
+  }
+  EXPECT_EQ(GetPixel(dc, 5, 5), RGB(0x20, 0x20, 0x80));
+  SelectObject(dc, old);
+  DeleteObject(canvas);
+  DeleteDC(dc);
   EXPECT_FALSE(LoadPngResource(IDP_SKIN_CLOSE, picture));
 }
 
