@@ -61,30 +61,21 @@ void CSkinButton::SetButtonTextColor(COLORREF colour) {
 void CSkinButton::PrepareButton() {
   CRect client;
   GetClientRect(&client);
-  if (memoryDC_ == nullptr || client.Width() != width_ || client.Height() != height_) {
+  if (memory_.Dc() == nullptr || client.Width() != width_ || client.Height() != height_) {
     width_ = client.Width();
     height_ = client.Height();
     const HDC window = ::GetDC(m_hWnd);
-    if (memoryDC_ == nullptr) {
-      memoryDC_ = CreateCompatibleDC(window);
-      SetBkMode(memoryDC_, TRANSPARENT);
-    }
-    if (bitmap_ != nullptr) {
-      SelectObject(memoryDC_, replacedBitmap_);
-      DeleteObject(bitmap_);
-    }
-    bitmap_ = CreateCompatibleBitmap(window, width_, height_);
-    replacedBitmap_ = SelectObject(memoryDC_, bitmap_);
+    memory_.Resize(window, width_, height_);
     ::ReleaseDC(m_hWnd, window);
   }
   if (picture_ != nullptr) PaintButton();
 }
 
 void CSkinButton::RedrawButton() {
-  if (memoryDC_ == nullptr) return;
+  if (memory_.Dc() == nullptr) return;
   if (picture_ != nullptr) PaintButton();
   const HDC window = ::GetDC(m_hWnd);
-  BitBlt(window, 0, 0, width_, height_, memoryDC_, 0, 0, SRCCOPY);
+  BitBlt(window, 0, 0, width_, height_, memory_.Dc(), 0, 0, SRCCOPY);
   ::ReleaseDC(m_hWnd, window);
 }
 
@@ -105,9 +96,10 @@ void CSkinButton::PaintParentBackground() {
     if (skin->GetBackBufferDC() == nullptr) return;
     POINT origin{0, 0};
     ::MapWindowPoints(m_hWnd, parent->m_hWnd, &origin, 1);
-    BitBlt(memoryDC_, 0, 0, width_, height_, skin->GetBackBufferDC(), origin.x, origin.y, SRCCOPY);
+    BitBlt(memory_.Dc(), 0, 0, width_, height_, skin->GetBackBufferDC(), origin.x, origin.y,
+           SRCCOPY);
   } else if (auto* page = DYNAMIC_DOWNCAST(CTabPage, parent)) {
-    page->DrawChildBackground(this, memoryDC_);
+    page->DrawChildBackground(this, memory_.Dc());
   }
 }
 
@@ -115,7 +107,7 @@ void CSkinButton::PaintStripFrame() {
   const int frame = disabled_ ? 3 : pressed_ ? 2 : hover_ ? 1 : 0;
   // A strip with fewer frames shows its first one.
   const int sourceX = static_cast<int>(picture_->GetWidth()) > frame * width_ ? frame * width_ : 0;
-  Gdiplus::Graphics graphics(memoryDC_);
+  Gdiplus::Graphics graphics(memory_.Dc());
   graphics.DrawImage(picture_, Gdiplus::Rect(0, 0, width_, height_), sourceX, 0, width_, height_,
                      Gdiplus::UnitPixel);
 }
@@ -128,7 +120,7 @@ void CSkinButton::PaintThird() {
   grid.source =
       Gdiplus::Rect(third * thirdWidth, 0, thirdWidth, static_cast<int>(picture_->GetHeight()));
   grid.left = grid.top = grid.right = grid.bottom = kFrameBorder;
-  Gdiplus::Graphics graphics(memoryDC_);
+  Gdiplus::Graphics graphics(memory_.Dc());
   DrawNineGrid(graphics, picture_, grid, Gdiplus::Rect(0, 0, width_, height_));
 }
 
@@ -148,16 +140,16 @@ void CSkinButton::PaintCaption() {
   if (text.IsEmpty()) return;
   HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
   if (font == nullptr) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  const HGDIOBJ previous = SelectObject(memoryDC_, font);
-  SetTextColor(memoryDC_, textColour_);
+  const HGDIOBJ previous = SelectObject(memory_.Dc(), font);
+  SetTextColor(memory_.Dc(), textColour_);
   RECT rect{0, 0, width_, height_};
-  DrawTextW(memoryDC_, text, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-  SelectObject(memoryDC_, previous);
+  DrawTextW(memory_.Dc(), text, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  SelectObject(memory_.Dc(), previous);
 }
 
 void CSkinButton::DrawItem(LPDRAWITEMSTRUCT item) {
-  if (memoryDC_ == nullptr) return;
-  BitBlt(item->hDC, 0, 0, width_, height_, memoryDC_, 0, 0, SRCCOPY);
+  if (memory_.Dc() == nullptr) return;
+  BitBlt(item->hDC, 0, 0, width_, height_, memory_.Dc(), 0, 0, SRCCOPY);
 }
 
 void CSkinButton::PreSubclassWindow() {
@@ -225,12 +217,7 @@ void CSkinButton::OnDestroy() {
 }
 
 void CSkinButton::ReleaseResources() {
-  if (memoryDC_ != nullptr) SelectObject(memoryDC_, replacedBitmap_);
-  DeleteObject(bitmap_);
-  DeleteDC(memoryDC_);
-  memoryDC_ = nullptr;
-  bitmap_ = nullptr;
-  replacedBitmap_ = nullptr;
+  memory_.Free();
   delete picture_;
   picture_ = nullptr;
   width_ = height_ = 0;

@@ -146,12 +146,13 @@ int CSkinWnd::HitTestItem(CPoint point) const {
 }
 
 void CSkinWnd::RedrawItem(int index) {
-  if (backBuffer_ == nullptr || index < 0 || index >= itemCount_) return;
+  if (backBuffer_.Dc() == nullptr || index < 0 || index >= itemCount_) return;
   const tagSkinControlItem& item = items_[index];
-  BitBlt(backBuffer_, item.x, item.y, item.cx, item.cy, background_, item.x, item.y, SRCCOPY);
-  DrawSkinItem(index, backBuffer_);
+  BitBlt(backBuffer_.Dc(), item.x, item.y, item.cx, item.cy, background_.Dc(), item.x, item.y,
+         SRCCOPY);
+  DrawSkinItem(index, backBuffer_.Dc());
   CClientDC screen(this);
-  BitBlt(screen, item.x, item.y, item.cx, item.cy, backBuffer_, item.x, item.y, SRCCOPY);
+  BitBlt(screen, item.x, item.y, item.cx, item.cy, backBuffer_.Dc(), item.x, item.y, SRCCOPY);
 }
 
 void CSkinWnd::DrawSkinItem(int index, HDC dc) {
@@ -178,38 +179,25 @@ void CSkinWnd::RebuildBackBuffer() {
   MutexLock lock(bufferMutex_);
   CRect client;
   GetClientRect(&client);
-  if (backBuffer_ == nullptr || client.Width() != bufferWidth_ ||
+  if (backBuffer_.Dc() == nullptr || client.Width() != bufferWidth_ ||
       client.Height() != bufferHeight_) {
     bufferWidth_ = client.Width();
     bufferHeight_ = client.Height();
     const HDC window = ::GetDC(m_hWnd);
-    if (backBuffer_ == nullptr) {
-      backBuffer_ = CreateCompatibleDC(window);
-      background_ = CreateCompatibleDC(window);
-      SetBkMode(backBuffer_, TRANSPARENT);
-    }
-    if (backBitmap_ != nullptr) {
-      SelectObject(backBuffer_, backReplaced_);
-      SelectObject(background_, backgroundReplaced_);
-      DeleteObject(backBitmap_);
-      DeleteObject(backgroundBitmap_);
-    }
-    backBitmap_ = CreateCompatibleBitmap(window, bufferWidth_, bufferHeight_);
-    backgroundBitmap_ = CreateCompatibleBitmap(window, bufferWidth_, bufferHeight_);
-    backReplaced_ = SelectObject(backBuffer_, backBitmap_);
-    backgroundReplaced_ = SelectObject(background_, backgroundBitmap_);
+    backBuffer_.Resize(window, bufferWidth_, bufferHeight_);
+    background_.Resize(window, bufferWidth_, bufferHeight_);
     ::ReleaseDC(m_hWnd, window);
   }
   DrawBackground();
-  BitBlt(backBuffer_, 0, 0, bufferWidth_, bufferHeight_, background_, 0, 0, SRCCOPY);
-  for (int i = 0; i < itemCount_; ++i) DrawSkinItem(i, backBuffer_);
+  BitBlt(backBuffer_.Dc(), 0, 0, bufferWidth_, bufferHeight_, background_.Dc(), 0, 0, SRCCOPY);
+  for (int i = 0; i < itemCount_; ++i) DrawSkinItem(i, backBuffer_.Dc());
 }
 
 void CSkinWnd::DrawBackground() {
   const RECT client{0, 0, bufferWidth_, bufferHeight_};
-  FillRect(background_, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FillRect(background_.Dc(), &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   if (picture_ == nullptr) return;
-  Gdiplus::Graphics graphics(background_);
+  Gdiplus::Graphics graphics(background_.Dc());
   if (gridCx_ == 0) {
     graphics.DrawImage(picture_, Gdiplus::Rect(0, 0, pictureWidth_, pictureHeight_), 0, 0,
                        pictureWidth_, pictureHeight_, Gdiplus::UnitPixel);
@@ -249,19 +237,19 @@ BOOL CSkinWnd::PreTranslateMessage(MSG* msg) {
 }
 
 void CSkinWnd::OnPaint() {
-  if (backBuffer_ == nullptr) {
+  if (backBuffer_.Dc() == nullptr) {
     Default();
     return;
   }
   MutexLock lock(bufferMutex_);
   CPaintDC dc(this);
   const RECT& area = dc.m_ps.rcPaint;
-  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, backBuffer_,
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, backBuffer_.Dc(),
          area.left, area.top, SRCCOPY);
 }
 
 BOOL CSkinWnd::OnEraseBkgnd(CDC* dc) {
-  if (backBuffer_ != nullptr) return TRUE;
+  if (backBuffer_.Dc() != nullptr) return TRUE;
   return CWnd::OnEraseBkgnd(dc);
 }
 
@@ -349,16 +337,7 @@ void CSkinWnd::ReleaseResources() {
 }
 
 void CSkinWnd::FreeBuffers() {
-  if (backBuffer_ != nullptr) {
-    SelectObject(backBuffer_, backReplaced_);
-    SelectObject(background_, backgroundReplaced_);
-  }
-  DeleteObject(backBitmap_);
-  DeleteObject(backgroundBitmap_);
-  DeleteDC(backBuffer_);
-  DeleteDC(background_);
-  backBitmap_ = backgroundBitmap_ = nullptr;
-  backBuffer_ = background_ = nullptr;
-  backReplaced_ = backgroundReplaced_ = nullptr;
+  backBuffer_.Free();
+  background_.Free();
   bufferWidth_ = bufferHeight_ = 0;
 }

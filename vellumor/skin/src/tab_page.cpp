@@ -49,39 +49,30 @@ BOOL CTabPage::CreatePage(CWnd* parent) {
 void CTabPage::LayoutChildren(int, int) {}
 
 void CTabPage::DrawChildBackground(CWnd* child, HDC dc) {
-  if (backBuffer_ == nullptr) return;
+  if (backBuffer_.Dc() == nullptr) return;
   MutexLock lock(bufferMutex_);
   POINT origin{0, 0};
   ::MapWindowPoints(child->m_hWnd, m_hWnd, &origin, 1);
   CRect area;
   child->GetWindowRect(&area);
-  BitBlt(dc, 0, 0, area.Width(), area.Height(), backBuffer_, origin.x, origin.y, SRCCOPY);
+  BitBlt(dc, 0, 0, area.Width(), area.Height(), backBuffer_.Dc(), origin.x, origin.y, SRCCOPY);
 }
 
 void CTabPage::RebuildPageBuffer() {
   MutexLock lock(bufferMutex_);
   CRect client;
   GetClientRect(&client);
-  if (backBuffer_ == nullptr || client.Width() != width_ || client.Height() != height_) {
+  if (backBuffer_.Dc() == nullptr || client.Width() != width_ || client.Height() != height_) {
     width_ = client.Width();
     height_ = client.Height();
     const HDC window = ::GetDC(m_hWnd);
-    if (backBuffer_ == nullptr) {
-      backBuffer_ = CreateCompatibleDC(window);
-      SetBkMode(backBuffer_, TRANSPARENT);
-    }
-    if (bitmap_ != nullptr) {
-      SelectObject(backBuffer_, replacedBitmap_);
-      DeleteObject(bitmap_);
-    }
-    bitmap_ = CreateCompatibleBitmap(window, width_, height_);
-    replacedBitmap_ = SelectObject(backBuffer_, bitmap_);
+    backBuffer_.Resize(window, width_, height_);
     ::ReleaseDC(m_hWnd, window);
   }
   TRIVERTEX corners[2] = {{0, 0, kFlatRed, kFlatGreen, kFlatBlue, kFlatAlpha},
                           {width_, height_, kFlatRed, kFlatGreen, kFlatBlue, kFlatAlpha}};
   GRADIENT_RECT rect{0, 1};
-  GradientFill(backBuffer_, corners, 2, &rect, 1, GRADIENT_FILL_RECT_V);
+  GradientFill(backBuffer_.Dc(), corners, 2, &rect, 1, GRADIENT_FILL_RECT_V);
 }
 
 void CTabPage::OnSize(UINT type, int cx, int cy) {
@@ -96,13 +87,13 @@ void CTabPage::OnSize(UINT type, int cx, int cy) {
 }
 
 BOOL CTabPage::OnEraseBkgnd(CDC* dc) {
-  if (backBuffer_ == nullptr) return CWnd::OnEraseBkgnd(dc);
+  if (backBuffer_.Dc() == nullptr) return CWnd::OnEraseBkgnd(dc);
   // The part of the main window's picture that the page covers; the flat colour shows where
   // the picture is transparent or missing.
   Gdiplus::Image* picture = nullptr;
   LoadPngResource(IDP_SKIN_BACKGROUND, picture);
   {
-    Gdiplus::Graphics graphics(backBuffer_);
+    Gdiplus::Graphics graphics(backBuffer_.Dc());
     graphics.DrawImage(picture, Gdiplus::Rect(-kPageLeft, -kPageTop, kMainWidth, kMainHeight));
   }
   delete picture;
@@ -110,14 +101,14 @@ BOOL CTabPage::OnEraseBkgnd(CDC* dc) {
 }
 
 void CTabPage::OnPaint() {
-  if (backBuffer_ == nullptr) {
+  if (backBuffer_.Dc() == nullptr) {
     Default();
     return;
   }
   MutexLock lock(bufferMutex_);
   CPaintDC dc(this);
   const RECT& area = dc.m_ps.rcPaint;
-  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, backBuffer_,
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, backBuffer_.Dc(),
          area.left, area.top, SRCCOPY);
 }
 
@@ -127,12 +118,7 @@ void CTabPage::OnDestroy() {
 }
 
 void CTabPage::FreeBuffer() {
-  if (backBuffer_ != nullptr) SelectObject(backBuffer_, replacedBitmap_);
-  DeleteObject(bitmap_);
-  DeleteDC(backBuffer_);
-  bitmap_ = nullptr;
-  replacedBitmap_ = nullptr;
-  backBuffer_ = nullptr;
+  backBuffer_.Free();
   width_ = height_ = 0;
 }
 

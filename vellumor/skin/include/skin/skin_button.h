@@ -9,6 +9,8 @@
 
 #include <gdiplus.h>
 
+#include "skin/memory_buffer.h"
+
 class CSkinButton : public CButton {
   DECLARE_DYNAMIC(CSkinButton)
 
@@ -55,9 +57,7 @@ class CSkinButton : public CButton {
   void PaintCaption();
   void ReleaseResources();
 
-  HDC memoryDC_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ replacedBitmap_ = nullptr;
+  MemoryBuffer memory_;  // the button's finished image
   int width_ = 0;
   int height_ = 0;
   Gdiplus::Image* picture_ = nullptr;

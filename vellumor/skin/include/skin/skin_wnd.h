@@ -9,6 +9,8 @@
 
 #include <gdiplus.h>
 
+#include "skin/memory_buffer.h"
+
 // One caption item. Its picture is a strip of frames cx pixels wide: 0 normal, 1 hover,
 // 2 pressed, 3 selected.
 struct tagSkinControlItem {
@@ -60,7 +62,7 @@ class CSkinWnd : public CWnd {
 
   // The composed client area (background and items), for children that paint what lies
   // under them; null before the first RebuildBackBuffer.
-  HDC GetBackBufferDC() const { return backBuffer_; }
+  HDC GetBackBufferDC() const { return backBuffer_.Dc(); }
   int GetItemCount() const { return itemCount_; }
   int GetHoverIndex() const { return hoverIndex_; }
   int GetPressedIndex() const { return pressedIndex_; }
@@ -93,12 +95,8 @@ class CSkinWnd : public CWnd {
   int hoverIndex_ = -1;
   int pressedIndex_ = -1;
   BOOL tracking_ = FALSE;
-  HDC backBuffer_ = nullptr;
-  HBITMAP backBitmap_ = nullptr;
-  HGDIOBJ backReplaced_ = nullptr;
-  HDC background_ = nullptr;
-  HBITMAP backgroundBitmap_ = nullptr;
-  HGDIOBJ backgroundReplaced_ = nullptr;
+  MemoryBuffer backBuffer_;  // background and items
+  MemoryBuffer background_;  // white and the picture, to restore an item's area
   HANDLE bufferMutex_ = nullptr;
   int bufferWidth_ = 0;
   int bufferHeight_ = 0;

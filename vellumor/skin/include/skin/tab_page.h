@@ -6,6 +6,8 @@
 
 #include <afxwin.h>
 
+#include "skin/memory_buffer.h"
+
 class CTabPage : public CWnd {
   DECLARE_DYNAMIC(CTabPage)
 
@@ -24,7 +26,7 @@ class CTabPage : public CWnd {
   void DrawChildBackground(CWnd* child, HDC dc);
 
   // The page's buffer, null before its first WM_SIZE.
-  HDC GetBackBufferDC() const { return backBuffer_; }
+  HDC GetBackBufferDC() const { return backBuffer_.Dc(); }
 
  protected:
   afx_msg void OnSize(UINT type, int cx, int cy);
@@ -39,10 +41,8 @@ class CTabPage : public CWnd {
   void RebuildPageBuffer();
   void FreeBuffer();
 
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ replacedBitmap_ = nullptr;
+  MemoryBuffer backBuffer_;
   HANDLE bufferMutex_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  HDC backBuffer_ = nullptr;
 };
