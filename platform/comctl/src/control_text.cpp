@@ -23,19 +23,27 @@ HFONT ControlFont(HFONT font) {
   return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-SIZE MeasureText(HFONT font, const std::u16string& text) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, ControlFont(font));
+TextMeasure::TextMeasure(HFONT font)
+    : dc_(CreateCompatibleDC(nullptr)), oldFont_(SelectObject(dc_, ControlFont(font))) {}
+
+TextMeasure::~TextMeasure() {
+  SelectObject(dc_, oldFont_);
+  DeleteDC(dc_);
+}
+
+SIZE TextMeasure::Of(const std::u16string& text) const {
   SIZE size{0, 0};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
   if (text.empty()) {
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    GetTextMetricsW(dc_, &metrics);
     size.cy = metrics.tmHeight;
   }
-  SelectObject(dc, old);
-  DeleteDC(dc);
   return size;
+}
+
+SIZE MeasureText(HFONT font, const std::u16string& text) {
+  return TextMeasure(font).Of(text);
 }
 
 int LineHeight(HFONT font) {

@@ -19,6 +19,22 @@ std::u16string TextFrom(LPCWSTR text);
 // The font a control draws with: `font`, or the GUI font when it is null.
 HFONT ControlFont(HFONT font);
 
+// A memory DC with a font selected, for measuring many texts in the same font.
+class TextMeasure {
+ public:
+  explicit TextMeasure(HFONT font);
+  ~TextMeasure();
+  TextMeasure(const TextMeasure&) = delete;
+  TextMeasure& operator=(const TextMeasure&) = delete;
+
+  // Width and height of `text` (one line); an empty text has the font's height.
+  SIZE Of(const std::u16string& text) const;
+
+ private:
+  HDC dc_;
+  HGDIOBJ oldFont_;
+};
+
 // Width and height of `text` in `font` (one line).
 SIZE MeasureText(HFONT font, const std::u16string& text);
 

@@ -143,6 +143,7 @@ LRESULT ListView::ListMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam == LVSIL_NORMAL) return Swap(normalImages_, reinterpret_cast<HIMAGELIST>(lParam));
       if (wParam == LVSIL_STATE) return Swap(stateImages_, reinterpret_cast<HIMAGELIST>(lParam));
       const LRESULT old = Swap(smallImages_, reinterpret_cast<HIMAGELIST>(lParam));
+      UpdateMetrics();
       UpdateLayout();
       InvalidateRect(hwnd_, nullptr, TRUE);
       return old;
@@ -283,7 +284,7 @@ LRESULT ListView::InsertItem(const LVITEMW* in) {
   at = model_.InsertItem(at, std::move(item));
   if (selectionMark_ >= at) ++selectionMark_;
   UpdateScrollBars();
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  InvalidateFrom(at);
   SendItemNotify(LVN_INSERTITEM, at, 0);
   if ((in->mask & LVIF_STATE) && model_.ValidItem(at)) ChangeState(at, in->state, in->stateMask);
   return at;
@@ -300,7 +301,7 @@ LRESULT ListView::DeleteItem(int item) {
   if (editItem_ > item) --editItem_;
   ScrollTo(topIndex_, scrollX_);
   UpdateScrollBars();
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  InvalidateFrom(item);
   return TRUE;
 }
 

@@ -44,11 +44,22 @@ COLORREF ListView::TextBackColor() const {
 }
 
 void ListView::InvalidateItem(int item) {
-  if (!model_.ValidItem(item)) return;
-  RECT row = RowBounds(item);
-  row.left = 0;
-  row.right = std::max(row.right, ClientRect().right);
-  InvalidateRect(hwnd_, &row, TRUE);
+  if (model_.ValidItem(item)) InvalidateRows(RowBounds(item));
+}
+
+void ListView::InvalidateFrom(int item) {
+  RECT rows = RowBounds(item);
+  rows.bottom = ClientRect().bottom;
+  InvalidateRows(rows);
+}
+
+void ListView::InvalidateRows(RECT rows) {
+  const RECT client = ClientRect();
+  rows.left = 0;
+  rows.right = std::max(rows.right, client.right);
+  rows.top = std::max(rows.top, static_cast<LONG>(HeaderHeight()));
+  rows.bottom = std::min(rows.bottom, client.bottom);
+  if (rows.top < rows.bottom) InvalidateRect(hwnd_, &rows, TRUE);
 }
 
 LRESULT ListView::CustomDraw(NMLVCUSTOMDRAW& draw, DWORD stage) {
