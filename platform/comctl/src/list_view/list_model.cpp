@@ -24,6 +24,8 @@ void ListModel::DeleteColumn(int column) {
 
 int ListModel::InsertItem(int index, ListItem item) {
   index = std::clamp(index, 0, ItemCount());
+  // Room for a text in every column at once, so filling the row allocates no more.
+  item.texts.reserve(std::max(static_cast<size_t>(ColumnCount()), item.texts.size()));
   items_.insert(items_.begin() + index, std::move(item));
   return index;
 }
