@@ -34,7 +34,7 @@ class ListView {
   LRESULT GetNextItem(int start, UINT flags) const;
   LRESULT FindItem(int start, const LVFINDINFOW* find) const;
   LRESULT SortItems(LPARAM sortParam, PFNLVCOMPARE compare);
-  int SortedPosition(const std::u16string& text) const;
+  int SortedPosition(std::u16string_view text) const;
 
   // ---- Geometry (list_view_geometry.cpp) ----
   bool ReportLike() const;
