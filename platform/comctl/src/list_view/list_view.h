@@ -74,10 +74,11 @@ class ListView {
   COLORREF TextColor() const;
   COLORREF TextBackColor() const;
   // Invalidates what shows of `item`, or of every row from `item` down (an insertion or a
-  // deletion moves them); nothing for rows out of view.
+  // deletion moves them), or of rows [first, end) (to the bottom for an end of -1);
+  // nothing for rows out of view.
   void InvalidateItem(int item);
   void InvalidateFrom(int item);
-  void InvalidateRows(RECT rows);
+  void InvalidateRows(int first, int end);
 
   // ---- Selection and input (list_view_input.cpp) ----
   // Changes the bits of `mask` of `item` to `state`, with LVN_ITEMCHANGING (which may

@@ -33,7 +33,8 @@ bool ListView::ReportLike() const {
 }
 
 int ListView::HeaderHeight() const {
-  if (!ReportLike() || (GetWindowLongW(hwnd_, GWL_STYLE) & LVS_NOCOLUMNHEADER)) return 0;
+  const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
+  if ((style & LVS_TYPEMASK) != LVS_REPORT || (style & LVS_NOCOLUMNHEADER)) return 0;
   return lineHeight_ + 8;
 }
 

@@ -44,21 +44,20 @@ COLORREF ListView::TextBackColor() const {
 }
 
 void ListView::InvalidateItem(int item) {
-  if (model_.ValidItem(item)) InvalidateRows(RowBounds(item));
+  if (model_.ValidItem(item)) InvalidateRows(item, item + 1);
 }
 
 void ListView::InvalidateFrom(int item) {
-  RECT rows = RowBounds(item);
-  rows.bottom = ClientRect().bottom;
-  InvalidateRows(rows);
+  InvalidateRows(item, -1);
 }
 
-void ListView::InvalidateRows(RECT rows) {
+void ListView::InvalidateRows(int first, int end) {
   const RECT client = ClientRect();
-  rows.left = 0;
-  rows.right = std::max(rows.right, client.right);
-  rows.top = std::max(rows.top, static_cast<LONG>(HeaderHeight()));
-  rows.bottom = std::min(rows.bottom, client.bottom);
+  const int header = HeaderHeight();
+  RECT rows{0, header + (first - topIndex_) * RowHeight(), 0, client.bottom};
+  if (end >= 0) rows.bottom = std::min(rows.bottom, header + (end - topIndex_) * RowHeight());
+  rows.top = std::max(rows.top, static_cast<LONG>(header));
+  rows.right = std::max(static_cast<int>(client.right), -scrollX_ + model_.TotalWidth());
   if (rows.top < rows.bottom) InvalidateRect(hwnd_, &rows, TRUE);
 }
 
