@@ -18,6 +18,7 @@ struct ProcessRun {
 struct ProcessOutcome {
   bool succeeded = false;  // started and exited with status 0
   double seconds = 0;      // wall time
+  double cpuSeconds = 0;   // user and system time of the process (all its threads)
   double peakMegabytes = 0;
 };
 

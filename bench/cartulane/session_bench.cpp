@@ -21,6 +21,7 @@ enum class Step { PasteAsIs, FillDown, Repeat };
 
 struct Measure {
   double seconds = 0;
+  double cpuSeconds = 0;
   double peakMegabytes = 0;
   long long tableRows = 0;
 };
@@ -85,10 +86,11 @@ void Record(benchmark::State& state, const std::string& key, const ProcessOutcom
             long long tableRows, uintmax_t bytes) {
   state.SetIterationTime(run.seconds);
   state.counters["peak_MB"] = run.peakMegabytes;
+  state.counters["cpu_s"] = run.cpuSeconds;
   state.counters["rows"] = static_cast<double>(tableRows);
   state.counters["us_per_row"] = run.seconds * 1e6 / static_cast<double>(tableRows);
   state.counters["bytes"] = static_cast<double>(bytes);
-  Results()[key] = {run.seconds, run.peakMegabytes, tableRows};
+  Results()[key] = {run.seconds, run.cpuSeconds, run.peakMegabytes, tableRows};
 }
 
 uintmax_t SizeOf(const fs::path& file) {
@@ -172,10 +174,13 @@ void PrintPair(const char* what, const std::string& ours, const std::string& the
   auto a = Results().find(ours);
   auto b = Results().find(theirs);
   if (a == Results().end() || b == Results().end()) return;
-  std::printf("  %-34s %8.2f s %7.1f MB | %8.2f s %7.1f MB | time %5.2f  memory %5.2f\n", what,
-              a->second.seconds, a->second.peakMegabytes, b->second.seconds,
-              b->second.peakMegabytes, a->second.seconds / b->second.seconds,
-              a->second.peakMegabytes / b->second.peakMegabytes);
+  const Measure& p = a->second;
+  const Measure& m = b->second;
+  std::printf(
+      "  %-36s %6.2f s %6.2f cpu %6.1f MB | %6.2f s %6.2f cpu %6.1f MB | time %4.2f"
+      "  cpu %4.2f  memory %4.2f\n",
+      what, p.seconds, p.cpuSeconds, p.peakMegabytes, m.seconds, m.cpuSeconds, m.peakMegabytes,
+      p.seconds / m.seconds, p.cpuSeconds / m.cpuSeconds, p.peakMegabytes / m.peakMegabytes);
 }
 
 void PrintPerRow(const char* what, Step step, std::initializer_list<int> sizes) {
@@ -199,7 +204,7 @@ void PrintComparison() {
   const std::string rows = std::to_string(kRows);
   std::printf(
       "\nThe program through a desktop session against Miller, %s x %d "
-      "(program | Miller | ratios):\n",
+      "(program | Miller | ratios; wall time, processor time, peak memory):\n",
       rows.c_str(), kColumns);
   PrintPair("paste as is vs mlr fill-down", "cartulane/paste/" + rows, "mlr/filldown/" + rows);
   PrintPair("fill-down + export vs mlr fill-down", "cartulane/filldown/" + rows,
