@@ -189,9 +189,11 @@ void PrintPerRow(const char* what, Step step, std::initializer_list<int> sizes) 
     for (const char* tool : {"cartulane", "mlr"}) {
       auto found = Results().find(Key(tool, step, rows));
       if (found == Results().end()) continue;
-      char cell[96];
-      std::snprintf(cell, sizeof cell, "  %s %lld rows %.2f us", tool, found->second.tableRows,
-                    found->second.seconds * 1e6 / static_cast<double>(found->second.tableRows));
+      const Measure& m = found->second;
+      const double rowsDone = static_cast<double>(m.tableRows);
+      char cell[128];
+      std::snprintf(cell, sizeof cell, "  %s %lld rows %.2f us (cpu %.2f us)", tool, m.tableRows,
+                    m.seconds * 1e6 / rowsDone, m.cpuSeconds * 1e6 / rowsDone);
       line += cell;
     }
   }
