@@ -1,12 +1,14 @@
 #include "process_run.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 
 extern char** environ;
 
@@ -34,9 +36,18 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
+// A process started here inherits this one's peak memory as its own (Linux records the
+// memory it leaves at exec), so this process gives back what it freed and lowers its peak
+// to what it holds now first: a child's peak is then its own unless it stays below that.
+void LowerOwnPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 }  // namespace
 
 ProcessOutcome RunProcess(const ProcessRun& run) {
+  LowerOwnPeak();
   std::vector<std::string> arguments = run.arguments;
   std::vector<std::string> env = Environment(run.environment);
   std::vector<char*> argv = Pointers(arguments);
