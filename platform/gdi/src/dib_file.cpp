@@ -33,23 +33,23 @@ int DibFile::Height() const {
   return height < 0 ? -height : height;
 }
 
-std::optional<DibFile> ReadDibFile(const uint8_t* bytes, size_t size, bool file_header) {
+std::optional<DibFile> ReadDibFile(const uint8_t* bytes, size_t size, bool fileHeader) {
   size_t at = 0;
-  if (file_header) {
+  if (fileHeader) {
     if (size < kFileHeader || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
     at = kFileHeader;
   }
   if (size - at < 4) return std::nullopt;
-  const uint32_t header_size = U32(bytes + at);
-  if ((header_size != kCoreHeader && header_size < kInfoHeader) || header_size > size - at)
+  const uint32_t headerSize = U32(bytes + at);
+  if ((headerSize != kCoreHeader && headerSize < kInfoHeader) || headerSize > size - at)
     return std::nullopt;
   const uint8_t* h = bytes + at;
 
   BITMAPINFOHEADER header{};
   header.biSize = sizeof(BITMAPINFOHEADER);
   size_t entry = 4;  // bytes a colour of the table takes: RGBQUAD, or RGBTRIPLE after a core header
-  size_t masks_after = 0;
-  if (header_size == kCoreHeader) {
+  size_t masksAfter = 0;
+  if (headerSize == kCoreHeader) {
     header.biWidth = static_cast<LONG>(U16(h + 4));
     header.biHeight = static_cast<LONG>(U16(h + 6));
     header.biPlanes = static_cast<WORD>(U16(h + 8));
@@ -59,8 +59,8 @@ std::optional<DibFile> ReadDibFile(const uint8_t* bytes, size_t size, bool file_
   } else {
     std::memcpy(&header, h, sizeof header);
     header.biSize = sizeof(BITMAPINFOHEADER);
-    if (header.biCompression == BI_BITFIELDS && header_size < kHeaderWithMasks)
-      masks_after = kMaskBytes;
+    if (header.biCompression == BI_BITFIELDS && headerSize < kHeaderWithMasks)
+      masksAfter = kMaskBytes;
   }
   const int bpp = header.biBitCount;
   size_t colors = 0;
@@ -68,7 +68,7 @@ std::optional<DibFile> ReadDibFile(const uint8_t* bytes, size_t size, bool file_
     const size_t most = size_t{1} << bpp;
     if (header.biClrUsed > most) return std::nullopt;
     colors = header.biClrUsed != 0 ? header.biClrUsed : most;
-  } else if (!file_header && header_size != kCoreHeader) {
+  } else if (!fileHeader && headerSize != kCoreHeader) {
     // A table that only suggests colours to show the picture with; a file says where its
     // pixels are, a resource has them after it.
     colors = header.biClrUsed;
@@ -77,31 +77,31 @@ std::optional<DibFile> ReadDibFile(const uint8_t* bytes, size_t size, bool file_
   header.biSizeImage = 0;
 
   // Where the masks, the colours and the pixels are.
-  const size_t masks_at = at + header_size;
-  const size_t colors_at = masks_at + masks_after;
-  if (colors_at > size || colors > (size - colors_at) / entry) return std::nullopt;
-  size_t pixels_at = colors_at + colors * entry;
-  if (file_header) {
+  const size_t masksAt = at + headerSize;
+  const size_t colorsAt = masksAt + masksAfter;
+  if (colorsAt > size || colors > (size - colorsAt) / entry) return std::nullopt;
+  size_t pixelsAt = colorsAt + colors * entry;
+  if (fileHeader) {
     const size_t offset = U32(bytes + 10);
-    if (offset < pixels_at || offset > size) return std::nullopt;  // never inside the headers
-    pixels_at = offset;
+    if (offset < pixelsAt || offset > size) return std::nullopt;  // never inside the headers
+    pixelsAt = offset;
   }
 
   DibFile dib;
   Append(dib.info, header);
   if (header.biCompression == BI_BITFIELDS) {
-    const uint8_t* masks = header_size >= kHeaderWithMasks ? h + kInfoHeader : bytes + masks_at;
+    const uint8_t* masks = headerSize >= kHeaderWithMasks ? h + kInfoHeader : bytes + masksAt;
     dib.info.insert(dib.info.end(), masks, masks + kMaskBytes);
   }
   if (bpp <= 8) {
     for (size_t i = 0; i < colors; ++i) {
-      const uint8_t* c = bytes + colors_at + i * entry;
+      const uint8_t* c = bytes + colorsAt + i * entry;
       Append(dib.info, RGBQUAD{c[0], c[1], c[2], 0});
     }
   }
   const std::optional<DibLayout> layout = DibLayout::Parse(dib.Info(), DIB_RGB_COLORS);
-  if (!layout || layout->ImageBytes() > size - pixels_at) return std::nullopt;
-  dib.bits.assign(bytes + pixels_at, bytes + pixels_at + layout->ImageBytes());
+  if (!layout || layout->ImageBytes() > size - pixelsAt) return std::nullopt;
+  dib.bits.assign(bytes + pixelsAt, bytes + pixelsAt + layout->ImageBytes());
   return dib;
 }
 

@@ -65,12 +65,12 @@ uint32_t FromByte(uint32_t byte, int bits) {
 
 }  // namespace
 
-std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bool with_colors) {
+std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bool withColors) {
   if (info == nullptr || usage != DIB_RGB_COLORS) return std::nullopt;
   const BITMAPINFOHEADER& h = info->bmiHeader;
   if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biPlanes != 1) return std::nullopt;
   DibLayout layout;
-  layout.bits_per_pixel = h.biBitCount;
+  layout.bitsPerPixel = h.biBitCount;
   int bpp = h.biBitCount;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return std::nullopt;
   if (h.biCompression == BI_BITFIELDS) {
@@ -92,9 +92,9 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
     return std::nullopt;
   layout.width = h.biWidth;
   layout.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
-  layout.bottom_up = h.biHeight > 0;
+  layout.bottomUp = h.biHeight > 0;
   layout.stride = DibStride(layout.width, bpp);
-  if (bpp <= 8 && with_colors) {
+  if (bpp <= 8 && withColors) {
     size_t entries = size_t{1} << bpp;
     size_t used = h.biClrUsed != 0 && h.biClrUsed < entries ? h.biClrUsed : entries;
     const auto* table =
@@ -106,20 +106,20 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
 }
 
 bool DibLayout::StoredAsIs() const {
-  if (bits_per_pixel == 16) return std::memcmp(masks, kMasks555, sizeof masks) == 0;
-  if (bits_per_pixel == 32) return std::memcmp(masks, kMasks888, sizeof masks) == 0;
+  if (bitsPerPixel == 16) return std::memcmp(masks, kMasks555, sizeof masks) == 0;
+  if (bitsPerPixel == 32) return std::memcmp(masks, kMasks888, sizeof masks) == 0;
   return true;
 }
 
 uint32_t DibLayout::Read(const uint8_t* row, int x) const {
-  switch (bits_per_pixel) {
+  switch (bitsPerPixel) {
     case 32:
       if (masks[0] == kMasks888[0] && masks[1] == kMasks888[1] && masks[2] == kMasks888[2])
         return (uint32_t{row[x * 4 + 2]} << 16) | (uint32_t{row[x * 4 + 1]} << 8) | row[x * 4];
       [[fallthrough]];
     case 16: {
       uint32_t v = 0;
-      std::memcpy(&v, row + x * (bits_per_pixel / 8), static_cast<size_t>(bits_per_pixel / 8));
+      std::memcpy(&v, row + x * (bitsPerPixel / 8), static_cast<size_t>(bitsPerPixel / 8));
       uint32_t xrgb = 0;
       for (int i = 0; i < 3; ++i)
         xrgb = (xrgb << 8) | ToByte((v & masks[i]) >> shifts[i], widths[i]);
@@ -137,7 +137,7 @@ uint32_t DibLayout::Read(const uint8_t* row, int x) const {
 }
 
 void DibLayout::Write(uint8_t* row, int x, uint32_t xrgb) const {
-  switch (bits_per_pixel) {
+  switch (bitsPerPixel) {
     case 32:
     case 16: {
       uint32_t v = 0;
@@ -145,7 +145,7 @@ void DibLayout::Write(uint8_t* row, int x, uint32_t xrgb) const {
         const uint32_t byte = (xrgb >> (16 - 8 * i)) & 0xFF;
         v |= FromByte(byte, widths[i]) << shifts[i];
       }
-      std::memcpy(row + x * (bits_per_pixel / 8), &v, static_cast<size_t>(bits_per_pixel / 8));
+      std::memcpy(row + x * (bitsPerPixel / 8), &v, static_cast<size_t>(bitsPerPixel / 8));
       return;
     }
     case 24:
@@ -170,14 +170,14 @@ void DibLayout::Write(uint8_t* row, int x, uint32_t xrgb) const {
 
 int DibLayout::Nearest(uint32_t xrgb) const {
   int best = 0;
-  long best_distance = -1;
+  long bestDistance = -1;
   for (size_t i = 0; i < colors.size(); ++i) {
     long dr = static_cast<long>((xrgb >> 16) & 0xFF) - colors[i].rgbRed;
     long dg = static_cast<long>((xrgb >> 8) & 0xFF) - colors[i].rgbGreen;
     long db = static_cast<long>(xrgb & 0xFF) - colors[i].rgbBlue;
     long d = dr * dr + dg * dg + db * db;
-    if (best_distance < 0 || d < best_distance) {
-      best_distance = d;
+    if (bestDistance < 0 || d < bestDistance) {
+      bestDistance = d;
       best = static_cast<int>(i);
     }
   }

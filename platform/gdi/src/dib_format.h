@@ -13,8 +13,8 @@ namespace gdi {
 struct DibLayout {
   int width = 0;
   int height = 0;  // rows, always positive
-  bool bottom_up = true;
-  int bits_per_pixel = 0;
+  bool bottomUp = true;
+  int bitsPerPixel = 0;
   int stride = 0;
   std::vector<RGBQUAD> colors;  // the colour table of 1 to 8 bits a pixel
   // Red, green and blue of a 16- or 32-bit pixel (BI_BITFIELDS, or 5-5-5 and 8-8-8 without),
@@ -26,10 +26,9 @@ struct DibLayout {
   // Reads a BITMAPINFO: uncompressed 1, 4, 8, 16 or 24 bits a pixel, and 16 or 32 bits
   // with bit fields too (each mask one run of bits, the three apart; after a 40-byte header,
   // inside a larger one). Returns nothing for anything else or a table that is not RGB
-  // colours. `with_colors` false skips the colour table (for GetDIBits, which writes it
+  // colours. `withColors` false skips the colour table (for GetDIBits, which writes it
   // rather than reads it).
-  static std::optional<DibLayout> Parse(const BITMAPINFO* info, UINT usage,
-                                        bool with_colors = true);
+  static std::optional<DibLayout> Parse(const BITMAPINFO* info, UINT usage, bool withColors = true);
 
   // Whether a bitmap of this depth holds these pixels as they are: every layout but bit
   // fields other than 5-5-5 and 8-8-8.
@@ -39,7 +38,7 @@ struct DibLayout {
   // Offset of memory row `row` (0 is the first row stored) for pixel column 0.
   size_t RowOffset(int row) const { return static_cast<size_t>(row) * stride; }
   // The memory row holding picture row `y` (0 is the top).
-  int MemoryRow(int y) const { return bottom_up ? height - 1 - y : y; }
+  int MemoryRow(int y) const { return bottomUp ? height - 1 - y : y; }
 
   // A pixel as xrgb; a channel of fewer than 8 bits has its bits repeated to fill 8.
   uint32_t Read(const uint8_t* row, int x) const;
@@ -49,6 +48,6 @@ struct DibLayout {
 
 // The colour table GetDIBits gives for a depth: black and white for 1 bit, the 16 VGA
 // colours for 4 bits, 3-3-2 levels for 8 bits.
-std::vector<RGBQUAD> StandardColors(int bits_per_pixel);
+std::vector<RGBQUAD> StandardColors(int bitsPerPixel);
 
 }  // namespace gdi

@@ -45,16 +45,16 @@ TEST(ReadDibFile, AResourceHasItsPixelsAfterItsColours) {
 
 TEST(GetDIBits, WritesBitFieldsOfAnyWidth) {
   gdi_test::MemoryCanvas canvas(3, 1);
-  SetPixel(canvas.dc(), 0, 0, RGB(255, 0, 0));
-  SetPixel(canvas.dc(), 1, 0, RGB(0, 255, 0));
-  SetPixel(canvas.dc(), 2, 0, RGB(8, 8, 8));
+  SetPixel(canvas.Dc(), 0, 0, RGB(255, 0, 0));
+  SetPixel(canvas.Dc(), 1, 0, RGB(0, 255, 0));
+  SetPixel(canvas.Dc(), 2, 0, RGB(8, 8, 8));
   struct {
     BITMAPINFOHEADER header;
     DWORD masks[3];
   } info{{sizeof(BITMAPINFOHEADER), 3, 1, 1, 16, BI_BITFIELDS, 0, 0, 0, 0, 0},
          {0xF800, 0x07E0, 0x001F}};
   uint16_t bits[4] = {};
-  ASSERT_EQ(GetDIBits(canvas.dc(), canvas.bitmap(), 0, 1, bits,
+  ASSERT_EQ(GetDIBits(canvas.Dc(), canvas.Bitmap(), 0, 1, bits,
                       reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS),
             1);
   EXPECT_EQ(bits[0], 0xF800);
@@ -62,11 +62,11 @@ TEST(GetDIBits, WritesBitFieldsOfAnyWidth) {
   EXPECT_EQ(bits[2], 0x0841);
   // Read back through the same fields, the colours come back.
   gdi_test::MemoryCanvas copy(3, 1);
-  ASSERT_EQ(SetDIBits(copy.dc(), copy.bitmap(), 0, 1, bits, reinterpret_cast<BITMAPINFO*>(&info),
+  ASSERT_EQ(SetDIBits(copy.Dc(), copy.Bitmap(), 0, 1, bits, reinterpret_cast<BITMAPINFO*>(&info),
                       DIB_RGB_COLORS),
             1);
-  EXPECT_EQ(GetPixel(copy.dc(), 0, 0), RGB(255, 0, 0));
-  EXPECT_EQ(GetPixel(copy.dc(), 2, 0), RGB(8, 8, 8));
+  EXPECT_EQ(GetPixel(copy.Dc(), 0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(copy.Dc(), 2, 0), RGB(8, 8, 8));
 }
 
 }  // namespace

@@ -23,11 +23,11 @@ struct DibFile {
   int Height() const;
 };
 
-// Reads the bytes of a .bmp file (`file_header`: with its 14-byte file header, whose pixel
+// Reads the bytes of a .bmp file (`fileHeader`: with its 14-byte file header, whose pixel
 // offset counts) or of a bitmap resource (a packed DIB, the pixels after the colours), with
 // every size checked against the bytes there are. Nothing for what the DIB calls do not
 // take (compressed pixels among them) or when the bytes end too soon.
-std::optional<DibFile> ReadDibFile(const uint8_t* bytes, size_t size, bool file_header);
+std::optional<DibFile> ReadDibFile(const uint8_t* bytes, size_t size, bool fileHeader);
 
 // Every pixel as 0xFFRRGGBB, rows from the top, as the DIB calls read them.
 std::vector<uint32_t> DibPixels(const DibFile& dib);
