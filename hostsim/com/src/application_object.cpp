@@ -185,8 +185,12 @@ class ApplicationObject : public ComObject<HostApplication> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetUiLanguage(LONG* result) override {
-    return hostCall(*this, "GetUiLanguage", "",
-                    [&] { out(result) = session().app().settings().uiLanguage; });
+    return hostCall(*this, "GetUiLanguage", "", [&] {
+      auto& value = out(result);
+      const int language = session().app().settings().uiLanguage;
+      if (language == 0) throw model::HostError(E_FAIL, "The user-interface language is not known");
+      value = language;
+    });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetVersionText(BSTR* result) override {

@@ -16,7 +16,8 @@ namespace hostsim::model {
 struct HostSettings {
   std::u16string versionText = u"18.0";
   int majorVersion = 18;
-  int uiLanguage = 2052;  // 2052 Chinese (PRC), 1033 English (US)
+  // 2052 Chinese (PRC), 1033 English (US); 0: the host cannot tell, and asking fails.
+  int uiLanguage = 2052;
   // Ends in a backslash, as the plug-ins expect.
   std::u16string programFolder =
       u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Programs64\\";
