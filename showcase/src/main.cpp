@@ -62,7 +62,8 @@ const HostStep kHostSteps[] = {
      "a page with texts, an ellipse and a dimension",
      ""},
     {"parvane-qr", "parvane_qr.session", SHOWCASE_HAS_PARVANE_UI,
-     "parvane's QR tool window: a text typed into the free-text page, a vector QR code on the page",
+     "parvane's QR tool window: a business card filled in, the card and free-text pages in "
+     "Chinese and English, a text typed into the free-text page, a vector QR code on the page",
      "parvane's QR tool window (parvane/ui) is not built yet"},
     {"ostrabel", "curves.session", true,
      "ostrabel turns the page's texts into curves and rebuilds them", ""},
