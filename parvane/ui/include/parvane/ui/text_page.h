@@ -23,6 +23,11 @@ class c_text : public CDialog {
   // The capture button's caption by the options form's language, which turns English on a
   // host that is not Chinese; the encoding label is shown.
   void RelabelTextPage();
+  // Decodes the capture file with the decoding library: the text, version, level and mask of
+  // the last symbol found (a failure's message as the text), one line a symbol in
+  // m_strEncodingInfo. False when the library could not be loaded or lacks an entry point:
+  // then only the text (saying so) is set.
+  bool DecodeCapturedQr(CString& text, int& version, int& level, int& mask);
 
   CString m_strText;                   // edit 3011: the text to encode
   CMainFrame* m_pMainFrame = nullptr;  // set by the tool window
@@ -34,6 +39,9 @@ class c_text : public CDialog {
  protected:
   // Takes the controls' values and renders again.
   afx_msg void OnTextChange();
+  // Hides the tool window (and the host's, when the check box says so), runs the capture
+  // window, shows them again and puts what the capture decodes into the page and the options.
+  afx_msg void OnCaptureAndRecognise();
 
   DECLARE_MESSAGE_MAP()
 };
