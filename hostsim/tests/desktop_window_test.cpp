@@ -77,6 +77,18 @@ TEST_F(MainWindowTest, PaintsTheActivePage) {
   EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(0, 0, 255));
 }
 
+TEST_F(MainWindowTest, RefreshWindowsRepaintsIt) {
+  MainWindow window(session);
+  const POINT centre = clientCentre(window.handle());
+  app->CreateDocument();
+  model::Document& doc = *session->app().activeDocument();
+  const model::ShapeId r = model::createRectangle(doc, doc.activeLayer(), 0, 0, 210, 297);
+  model::applyUniformFill(doc, r, model::Colour::rgb(0, 0, 255));
+  EXPECT_NE(gdi::GetSurfacePixel(centre), RGB(0, 0, 255)) << "not yet repainted";
+  app->RefreshWindows();
+  EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(0, 0, 255));
+}
+
 TEST_F(MainWindowTest, ScreenshotsShowTheDrawing) {
   machine::ScopedPrefix prefix;
   MainWindow window(session);

@@ -65,6 +65,7 @@ MainWindow::MainWindow(com::SessionPtr session) : session_(std::move(session)) {
   }
   session_->setMainWindowHandle(static_cast<LONG>(value));
   session_->setClipboardReader(&clipboardDib);
+  session_->app().setWindowsRefresher([this] { refresh(); });
   UpdateWindow(hwnd_);
 }
 
@@ -75,6 +76,7 @@ MainWindow::~MainWindow() {
   }
   session_->setMainWindowHandle(0);
   session_->setClipboardReader(nullptr);
+  session_->app().setWindowsRefresher(nullptr);
 }
 
 void MainWindow::refresh() {

@@ -2,6 +2,7 @@
 // batch mode and notifications, registered commands, command bars and the call log.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,12 @@ class Application {
   bool notifications() const { return notifications_; }
   void setNotifications(bool on) { notifications_ = on; }
   int refreshCount() const { return refreshCount_; }
-  void refreshWindows() { ++refreshCount_; }
+  // Repaints the host's windows through `refresher` (the main window's, while it exists).
+  void refreshWindows() {
+    ++refreshCount_;
+    if (refresher_) refresher_();
+  }
+  void setWindowsRefresher(std::function<void()> refresher) { refresher_ = std::move(refresher); }
 
   // --- commands and bars ---
   // A second registration of an id replaces its texts.
@@ -86,6 +92,7 @@ class Application {
   bool batchMode_ = false;
   bool notifications_ = true;
   int refreshCount_ = 0;
+  std::function<void()> refresher_;
   std::vector<HostCommand> commands_;
   CommandBarSet bars_;
   CallLog log_;
