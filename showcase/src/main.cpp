@@ -52,6 +52,9 @@ struct HostStep {
 #ifndef SHOWCASE_HAS_PARVANE_UI
 #define SHOWCASE_HAS_PARVANE_UI 0
 #endif
+#ifndef SHOWCASE_HAS_PARVANE_CAPTURE
+#define SHOWCASE_HAS_PARVANE_CAPTURE 0
+#endif
 #ifndef SHOWCASE_HAS_PARVANE_TOOLS
 #define SHOWCASE_HAS_PARVANE_TOOLS 0
 #endif
@@ -67,6 +70,10 @@ const HostStep kHostSteps[] = {
      "parvane's QR tool window (parvane/ui) is not built yet"},
     {"ostrabel", "curves.session", true,
      "ostrabel turns the page's texts into curves and rebuilds them", ""},
+    {"parvane-capture", "parvane_capture.session", SHOWCASE_HAS_PARVANE_CAPTURE,
+     "parvane reads a QR code off the screen: a vector code captured with the mouse, decoded "
+     "and encoded again with its version, level and mask",
+     "parvane's screen capture (parvane/capture) is not built yet"},
     {"parvane-tools", "parvane_tools.session", SHOWCASE_HAS_PARVANE_TOOLS,
      "parvane's drawing tools on the page's shapes",
      "parvane's drawing tools (parvane/tools) are not built yet"},
@@ -171,8 +178,9 @@ int main(int argc, char** argv) {
   std::ofstream log(out / "showcase.log");
   try {
     showcase::FreshMachine(machine);
-    const showcase::Installation installation = showcase::Install(
-        {SHOWCASE_DATA_DIRS}, SHOWCASE_PLUGINS, {"vellumorin.cpg", "ostrabel.cpg", "parvane.cpg"});
+    const showcase::Installation installation =
+        showcase::Install({SHOWCASE_DATA_DIRS}, {SHOWCASE_DATA_FILES}, SHOWCASE_PLUGINS,
+                          {"vellumorin.cpg", "ostrabel.cpg", "parvane.cpg"});
     std::string installed;
     for (const std::string& name : installation.plugins) installed += " " + name;
     summary.Ran("install",
