@@ -23,7 +23,7 @@ std::vector<model::ShapeId> makeSquares(model::Document& doc, int count) {
   squares.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const double x = i % 150, y = -(i / 150);
-    squares.push_back(model::createRectangle(doc, doc.activeLayer(), x, y, x + 1, y - 1));
+    squares.push_back(model::CreateRectangle(doc, doc.ActiveLayer(), x, y, x + 1, y - 1));
   }
   return squares;
 }
@@ -43,7 +43,7 @@ void BM_CombineRectangles(benchmark::State& state) {
     auto doc = std::make_unique<model::Document>(1, u"Bench");
     const auto squares = makeSquares(*doc, kSquares);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(geometry::combine(*doc, squares));
+    benchmark::DoNotOptimize(geometry::Combine(*doc, squares));
     state.PauseTiming();
     doc.reset();
     state.ResumeTiming();
@@ -56,8 +56,8 @@ void BM_CreateCombineWriteSvg(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     model::Document doc{1, u"Bench"};
-    geometry::combine(doc, makeSquares(doc, kSquares));
-    const std::string svg = output::pageToSvg(doc, 1);
+    geometry::Combine(doc, makeSquares(doc, kSquares));
+    const std::string svg = output::PageToSvg(doc, 1);
     bytes = svg.size();
     benchmark::DoNotOptimize(svg.data());
   }
@@ -68,24 +68,24 @@ BENCHMARK(BM_CreateCombineWriteSvg)->Unit(benchmark::kMillisecond);
 // Every tenth shape is a text and every seventh carries the object data the query looks for.
 std::unique_ptr<model::Document> searchedDocument() {
   auto doc = std::make_unique<model::Document>(1, u"Search");
-  doc->addField(u"Text", u"0");
+  doc->AddField(u"Text", u"0");
   for (int i = 0; i < kSearched; ++i) {
     const double x = i % 200;
     const model::ShapeId id =
         i % 10 == 0
-            ? model::createArtisticText(*doc, doc->activeLayer(), x, 0, u"t", model::TextStyle{})
-            : model::createRectangle(*doc, doc->activeLayer(), x, 0, x + 1, 1);
-    if (i % 7 == 0) doc->content().edit(id).objectData[u"Text"] = u"ostrabel_t";
+            ? model::CreateArtisticText(*doc, doc->ActiveLayer(), x, 0, u"t", model::TextStyle{})
+            : model::CreateRectangle(*doc, doc->ActiveLayer(), x, 0, x + 1, 1);
+    if (i % 7 == 0) doc->Content().Edit(id).objectData[u"Text"] = u"ostrabel_t";
   }
   return doc;
 }
 
 void BM_FindShapes(benchmark::State& state, const char16_t* query) {
   const auto doc = searchedDocument();
-  const auto shapes = doc->content().pageShapes(1);
+  const auto shapes = doc->Content().PageShapes(1);
   std::size_t found = 0;
   for (auto _ : state) {
-    found = query::findShapes(*doc, shapes, u"", 0, true, query).size();
+    found = query::FindShapes(*doc, shapes, u"", 0, true, query).size();
     benchmark::DoNotOptimize(found);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(shapes.size()));

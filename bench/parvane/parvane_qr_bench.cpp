@@ -86,17 +86,17 @@ BENCHMARK(ChooseMaskOnly)->Unit(benchmark::kMicrosecond);
 void MakeVectorQr(benchmark::State& state) {
   machine::ScopedPrefix prefix;
   auto session = std::make_shared<hostsim::com::HostSession>(hostsim::model::HostSettings{});
-  HostApplicationPtr app(hostsim::com::newApplication(session), false);
+  HostApplicationPtr app(hostsim::com::NewApplication(session), false);
   auto* plugin = new CVGAppPlugin;
   plugin->AttachApplication(app);
   EnsureQrDocument(*app);
-  hostsim::model::Document& document = *session->app().activeDocument();
+  hostsim::model::Document& document = *session->App().ActiveDocument();
   const auto encoder = EncodeQrText({kLevelH, 0, true, 0, 1}, CString(Version40Text(1).c_str()));
   CQrPreview preview;
   for (auto _ : state) {
     DrawVectorQr(*plugin, *encoder, preview, 4);
     state.PauseTiming();
-    document.undo();
+    document.Undo();
     state.ResumeTiming();
   }
   plugin->DetachApplication();

@@ -10,11 +10,11 @@ namespace {
 
 class Objects : public HostFixture {
  protected:
-  HostDocumentPtr newDoc() { return app->CreateDocument(); }
+  HostDocumentPtr NewDoc() { return app->CreateDocument(); }
 };
 
 TEST_F(Objects, LengthsFollowTheDocumentUnitBothWays) {
-  HostDocumentPtr doc = newDoc();
+  HostDocumentPtr doc = NewDoc();
   HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0);
   EXPECT_DOUBLE_EQ(rect->GetWidth(), 1.0);
   doc->SetUnit(1);
@@ -30,11 +30,11 @@ TEST_F(Objects, LengthsFollowTheDocumentUnitBothWays) {
     EXPECT_EQ(pair->GetSecondUnit(), second);
     EXPECT_EQ(pair->GetFirstUnit(), 14);
   }
-  EXPECT_EQ(raisedCode([&] { doc->SetUnit(77); }), E_INVALIDARG);
+  EXPECT_EQ(RaisedCode([&] { doc->SetUnit(77); }), E_INVALIDARG);
 }
 
 TEST_F(Objects, PositionsUseTheAnchorPoint) {
-  HostDocumentPtr doc = newDoc();
+  HostDocumentPtr doc = NewDoc();
   HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(10, 60, 30, 20, 0, 0, 0, 0);
   doc->SetAnchorPoint(3);
   double x = 0, y = 0;
@@ -58,7 +58,7 @@ TEST_F(Objects, PositionsUseTheAnchorPoint) {
 TEST_F(Objects, NullResultsRaiseEPointerAndFailuresCarryErrorInformation) {
   HostDocumentPtr none = app->GetActiveDocument();
   EXPECT_FALSE(none);
-  EXPECT_EQ(raisedCode([&] { none->GetUnit(); }), E_POINTER);
+  EXPECT_EQ(RaisedCode([&] { none->GetUnit(); }), E_POINTER);
   EXPECT_EQ(app->raw_GetMajorVersion(nullptr), E_POINTER);
 
   try {
@@ -69,7 +69,7 @@ TEST_F(Objects, NullResultsRaiseEPointerAndFailuresCarryErrorInformation) {
     EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(e.Description())), u"No document is open");
     EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(e.Source())), u"HostApplication");
   }
-  EXPECT_TRUE(session->app().log().calls().back().failed);
+  EXPECT_TRUE(session->App().Log().Calls().back().failed);
 }
 
 TEST(HostLanguage, AHostWithoutALanguageFailsToTellIt) {
@@ -77,7 +77,7 @@ TEST(HostLanguage, AHostWithoutALanguageFailsToTellIt) {
   for (int language : {2052, 1033, 0}) {
     model::HostSettings settings;
     settings.uiLanguage = language;
-    HostApplicationPtr app(newApplication(std::make_shared<HostSession>(settings, files)), false);
+    HostApplicationPtr app(NewApplication(std::make_shared<HostSession>(settings, files)), false);
     LONG told = -1;
     const HRESULT code = app->raw_GetUiLanguage(&told);
     EXPECT_EQ(code, language == 0 ? E_FAIL : S_OK) << language;
@@ -86,27 +86,27 @@ TEST(HostLanguage, AHostWithoutALanguageFailsToTellIt) {
 }
 
 TEST_F(Objects, ClosedDocumentsDeletedShapesAndBadIndexesFailCleanly) {
-  HostDocumentPtr doc = newDoc();
+  HostDocumentPtr doc = NewDoc();
   HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
   HostShapeRangePtr range = app->GetSelectionRange();
   EXPECT_EQ(range->GetCount(), 1);
   range->Delete();
   EXPECT_EQ(range->GetCount(), 0);  // counts are read live
-  EXPECT_EQ(raisedCode([&] { rect->GetWidth(); }), E_FAIL);
-  EXPECT_EQ(raisedCode([&] { rect->GetFill(); }), E_FAIL);
-  EXPECT_EQ(raisedCode([&] { doc->GetPages()->GetItem(2); }), DISP_E_BADINDEX);
-  EXPECT_EQ(raisedCode([&] { doc->GetPages()->GetItem(0); }), DISP_E_BADINDEX);
-  EXPECT_EQ(raisedCode([&] { doc->GetActivePage()->GetShapes()->GetItem(1); }), DISP_E_BADINDEX);
+  EXPECT_EQ(RaisedCode([&] { rect->GetWidth(); }), E_FAIL);
+  EXPECT_EQ(RaisedCode([&] { rect->GetFill(); }), E_FAIL);
+  EXPECT_EQ(RaisedCode([&] { doc->GetPages()->GetItem(2); }), DISP_E_BADINDEX);
+  EXPECT_EQ(RaisedCode([&] { doc->GetPages()->GetItem(0); }), DISP_E_BADINDEX);
+  EXPECT_EQ(RaisedCode([&] { doc->GetActivePage()->GetShapes()->GetItem(1); }), DISP_E_BADINDEX);
 
-  session->app().closeDocument(session->app().activeDocument()->id());
-  EXPECT_EQ(raisedCode([&] { doc->SetUnit(3); }), E_FAIL);
-  EXPECT_EQ(raisedCode([&] { doc->GetPages(); }), E_FAIL);
-  EXPECT_EQ(raisedCode([&] { range->GetCount(); }), E_FAIL);
+  session->App().CloseDocument(session->App().ActiveDocument()->Id());
+  EXPECT_EQ(RaisedCode([&] { doc->SetUnit(3); }), E_FAIL);
+  EXPECT_EQ(RaisedCode([&] { doc->GetPages(); }), E_FAIL);
+  EXPECT_EQ(RaisedCode([&] { range->GetCount(); }), E_FAIL);
   EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
 }
 
 TEST_F(Objects, SelectionShapeListsTheSelectedShapesLive) {
-  newDoc();
+  NewDoc();
   HostLayerPtr layer = app->GetActiveLayer();
   HostShapePtr a = layer->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
   HostShapePtr b = layer->CreateRectangle(5, 5, 6, 6, 0, 0, 0, 0);
@@ -129,7 +129,7 @@ TEST_F(Objects, SelectionShapeListsTheSelectedShapesLive) {
 }
 
 TEST_F(Objects, SavedStatesRestoreSelectionAndPage) {
-  HostDocumentPtr doc = newDoc();
+  HostDocumentPtr doc = NewDoc();
   HostShapePtr a = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
   doc->SaveState(u"kqm");
   doc->ClearSelection();
@@ -140,9 +140,9 @@ TEST_F(Objects, SavedStatesRestoreSelectionAndPage) {
 }
 
 TEST_F(Objects, ObjectDataNeedsTheFieldAndKeepsText) {
-  HostDocumentPtr doc = newDoc();
+  HostDocumentPtr doc = NewDoc();
   HostShapePtr a = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
-  EXPECT_EQ(raisedCode([&] { a->GetObjectData()->GetItem(u"Text"); }), E_INVALIDARG);
+  EXPECT_EQ(RaisedCode([&] { a->GetObjectData()->GetItem(u"Text"); }), E_INVALIDARG);
   HostDataFieldsPtr fields = doc->GetDataFields();
   EXPECT_EQ(fields->HasField(u"Text"), VARIANT_FALSE);
   fields->AddField(u"Text", u"0", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE);
@@ -155,34 +155,34 @@ TEST_F(Objects, ObjectDataNeedsTheFieldAndKeepsText) {
 }
 
 TEST_F(Objects, FillsColoursAndStopsThroughTheInterfaces) {
-  newDoc();
+  NewDoc();
   HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(0, 0, 10, 10, 0, 0, 0, 0);
   HostFillPtr fill = rect->GetFill();
   fill->ApplyUniformFill(app->CreateCmykColour(0, 0, 0, 100));
   HostColourPtr live = fill->GetUniformColour();
   live->SetCmyk(0, 100, 100, 0);  // changes the shape's fill in place
-  const model::Document& doc = *session->app().activeDocument();
+  const model::Document& doc = *session->App().ActiveDocument();
   const model::ShapeId id = static_cast<model::ShapeId>(rect->GetId());
-  EXPECT_EQ(doc.content().shape(id).fill.uniform, model::Colour::cmyk(0, 100, 100, 0));
+  EXPECT_EQ(doc.Content().GetShape(id).fill.uniform, model::Colour::Cmyk(0, 100, 100, 0));
   HostColourPtr saved = app->CreateCmykColour(0, 0, 0, 0);
   saved->CopyFrom(live);
   live->SetCmyk(1, 2, 3, 4);
-  EXPECT_EQ(doc.content().shape(id).fill.uniform, model::Colour::cmyk(1, 2, 3, 4));
+  EXPECT_EQ(doc.Content().GetShape(id).fill.uniform, model::Colour::Cmyk(1, 2, 3, 4));
   live->CopyFrom(saved);
-  EXPECT_EQ(doc.content().shape(id).fill.uniform, model::Colour::cmyk(0, 100, 100, 0));
+  EXPECT_EQ(doc.Content().GetShape(id).fill.uniform, model::Colour::Cmyk(0, 100, 100, 0));
 
-  EXPECT_EQ(raisedCode([&] { fill->GetFountain(); }), E_FAIL);
+  EXPECT_EQ(RaisedCode([&] { fill->GetFountain(); }), E_FAIL);
   fill->ApplyFountainFill(app->CreateRgbColour(255, 0, 0), app->CreateRgbColour(0, 0, 255), 1, -90,
                           999, 0, 50, 3, 0, 0);
   fill->GetFountain()->GetColourStops()->AddStop(app->CreateRgbColour(0, 255, 0), 16);
-  EXPECT_EQ(doc.content().shape(id).fill.fountain.stops.size(), 1u);
-  EXPECT_EQ(raisedCode([&] { app->CreateRgbColour(256, 0, 0); }), E_INVALIDARG);
+  EXPECT_EQ(doc.Content().GetShape(id).fill.fountain.stops.size(), 1u);
+  EXPECT_EQ(RaisedCode([&] { app->CreateRgbColour(256, 0, 0); }), E_INVALIDARG);
   rect->GetOutline()->SetType(0);
-  EXPECT_EQ(doc.content().shape(id).outline.type, 0);
+  EXPECT_EQ(doc.Content().GetShape(id).outline.type, 0);
 }
 
 TEST_F(Objects, TextsReportTypeContentsAndFont) {
-  newDoc();
+  NewDoc();
   HostLayerPtr layer = app->GetActiveLayer();
   HostShapePtr art =
       layer->CreateArtisticText(0, 0, u"文字 text", 2052, 1, u"SimSun", 12.5f, 0, 0, 0, 0);
@@ -195,17 +195,17 @@ TEST_F(Objects, TextsReportTypeContentsAndFont) {
   HostTextRangePtr first = art->GetText()->GetTextRange()->GetCharacters(1, 1);
   EXPECT_EQ(_bstr_t(first->GetFontName()), _bstr_t(u"SimSun"));
   EXPECT_EQ(first->GetFontSize(), 12.5f);
-  EXPECT_EQ(raisedCode([&] { art->GetText()->GetTextRange()->GetCharacters(8, 2); }), E_INVALIDARG);
+  EXPECT_EQ(RaisedCode([&] { art->GetText()->GetTextRange()->GetCharacters(8, 2); }), E_INVALIDARG);
   HostShapePtr rect = layer->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
-  EXPECT_EQ(raisedCode([&] { rect->GetText(); }), E_FAIL);
+  EXPECT_EQ(RaisedCode([&] { rect->GetText(); }), E_FAIL);
 }
 
 TEST_F(Objects, PasteNeedsABitmapOnTheClipboard) {
-  newDoc();
-  EXPECT_EQ(raisedCode([&] { app->GetActiveLayer()->Paste(); }), E_FAIL);
+  NewDoc();
+  EXPECT_EQ(RaisedCode([&] { app->GetActiveLayer()->Paste(); }), E_FAIL);
   std::vector<std::uint8_t> dib(40 + 4, 0);
   dib[0] = 40, dib[4] = 1, dib[8] = 1, dib[12] = 1, dib[14] = 24;
-  session->setClipboardReader([dib] { return std::optional(dib); });
+  session->SetClipboardReader([dib] { return std::optional(dib); });
   HostShapeRangePtr pasted = app->GetActiveLayer()->Paste();
   EXPECT_EQ(pasted->GetCount(), 1);
   EXPECT_EQ(pasted->GetFirstShape()->GetType(), 5);
@@ -213,27 +213,27 @@ TEST_F(Objects, PasteNeedsABitmapOnTheClipboard) {
 }
 
 TEST_F(Objects, UndoOfANamedGroupRestoresTheDocument) {
-  HostDocumentPtr doc = newDoc();
+  HostDocumentPtr doc = NewDoc();
   HostShapePtr a = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
-  model::Document& model = *session->app().activeDocument();
-  const std::string before = output::documentToJson(model);
+  model::Document& model = *session->App().ActiveDocument();
+  const std::string before = output::DocumentToJson(model);
   doc->BeginActionGroup(u"随机大小");
   a->SetWidth(5);
   a->GetFill()->ApplyUniformFill(app->CreateRgbColour(1, 2, 3));
   app->GetActiveLayer()->CreateRectangle(3, 3, 4, 4, 0, 0, 0, 0);
   doc->EndActionGroup();
-  EXPECT_EQ(raisedCode([&] { doc->EndActionGroup(); }), E_FAIL);
-  EXPECT_EQ(model.undo(), u"随机大小");
-  EXPECT_EQ(output::documentToJson(model), before);
+  EXPECT_EQ(RaisedCode([&] { doc->EndActionGroup(); }), E_FAIL);
+  EXPECT_EQ(model.Undo(), u"随机大小");
+  EXPECT_EQ(output::DocumentToJson(model), before);
 }
 
 class Bars : public HostFixture {
  protected:
   machine::ScopedPrefix prefix;
   SessionPtr onDisk = std::make_shared<HostSession>(model::HostSettings{});
-  HostApplicationPtr diskApp{newApplication(onDisk), false};
+  HostApplicationPtr diskApp{NewApplication(onDisk), false};
 
-  void write(const std::string& relative, const std::string& bytes) {
+  void Write(const std::string& relative, const std::string& bytes) {
     const auto path = prefix.driveC() / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
@@ -243,14 +243,14 @@ class Bars : public HostFixture {
 TEST_F(Bars, WorkspaceImportFromTheMachinePrefix) {
   HostCommandBarsPtr bars = diskApp->GetCommandBars();
   const LONG before = bars->GetCount();
-  EXPECT_EQ(raisedCode([&] { bars->GetItem(_variant_t(u"vellumor1")); }), DISP_E_BADINDEX);
+  EXPECT_EQ(RaisedCode([&] { bars->GetItem(_variant_t(u"vellumor1")); }), DISP_E_BADINDEX);
 
   HostWorkspaceManagerPtr manager = diskApp->GetWorkspaceManager();
-  EXPECT_EQ(raisedCode([&] { manager->ImportWorkspace(u"c:\\pandrel\\x8zq.cdws"); }), E_FAIL);
-  write("pandrel/x8zq.cdws",
+  EXPECT_EQ(RaisedCode([&] { manager->ImportWorkspace(u"c:\\pandrel\\x8zq.cdws"); }), E_FAIL);
+  Write("pandrel/x8zq.cdws",
         "workspace 1\nbar \"vellumor1\" hidden\nbutton \"文字转曲\" \"kqm_tocurse\"\n");
-  write("pandrel/bad.cdws", "workspace 1\nbar vellumor1\n");
-  EXPECT_EQ(raisedCode([&] { manager->ImportWorkspace(u"c:\\pandrel\\bad.cdws"); }), E_FAIL);
+  Write("pandrel/bad.cdws", "workspace 1\nbar vellumor1\n");
+  EXPECT_EQ(RaisedCode([&] { manager->ImportWorkspace(u"c:\\pandrel\\bad.cdws"); }), E_FAIL);
   EXPECT_EQ(bars->GetCount(), before);
 
   manager->ImportWorkspace(u"C:\\Pandrel\\X8ZQ.CDWS");
@@ -260,18 +260,18 @@ TEST_F(Bars, WorkspaceImportFromTheMachinePrefix) {
   HostCommandBarControlsPtr controls = bar->GetControls();
   ASSERT_EQ(controls->GetCount(), 1);
   EXPECT_EQ(_bstr_t(controls->GetItem(1)->GetCaption()), _bstr_t(u"文字转曲"));
-  EXPECT_EQ(raisedCode([&] { controls->GetItem(2); }), DISP_E_BADINDEX);
+  EXPECT_EQ(RaisedCode([&] { controls->GetItem(2); }), DISP_E_BADINDEX);
   EXPECT_EQ(_bstr_t(bars->GetItem(_variant_t(static_cast<LONG>(before + 1)))->GetName()),
             _bstr_t(u"vellumor1"));
 
-  EXPECT_EQ(raisedCode([&] { controls->GetItem(1)->SetIconFile(u"c:\\pandrel\\y3.ico"); }),
+  EXPECT_EQ(RaisedCode([&] { controls->GetItem(1)->SetIconFile(u"c:\\pandrel\\y3.ico"); }),
             E_INVALIDARG);
-  write("pandrel/y3.ico", std::string("\0\0\1\0\1\0", 6) + std::string(40, '\0'));
+  Write("pandrel/y3.ico", std::string("\0\0\1\0\1\0", 6) + std::string(40, '\0'));
   controls->GetItem(1)->SetIconFile(u"c:\\pandrel\\y3.ico");
 
   bar->Delete();
   EXPECT_EQ(bars->GetCount(), before);
-  EXPECT_EQ(raisedCode([&] { bar->SetVisible(VARIANT_TRUE); }), E_FAIL);
+  EXPECT_EQ(RaisedCode([&] { bar->SetVisible(VARIANT_TRUE); }), E_FAIL);
 }
 
 TEST_F(Bars, BothLibraryVersionsReachTheSameBars) {
@@ -290,15 +290,15 @@ TEST_F(Bars, ButtonsOnTheStandardBar) {
   HostCommandBarsPtr bars = app->GetCommandBars();
   HostCommandBarPtr standard = bars->GetItem(_variant_t(u"Standard"));
   HostCommandBarControlsPtr controls = standard->GetControls();
-  EXPECT_EQ(raisedCode([&] { controls->AddButton(u"cat", u"kqm_tocurse", 0, VARIANT_FALSE); }),
+  EXPECT_EQ(RaisedCode([&] { controls->AddButton(u"cat", u"kqm_tocurse", 0, VARIANT_FALSE); }),
             E_INVALIDARG);
   app->AddCommand(u"kqm_tocurse", u"文字转曲", u"文字转曲");
   const LONG count = controls->GetCount();
   HostCommandBarControlPtr button = controls->AddButton(u"cat", u"kqm_tocurse", 0, VARIANT_FALSE);
   EXPECT_EQ(controls->GetCount(), count + 1);
   EXPECT_EQ(_bstr_t(controls->GetItem(count + 1)->GetCaption()), _bstr_t(u"文字转曲"));
-  EXPECT_EQ(raisedCode([&] { button->SetBitmapIcon(u"c:\\pandrel\\y3.bmp"); }), E_INVALIDARG);
-  files->put(u"c:\\pandrel\\y3.bmp", "BM" + std::string(60, '\0'));
+  EXPECT_EQ(RaisedCode([&] { button->SetBitmapIcon(u"c:\\pandrel\\y3.bmp"); }), E_INVALIDARG);
+  files->Put(u"c:\\pandrel\\y3.bmp", "BM" + std::string(60, '\0'));
   button->SetBitmapIcon(u"c:\\pandrel\\y3.bmp");
 }
 

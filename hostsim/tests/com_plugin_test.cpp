@@ -18,10 +18,10 @@ class Plugins : public HostFixture {};
 TEST_F(Plugins, LifeCycleRunsInTheContractsOrder) {
   {
     LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
-    EXPECT_EQ(plugin.beginSessionResult(), S_OK);
-    EXPECT_EQ(session->sinks().size(), 1u);
+    EXPECT_EQ(plugin.BeginSessionResult(), S_OK);
+    EXPECT_EQ(session->Sinks().size(), 1u);
   }
-  expectCalls({
+  ExpectCalls({
       "plugin.AttachPlugin()",
       "plugin.AttachApplication(HostApplication)",
       "plugin.BeginSession()",
@@ -31,21 +31,21 @@ TEST_F(Plugins, LifeCycleRunsInTheContractsOrder) {
       "plugin.DetachApplication()",
       "plugin.Release()",
   });
-  EXPECT_TRUE(session->sinks().empty());
-  ASSERT_NE(session->app().findCommand(u"hs_rect"), nullptr);
-  EXPECT_EQ(session->app().findCommand(u"hs_rect")->caption, u"矩形");
+  EXPECT_TRUE(session->Sinks().empty());
+  ASSERT_NE(session->App().FindCommand(u"hs_rect"), nullptr);
+  EXPECT_EQ(session->App().FindCommand(u"hs_rect")->caption, u"矩形");
 }
 
 TEST_F(Plugins, EventsReachTheSinkWithArgumentsInReverseOrder) {
   LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
-  session->app().createDocument();
-  session->app().log().clear();
+  session->App().CreateDocument();
+  session->App().Log().Clear();
 
-  sendEnableCommands(*session);
-  sendWorkspaceUpkeep(*session);
-  sendCommand(*session, u"hs_rect");
-  sendCommand(*session, u"HS_RECT");  // ids compare exactly: nothing happens
-  expectCalls({
+  SendEnableCommands(*session);
+  SendWorkspaceUpkeep(*session);
+  SendCommand(*session, u"hs_rect");
+  SendCommand(*session, u"HS_RECT");  // ids compare exactly: nothing happens
+  ExpectCalls({
       "plugin.Invoke(17)",
       "HostApplication.GetVersionText()",
       "plugin.Invoke(18)",
@@ -55,18 +55,18 @@ TEST_F(Plugins, EventsReachTheSinkWithArgumentsInReverseOrder) {
       "HostLayer.CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0)",
       "plugin.Invoke(20, \"HS_RECT\")",
   });
-  const model::Document& doc = *session->app().activeDocument();
-  ASSERT_EQ(doc.selection().size(), 1u);
-  EXPECT_EQ(doc.content().shape(doc.selection().front()).box, (model::Rect{0, -1, 1, 0}));
+  const model::Document& doc = *session->App().ActiveDocument();
+  ASSERT_EQ(doc.Selection().size(), 1u);
+  EXPECT_EQ(doc.Content().GetShape(doc.Selection().front()).box, (model::Rect{0, -1, 1, 0}));
 }
 
 TEST_F(Plugins, CommandStateFlagIsWrittenThroughTheReference) {
   LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
-  EXPECT_EQ(askCommandState(*session, u"hs_rect", VARIANT_FALSE), VARIANT_TRUE);
-  EXPECT_EQ(askCommandState(*session, u"hs_off", VARIANT_TRUE), VARIANT_FALSE);
-  EXPECT_EQ(askCommandState(*session, u"other", VARIANT_TRUE), VARIANT_TRUE);
-  EXPECT_EQ(askCommandState(*session, u"other", VARIANT_FALSE), VARIANT_FALSE);
-  EXPECT_EQ(calls("plugin.Invoke").front(), "plugin.Invoke(21, \"hs_rect\", &bool, 0)");
+  EXPECT_EQ(AskCommandState(*session, u"hs_rect", VARIANT_FALSE), VARIANT_TRUE);
+  EXPECT_EQ(AskCommandState(*session, u"hs_off", VARIANT_TRUE), VARIANT_FALSE);
+  EXPECT_EQ(AskCommandState(*session, u"other", VARIANT_TRUE), VARIANT_TRUE);
+  EXPECT_EQ(AskCommandState(*session, u"other", VARIANT_FALSE), VARIANT_FALSE);
+  EXPECT_EQ(Calls("plugin.Invoke").front(), "plugin.Invoke(21, \"hs_rect\", &bool, 0)");
 }
 
 TEST_F(Plugins, OnlyRegisteredSinksReceiveEventsAndCookiesAreDistinct) {
@@ -77,32 +77,32 @@ TEST_F(Plugins, OnlyRegisteredSinksReceiveEventsAndCookiesAreDistinct) {
   }
   LoadedPlugin first(session, HOSTSIM_TEST_PLUGIN);
   LoadedPlugin second(session, HOSTSIM_TEST_PLUGIN);
-  ASSERT_EQ(session->sinks().size(), 2u);
-  EXPECT_EQ(session->sinks().front().first, 1);
-  EXPECT_EQ(session->sinks().back().first, 2);
+  ASSERT_EQ(session->Sinks().size(), 2u);
+  EXPECT_EQ(session->Sinks().front().first, 1);
+  EXPECT_EQ(session->Sinks().back().first, 2);
 
-  session->app().log().clear();
-  const auto deliveries = sendEvent(*session, WorkspaceUpkeepEvent, {});
+  session->App().Log().Clear();
+  const auto deliveries = SendEvent(*session, WorkspaceUpkeepEvent, {});
   ASSERT_EQ(deliveries.size(), 2u);
   EXPECT_EQ(deliveries[0].cookie, 1);
   EXPECT_EQ(deliveries[1].cookie, 2);
-  EXPECT_EQ(calls("plugin.Invoke").size(), 2u);
+  EXPECT_EQ(Calls("plugin.Invoke").size(), 2u);
 
-  second.unload();
-  EXPECT_EQ(session->sinks().size(), 1u);
-  EXPECT_EQ(sendEvent(*session, WorkspaceUpkeepEvent, {}).size(), 1u);
+  second.Unload();
+  EXPECT_EQ(session->Sinks().size(), 1u);
+  EXPECT_EQ(SendEvent(*session, WorkspaceUpkeepEvent, {}).size(), 1u);
 }
 
 TEST_F(Plugins, APluginThatGivesItsCookieBackIsUnregistered) {
   {
     PluginMode mode("unregister");
     LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
-    EXPECT_EQ(session->sinks().size(), 1u);
+    EXPECT_EQ(session->Sinks().size(), 1u);
   }
-  EXPECT_EQ(calls("HostApplication.UnregisterEventSink"),
+  EXPECT_EQ(Calls("HostApplication.UnregisterEventSink"),
             (std::vector<std::string>{"HostApplication.UnregisterEventSink(1)"}));
-  EXPECT_FALSE(session->app().log().calls().back().failed);
-  EXPECT_EQ(raisedCode([&] { app->UnregisterEventSink(1); }), E_INVALIDARG);
+  EXPECT_FALSE(session->App().Log().Calls().back().failed);
+  EXPECT_EQ(RaisedCode([&] { app->UnregisterEventSink(1); }), E_INVALIDARG);
 }
 
 TEST_F(Plugins, BadPluginsAreRefused) {
@@ -116,18 +116,18 @@ TEST_F(Plugins, BadPluginsAreRefused) {
       EXPECT_NE(std::string(e.what()).find("AttachPlugin"), std::string::npos) << e.what();
     }
   }
-  EXPECT_TRUE(calls("plugin.AttachApplication").empty());
+  EXPECT_TRUE(Calls("plugin.AttachApplication").empty());
 }
 
 TEST_F(Plugins, AGroupOfThePluginIsOneUndoStep) {
   LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
-  model::Document& doc = session->app().createDocument();
-  sendCommand(*session, u"hs_group");
-  ASSERT_EQ(doc.history().steps().size(), 1u);
-  EXPECT_EQ(doc.history().steps().back().name, u"test group");
-  EXPECT_EQ(doc.content().pageShapes(1).size(), 2u);
-  doc.undo();
-  EXPECT_TRUE(doc.content().pageShapes(1).empty());
+  model::Document& doc = session->App().CreateDocument();
+  SendCommand(*session, u"hs_group");
+  ASSERT_EQ(doc.History().Steps().size(), 1u);
+  EXPECT_EQ(doc.History().Steps().back().name, u"test group");
+  EXPECT_EQ(doc.Content().PageShapes(1).size(), 2u);
+  doc.Undo();
+  EXPECT_TRUE(doc.Content().PageShapes(1).empty());
 }
 
 }  // namespace

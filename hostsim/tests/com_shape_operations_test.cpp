@@ -19,29 +19,29 @@ class ShapeOperations : public HostFixture {
     layer = app->GetActiveLayer();
   }
 
-  model::Document& doc() { return *session->app().activeDocument(); }
-  HostShapePtr shape(model::ShapeId id) {
-    return HostShapePtr(newShape(session, doc().id(), id), false);
+  model::Document& Doc() { return *session->App().ActiveDocument(); }
+  HostShapePtr GetShape(model::ShapeId id) {
+    return HostShapePtr(NewShape(session, Doc().Id(), id), false);
   }
-  static model::ShapeId idOf(const HostShapePtr& s) {
+  static model::ShapeId IdOf(const HostShapePtr& s) {
     return static_cast<model::ShapeId>(s->GetId());
   }
-  const model::Shape& record(model::ShapeId id) { return doc().content().shape(id); }
+  const model::Shape& Record(model::ShapeId id) { return Doc().Content().GetShape(id); }
 
-  HostShapePtr rectangle(double left, double top, double right, double bottom) {
+  HostShapePtr Rectangle(double left, double top, double right, double bottom) {
     return layer->CreateRectangle(left, top, right, bottom, 0, 0, 0, 0);
   }
-  HostShapePtr text(double left, double bottom, const char16_t* contents) {
+  HostShapePtr Text(double left, double bottom, const char16_t* contents) {
     return layer->CreateArtisticText(left, bottom, contents, 1033, 1, u"Arial", 24, 0, 0, 0, 0);
   }
-  HostShapeRangePtr range(const std::vector<HostShapePtr>& shapes) {
+  HostShapeRangePtr Range(const std::vector<HostShapePtr>& shapes) {
     HostShapeRangePtr r = app->CreateShapeRange();
     for (const auto& s : shapes) r->Add(s);
     return r;
   }
-  static Ids idsOf(const HostShapeRangePtr& r) {
+  static Ids IdsOf(const HostShapeRangePtr& r) {
     Ids ids;
-    for (LONG i = 1; i <= r->GetCount(); ++i) ids.push_back(idOf(r->GetShapes()->GetItem(i)));
+    for (LONG i = 1; i <= r->GetCount(); ++i) ids.push_back(IdOf(r->GetShapes()->GetItem(i)));
     return ids;
   }
 
@@ -52,7 +52,7 @@ class ShapeOperations : public HostFixture {
     std::u16string source;
   };
   template <class F>
-  static Failure failureOf(F&& call) {
+  static Failure FailureOf(F&& call) {
     try {
       call();
     } catch (const _com_error& e) {
@@ -73,34 +73,34 @@ class ShapeOperations : public HostFixture {
 // --- FindShapes and Evaluate ---
 
 TEST_F(ShapeOperations, FindShapesSearchesEachKindOfCollection) {
-  HostShapePtr r1 = rectangle(0, 10, 10, 0);
-  HostShapePtr t1 = text(0, 20, u"one");
-  const model::ShapeId e1 = model::createEllipse(doc(), doc().activeLayer(), 20, 0, 30, 10);
-  HostShapePtr t2 = text(0, 40, u"two");
-  HostShapePtr r2 = rectangle(0, 60, 10, 50);
-  const model::ShapeId g1 = model::groupShapes(doc(), {idOf(t2), idOf(r2)});
-  HostShapePtr owner = rectangle(100, 200, 200, 100);
-  HostShapePtr t3 = text(120, 150, u"clipped");
-  model::putInPowerClip(doc(), idOf(owner), {idOf(t3)});
+  HostShapePtr r1 = Rectangle(0, 10, 10, 0);
+  HostShapePtr t1 = Text(0, 20, u"one");
+  const model::ShapeId e1 = model::CreateEllipse(Doc(), Doc().ActiveLayer(), 20, 0, 30, 10);
+  HostShapePtr t2 = Text(0, 40, u"two");
+  HostShapePtr r2 = Rectangle(0, 60, 10, 50);
+  const model::ShapeId g1 = model::GroupShapes(Doc(), {IdOf(t2), IdOf(r2)});
+  HostShapePtr owner = Rectangle(100, 200, 200, 100);
+  HostShapePtr t3 = Text(120, 150, u"clipped");
+  model::PutInPowerClip(Doc(), IdOf(owner), {IdOf(t3)});
 
   const auto texts = [](HostShapesPtr in, VARIANT_BOOL recursive) {
-    return idsOf(in->FindShapes(u"", 0, recursive, u"@com.type = 6 and  @com.type <> 'guideline'"));
+    return IdsOf(in->FindShapes(u"", 0, recursive, u"@com.type = 6 and  @com.type <> 'guideline'"));
   };
   HostShapesPtr page = app->GetActivePage()->GetShapes();
-  EXPECT_EQ(texts(page, VARIANT_TRUE), (Ids{idOf(t1), idOf(t2)}));
-  EXPECT_EQ(texts(page, VARIANT_FALSE), (Ids{idOf(t1)}));
-  EXPECT_EQ(texts(shape(g1)->GetShapes(), VARIANT_TRUE), (Ids{idOf(t2)}));
-  EXPECT_EQ(texts(owner->GetPowerClip()->GetShapes(), VARIANT_TRUE), (Ids{idOf(t3)}));
-  range({r1, t1})->Select();
-  EXPECT_EQ(texts(app->GetSelection()->GetShapes(), VARIANT_TRUE), (Ids{idOf(t1)}));
+  EXPECT_EQ(texts(page, VARIANT_TRUE), (Ids{IdOf(t1), IdOf(t2)}));
+  EXPECT_EQ(texts(page, VARIANT_FALSE), (Ids{IdOf(t1)}));
+  EXPECT_EQ(texts(GetShape(g1)->GetShapes(), VARIANT_TRUE), (Ids{IdOf(t2)}));
+  EXPECT_EQ(texts(owner->GetPowerClip()->GetShapes(), VARIANT_TRUE), (Ids{IdOf(t3)}));
+  Range({r1, t1})->Select();
+  EXPECT_EQ(texts(app->GetSelection()->GetShapes(), VARIANT_TRUE), (Ids{IdOf(t1)}));
 
-  EXPECT_EQ(idsOf(page->FindShapes(u"", 2, VARIANT_TRUE, u"")), (Ids{e1}));
-  EXPECT_EQ(idsOf(page->FindShapes(u"", 0, VARIANT_FALSE, u"!@com.powerclip.IsNull")),
-            (Ids{idOf(owner)}));
+  EXPECT_EQ(IdsOf(page->FindShapes(u"", 2, VARIANT_TRUE, u"")), (Ids{e1}));
+  EXPECT_EQ(IdsOf(page->FindShapes(u"", 0, VARIANT_FALSE, u"!@com.powerclip.IsNull")),
+            (Ids{IdOf(owner)}));
   EXPECT_EQ(page->FindShapes(u"nobody", 0, VARIANT_TRUE, u"")->GetCount(), 0);
-  const auto log = calls("HostShapes.FindShapes");
+  const auto log = Calls("HostShapes.FindShapes");
   ASSERT_EQ(log.size(), 8u);
-  const auto difference = model::compareCalls(
+  const auto difference = model::CompareCalls(
       {log.end() - 3, log.end()}, {"HostShapes.FindShapes(\"\", 2, -1, \"\")",
                                    "HostShapes.FindShapes(\"\", 0, 0, \"!@com.powerclip.IsNull\")",
                                    "HostShapes.FindShapes(\"nobody\", 0, -1, \"\")"});
@@ -108,20 +108,20 @@ TEST_F(ShapeOperations, FindShapesSearchesEachKindOfCollection) {
 }
 
 TEST_F(ShapeOperations, FindShapesRefusesAMalformedQueryOrType) {
-  rectangle(0, 10, 10, 0);
+  Rectangle(0, 10, 10, 0);
   HostShapesPtr page = app->GetActivePage()->GetShapes();
   const Failure malformed =
-      failureOf([&] { page->FindShapes(u"", 0, VARIANT_TRUE, u"@com.type = = 6"); });
+      FailureOf([&] { page->FindShapes(u"", 0, VARIANT_TRUE, u"@com.type = = 6"); });
   EXPECT_EQ(malformed.code, E_INVALIDARG);
   EXPECT_EQ(malformed.description.rfind(u"Query error at position 13:", 0), 0u);
   EXPECT_EQ(malformed.source, u"HostShapes");
-  EXPECT_TRUE(session->app().log().calls().back().failed);
-  EXPECT_EQ(failureOf([&] { page->FindShapes(u"", 8, VARIANT_TRUE, u""); }).code, E_INVALIDARG);
+  EXPECT_TRUE(session->App().Log().Calls().back().failed);
+  EXPECT_EQ(FailureOf([&] { page->FindShapes(u"", 8, VARIANT_TRUE, u""); }).code, E_INVALIDARG);
   EXPECT_EQ(page->raw_FindShapes(nullptr, 0, VARIANT_TRUE, nullptr, nullptr), E_POINTER);
 }
 
 TEST_F(ShapeOperations, EvaluateGivesVariantsOfEachType) {
-  HostShapePtr t = text(0, 0, u"abc");
+  HostShapePtr t = Text(0, 0, u"abc");
   app->GetActiveDocument()->GetDataFields()->AddField(u"Text", u"0", VARIANT_FALSE, VARIANT_FALSE,
                                                       VARIANT_FALSE);
   t->GetObjectData()->GetItem(u"Text")->SetValue(_variant_t(u"ostrabel_文字"));
@@ -138,13 +138,13 @@ TEST_F(ShapeOperations, EvaluateGivesVariantsOfEachType) {
   _variant_t clipped = t->Evaluate(u"!@com.powerclip.IsNull");
   EXPECT_EQ(clipped.vt, VT_BOOL);
   EXPECT_EQ(clipped.boolVal, VARIANT_FALSE);
-  expectCalls({"HostShape.Evaluate(\"@com.type\")"}, "HostShape.Evaluate(\"@com.type");
+  ExpectCalls({"HostShape.Evaluate(\"@com.type\")"}, "HostShape.Evaluate(\"@com.type");
 
-  const Failure bad = failureOf([&] { t->Evaluate(u"@com.nothing"); });
+  const Failure bad = FailureOf([&] { t->Evaluate(u"@com.nothing"); });
   EXPECT_EQ(bad.code, E_INVALIDARG);
   EXPECT_NE(bad.description.find(u"position"), std::u16string::npos);
   EXPECT_EQ(bad.source, u"HostShape");
-  EXPECT_EQ(failureOf([&] { app->GetSelection()->Evaluate(u"@com.type"); }).code, E_FAIL);
+  EXPECT_EQ(FailureOf([&] { app->GetSelection()->Evaluate(u"@com.type"); }).code, E_FAIL);
   EXPECT_EQ(t->raw_Evaluate(nullptr, nullptr), E_POINTER);
 }
 
@@ -164,20 +164,20 @@ class Corners : public ShapeOperations, public ::testing::WithParamInterface<Cor
 
 TEST_P(Corners, OnARectangleThroughTheInterface) {
   const CornerCase& c = GetParam();
-  HostShapePtr r = rectangle(0, 20, 40, 0);
+  HostShapePtr r = Rectangle(0, 20, 40, 0);
   app->GetActiveDocument()->SetUnit(4);  // centimetres
-  const model::ShapeId id = idOf(r);
+  const model::ShapeId id = IdOf(r);
   c.apply(*r);
-  EXPECT_EQ(calls("HostShape.").back(), c.logged);
-  const model::Shape& s = record(id);
+  EXPECT_EQ(Calls("HostShape.").back(), c.logged);
+  const model::Shape& s = Record(id);
   EXPECT_EQ(s.kind, c.kind);
   if (c.kind == model::ShapeKind::Rectangle) {
     EXPECT_EQ(s.cornerType, c.type);
     for (double radius : s.cornerRadii) EXPECT_DOUBLE_EQ(radius, c.radius);
   }
-  EXPECT_EQ(doc().undo(), c.step);
-  EXPECT_EQ(record(idOf(r)).kind, model::ShapeKind::Rectangle);
-  EXPECT_EQ(record(idOf(r)).cornerRadii, (std::array<double, 4>{}));
+  EXPECT_EQ(Doc().Undo(), c.step);
+  EXPECT_EQ(Record(IdOf(r)).kind, model::ShapeKind::Rectangle);
+  EXPECT_EQ(Record(IdOf(r)).cornerRadii, (std::array<double, 4>{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,52 +201,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShapeOperations, CornersOnARangeTreatEveryShapeAsOneStep) {
-  HostShapePtr a = rectangle(0, 10, 10, 0);
-  HostShapePtr b = rectangle(20, 10, 30, 0);
-  HostShapeRangePtr both = range({a, b});
+  HostShapePtr a = Rectangle(0, 10, 10, 0);
+  HostShapePtr b = Rectangle(20, 10, 30, 0);
+  HostShapeRangePtr both = Range({a, b});
   both->Fillet(2, VARIANT_FALSE);
-  EXPECT_EQ(record(idOf(a)).cornerRadii[2], 2);
-  EXPECT_EQ(record(idOf(b)).cornerRadii[0], 2);
+  EXPECT_EQ(Record(IdOf(a)).cornerRadii[2], 2);
+  EXPECT_EQ(Record(IdOf(b)).cornerRadii[0], 2);
   app->CreateShapeRange()->Chamfer(1, 1, VARIANT_FALSE);  // an empty range changes nothing
-  EXPECT_EQ(doc().undo(), u"Fillet");
-  EXPECT_EQ(record(idOf(b)).cornerRadii[0], 0);
+  EXPECT_EQ(Doc().Undo(), u"Fillet");
+  EXPECT_EQ(Record(IdOf(b)).cornerRadii[0], 0);
 
   both->Combine()->Scallop(
       1, VARIANT_FALSE);  // a curve of two squares: each corner becomes a side and an arc
-  const model::Shape& curve = record(idOf(a));
+  const model::Shape& curve = Record(IdOf(a));
   EXPECT_EQ(curve.kind, model::ShapeKind::Curve);
   ASSERT_EQ(curve.path.subPaths.size(), 2u);
   EXPECT_EQ(curve.path.subPaths[1].segments.size(), 8u);
-  EXPECT_EQ(doc().undo(), u"Scallop");
-  EXPECT_EQ(doc().undo(), u"Combine");
-  expectCalls({"HostShapeRange.Fillet(2, 0)"}, "HostShapeRange.Fillet");
-  expectCalls({"HostShapeRange.Chamfer(1, 1, 0)"}, "HostShapeRange.Chamfer");
+  EXPECT_EQ(Doc().Undo(), u"Scallop");
+  EXPECT_EQ(Doc().Undo(), u"Combine");
+  ExpectCalls({"HostShapeRange.Fillet(2, 0)"}, "HostShapeRange.Fillet");
+  ExpectCalls({"HostShapeRange.Chamfer(1, 1, 0)"}, "HostShapeRange.Chamfer");
 }
 
 TEST_F(ShapeOperations, CornersRefuseWhatTakesNoCorners) {
-  HostShapePtr t = text(0, 0, u"abc");
-  const Failure refused = failureOf([&] { t->Fillet(1, VARIANT_FALSE); });
+  HostShapePtr t = Text(0, 0, u"abc");
+  const Failure refused = FailureOf([&] { t->Fillet(1, VARIANT_FALSE); });
   EXPECT_EQ(refused.code, E_FAIL);
   EXPECT_EQ(refused.description, u"A text takes no corner operation");
   EXPECT_EQ(refused.source, u"HostShape");
-  EXPECT_TRUE(session->app().log().calls().back().failed);
+  EXPECT_TRUE(session->App().Log().Calls().back().failed);
 
-  HostShapePtr r = rectangle(0, 10, 10, 0);
-  EXPECT_EQ(failureOf([&] { r->Chamfer(-1, 1, VARIANT_FALSE); }).code, E_INVALIDARG);
-  EXPECT_EQ(failureOf([&] { range({r, t})->Scallop(1, VARIANT_FALSE); }).code, E_FAIL);
-  EXPECT_EQ(record(idOf(r)).cornerRadii[0], 0);  // the range failed before changing anything
+  HostShapePtr r = Rectangle(0, 10, 10, 0);
+  EXPECT_EQ(FailureOf([&] { r->Chamfer(-1, 1, VARIANT_FALSE); }).code, E_INVALIDARG);
+  EXPECT_EQ(FailureOf([&] { Range({r, t})->Scallop(1, VARIANT_FALSE); }).code, E_FAIL);
+  EXPECT_EQ(Record(IdOf(r)).cornerRadii[0], 0);  // the range failed before changing anything
   r->SetLocked(VARIANT_TRUE);
-  EXPECT_EQ(failureOf([&] { r->Fillet(1, VARIANT_FALSE); }).code, E_ACCESSDENIED);
+  EXPECT_EQ(FailureOf([&] { r->Fillet(1, VARIANT_FALSE); }).code, E_ACCESSDENIED);
 }
 
 // --- conversion ---
 
 TEST_F(ShapeOperations, ConvertToCurvesForEachKindThatHasCurves) {
-  HostShapePtr r = rectangle(0, 10, 10, 0);
+  HostShapePtr r = Rectangle(0, 10, 10, 0);
   r->Fillet(2, VARIANT_FALSE);
-  HostShapePtr e = shape(model::createEllipse(doc(), doc().activeLayer(), 20, 0, 30, 10));
-  HostShapePtr t = text(0, 30, u"Ab");
-  HostShapePtr d = shape(model::createDimension(doc(), doc().activeLayer(), 0, 50, 40, 50));
+  HostShapePtr e = GetShape(model::CreateEllipse(Doc(), Doc().ActiveLayer(), 20, 0, 30, 10));
+  HostShapePtr t = Text(0, 30, u"Ab");
+  HostShapePtr d = GetShape(model::CreateDimension(Doc(), Doc().ActiveLayer(), 0, 50, 40, 50));
 
   r->ConvertToCurves();
   e->PrepareEllipseForCurves();
@@ -254,38 +254,38 @@ TEST_F(ShapeOperations, ConvertToCurvesForEachKindThatHasCurves) {
   t->ConvertToCurves();
   d->ConvertToCurves();
   EXPECT_EQ(r->GetType(), 3);
-  EXPECT_EQ(record(idOf(r)).path.subPaths[0].segments.size(), 8u);  // four sides, four arcs
+  EXPECT_EQ(Record(IdOf(r)).path.subPaths[0].segments.size(), 8u);  // four sides, four arcs
   EXPECT_EQ(e->GetType(), 3);
   EXPECT_EQ(t->GetType(), 3);
-  EXPECT_GE(record(idOf(t)).path.subPaths.size(), 2u);  // at least one contour a glyph
+  EXPECT_GE(Record(IdOf(t)).path.subPaths.size(), 2u);  // at least one contour a glyph
   EXPECT_EQ(d->GetType(), 7);
   EXPECT_EQ(d->GetShapes()->GetCount(), 2);
-  expectCalls({"HostShape.ConvertToCurves()", "HostShape.ConvertToCurves()",
+  ExpectCalls({"HostShape.ConvertToCurves()", "HostShape.ConvertToCurves()",
                "HostShape.ConvertToCurves()", "HostShape.ConvertToCurves()"},
               "HostShape.ConvertToCurves");
-  expectCalls({"HostShape.PrepareEllipseForCurves()"}, "HostShape.PrepareEllipseForCurves");
+  ExpectCalls({"HostShape.PrepareEllipseForCurves()"}, "HostShape.PrepareEllipseForCurves");
 }
 
 TEST_F(ShapeOperations, ConvertToCurvesOfTheSelectionAndItsFailures) {
-  HostShapePtr a = rectangle(0, 10, 10, 0);
-  HostShapePtr b = text(0, 30, u"b");
-  range({a, b})->Select();
+  HostShapePtr a = Rectangle(0, 10, 10, 0);
+  HostShapePtr b = Text(0, 30, u"b");
+  Range({a, b})->Select();
   app->GetSelection()->ConvertToCurves();
   EXPECT_EQ(a->GetType(), 3);
   EXPECT_EQ(b->GetType(), 3);
-  EXPECT_EQ(doc().undo(), u"ConvertToCurves");
+  EXPECT_EQ(Doc().Undo(), u"ConvertToCurves");
   EXPECT_EQ(b->GetType(), 6);
 
-  const Failure notEllipse = failureOf([&] { a->PrepareEllipseForCurves(); });
+  const Failure notEllipse = FailureOf([&] { a->PrepareEllipseForCurves(); });
   EXPECT_EQ(notEllipse.code, E_FAIL);
   EXPECT_EQ(notEllipse.source, u"HostShape");
   std::vector<std::uint8_t> dib(40 + 4, 0);
   dib[0] = 40, dib[4] = 1, dib[8] = 1, dib[12] = 1, dib[14] = 24;
-  session->setClipboardReader([dib] { return std::optional(dib); });
+  session->SetClipboardReader([dib] { return std::optional(dib); });
   HostShapePtr bitmap = layer->Paste()->GetFirstShape();
-  EXPECT_EQ(failureOf([&] { bitmap->ConvertToCurves(); }).code, E_FAIL);
+  EXPECT_EQ(FailureOf([&] { bitmap->ConvertToCurves(); }).code, E_FAIL);
   a->SetLocked(VARIANT_TRUE);
-  EXPECT_EQ(failureOf([&] { a->ConvertToCurves(); }).code, E_ACCESSDENIED);
+  EXPECT_EQ(FailureOf([&] { a->ConvertToCurves(); }).code, E_ACCESSDENIED);
 }
 
 TEST_F(ShapeOperations, ConvertToArtisticKeepsTheFirstLineInPlace) {
@@ -295,12 +295,12 @@ TEST_F(ShapeOperations, ConvertToArtisticKeepsTheFirstLineInPlace) {
   text->ConvertToArtistic();
   EXPECT_EQ(text->GetTextType(), 0);
   EXPECT_EQ(_bstr_t(text->GetContents(0)), _bstr_t(u"first\rsecond"));
-  EXPECT_EQ(calls("HostText.ConvertToArtistic").size(), 1u);
-  EXPECT_EQ(doc().undo(), u"ConvertToArtistic");
+  EXPECT_EQ(Calls("HostText.ConvertToArtistic").size(), 1u);
+  EXPECT_EQ(Doc().Undo(), u"ConvertToArtistic");
   EXPECT_EQ(text->GetTextType(), 1);
 
   para->ConvertToCurves();
-  const Failure gone = failureOf([&] { text->ConvertToArtistic(); });
+  const Failure gone = FailureOf([&] { text->ConvertToArtistic(); });
   EXPECT_EQ(gone.code, E_FAIL);
   EXPECT_EQ(gone.source, u"HostText");
 }
@@ -308,106 +308,106 @@ TEST_F(ShapeOperations, ConvertToArtisticKeepsTheFirstLineInPlace) {
 // --- breaking, combining, ungrouping, deleting ---
 
 TEST_F(ShapeOperations, BreakApartGivesThePiecesOriginalFirst) {
-  HostShapePtr lines = text(0, 100, u"one\rtwo\r\rthree");
+  HostShapePtr lines = Text(0, 100, u"one\rtwo\r\rthree");
   HostShapeRangePtr pieces = lines->BreakApart();
   ASSERT_EQ(pieces->GetCount(), 3);
-  EXPECT_EQ(idOf(pieces->GetFirstShape()), idOf(lines));
+  EXPECT_EQ(IdOf(pieces->GetFirstShape()), IdOf(lines));
   EXPECT_EQ(_bstr_t(pieces->GetLastShape()->GetText()->GetContents(0)), _bstr_t(u"three"));
   EXPECT_GT(pieces->GetFirstShape()->GetPositionY(), pieces->GetLastShape()->GetPositionY());
 
-  HostShapePtr curve = range({rectangle(0, 10, 10, 0), rectangle(20, 10, 30, 0)})->Combine();
+  HostShapePtr curve = Range({Rectangle(0, 10, 10, 0), Rectangle(20, 10, 30, 0)})->Combine();
   HostShapeRangePtr parts = curve->BreakApart();
   EXPECT_EQ(parts->GetCount(), 2);
   EXPECT_EQ(parts->GetShapes()->GetItem(2)->GetType(), 3);
-  EXPECT_EQ(doc().undo(), u"BreakApart");
-  EXPECT_EQ(record(idOf(curve)).path.subPaths.size(), 2u);
-  expectCalls({"HostShape.BreakApart()", "HostShape.BreakApart()"}, "HostShape.BreakApart");
+  EXPECT_EQ(Doc().Undo(), u"BreakApart");
+  EXPECT_EQ(Record(IdOf(curve)).path.subPaths.size(), 2u);
+  ExpectCalls({"HostShape.BreakApart()", "HostShape.BreakApart()"}, "HostShape.BreakApart");
 
-  const Failure refused = failureOf([&] { rectangle(0, 1, 1, 0)->BreakApart(); });
+  const Failure refused = FailureOf([&] { Rectangle(0, 1, 1, 0)->BreakApart(); });
   EXPECT_EQ(refused.code, E_FAIL);
   EXPECT_EQ(refused.description, u"A rectangle cannot be broken apart");
   EXPECT_EQ(lines->raw_BreakApart(nullptr), E_POINTER);
 }
 
 TEST_F(ShapeOperations, BreakApartOfTheSelectionChecksEveryShapeFirst) {
-  HostShapePtr a = text(0, 100, u"a\rb");
-  HostShapePtr r = rectangle(0, 10, 10, 0);
-  range({a, r})->Select();
-  EXPECT_EQ(failureOf([&] { app->GetSelection()->BreakApart(); }).code, E_FAIL);
+  HostShapePtr a = Text(0, 100, u"a\rb");
+  HostShapePtr r = Rectangle(0, 10, 10, 0);
+  Range({a, r})->Select();
+  EXPECT_EQ(FailureOf([&] { app->GetSelection()->BreakApart(); }).code, E_FAIL);
   EXPECT_EQ(_bstr_t(a->GetText()->GetContents(0)), _bstr_t(u"a\rb"));  // nothing changed
-  range({a})->Select();
+  Range({a})->Select();
   EXPECT_EQ(app->GetSelection()->BreakApart()->GetCount(), 2);
 }
 
 TEST_F(ShapeOperations, CombineMakesOneCurveWithTheFirstShapesFill) {
-  HostShapePtr a = rectangle(0, 10, 10, 0);
-  HostShapePtr b = rectangle(20, 10, 30, 0);
+  HostShapePtr a = Rectangle(0, 10, 10, 0);
+  HostShapePtr b = Rectangle(20, 10, 30, 0);
   a->GetFill()->ApplyUniformFill(app->CreateRgbColour(255, 0, 0));
   b->GetFill()->ApplyUniformFill(app->CreateRgbColour(0, 0, 255));
-  const std::string before = output::documentToJson(doc());
-  HostShapeRangePtr both = range({a, b});
+  const std::string before = output::DocumentToJson(Doc());
+  HostShapeRangePtr both = Range({a, b});
   HostShapePtr curve = both->Combine();
-  EXPECT_EQ(idOf(curve), idOf(a));
+  EXPECT_EQ(IdOf(curve), IdOf(a));
   EXPECT_EQ(curve->GetType(), 3);
-  EXPECT_EQ(record(idOf(a)).fill.uniform, model::Colour::rgb(255, 0, 0));
+  EXPECT_EQ(Record(IdOf(a)).fill.uniform, model::Colour::Rgb(255, 0, 0));
   EXPECT_EQ(both->GetCount(), 1);  // b is gone
   EXPECT_EQ(app->GetSelectionRange()->GetCount(), 1);
   EXPECT_EQ(curve->GetWidth(), 30);
-  EXPECT_EQ(doc().undo(), u"Combine");
-  EXPECT_EQ(output::documentToJson(doc()), before);
+  EXPECT_EQ(Doc().Undo(), u"Combine");
+  EXPECT_EQ(output::DocumentToJson(Doc()), before);
 
-  const Failure empty = failureOf([&] { app->CreateShapeRange()->Combine(); });
+  const Failure empty = FailureOf([&] { app->CreateShapeRange()->Combine(); });
   EXPECT_EQ(empty.code, E_FAIL);
   EXPECT_EQ(empty.source, u"HostShapeRange");
   EXPECT_EQ(both->raw_Combine(nullptr), E_POINTER);
 }
 
 TEST_F(ShapeOperations, UngroupAllDissolvesNestedGroups) {
-  HostShapePtr a = rectangle(0, 10, 10, 0);
-  HostShapePtr b = rectangle(20, 10, 30, 0);
-  HostShapePtr c = text(0, 30, u"c");
-  const model::ShapeId inner = model::groupShapes(doc(), {idOf(b), idOf(c)});
-  const model::ShapeId outer = model::groupShapes(doc(), {idOf(a), inner});
-  HostShapePtr loose = rectangle(50, 10, 60, 0);
-  HostShapeRangePtr remaining = range({shape(outer), loose})->UngroupAll();
-  EXPECT_EQ(idsOf(remaining), (Ids{idOf(a), idOf(b), idOf(c), idOf(loose)}));
+  HostShapePtr a = Rectangle(0, 10, 10, 0);
+  HostShapePtr b = Rectangle(20, 10, 30, 0);
+  HostShapePtr c = Text(0, 30, u"c");
+  const model::ShapeId inner = model::GroupShapes(Doc(), {IdOf(b), IdOf(c)});
+  const model::ShapeId outer = model::GroupShapes(Doc(), {IdOf(a), inner});
+  HostShapePtr loose = Rectangle(50, 10, 60, 0);
+  HostShapeRangePtr remaining = Range({GetShape(outer), loose})->UngroupAll();
+  EXPECT_EQ(IdsOf(remaining), (Ids{IdOf(a), IdOf(b), IdOf(c), IdOf(loose)}));
   EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 4);
-  EXPECT_FALSE(doc().content().exists(outer));
-  EXPECT_EQ(doc().undo(), u"UngroupAll");
+  EXPECT_FALSE(Doc().Content().Exists(outer));
+  EXPECT_EQ(Doc().Undo(), u"UngroupAll");
   EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 2);
   EXPECT_EQ(app->CreateShapeRange()->UngroupAll()->GetCount(), 0);
-  expectCalls({"HostShapeRange.UngroupAll()", "HostShapeRange.UngroupAll()"},
+  ExpectCalls({"HostShapeRange.UngroupAll()", "HostShapeRange.UngroupAll()"},
               "HostShapeRange.UngroupAll");
 
-  shape(outer)->SetLocked(VARIANT_TRUE);
-  EXPECT_EQ(failureOf([&] { range({shape(outer)})->UngroupAll(); }).code, E_ACCESSDENIED);
+  GetShape(outer)->SetLocked(VARIANT_TRUE);
+  EXPECT_EQ(FailureOf([&] { Range({GetShape(outer)})->UngroupAll(); }).code, E_ACCESSDENIED);
 }
 
 TEST_F(ShapeOperations, DeleteTakesLockedShapesMembersAndClipContents) {
-  HostShapePtr locked = rectangle(0, 10, 10, 0);
+  HostShapePtr locked = Rectangle(0, 10, 10, 0);
   locked->SetLocked(VARIANT_TRUE);
-  HostShapePtr owner = rectangle(100, 200, 200, 100);
-  HostShapePtr inside = text(120, 150, u"clipped");
-  model::putInPowerClip(doc(), idOf(owner), {idOf(inside)});
-  HostShapePtr kept = rectangle(20, 10, 30, 0);
-  const std::string before = output::documentToJson(doc());
-  HostShapeRangePtr doomed = range({locked, owner});
+  HostShapePtr owner = Rectangle(100, 200, 200, 100);
+  HostShapePtr inside = Text(120, 150, u"clipped");
+  model::PutInPowerClip(Doc(), IdOf(owner), {IdOf(inside)});
+  HostShapePtr kept = Rectangle(20, 10, 30, 0);
+  const std::string before = output::DocumentToJson(Doc());
+  HostShapeRangePtr doomed = Range({locked, owner});
   doomed->Delete();
   EXPECT_EQ(doomed->GetCount(), 0);
   EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 1);
-  EXPECT_EQ(failureOf([&] { inside->GetWidth(); }).code, E_FAIL);
+  EXPECT_EQ(FailureOf([&] { inside->GetWidth(); }).code, E_FAIL);
   EXPECT_EQ(kept->GetWidth(), 10);
-  EXPECT_EQ(doc().undo(), u"Delete");
-  EXPECT_EQ(output::documentToJson(doc()), before);
+  EXPECT_EQ(Doc().Undo(), u"Delete");
+  EXPECT_EQ(output::DocumentToJson(Doc()), before);
   app->CreateShapeRange()->Delete();  // nothing to delete
-  expectCalls({"HostShapeRange.Delete()", "HostShapeRange.Delete()"}, "HostShapeRange.Delete");
+  ExpectCalls({"HostShapeRange.Delete()", "HostShapeRange.Delete()"}, "HostShapeRange.Delete");
 }
 
 // --- bounding boxes ---
 
 TEST_F(ShapeOperations, BoundingBoxWithAndWithoutTheOutline) {
-  HostShapePtr r = rectangle(0, 10, 20, 0);
-  doc().content().edit(idOf(r)).outline.width = 1;  // millimetres
+  HostShapePtr r = Rectangle(0, 10, 20, 0);
+  Doc().Content().Edit(IdOf(r)).outline.width = 1;  // millimetres
   app->GetActiveDocument()->SetUnit(4);
   double x = 0, y = 0, w = 0, h = 0;
   r->GetBoundingBox(VARIANT_FALSE, &x, &y, &w, &h);
@@ -421,13 +421,13 @@ TEST_F(ShapeOperations, BoundingBoxWithAndWithoutTheOutline) {
   r->GetOutline()->SetType(0);
   r->GetBoundingBox(VARIANT_TRUE, &x, &y, &w, &h);
   EXPECT_DOUBLE_EQ(w, 2);
-  expectCalls({"HostShape.GetBoundingBox(0)", "HostShape.GetBoundingBox(-1)",
+  ExpectCalls({"HostShape.GetBoundingBox(0)", "HostShape.GetBoundingBox(-1)",
                "HostShape.GetBoundingBox(-1)"},
               "HostShape.GetBoundingBox");
   EXPECT_EQ(r->raw_GetBoundingBox(VARIANT_TRUE, &x, nullptr, &w, &h), E_POINTER);
   app->GetActiveDocument()->ClearSelection();
   EXPECT_EQ(
-      failureOf([&] { app->GetSelection()->GetBoundingBox(VARIANT_TRUE, &x, &y, &w, &h); }).code,
+      FailureOf([&] { app->GetSelection()->GetBoundingBox(VARIANT_TRUE, &x, &y, &w, &h); }).code,
       E_FAIL);
 }
 

@@ -20,13 +20,13 @@ class HostFixture : public ::testing::Test {
   HostFixture()
       : files(std::make_shared<model::MemoryFiles>()),
         session(std::make_shared<HostSession>(model::HostSettings{}, files)),
-        app(newApplication(session), false) {}
+        app(NewApplication(session), false) {}
 
-  std::vector<std::string> calls(const std::string& prefix = "") const {
-    return session->app().log().matching(prefix);
+  std::vector<std::string> Calls(const std::string& prefix = "") const {
+    return session->App().Log().Matching(prefix);
   }
-  void expectCalls(const std::vector<std::string>& expected, const std::string& prefix = "") const {
-    const auto difference = model::compareCalls(calls(prefix), expected);
+  void ExpectCalls(const std::vector<std::string>& expected, const std::string& prefix = "") const {
+    const auto difference = model::CompareCalls(Calls(prefix), expected);
     EXPECT_FALSE(difference) << *difference;
   }
 
@@ -37,7 +37,7 @@ class HostFixture : public ::testing::Test {
 
 // The HRESULT of a host call through its raising wrapper; S_OK when nothing was raised.
 template <class F>
-HRESULT raisedCode(F&& call) {
+HRESULT RaisedCode(F&& call) {
   try {
     call();
   } catch (const _com_error& e) {

@@ -22,7 +22,7 @@ class MainWindowTest : public com::HostFixture {
   void TearDown() override { ::desktop::ResetDesktop(); }
 
   // The screen point at the middle of the window's client area.
-  static POINT clientCentre(HWND hwnd) {
+  static POINT ClientCentre(HWND hwnd) {
     RECT client{};
     GetClientRect(hwnd, &client);
     POINT centre{client.right / 2, client.bottom / 2};
@@ -31,7 +31,7 @@ class MainWindowTest : public com::HostFixture {
   }
 
   // Puts a packed DIB on the desktop's clipboard.
-  static void copyDib(HWND owner, const std::vector<std::uint8_t>& dib) {
+  static void CopyDib(HWND owner, const std::vector<std::uint8_t>& dib) {
     ASSERT_TRUE(OpenClipboard(owner));
     EmptyClipboard();
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, dib.size());
@@ -46,12 +46,12 @@ TEST_F(MainWindowTest, TheHostReportsItsWindowsHandle) {
   EXPECT_EQ(app->GetMainWindow()->GetHandle(), 0);
   {
     MainWindow window(session);
-    ASSERT_TRUE(IsWindow(window.handle()));
-    EXPECT_TRUE(IsWindowVisible(window.handle()));
+    ASSERT_TRUE(IsWindow(window.Handle()));
+    EXPECT_TRUE(IsWindowVisible(window.Handle()));
     const LONG handle = app->GetMainWindow()->GetHandle();
-    EXPECT_EQ(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle)), window.handle());
+    EXPECT_EQ(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle)), window.Handle());
     WCHAR title[64] = {};
-    GetWindowTextW(window.handle(), title, 64);
+    GetWindowTextW(window.Handle(), title, 64);
     EXPECT_EQ(std::u16string(title), u"Drawing host 18.0");
   }
   EXPECT_EQ(app->GetMainWindow()->GetHandle(), 0);
@@ -59,31 +59,31 @@ TEST_F(MainWindowTest, TheHostReportsItsWindowsHandle) {
 
 TEST_F(MainWindowTest, PaintsTheActivePage) {
   MainWindow window(session);
-  const POINT centre = clientCentre(window.handle());
+  const POINT centre = ClientCentre(window.Handle());
   EXPECT_EQ(gdi::GetSurfacePixel(centre), 0x00A0A0A0u);  // no document: the pasteboard
 
   app->CreateDocument();
-  model::Document& doc = *session->app().activeDocument();
-  const model::ShapeId r = model::createRectangle(doc, doc.activeLayer(), 0, 0, 210, 297);
-  model::applyUniformFill(doc, r, model::Colour::rgb(255, 0, 0));
-  window.refresh();
+  model::Document& doc = *session->App().ActiveDocument();
+  const model::ShapeId r = model::CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 210, 297);
+  model::ApplyUniformFill(doc, r, model::Colour::Rgb(255, 0, 0));
+  window.Refresh();
   EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(255, 0, 0));
   WCHAR title[64] = {};
-  GetWindowTextW(window.handle(), title, 64);
+  GetWindowTextW(window.Handle(), title, 64);
   EXPECT_EQ(std::u16string(title).rfind(u"Drawing host 18.0 - ", 0), 0u);
 
-  model::applyUniformFill(doc, r, model::Colour::rgb(0, 0, 255));
-  window.refresh();
+  model::ApplyUniformFill(doc, r, model::Colour::Rgb(0, 0, 255));
+  window.Refresh();
   EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(0, 0, 255));
 }
 
 TEST_F(MainWindowTest, RefreshWindowsRepaintsIt) {
   MainWindow window(session);
-  const POINT centre = clientCentre(window.handle());
+  const POINT centre = ClientCentre(window.Handle());
   app->CreateDocument();
-  model::Document& doc = *session->app().activeDocument();
-  const model::ShapeId r = model::createRectangle(doc, doc.activeLayer(), 0, 0, 210, 297);
-  model::applyUniformFill(doc, r, model::Colour::rgb(0, 0, 255));
+  model::Document& doc = *session->App().ActiveDocument();
+  const model::ShapeId r = model::CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 210, 297);
+  model::ApplyUniformFill(doc, r, model::Colour::Rgb(0, 0, 255));
   EXPECT_NE(gdi::GetSurfacePixel(centre), RGB(0, 0, 255)) << "not yet repainted";
   app->RefreshWindows();
   EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(0, 0, 255));
@@ -93,12 +93,12 @@ TEST_F(MainWindowTest, ScreenshotsShowTheDrawing) {
   machine::ScopedPrefix prefix;
   MainWindow window(session);
   app->CreateDocument();
-  model::Document& doc = *session->app().activeDocument();
-  model::applyUniformFill(doc, model::createEllipse(doc, doc.activeLayer(), 50, 100, 150, 200),
-                          model::Colour::rgb(0, 128, 0));
-  window.refresh();
+  model::Document& doc = *session->App().ActiveDocument();
+  model::ApplyUniformFill(doc, model::CreateEllipse(doc, doc.ActiveLayer(), 50, 100, 150, 200),
+                          model::Colour::Rgb(0, 128, 0));
+  window.Refresh();
   const auto path = prefix.root() / "host.png";
-  ASSERT_TRUE(::desktop::SaveScreenshot(window.handle(), path));
+  ASSERT_TRUE(::desktop::SaveScreenshot(window.Handle(), path));
   std::ifstream in(path, std::ios::binary);
   char signature[8] = {};
   in.read(signature, 8);
@@ -108,23 +108,23 @@ TEST_F(MainWindowTest, ScreenshotsShowTheDrawing) {
 TEST_F(MainWindowTest, PasteReadsTheDesktopClipboard) {
   MainWindow window(session);
   app->CreateDocument();
-  EXPECT_EQ(com::raisedCode([&] { app->GetActiveLayer()->Paste(); }),
+  EXPECT_EQ(com::RaisedCode([&] { app->GetActiveLayer()->Paste(); }),
             E_FAIL);  // the clipboard is empty
 
   std::vector<std::uint8_t> dib(40 + 4, 0);
   dib[0] = 40, dib[4] = 1, dib[8] = 1, dib[12] = 1, dib[14] = 24;
   dib[42] = 255;
-  copyDib(window.handle(), dib);
+  CopyDib(window.Handle(), dib);
   HostShapeRangePtr pasted = app->GetActiveLayer()->Paste();
   ASSERT_EQ(pasted->GetCount(), 1);
   const auto id = static_cast<model::ShapeId>(pasted->GetFirstShape()->GetId());
-  const model::Shape& bitmap = session->app().activeDocument()->content().shape(id);
+  const model::Shape& bitmap = session->App().ActiveDocument()->Content().GetShape(id);
   ASSERT_TRUE(bitmap.bitmap);
   EXPECT_EQ(bitmap.bitmap->rgba[0], 255);  // red
   EXPECT_EQ(bitmap.bitmap->rgba[2], 0);
 
-  OpenClipboard(window.handle());  // a clipboard kept open by another window pastes nothing
-  EXPECT_EQ(com::raisedCode([&] { app->GetActiveLayer()->Paste(); }), E_FAIL);
+  OpenClipboard(window.Handle());  // a clipboard kept open by another window pastes nothing
+  EXPECT_EQ(com::RaisedCode([&] { app->GetActiveLayer()->Paste(); }), E_FAIL);
   CloseClipboard();
 }
 

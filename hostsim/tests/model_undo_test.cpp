@@ -10,22 +10,22 @@
 namespace hostsim::model {
 namespace {
 
-std::vector<std::u16string> stepNames(const Document& doc) {
+std::vector<std::u16string> StepNames(const Document& doc) {
   std::vector<std::u16string> names;
-  for (const auto& step : doc.history().steps()) names.push_back(step.name);
+  for (const auto& step : doc.History().Steps()) names.push_back(step.name);
   return names;
 }
 
 class Undo : public ::testing::Test {
  protected:
   Undo() {
-    a = createRectangle(doc, doc.activeLayer(), 0, 0, 10, 10);
-    b = createEllipse(doc, doc.activeLayer(), 20, 20, 30, 40);
-    text = createArtisticText(doc, doc.activeLayer(), 5, 50, u"甲乙 text", {});
-    inner = createRectangle(doc, doc.activeLayer(), 1, 1, 2, 2);
-    putInPowerClip(doc, b, {inner});
-    doc.addField(u"Text", u"0");
-    doc.select({a, text});
+    a = CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 10, 10);
+    b = CreateEllipse(doc, doc.ActiveLayer(), 20, 20, 30, 40);
+    text = CreateArtisticText(doc, doc.ActiveLayer(), 5, 50, u"甲乙 text", {});
+    inner = CreateRectangle(doc, doc.ActiveLayer(), 1, 1, 2, 2);
+    PutInPowerClip(doc, b, {inner});
+    doc.AddField(u"Text", u"0");
+    doc.Select({a, text});
   }
 
   Document doc{1, u"Undo"};
@@ -33,91 +33,91 @@ class Undo : public ::testing::Test {
 };
 
 TEST_F(Undo, NamedGroupIsOneStepAndRestoresTheDocumentExactly) {
-  const std::string before = output::documentToJson(doc);
-  const auto stepsBefore = doc.history().steps().size();
+  const std::string before = output::DocumentToJson(doc);
+  const auto stepsBefore = doc.History().Steps().size();
 
-  doc.beginActionGroup(u"矢量二维码");
-  applyUniformFill(doc, a, Colour::cmyk(0, 0, 0, 100));
-  applyFountainFill(doc, b,
-                    {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 2, 45, 999, 0, 50, 3, 10, 20});
-  addColourStop(doc, b, Colour::rgb(0, 255, 0), 40);
-  setPosition(doc, {a, text}, 100, 100);
-  setWidth(doc, {b}, 77);
-  setObjectDataValue(doc, text, u"Text", u"ostrabel_x");
-  const ShapeId g = groupShapes(doc, {a, text});
-  createRectangle(doc, doc.activeLayer(), -5, -5, 5, 5);
-  doc.content().remove(b);  // with its PowerClip contents
-  doc.addField(u"Font", u"0.000");
-  doc.content().addPage(100, 100);
-  doc.select({g});
-  doc.endActionGroup();
+  doc.BeginActionGroup(u"矢量二维码");
+  ApplyUniformFill(doc, a, Colour::Cmyk(0, 0, 0, 100));
+  ApplyFountainFill(doc, b,
+                    {Colour::Rgb(255, 0, 0), Colour::Rgb(0, 0, 255), 2, 45, 999, 0, 50, 3, 10, 20});
+  AddColourStop(doc, b, Colour::Rgb(0, 255, 0), 40);
+  SetPosition(doc, {a, text}, 100, 100);
+  SetWidth(doc, {b}, 77);
+  SetObjectDataValue(doc, text, u"Text", u"ostrabel_x");
+  const ShapeId g = GroupShapes(doc, {a, text});
+  CreateRectangle(doc, doc.ActiveLayer(), -5, -5, 5, 5);
+  doc.Content().Remove(b);  // with its PowerClip contents
+  doc.AddField(u"Font", u"0.000");
+  doc.Content().AddPage(100, 100);
+  doc.Select({g});
+  doc.EndActionGroup();
 
-  ASSERT_EQ(doc.history().steps().size(), stepsBefore + 1);
-  EXPECT_EQ(doc.history().steps().back().name, u"矢量二维码");
-  EXPECT_NE(output::documentToJson(doc), before);
+  ASSERT_EQ(doc.History().Steps().size(), stepsBefore + 1);
+  EXPECT_EQ(doc.History().Steps().back().name, u"矢量二维码");
+  EXPECT_NE(output::DocumentToJson(doc), before);
 
-  EXPECT_EQ(doc.undo(), u"矢量二维码");
-  EXPECT_EQ(output::documentToJson(doc), before);
-  EXPECT_EQ(doc.selection(), (std::vector<ShapeId>{a, text}));
-  EXPECT_EQ(doc.content().layerOf(inner), doc.activeLayer());
-  EXPECT_EQ(doc.content().parentOf(inner)->kind, ContainerRef::Kind::PowerClip);
+  EXPECT_EQ(doc.Undo(), u"矢量二维码");
+  EXPECT_EQ(output::DocumentToJson(doc), before);
+  EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{a, text}));
+  EXPECT_EQ(doc.Content().LayerOf(inner), doc.ActiveLayer());
+  EXPECT_EQ(doc.Content().ParentOf(inner)->kind, ContainerRef::Kind::PowerClip);
 }
 
 TEST_F(Undo, ChangesOutsideGroupsAreStepsNamedByTheOperation) {
-  const auto count = doc.history().steps().size();
-  applyUniformFill(doc, a, Colour::rgb(1, 2, 3));
-  setPosition(doc, {a}, 50, 50);
-  auto names = stepNames(doc);
+  const auto count = doc.History().Steps().size();
+  ApplyUniformFill(doc, a, Colour::Rgb(1, 2, 3));
+  SetPosition(doc, {a}, 50, 50);
+  auto names = StepNames(doc);
   ASSERT_EQ(names.size(), count + 2);
   EXPECT_EQ(names[count], u"ApplyUniformFill");
   EXPECT_EQ(names[count + 1], u"SetPosition");
 
-  EXPECT_EQ(doc.undo(), u"SetPosition");
-  EXPECT_EQ(unionBounds(doc, {a}), (Rect{0, 0, 10, 10}));
-  EXPECT_EQ(doc.content().shape(a).fill.uniform, Colour::rgb(1, 2, 3));
-  EXPECT_EQ(doc.undo(), u"ApplyUniformFill");
-  EXPECT_EQ(doc.content().shape(a).fill.kind, FillKind::None);
+  EXPECT_EQ(doc.Undo(), u"SetPosition");
+  EXPECT_EQ(UnionBounds(doc, {a}), (Rect{0, 0, 10, 10}));
+  EXPECT_EQ(doc.Content().GetShape(a).fill.uniform, Colour::Rgb(1, 2, 3));
+  EXPECT_EQ(doc.Undo(), u"ApplyUniformFill");
+  EXPECT_EQ(doc.Content().GetShape(a).fill.kind, FillKind::None);
 }
 
 TEST_F(Undo, FailedOperationLeavesNoStep) {
-  const auto count = doc.history().steps().size();
-  EXPECT_THROW(applyFountainFill(doc, a, {Colour{}, Colour{}, 9}), HostError);
-  EXPECT_THROW(setWidth(doc, {a}, -2), HostError);
-  EXPECT_EQ(doc.history().steps().size(), count);
+  const auto count = doc.History().Steps().size();
+  EXPECT_THROW(ApplyFountainFill(doc, a, {Colour{}, Colour{}, 9}), HostError);
+  EXPECT_THROW(SetWidth(doc, {a}, -2), HostError);
+  EXPECT_EQ(doc.History().Steps().size(), count);
 }
 
 TEST_F(Undo, EmptyAndNestedGroups) {
-  const auto count = doc.history().steps().size();
-  doc.beginActionGroup(u"拆段落");
-  doc.endActionGroup();
-  ASSERT_EQ(doc.history().steps().size(), count + 1);
-  EXPECT_EQ(doc.history().steps().back().name, u"拆段落");
+  const auto count = doc.History().Steps().size();
+  doc.BeginActionGroup(u"拆段落");
+  doc.EndActionGroup();
+  ASSERT_EQ(doc.History().Steps().size(), count + 1);
+  EXPECT_EQ(doc.History().Steps().back().name, u"拆段落");
 
-  doc.beginActionGroup(u"outer");
-  setPosition(doc, {a}, 1, 1);
-  doc.beginActionGroup(u"inner");
-  setPosition(doc, {a}, 2, 2);
-  doc.endActionGroup();
-  setPosition(doc, {a}, 3, 3);
-  EXPECT_THROW(doc.undo(), HostError);  // a group is open
-  doc.endActionGroup();
-  EXPECT_EQ(doc.history().steps().size(), count + 2);
-  EXPECT_EQ(doc.undo(), u"outer");
-  EXPECT_EQ(unionBounds(doc, {a}), (Rect{0, 0, 10, 10}));
+  doc.BeginActionGroup(u"outer");
+  SetPosition(doc, {a}, 1, 1);
+  doc.BeginActionGroup(u"inner");
+  SetPosition(doc, {a}, 2, 2);
+  doc.EndActionGroup();
+  SetPosition(doc, {a}, 3, 3);
+  EXPECT_THROW(doc.Undo(), HostError);  // a group is open
+  doc.EndActionGroup();
+  EXPECT_EQ(doc.History().Steps().size(), count + 2);
+  EXPECT_EQ(doc.Undo(), u"outer");
+  EXPECT_EQ(UnionBounds(doc, {a}), (Rect{0, 0, 10, 10}));
 }
 
 TEST_F(Undo, UnbalancedCallsAreHostErrors) {
-  EXPECT_THROW(doc.endActionGroup(), HostError);
+  EXPECT_THROW(doc.EndActionGroup(), HostError);
   Document empty{2, u"Empty"};
-  EXPECT_THROW(empty.undo(), HostError);
+  EXPECT_THROW(empty.Undo(), HostError);
 }
 
 TEST_F(Undo, UndoOfCreationDropsTheShapeFromTheSelection) {
-  const ShapeId c = createRectangle(doc, doc.activeLayer(), 0, 0, 1, 1);
-  EXPECT_EQ(doc.selection(), (std::vector<ShapeId>{c}));
-  doc.undo();
-  EXPECT_FALSE(doc.content().exists(c));
-  EXPECT_EQ(doc.selection(), (std::vector<ShapeId>{a, text}));
+  const ShapeId c = CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 1, 1);
+  EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{c}));
+  doc.Undo();
+  EXPECT_FALSE(doc.Content().Exists(c));
+  EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{a, text}));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ class UnitTable : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(UnitTable, ConvertsBothWays) {
   const auto [code, mm] = GetParam();
-  EXPECT_DOUBLE_EQ(toInternal(1.0, code), mm);
-  EXPECT_DOUBLE_EQ(fromInternal(mm, code), 1.0);
-  EXPECT_DOUBLE_EQ(fromInternal(toInternal(12.345, code), code), 12.345);
+  EXPECT_DOUBLE_EQ(ToInternal(1.0, code), mm);
+  EXPECT_DOUBLE_EQ(FromInternal(mm, code), 1.0);
+  EXPECT_DOUBLE_EQ(FromInternal(ToInternal(12.345, code), code), 12.345);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, UnitTable,
@@ -27,8 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, UnitTable,
 
 TEST(Units, RejectsUnknownCodes) {
   for (int code : {0, 6, 13, 15, -1}) {
-    EXPECT_FALSE(isUnitCode(code)) << code;
-    EXPECT_THROW(requireUnitCode(code), HostError) << code;
+    EXPECT_FALSE(IsUnitCode(code)) << code;
+    EXPECT_THROW(RequireUnitCode(code), HostError) << code;
   }
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kGoodWorkspace =
     "bar \"Quote \\\" bar\" hidden\n";
 
 TEST(WorkspaceFile, ParsesBarsAndButtons) {
-  const Workspace ws = parseWorkspace(kGoodWorkspace);
+  const Workspace ws = ParseWorkspace(kGoodWorkspace);
   ASSERT_EQ(ws.bars.size(), 2u);
   EXPECT_EQ(ws.bars[0].name, u"vellumor1");
   EXPECT_TRUE(ws.bars[0].visible);
@@ -25,7 +25,7 @@ TEST(WorkspaceFile, ParsesBarsAndButtons) {
                                                               {u"文字还原", u"kqm_totext"}}));
   EXPECT_EQ(ws.bars[1].name, u"Quote \" bar");
   EXPECT_FALSE(ws.bars[1].visible);
-  const Workspace again = parseWorkspace(formatWorkspace(ws));
+  const Workspace again = ParseWorkspace(FormatWorkspace(ws));
   EXPECT_EQ(again.bars, ws.bars);
 }
 
@@ -38,10 +38,10 @@ class MalformedWorkspace : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(MalformedWorkspace, NamesTheLine) {
   try {
-    parseWorkspace(GetParam().text);
+    ParseWorkspace(GetParam().text);
     FAIL() << "parsed: " << GetParam().text;
   } catch (const WorkspaceSyntaxError& e) {
-    EXPECT_EQ(e.line(), GetParam().line) << e.what();
+    EXPECT_EQ(e.Line(), GetParam().line) << e.what();
   }
 }
 
@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Workspaces : public ::testing::Test {
  protected:
-  Workspaces() { files.put(u"c:\\pandrel\\x8zq.cdws", std::string(kGoodWorkspace)); }
+  Workspaces() { files.Put(u"c:\\pandrel\\x8zq.cdws", std::string(kGoodWorkspace)); }
 
-  std::vector<std::u16string> barNames() const {
+  std::vector<std::u16string> BarNames() const {
     std::vector<std::u16string> names;
-    for (const auto& bar : app.commandBars().bars()) names.push_back(bar.name);
+    for (const auto& bar : app.CommandBars().Bars()) names.push_back(bar.name);
     return names;
   }
 
@@ -75,11 +75,11 @@ class Workspaces : public ::testing::Test {
 };
 
 TEST_F(Workspaces, ImportAddsBarsAndReplacesThoseOfTheSameName) {
-  const BarId old = app.commandBars().add(u"vellumor1", false);
-  app.importWorkspace(u"C:\\PANDREL\\X8ZQ.cdws");  // paths ignore case
-  EXPECT_EQ(barNames(),
+  const BarId old = app.CommandBars().Add(u"vellumor1", false);
+  app.ImportWorkspace(u"C:\\PANDREL\\X8ZQ.cdws");  // paths ignore case
+  EXPECT_EQ(BarNames(),
             (std::vector<std::u16string>{u"Standard", u"Toolbox", u"vellumor1", u"Quote \" bar"}));
-  const CommandBar& bar = app.commandBars().bar(old);  // replaced in place
+  const CommandBar& bar = app.CommandBars().Bar(old);  // replaced in place
   EXPECT_TRUE(bar.visible);
   ASSERT_EQ(bar.controls.size(), 2u);
   EXPECT_EQ(bar.controls[1].caption, u"文字还原");
@@ -87,81 +87,81 @@ TEST_F(Workspaces, ImportAddsBarsAndReplacesThoseOfTheSameName) {
 }
 
 TEST_F(Workspaces, MissingOrMalformedFilesFailAndChangeNothing) {
-  files.put(u"c:\\pandrel\\bad.cdws", std::string("workspace 1\nbar \"ok\" visible\nbar broken\n"));
-  const auto before = barNames();
+  files.Put(u"c:\\pandrel\\bad.cdws", std::string("workspace 1\nbar \"ok\" visible\nbar broken\n"));
+  const auto before = BarNames();
   for (const char16_t* path : {u"c:\\pandrel\\none.cdws", u"c:\\pandrel\\bad.cdws"}) {
     try {
-      app.importWorkspace(path);
+      app.ImportWorkspace(path);
       FAIL() << "imported";
     } catch (const HostError& e) {
-      EXPECT_EQ(e.code(), E_FAIL);
+      EXPECT_EQ(e.Code(), E_FAIL);
       EXPECT_NE(std::string(e.what()).find("pandrel"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(barNames(), before);
+    EXPECT_EQ(BarNames(), before);
   }
 }
 
 TEST_F(Workspaces, ButtonsTakeTheCommandCaptionAndPicturesMustExist) {
-  const BarId standard = *app.commandBars().findByName(u"Standard");
-  EXPECT_THROW(app.addButton(standard, u"cat", u"kqm_tocurse", 0, false), HostError);
-  app.addCommand({u"kqm_totext", u"还原文字", u"文字还原"});
-  const ControlId id = app.addButton(standard, u"cat", u"kqm_totext", 0, false);
-  const CommandBar& bar = app.commandBars().bar(standard);
+  const BarId standard = *app.CommandBars().FindByName(u"Standard");
+  EXPECT_THROW(app.AddButton(standard, u"cat", u"kqm_tocurse", 0, false), HostError);
+  app.AddCommand({u"kqm_totext", u"还原文字", u"文字还原"});
+  const ControlId id = app.AddButton(standard, u"cat", u"kqm_totext", 0, false);
+  const CommandBar& bar = app.CommandBars().Bar(standard);
   EXPECT_EQ(bar.controls.back().caption, u"还原文字");
   EXPECT_EQ(bar.controls.back().id, id);
-  const ControlId first = app.addButton(standard, u"cat", u"kqm_totext", 1, true);
-  EXPECT_EQ(app.commandBars().bar(standard).controls.front().id, first);
+  const ControlId first = app.AddButton(standard, u"cat", u"kqm_totext", 1, true);
+  EXPECT_EQ(app.CommandBars().Bar(standard).controls.front().id, first);
 
-  EXPECT_THROW(app.setBitmapIcon(standard, id, u"c:\\pandrel\\y1.bmp"), HostError);
+  EXPECT_THROW(app.SetBitmapIcon(standard, id, u"c:\\pandrel\\y1.bmp"), HostError);
   std::vector<std::uint8_t> bmp(60, 0);
   bmp[0] = 'B', bmp[1] = 'M';
-  files.put(u"c:\\pandrel\\y1.bmp", bmp);
-  files.put(u"c:\\pandrel\\y1.ico", bmp);  // a bitmap is no icon
-  app.setBitmapIcon(standard, id, u"c:\\pandrel\\y1.bmp");
-  EXPECT_EQ(app.commandBars().control(standard, id).bitmapPath, u"c:\\pandrel\\y1.bmp");
-  EXPECT_THROW(app.setIconFile(standard, id, u"c:\\pandrel\\y1.ico"), HostError);
+  files.Put(u"c:\\pandrel\\y1.bmp", bmp);
+  files.Put(u"c:\\pandrel\\y1.ico", bmp);  // a bitmap is no icon
+  app.SetBitmapIcon(standard, id, u"c:\\pandrel\\y1.bmp");
+  EXPECT_EQ(app.CommandBars().Control(standard, id).bitmapPath, u"c:\\pandrel\\y1.bmp");
+  EXPECT_THROW(app.SetIconFile(standard, id, u"c:\\pandrel\\y1.ico"), HostError);
   std::vector<std::uint8_t> ico(40, 0);
   ico[2] = 1;
-  files.put(u"c:\\pandrel\\y1.ico", ico);
-  app.setIconFile(standard, id, u"c:\\pandrel\\y1.ico");
-  EXPECT_EQ(app.commandBars().control(standard, id).iconPath, u"c:\\pandrel\\y1.ico");
+  files.Put(u"c:\\pandrel\\y1.ico", ico);
+  app.SetIconFile(standard, id, u"c:\\pandrel\\y1.ico");
+  EXPECT_EQ(app.CommandBars().Control(standard, id).iconPath, u"c:\\pandrel\\y1.ico");
 }
 
 TEST_F(Workspaces, DeletedBarsAndOwnBars) {
-  app.importWorkspace(u"c:\\pandrel\\x8zq.cdws");
-  const BarId bar = *app.commandBars().findByName(u"vellumor1");
-  app.commandBars().remove(bar);
-  EXPECT_FALSE(app.commandBars().findByName(u"vellumor1"));
-  EXPECT_THROW(app.commandBars().setVisible(bar, true), HostError);
-  EXPECT_THROW(app.commandBars().remove(*app.commandBars().findByName(u"Standard")), HostError);
-  EXPECT_THROW(app.commandBars().at(0), HostError);
-  EXPECT_THROW(app.commandBars().at(app.commandBars().bars().size() + 1), HostError);
+  app.ImportWorkspace(u"c:\\pandrel\\x8zq.cdws");
+  const BarId bar = *app.CommandBars().FindByName(u"vellumor1");
+  app.CommandBars().Remove(bar);
+  EXPECT_FALSE(app.CommandBars().FindByName(u"vellumor1"));
+  EXPECT_THROW(app.CommandBars().SetVisible(bar, true), HostError);
+  EXPECT_THROW(app.CommandBars().Remove(*app.CommandBars().FindByName(u"Standard")), HostError);
+  EXPECT_THROW(app.CommandBars().At(0), HostError);
+  EXPECT_THROW(app.CommandBars().At(app.CommandBars().Bars().size() + 1), HostError);
 }
 
 TEST(ApplicationDocuments, ClosedDocumentsFailCleanly) {
   MemoryFiles files;
   Application app{HostSettings{}, files};
-  EXPECT_EQ(app.activeDocument(), nullptr);
-  const DocumentId first = app.createDocument().id();
-  const DocumentId second = app.createDocument().id();
-  EXPECT_EQ(app.activeDocument()->id(), second);
-  app.closeDocument(second);
-  EXPECT_EQ(app.activeDocument()->id(), first);
-  EXPECT_THROW(app.document(second), HostError);
-  EXPECT_THROW(app.closeDocument(second), HostError);
-  app.closeDocument(first);
-  EXPECT_EQ(app.activeDocument(), nullptr);
-  EXPECT_TRUE(app.documentIds().empty());
+  EXPECT_EQ(app.ActiveDocument(), nullptr);
+  const DocumentId first = app.CreateDocument().Id();
+  const DocumentId second = app.CreateDocument().Id();
+  EXPECT_EQ(app.ActiveDocument()->Id(), second);
+  app.CloseDocument(second);
+  EXPECT_EQ(app.ActiveDocument()->Id(), first);
+  EXPECT_THROW(app.GetDocument(second), HostError);
+  EXPECT_THROW(app.CloseDocument(second), HostError);
+  app.CloseDocument(first);
+  EXPECT_EQ(app.ActiveDocument(), nullptr);
+  EXPECT_TRUE(app.DocumentIds().empty());
 }
 
 TEST(CallLogs, CompareNamesTheFirstDifference) {
-  EXPECT_EQ(compareCalls({"a", "b"}, {"a", "b"}), std::nullopt);
-  EXPECT_EQ(compareCalls({"a", "x"}, {"a", "b"}), "call 2: expected b, got x");
-  EXPECT_EQ(compareCalls({"a"}, {"a", "b"}), "call 2: missing b");
-  EXPECT_EQ(compareCalls({"a", "c"}, {"a"}), "call 2: unexpected c");
-  EXPECT_EQ(logArgument(3.0), "3");
-  EXPECT_EQ(logArgument(-0.254), "-0.254");
-  EXPECT_EQ(logArgument(u"a\"文"), "\"a\\\"文\"");
+  EXPECT_EQ(CompareCalls({"a", "b"}, {"a", "b"}), std::nullopt);
+  EXPECT_EQ(CompareCalls({"a", "x"}, {"a", "b"}), "call 2: expected b, got x");
+  EXPECT_EQ(CompareCalls({"a"}, {"a", "b"}), "call 2: missing b");
+  EXPECT_EQ(CompareCalls({"a", "c"}, {"a"}), "call 2: unexpected c");
+  EXPECT_EQ(LogArgument(3.0), "3");
+  EXPECT_EQ(LogArgument(-0.254), "-0.254");
+  EXPECT_EQ(LogArgument(u"a\"文"), "\"a\\\"文\"");
 }
 
 }  // namespace

@@ -20,64 +20,64 @@ constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kB
 class Raster : public ::testing::Test {
  protected:
   Document doc{1, u"Raster"};
-  LayerId layer = doc.activeLayer();
+  LayerId layer = doc.ActiveLayer();
 
   // The pixel under the page point (x, y) in millimetres, y upwards.
-  static std::uint32_t at(const PageImage& image, double x, double y) {
-    return image.at(static_cast<int>(x * kScale), static_cast<int>((297 - y) * kScale));
+  static std::uint32_t At(const PageImage& image, double x, double y) {
+    return image.At(static_cast<int>(x * kScale), static_cast<int>((297 - y) * kScale));
   }
-  ShapeId filled(ShapeId id, const Colour& colour) {
-    applyUniformFill(doc, id, colour);
+  ShapeId Filled(ShapeId id, const Colour& colour) {
+    ApplyUniformFill(doc, id, colour);
     return id;
   }
 };
 
 TEST_F(Raster, PaperFillsAndOutlines) {
-  filled(createRectangle(doc, layer, 10, 20, 30, 40), Colour::rgb(255, 0, 0));
-  const PageImage image = renderPage(doc, 1, kScale);
+  Filled(CreateRectangle(doc, layer, 10, 20, 30, 40), Colour::Rgb(255, 0, 0));
+  const PageImage image = RenderPage(doc, 1, kScale);
   EXPECT_EQ(image.width, 420);
   EXPECT_EQ(image.height, 594);
-  EXPECT_EQ(at(image, 20, 30), kRed);
-  EXPECT_EQ(at(image, 5, 5), kWhite);
-  EXPECT_EQ(at(image, 10, 30), kBlack);  // the outline, at least a pixel wide
-  EXPECT_EQ(at(image, 31, 30), kWhite);
+  EXPECT_EQ(At(image, 20, 30), kRed);
+  EXPECT_EQ(At(image, 5, 5), kWhite);
+  EXPECT_EQ(At(image, 10, 30), kBlack);  // the outline, at least a pixel wide
+  EXPECT_EQ(At(image, 31, 30), kWhite);
 }
 
 TEST_F(Raster, LaterShapesCoverEarlierOnesAndHiddenLayersDrawNothing) {
-  filled(createRectangle(doc, layer, 10, 20, 30, 40), Colour::rgb(255, 0, 0));
-  const ShapeId ellipse = filled(createEllipse(doc, layer, 15, 25, 25, 35), Colour::rgb(0, 0, 255));
-  setOutlineType(doc, ellipse, 0);
-  PageImage image = renderPage(doc, 1, kScale);
-  EXPECT_EQ(at(image, 20, 30), kBlue);
-  EXPECT_EQ(at(image, 15.5, 25.5), kRed);  // inside the box, outside the ellipse
+  Filled(CreateRectangle(doc, layer, 10, 20, 30, 40), Colour::Rgb(255, 0, 0));
+  const ShapeId ellipse = Filled(CreateEllipse(doc, layer, 15, 25, 25, 35), Colour::Rgb(0, 0, 255));
+  SetOutlineType(doc, ellipse, 0);
+  PageImage image = RenderPage(doc, 1, kScale);
+  EXPECT_EQ(At(image, 20, 30), kBlue);
+  EXPECT_EQ(At(image, 15.5, 25.5), kRed);  // inside the box, outside the ellipse
 
-  const LayerId hidden = doc.content().addLayer(1, u"Hidden");
-  filled(createRectangle(doc, hidden, 0, 0, 100, 100), Colour::rgb(0, 255, 0));
-  LayerProps props = doc.content().layer(hidden);
+  const LayerId hidden = doc.Content().AddLayer(1, u"Hidden");
+  Filled(CreateRectangle(doc, hidden, 0, 0, 100, 100), Colour::Rgb(0, 255, 0));
+  LayerProps props = doc.Content().Layer(hidden);
   props.visible = false;
-  doc.content().setLayerProps(props);
-  image = renderPage(doc, 1, kScale);
-  EXPECT_EQ(at(image, 20, 30), kBlue);
+  doc.Content().SetLayerProps(props);
+  image = RenderPage(doc, 1, kScale);
+  EXPECT_EQ(At(image, 20, 30), kBlue);
 }
 
 TEST_F(Raster, PowerClipContentsStayInsideTheirOwner) {
-  const ShapeId owner = createRectangle(doc, layer, 100, 100, 120, 120);
+  const ShapeId owner = CreateRectangle(doc, layer, 100, 100, 120, 120);
   const ShapeId inside =
-      filled(createEllipse(doc, layer, 90, 90, 130, 130), Colour::rgb(0, 0, 255));
-  const ShapeId group = groupShapes(doc, {inside});
-  putInPowerClip(doc, owner, {group});
-  const PageImage image = renderPage(doc, 1, kScale);
-  EXPECT_EQ(at(image, 110, 110), kBlue);
-  EXPECT_EQ(at(image, 125, 110), kWhite);  // inside the ellipse, outside the owner
+      Filled(CreateEllipse(doc, layer, 90, 90, 130, 130), Colour::Rgb(0, 0, 255));
+  const ShapeId group = GroupShapes(doc, {inside});
+  PutInPowerClip(doc, owner, {group});
+  const PageImage image = RenderPage(doc, 1, kScale);
+  EXPECT_EQ(At(image, 110, 110), kBlue);
+  EXPECT_EQ(At(image, 125, 110), kWhite);  // inside the ellipse, outside the owner
 }
 
 TEST_F(Raster, LinearFountainRunsAlongItsAngle) {
-  const ShapeId r = createRectangle(doc, layer, 10, 20, 110, 40);
-  applyFountainFill(doc, r,
-                    {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 1, 0, 256, 0, 50, 3, 0, 0});
-  const PageImage image = renderPage(doc, 1, kScale);
-  const std::uint32_t left = at(image, 12, 30), middle = at(image, 60, 30),
-                      right = at(image, 108, 30);
+  const ShapeId r = CreateRectangle(doc, layer, 10, 20, 110, 40);
+  ApplyFountainFill(doc, r,
+                    {Colour::Rgb(255, 0, 0), Colour::Rgb(0, 0, 255), 1, 0, 256, 0, 50, 3, 0, 0});
+  const PageImage image = RenderPage(doc, 1, kScale);
+  const std::uint32_t left = At(image, 12, 30), middle = At(image, 60, 30),
+                      right = At(image, 108, 30);
   EXPECT_GT(left >> 16, 220u);
   EXPECT_LT(left & 0xFF, 35u);
   EXPECT_GT(right & 0xFF, 220u);
@@ -86,15 +86,15 @@ TEST_F(Raster, LinearFountainRunsAlongItsAngle) {
 }
 
 TEST_F(Raster, TextAndItsCurvesInkTheSamePixels) {
-  const ShapeId text = createArtisticText(doc, layer, 20, 200, u"Ink 文字", TextStyle{});
-  applyUniformFill(doc, text, Colour::rgb(0, 0, 0));
-  const PageImage asText = renderPage(doc, 1, kScale);
+  const ShapeId text = CreateArtisticText(doc, layer, 20, 200, u"Ink 文字", TextStyle{});
+  ApplyUniformFill(doc, text, Colour::Rgb(0, 0, 0));
+  const PageImage asText = RenderPage(doc, 1, kScale);
   std::size_t ink = 0;
   for (std::uint32_t p : asText.pixels) ink += p == kBlack;
   EXPECT_GT(ink, 100u);  // the glyphs drew
-  geometry::convertToCurves(doc, {text});
-  setOutlineType(doc, text, 0);
-  EXPECT_EQ(renderPage(doc, 1, kScale).pixels, asText.pixels);
+  geometry::ConvertToCurves(doc, {text});
+  SetOutlineType(doc, text, 0);
+  EXPECT_EQ(RenderPage(doc, 1, kScale).pixels, asText.pixels);
 }
 
 TEST_F(Raster, BitmapsAndGuidelines) {
@@ -103,22 +103,22 @@ TEST_F(Raster, BitmapsAndGuidelines) {
   dib[0] = 40, dib[4] = 2, dib[8] = 1, dib[12] = 1, dib[14] = 24;
   dib[40 + 2] = 255;  // blue green red
   dib[43] = 255;
-  const ShapeId bitmap = pasteDib(doc, layer, dib);
-  doc.content().edit(bitmap).box = Rect{50, 50, 70, 60};
-  createGuideline(doc, 1, 0, 150, 0);
-  const PageImage image = renderPage(doc, 1, kScale);
-  EXPECT_EQ(at(image, 55, 55), kRed);
-  EXPECT_EQ(at(image, 65, 55), kBlue);
-  EXPECT_NE(at(image, 100, 150), kWhite);
+  const ShapeId bitmap = PasteDib(doc, layer, dib);
+  doc.Content().Edit(bitmap).box = Rect{50, 50, 70, 60};
+  CreateGuideline(doc, 1, 0, 150, 0);
+  const PageImage image = RenderPage(doc, 1, kScale);
+  EXPECT_EQ(At(image, 55, 55), kRed);
+  EXPECT_EQ(At(image, 65, 55), kBlue);
+  EXPECT_NE(At(image, 100, 150), kWhite);
 }
 
 TEST_F(Raster, RefusesBadPagesAndScales) {
-  EXPECT_THROW(renderPage(doc, 2, kScale), HostError);
-  EXPECT_THROW(renderPage(doc, 0, kScale), HostError);
-  EXPECT_THROW(renderPage(doc, 1, 0), HostError);
-  EXPECT_THROW(renderPage(doc, 1, -1), HostError);
-  EXPECT_THROW(renderPage(doc, 1, std::nan("")), HostError);
-  EXPECT_THROW(renderPage(doc, 1, 1000), HostError);  // 297,000 pixels high
+  EXPECT_THROW(RenderPage(doc, 2, kScale), HostError);
+  EXPECT_THROW(RenderPage(doc, 0, kScale), HostError);
+  EXPECT_THROW(RenderPage(doc, 1, 0), HostError);
+  EXPECT_THROW(RenderPage(doc, 1, -1), HostError);
+  EXPECT_THROW(RenderPage(doc, 1, std::nan("")), HostError);
+  EXPECT_THROW(RenderPage(doc, 1, 1000), HostError);  // 297,000 pixels high
 }
 
 }  // namespace

@@ -16,24 +16,24 @@ using namespace model;
 
 TEST(Json, WritesNestedValuesWithEscapes) {
   JsonWriter w;
-  w.beginObject().key("a").value(1.5).key("b").beginArray().value("x\"\n").value(true).endArray();
-  w.key("c").beginObject().endObject().key("d").value(std::u16string(u"汉")).endObject();
-  EXPECT_EQ(w.text(),
+  w.BeginObject().Key("a").Value(1.5).Key("b").BeginArray().Value("x\"\n").Value(true).EndArray();
+  w.Key("c").BeginObject().EndObject().Key("d").Value(std::u16string(u"汉")).EndObject();
+  EXPECT_EQ(w.Text(),
             "{\n  \"a\": 1.5,\n  \"b\": [\n    \"x\\\"\\n\",\n    true\n  ],\n  \"c\": {},\n  "
             "\"d\": \"汉\"\n}");
-  EXPECT_EQ(formatNumber(0.1 + 0.2), "0.30000000000000004");
-  EXPECT_EQ(formatNumber(1.016), "1.016");
-  EXPECT_EQ(formatNumber(-3), "-3");
+  EXPECT_EQ(FormatNumber(0.1 + 0.2), "0.30000000000000004");
+  EXPECT_EQ(FormatNumber(1.016), "1.016");
+  EXPECT_EQ(FormatNumber(-3), "-3");
 }
 
 TEST(DocumentJson, ListsShapesWithTheirProperties) {
   Document doc{1, u"Out"};
-  doc.addField(u"Text", u"0");
-  const ShapeId r = createRectangle(doc, doc.activeLayer(), 0, 0, 1.016, -1.016);
-  applyUniformFill(doc, r, Colour::cmyk(0, 0, 0, 100));
-  setOutlineType(doc, r, 0);
-  doc.content().edit(r).objectData[u"Text"] = u"ostrabel_甲";
-  const std::string json = documentToJson(doc);
+  doc.AddField(u"Text", u"0");
+  const ShapeId r = CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 1.016, -1.016);
+  ApplyUniformFill(doc, r, Colour::Cmyk(0, 0, 0, 100));
+  SetOutlineType(doc, r, 0);
+  doc.Content().Edit(r).objectData[u"Text"] = u"ostrabel_甲";
+  const std::string json = DocumentToJson(doc);
   for (const char* expected : {"\"kind\": \"rectangle\"", "\"width\": 1.016", "\"y\": -1.016",
                                "\"colour\": \"CMYK(0,0,0,100)\"", "\"Text\": \"ostrabel_甲\"",
                                "\"undo\": [\n    \"CreateRectangle\"", "\"guides\": true"}) {
@@ -43,22 +43,22 @@ TEST(DocumentJson, ListsShapesWithTheirProperties) {
 
 TEST(DocumentSvg, FlipsYAndPaintsFills) {
   Document doc{1, u"Svg"};
-  const ShapeId r = createRectangle(doc, doc.activeLayer(), 10, 20, 30, 40);
-  applyFountainFill(doc, r,
-                    {Colour::rgb(255, 0, 0), Colour::rgb(0, 0, 255), 1, 0, 256, 0, 50, 3, 0, 0});
-  createArtisticText(doc, doc.activeLayer(), 5, 5, u"A<B", {});
-  const std::string svg = pageToSvg(doc, 1);
+  const ShapeId r = CreateRectangle(doc, doc.ActiveLayer(), 10, 20, 30, 40);
+  ApplyFountainFill(doc, r,
+                    {Colour::Rgb(255, 0, 0), Colour::Rgb(0, 0, 255), 1, 0, 256, 0, 50, 3, 0, 0});
+  CreateArtisticText(doc, doc.ActiveLayer(), 5, 5, u"A<B", {});
+  const std::string svg = PageToSvg(doc, 1);
   EXPECT_NE(svg.find("viewBox=\"0 0 210 297\""), std::string::npos);
   EXPECT_NE(svg.find("<rect x=\"10\" y=\"257\" width=\"20\" height=\"20\""), std::string::npos)
       << svg;
   EXPECT_NE(svg.find("<linearGradient id=\"fountain1\""), std::string::npos);
   EXPECT_NE(svg.find("stop-color=\"#ff0000\""), std::string::npos);
   EXPECT_NE(svg.find("A&lt;B"), std::string::npos);
-  EXPECT_THROW(pageToSvg(doc, 2), HostError);
+  EXPECT_THROW(PageToSvg(doc, 2), HostError);
 }
 
 // The element that draws shape `id`, from its id attribute to the end of the tag.
-std::string elementOf(const std::string& svg, ShapeId id) {
+std::string ElementOf(const std::string& svg, ShapeId id) {
   const std::size_t at = svg.find(" id=\"s" + std::to_string(id) + "\"");
   if (at == std::string::npos) return "";
   const std::size_t start = svg.rfind('<', at);
@@ -68,9 +68,9 @@ std::string elementOf(const std::string& svg, ShapeId id) {
 TEST(DocumentSvg, DrawsEachCornerTypeAndUnequalRadii) {
   Document doc{1, u"Corners"};
   const auto rectangle = [&](CornerType type, std::array<double, 4> radii) {
-    const ShapeId id = createRectangle(doc, doc.activeLayer(), 10, 20, 30, 40);
-    doc.content().edit(id).cornerType = type;
-    doc.content().edit(id).cornerRadii = radii;
+    const ShapeId id = CreateRectangle(doc, doc.ActiveLayer(), 10, 20, 30, 40);
+    doc.Content().Edit(id).cornerType = type;
+    doc.Content().Edit(id).cornerRadii = radii;
     return id;
   };
   const ShapeId square = rectangle(CornerType::Chamfer, {0, 0, 0, 0});
@@ -78,13 +78,13 @@ TEST(DocumentSvg, DrawsEachCornerTypeAndUnequalRadii) {
   const ShapeId uneven = rectangle(CornerType::Round, {2, 0, 4, 0});
   const ShapeId scallop = rectangle(CornerType::Scallop, {2, 2, 2, 2});
   const ShapeId chamfer = rectangle(CornerType::Chamfer, {2, 2, 2, 2});
-  const std::string svg = pageToSvg(doc, 1);
+  const std::string svg = PageToSvg(doc, 1);
 
   EXPECT_EQ(
-      elementOf(svg, square).rfind("<rect x=\"10\" y=\"257\" width=\"20\" height=\"20\" id=", 0),
+      ElementOf(svg, square).rfind("<rect x=\"10\" y=\"257\" width=\"20\" height=\"20\" id=", 0),
       0u)
       << svg;
-  EXPECT_NE(elementOf(svg, round).find("rx=\"2\""), std::string::npos) << svg;
+  EXPECT_NE(ElementOf(svg, round).find("rx=\"2\""), std::string::npos) << svg;
   const auto count = [](const std::string& text, char c) {
     return std::count(text.begin(), text.end(), c);
   };
@@ -94,15 +94,15 @@ TEST(DocumentSvg, DrawsEachCornerTypeAndUnequalRadii) {
   };
   for (const Expected& e :
        {Expected{uneven, 2, 4}, Expected{scallop, 4, 4}, Expected{chamfer, 0, 8}}) {
-    const std::string element = elementOf(svg, e.id);
+    const std::string element = ElementOf(svg, e.id);
     EXPECT_EQ(element.rfind("<path d=\"M", 0), 0u) << element;
     EXPECT_EQ(count(element, 'C'), e.cubics) << element;
     EXPECT_GE(count(element, 'L'), e.lines - 1) << element;  // the closing side may be the Z
     EXPECT_LE(count(element, 'L'), e.lines) << element;
   }
-  EXPECT_NE(elementOf(svg, chamfer).find("M12 257L28 257"), std::string::npos) << svg;
+  EXPECT_NE(ElementOf(svg, chamfer).find("M12 257L28 257"), std::string::npos) << svg;
 
-  const std::string json = documentToJson(doc);
+  const std::string json = DocumentToJson(doc);
   EXPECT_NE(json.find("\"cornerType\": \"scallop\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"cornerType\": \"chamfer\""), std::string::npos);
   EXPECT_NE(json.find("\"cornerType\": \"round\""), std::string::npos);

@@ -19,10 +19,10 @@ class BadScenario : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadScenario, NamesTheLineAndTheFault) {
   try {
-    parseScenario(GetParam().text);
+    ParseScenario(GetParam().text);
     FAIL() << "parsed: " << GetParam().text;
   } catch (const ScenarioError& e) {
-    EXPECT_EQ(e.line(), GetParam().line) << e.what();
+    EXPECT_EQ(e.Line(), GetParam().line) << e.what();
     EXPECT_NE(std::string(e.what()).find(GetParam().says), std::string::npos) << e.what();
   }
 }
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"text 1 2 \"a\\\"\n", 1, "not closed"}));
 
 TEST(Scenario, ReadsWordsOptionsAndQuotes) {
-  const auto lines = parseScenario(
+  const auto lines = ParseScenario(
       "host version=19.0 major=19\r\n  text 1 -2.5 \"a \\\"b\\\" c:\\new\\\\x\" font=\"Sim "
       "Sun\"\n");
   ASSERT_EQ(lines.size(), 2u);
@@ -57,15 +57,15 @@ TEST(Scenario, ReadsWordsOptionsAndQuotes) {
 
 class Runs : public ::testing::Test {
  protected:
-  std::string read(const std::string& name) const {
+  std::string Read(const std::string& name) const {
     std::ifstream in(prefix.root() / "out" / name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
   }
-  void runText(const std::string& text) {
+  void RunText(const std::string& text) {
     ScenarioRunner runner(HOSTSIM_EXAMPLES, prefix.root() / "out", report);
-    runner.run(parseScenario(text));
+    runner.Run(ParseScenario(text));
   }
 
   machine::ScopedPrefix prefix;
@@ -76,9 +76,9 @@ TEST_F(Runs, TheExampleScenarioWritesJsonAndSvg) {
   std::ifstream in(std::string(HOSTSIM_EXAMPLES) + "/demo.scenario", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  runText(text.str());
-  const std::string json = read("demo.json");
-  const std::string svg = read("demo.svg");
+  RunText(text.str());
+  const std::string json = Read("demo.json");
+  const std::string svg = Read("demo.svg");
   EXPECT_NE(json.find("\"kind\": \"ellipse\""), std::string::npos);
   EXPECT_NE(json.find("\"contents\": \"Pandrel 二维码\""), std::string::npos);
   EXPECT_NE(json.find("\"x\": 127,"), std::string::npos);  // the rectangle made at 5 inches
@@ -89,9 +89,9 @@ TEST_F(Runs, TheExampleScenarioWritesJsonAndSvg) {
 }
 
 TEST_F(Runs, ScreenshotsOfTheHostWindowArePngFiles) {
-  runText(
+  RunText(
       "document new\nellipse 10 287 200 100\nfill rgb 0 128 255\nscreenshot \"shots/host.png\"\n");
-  const std::string png = read("shots/host.png");
+  const std::string png = Read("shots/host.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
   EXPECT_NE(report.str().find("host.png"), std::string::npos);
@@ -99,29 +99,29 @@ TEST_F(Runs, ScreenshotsOfTheHostWindowArePngFiles) {
 
 TEST_F(Runs, AFailingLineStopsTheRunWithItsNumber) {
   try {
-    runText("document new\nrectangle 0 0 1 1\nunit 42\nrectangle 0 0 2 2\n");
+    RunText("document new\nrectangle 0 0 1 1\nunit 42\nrectangle 0 0 2 2\n");
     FAIL() << "ran through";
   } catch (const ScenarioError& e) {
-    EXPECT_EQ(e.line(), 3);
+    EXPECT_EQ(e.Line(), 3);
     EXPECT_NE(std::string(e.what()).find("Unknown unit code 42"), std::string::npos) << e.what();
   }
   try {
-    runText("rectangle 0 0 1 1\n");
+    RunText("rectangle 0 0 1 1\n");
     FAIL() << "drew without a document";
   } catch (const ScenarioError& e) {
-    EXPECT_EQ(e.line(), 1);
+    EXPECT_EQ(e.Line(), 1);
   }
 }
 
 TEST_F(Runs, PluginsTakeCommandsAndAnswerStates) {
-  runText(std::string("host major=17\nplugin \"") + HOSTSIM_TEST_PLUGIN +
+  RunText(std::string("host major=17\nplugin \"") + HOSTSIM_TEST_PLUGIN +
           "\"\ndocument new\ncommand \"hs_rect\"\nstate \"hs_rect\"\nexpect shapes 1\nlog "
           "\"calls.txt\"\n");
   EXPECT_NE(report.str().find("state hs_rect: enabled"), std::string::npos) << report.str();
-  const std::string calls = read("calls.txt");
+  const std::string calls = Read("calls.txt");
   EXPECT_NE(calls.find("HostLayer.CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0)"), std::string::npos)
       << calls;
-  EXPECT_THROW(runText("plugin \"missing.cpg\"\n"), ScenarioError);
+  EXPECT_THROW(RunText("plugin \"missing.cpg\"\n"), ScenarioError);
 }
 
 }  // namespace

@@ -14,16 +14,16 @@ TEST_F(DeleteCurvesTest, AfterRestoringDeletesEveryCurveThatKeepsAText) {
   const ShapeId plain = Text(u"plain");
   const ShapeId grouped = Text(u"grouped", 2);
   const ShapeId partner = Rectangle(2);
-  hostsim::model::groupShapes(Doc(), {grouped, partner});
+  hostsim::model::GroupShapes(Doc(), {grouped, partner});
   const ShapeId clipped = Text(u"clipped");
   const ShapeId owner = Rectangle();
-  hostsim::model::putInPowerClip(Doc(), owner, {clipped});
+  hostsim::model::PutInPowerClip(Doc(), owner, {clipped});
   const ShapeId ellipse =
-      hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
+      hostsim::model::CreateEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
   ConvertAll();
-  Doc().clearSelection();
+  Doc().ClearSelection();
   SendCommand(u"kqm_totext");
-  Doc().clearSelection();
+  Doc().ClearSelection();
 
   SendCommand(u"kqm_delcurve");
 
@@ -43,7 +43,7 @@ TEST_F(DeleteCurvesTest, ASelectionWithoutSuchCurvesDeletesNothing) {
   const ShapeId there = Text(u"there", 2);
   const ShapeId rectangle = Rectangle();
   ConvertAll();
-  Doc().select({rectangle});
+  Doc().Select({rectangle});
   const auto before = AllShapes();
   SendCommand(u"kqm_delcurve");
   EXPECT_EQ(AllShapes(), before);
@@ -55,7 +55,7 @@ TEST_F(DeleteCurvesTest, ASelectedCurveGoesAndTheOthersStay) {
   const ShapeId chosen = Text(u"chosen");
   const ShapeId other = Text(u"other");
   ConvertAll();
-  Doc().select({chosen});
+  Doc().Select({chosen});
   SendCommand(u"kqm_delcurve");
   EXPECT_FALSE(Exists(chosen));
   EXPECT_TRUE(Exists(other));
@@ -65,8 +65,8 @@ TEST_F(DeleteCurvesTest, CurvesWithoutATextValueAreNeverDeleted) {
   const ShapeId emptied = Text(u"emptied");
   const ShapeId rectangle = Rectangle();
   ConvertAll();
-  Doc().content().edit(emptied).objectData[u"Text"] = u"";
-  Doc().clearSelection();
+  Doc().Content().Edit(emptied).objectData[u"Text"] = u"";
+  Doc().ClearSelection();
   SendCommand(u"kqm_delcurve");
   EXPECT_TRUE(Exists(emptied));
   EXPECT_TRUE(Exists(rectangle));
@@ -75,10 +75,10 @@ TEST_F(DeleteCurvesTest, CurvesWithoutATextValueAreNeverDeleted) {
 TEST_F(DeleteCurvesTest, IsOneUndoStepNamedApartFromItsCaption) {
   Text(u"gone");
   ConvertAll();
-  Doc().clearSelection();
+  Doc().ClearSelection();
   SendCommand(u"kqm_delcurve");
   EXPECT_EQ(UndoNames().back(), u"删除曲线");
-  EXPECT_EQ(session_->keepAliveCount(), 0);
+  EXPECT_EQ(session_->KeepAliveCount(), 0);
 }
 
 }  // namespace

@@ -15,22 +15,22 @@ using hostsim::model::Colour;
 using hostsim::model::Fill;
 using hostsim::model::ShapeKind;
 
-const Colour kMarked = Colour::cmyk(0, 100, 100, 0);
+const Colour kMarked = Colour::Cmyk(0, 100, 100, 0);
 
 class RestoreTextTest : public CommandFixture {
  protected:
   // The texts of the document that were not there before.
   std::vector<ShapeId> NewTexts() const { return ShapesOfKind(ShapeKind::Text); }
 
-  hostsim::model::Rect Box(ShapeId id) const { return doc_->content().bounds(id); }
+  hostsim::model::Rect Box(ShapeId id) const { return doc_->Content().Bounds(id); }
 };
 
 TEST_F(RestoreTextTest, AnArtisticTextComesBackInTheCurvesBoxWithItsColour) {
   const ShapeId curve = Text(u"Hello", 1, 30);
   ConvertAll();
-  Doc().content().edit(curve).fill = Fill::solid(Colour::rgb(0, 128, 255));
+  Doc().Content().Edit(curve).fill = Fill::Solid(Colour::Rgb(0, 128, 255));
   const auto box = Box(curve);
-  Doc().clearSelection();
+  Doc().ClearSelection();
 
   SendCommand(u"kqm_totext");
 
@@ -41,21 +41,21 @@ TEST_F(RestoreTextTest, AnArtisticTextComesBackInTheCurvesBoxWithItsColour) {
   EXPECT_EQ(text.text.contents, u"Hello");
   EXPECT_EQ(text.text.fontName, u"Arial");
   EXPECT_EQ(text.text.languageId, 2052);
-  EXPECT_EQ(text.fill, Fill::solid(Colour::rgb(0, 128, 255)));
+  EXPECT_EQ(text.fill, Fill::Solid(Colour::Rgb(0, 128, 255)));
   const auto rebuilt = Box(texts[0]);
   EXPECT_NEAR(rebuilt.left, box.left, 1e-6);
   EXPECT_NEAR(rebuilt.bottom, box.bottom, 1e-6);
-  EXPECT_NEAR(rebuilt.width(), box.width(), 1e-6);
-  EXPECT_NEAR(rebuilt.height(), box.height(), 1e-6);
+  EXPECT_NEAR(rebuilt.Width(), box.Width(), 1e-6);
+  EXPECT_NEAR(rebuilt.Height(), box.Height(), 1e-6);
   EXPECT_EQ(Shape(curve).kind, ShapeKind::Curve);
-  EXPECT_EQ(Shape(curve).fill, Fill::solid(kMarked));
+  EXPECT_EQ(Shape(curve).fill, Fill::Solid(kMarked));
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(RestoreTextTest, AParagraphTextGetsAFrameFourMillimetresLargerEachWay) {
   const ShapeId curve = Paragraph(u"Some words");
   ConvertAll();
-  Doc().setUnit(1);  // the command works in millimetres whatever the document says
+  Doc().SetUnit(1);  // the command works in millimetres whatever the document says
   const auto box = Box(curve);
   SendCommand(u"kqm_totext");
   const auto texts = NewTexts();
@@ -64,9 +64,9 @@ TEST_F(RestoreTextTest, AParagraphTextGetsAFrameFourMillimetresLargerEachWay) {
   EXPECT_EQ(Shape(texts[0]).text.contents, u"Some words");
   EXPECT_FLOAT_EQ(static_cast<float>(Shape(texts[0]).text.fontSize), 12);
   const auto frame = Box(texts[0]);
-  EXPECT_NEAR(frame.width(), box.width() + 4.0, 1e-6);
-  EXPECT_NEAR(frame.height(), box.height() + 4.0, 1e-6);
-  EXPECT_EQ(Doc().unit(), 3);
+  EXPECT_NEAR(frame.Width(), box.Width() + 4.0, 1e-6);
+  EXPECT_NEAR(frame.Height(), box.Height() + 4.0, 1e-6);
+  EXPECT_EQ(Doc().Unit(), 3);
 }
 
 TEST_F(RestoreTextTest, WithASelectionOnlyTheSelectedCurveIsRebuilt) {
@@ -74,12 +74,12 @@ TEST_F(RestoreTextTest, WithASelectionOnlyTheSelectedCurveIsRebuilt) {
   const ShapeId second = Text(u"second");
   Text(u"third");
   ConvertAll();
-  Doc().select({second, Rectangle()});
+  Doc().Select({second, Rectangle()});
   SendCommand(u"kqm_totext");
   const auto texts = NewTexts();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(Shape(texts[0]).text.contents, u"second");
-  EXPECT_NE(Shape(first).fill, Fill::solid(kMarked));
+  EXPECT_NE(Shape(first).fill, Fill::Solid(kMarked));
 }
 
 TEST_F(RestoreTextTest, WithNothingSelectedEveryPageIsRebuiltOnItsOwnPage) {
@@ -87,23 +87,23 @@ TEST_F(RestoreTextTest, WithNothingSelectedEveryPageIsRebuiltOnItsOwnPage) {
   Text(u"one", 1);
   Text(u"three", 3);
   ConvertAll();
-  Doc().clearSelection();
-  Doc().activatePage(2);
+  Doc().ClearSelection();
+  Doc().ActivatePage(2);
   SendCommand(u"kqm_totext");
-  ASSERT_EQ(Doc().content().pageShapes(1).size(), 2u);
-  ASSERT_EQ(Doc().content().pageShapes(3).size(), 2u);
-  EXPECT_TRUE(Doc().content().pageShapes(2).empty());
+  ASSERT_EQ(Doc().Content().PageShapes(1).size(), 2u);
+  ASSERT_EQ(Doc().Content().PageShapes(3).size(), 2u);
+  EXPECT_TRUE(Doc().Content().PageShapes(2).empty());
   // The state saved under "kqm" brings the active page back.
-  EXPECT_EQ(Doc().activePage(), 2u);
+  EXPECT_EQ(Doc().ActivePage(), 2u);
 }
 
 TEST_F(RestoreTextTest, CurvesInGroupsAndPowerClipsAreRebuilt) {
   const ShapeId grouped = Text(u"grouped");
-  hostsim::model::groupShapes(Doc(), {grouped, Rectangle()});
+  hostsim::model::GroupShapes(Doc(), {grouped, Rectangle()});
   const ShapeId clipped = Text(u"clipped");
-  hostsim::model::putInPowerClip(Doc(), Rectangle(), {clipped});
+  hostsim::model::PutInPowerClip(Doc(), Rectangle(), {clipped});
   ConvertAll();
-  Doc().clearSelection();
+  Doc().ClearSelection();
   SendCommand(u"kqm_totext");
   std::vector<std::u16string> contents;
   for (ShapeId id : NewTexts()) contents.push_back(Shape(id).text.contents);
@@ -111,14 +111,14 @@ TEST_F(RestoreTextTest, CurvesInGroupsAndPowerClipsAreRebuilt) {
   EXPECT_EQ(contents, (std::vector<std::u16string>{u"clipped", u"grouped"}));
   // The new texts lie on the active layer, not inside the group or the PowerClip.
   for (ShapeId id : NewTexts())
-    EXPECT_EQ(Doc().content().parentOf(id)->kind, hostsim::model::ContainerRef::Kind::Layer);
+    EXPECT_EQ(Doc().Content().ParentOf(id)->kind, hostsim::model::ContainerRef::Kind::Layer);
 }
 
 TEST_F(RestoreTextTest, RunningTwiceGivesTwoTextsForEachCurve) {
   Text(u"again");
   ConvertAll();
   SendCommand(u"kqm_totext");
-  Doc().clearSelection();
+  Doc().ClearSelection();
   SendCommand(u"kqm_totext");
   EXPECT_EQ(NewTexts().size(), 2u);
 }
@@ -127,10 +127,10 @@ TEST_F(RestoreTextTest, StoredValuesAreReadAsTheyStand) {
   const ShapeId comma = Text(u"comma");
   const ShapeId bare = Text(u"bare");
   ConvertAll();
-  Doc().content().edit(comma).objectData[u"Size"] = u"12,5";
-  Doc().content().edit(bare).objectData[u"Text"] = u"ostrabel_";
-  Doc().content().edit(bare).objectData[u"TextType"] = u"0 artistic";
-  Doc().clearSelection();
+  Doc().Content().Edit(comma).objectData[u"Size"] = u"12,5";
+  Doc().Content().Edit(bare).objectData[u"Text"] = u"ostrabel_";
+  Doc().Content().Edit(bare).objectData[u"TextType"] = u"0 artistic";
+  Doc().ClearSelection();
   ClearCalls();
   SendCommand(u"kqm_totext");
   // The size is what the text is made with; fitting it into the curve's box scales it after.
@@ -154,14 +154,14 @@ TEST_F(RestoreTextTest, ACurveTheHostCannotRebuildStaysMarkedAndTheOthersGoOn) {
   const ShapeId broken = Text(u"broken");
   const ShapeId fine = Text(u"fine");
   ConvertAll();
-  Doc().content().edit(broken).objectData[u"Size"] = u"none";  // no size the host accepts
-  Doc().clearSelection();
+  Doc().Content().Edit(broken).objectData[u"Size"] = u"none";  // no size the host accepts
+  Doc().ClearSelection();
   SendCommand(u"kqm_totext");
   const auto texts = NewTexts();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(Shape(texts[0]).text.contents, u"fine");
-  EXPECT_EQ(Shape(broken).fill, Fill::solid(kMarked));
-  EXPECT_EQ(Shape(fine).fill, Fill::solid(kMarked));
+  EXPECT_EQ(Shape(broken).fill, Fill::Solid(kMarked));
+  EXPECT_EQ(Shape(fine).fill, Fill::Solid(kMarked));
 }
 
 TEST_F(RestoreTextTest, IsOneUndoStepNamedAfterIt) {
@@ -169,12 +169,12 @@ TEST_F(RestoreTextTest, IsOneUndoStepNamedAfterIt) {
   ConvertAll();
   SendCommand(u"kqm_totext");
   EXPECT_EQ(UndoNames().back(), u"还原文字");
-  EXPECT_EQ(session_->keepAliveCount(), 0);
+  EXPECT_EQ(session_->KeepAliveCount(), 0);
   EXPECT_EQ(Calls("HostApplication.GetKeepAliveObject").size(), 1u);
 }
 
 TEST_F(RestoreTextTest, WithoutDocumentDoesNothing) {
-  Model().closeDocument(Doc().id());
+  Model().CloseDocument(Doc().Id());
   ClearCalls();
   SendCommand(u"kqm_totext");
   EXPECT_EQ(Calls("Host"), std::vector<std::string>{"HostApplication.GetActiveDocument()"});

@@ -24,20 +24,20 @@ const std::vector<std::string> kRegistration = {
 class SessionTest : public HostFixture {
  protected:
   const CommandBar* Bar(const std::u16string& name) {
-    const auto id = Model().commandBars().findByName(name);
-    return id ? &Model().commandBars().bar(*id) : nullptr;
+    const auto id = Model().CommandBars().FindByName(name);
+    return id ? &Model().CommandBars().Bar(*id) : nullptr;
   }
   // Puts buttons with these captions on the host's bar "Standard".
   void AddStandardButtons(std::initializer_list<const char16_t*> captions) {
-    const auto bar = *Model().commandBars().findByName(u"Standard");
+    const auto bar = *Model().CommandBars().FindByName(u"Standard");
     for (const char16_t* caption : captions) {
       CommandBarControl control;
       control.caption = caption;
       control.commandId = u"other";
-      Model().commandBars().addControl(bar, control, 0);
+      Model().CommandBars().AddControl(bar, control, 0);
     }
   }
-  bool SinkRegistered() const { return session_->sinks().size() == 1; }
+  bool SinkRegistered() const { return session_->Sinks().size() == 1; }
   // The calls after the version was read.
   std::vector<std::string> CallsAfterRegistration() const {
     auto calls = Calls("Host");
@@ -53,19 +53,19 @@ TEST_F(SessionTest, RegistersTheThreeCommandsFirst) {
   auto calls = Calls("Host");
   calls.resize(std::min(calls.size(), kRegistration.size()));
   EXPECT_EQ(CallDifference(calls, kRegistration), "");
-  ASSERT_EQ(Model().commands().size(), 3u);
-  EXPECT_EQ(Model().commands()[0].id, u"kqm_totext");
-  EXPECT_EQ(Model().commands()[2].caption, u"删除旧曲线");
+  ASSERT_EQ(Model().Commands().size(), 3u);
+  EXPECT_EQ(Model().Commands()[0].id, u"kqm_totext");
+  EXPECT_EQ(Model().Commands()[2].caption, u"删除旧曲线");
 }
 
 TEST_F(SessionTest, Version18WithItsBarShowsItAndSetsTheIcons) {
   StartHost(18);
   InstallAllData();
-  Model().importWorkspace(u"c:\\pandrel\\x8zq.cdws");
-  Model().commandBars().setVisible(*Model().commandBars().findByName(u"vellumor1"), false);
+  Model().ImportWorkspace(u"c:\\pandrel\\x8zq.cdws");
+  Model().CommandBars().SetVisible(*Model().CommandBars().FindByName(u"vellumor1"), false);
   ClearCalls();
   LoadPlugin();
-  EXPECT_EQ(plugin_->beginSessionResult(), S_OK);
+  EXPECT_EQ(plugin_->BeginSessionResult(), S_OK);
   const CommandBar* bar = Bar(u"vellumor1");
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->visible);
@@ -82,7 +82,7 @@ TEST_F(SessionTest, Version18ImportsTheMissingBarOnce) {
   StartHost(18);
   InstallAllData();
   LoadPlugin();
-  EXPECT_EQ(plugin_->beginSessionResult(), S_OK);
+  EXPECT_EQ(plugin_->BeginSessionResult(), S_OK);
   EXPECT_EQ(Calls("HostWorkspaceManager"),
             std::vector<std::string>{
                 R"(HostWorkspaceManager.ImportWorkspace("c:\\pandrel\\x8zq.cdws"))"});
@@ -97,11 +97,11 @@ TEST_F(SessionTest, Version18WithoutBarAndPackageEndsAfterTheCommands) {
   StartHost(18);
   InstallData({"y1.ico", "y2.ico", "y3.ico"});
   LoadPlugin();
-  EXPECT_TRUE(FAILED(plugin_->beginSessionResult()));
-  EXPECT_EQ(Model().commands().size(), 3u);
+  EXPECT_TRUE(FAILED(plugin_->BeginSessionResult()));
+  EXPECT_EQ(Model().Commands().size(), 3u);
   EXPECT_FALSE(SinkRegistered());
   // Without the sink the host's command events never reach the plug-in.
-  Model().createDocument();
+  Model().CreateDocument();
   ClearCalls();
   SendCommand(u"kqm_tocurse");
   EXPECT_TRUE(Calls("Host").empty());
@@ -111,18 +111,18 @@ TEST_F(SessionTest, Version18WithAMissingIconEndsBeforeTheSink) {
   StartHost(18);
   InstallData({"y1.ico", "y3.ico", "x8zq.cdws"});
   LoadPlugin();
-  EXPECT_TRUE(FAILED(plugin_->beginSessionResult()));
+  EXPECT_TRUE(FAILED(plugin_->BeginSessionResult()));
   EXPECT_FALSE(SinkRegistered());
 }
 
 TEST_F(SessionTest, Version18GivesIconsOnlyToTheCaptionsItKnows) {
   StartHost(19);
   InstallData({"y1.ico", "y2.ico", "y3.ico"});
-  const auto bar = Model().commandBars().add(u"vellumor1", false);
+  const auto bar = Model().CommandBars().Add(u"vellumor1", false);
   for (const char16_t* caption : {u"文字还原", u"文字转曲 ", u"Other"}) {
     CommandBarControl control;
     control.caption = caption;
-    Model().commandBars().addControl(bar, control, 0);
+    Model().CommandBars().AddControl(bar, control, 0);
   }
   LoadPlugin();
   const CommandBar* shown = Bar(u"vellumor1");
@@ -137,7 +137,7 @@ TEST_F(SessionTest, Version17AddsEveryMissingButtonWithItsBitmap) {
   StartHost(17);
   InstallAllData();
   LoadPlugin();
-  EXPECT_EQ(plugin_->beginSessionResult(), S_OK);
+  EXPECT_EQ(plugin_->BeginSessionResult(), S_OK);
   EXPECT_EQ(Calls("HostCommandBarControls.AddButton"),
             (std::vector<std::string>{"HostCommandBarControls.AddButton(\"ab489730-8791-45d2-a825-"
                                       "b78bbe0d6a5d\", \"kqm_tocurse\", 0, 0)",
@@ -165,7 +165,7 @@ TEST_F(SessionTest, Version17WithEveryCaptionPresentAddsNothing) {
   StartHost(17);
   AddStandardButtons({u"删除旧曲线", u"文字还原", u"文字转曲"});
   LoadPlugin();
-  EXPECT_EQ(plugin_->beginSessionResult(), S_OK);
+  EXPECT_EQ(plugin_->BeginSessionResult(), S_OK);
   EXPECT_TRUE(Calls("HostCommandBarControls.AddButton").empty());
   EXPECT_TRUE(Calls("HostCommandBarControl.SetBitmapIcon").empty());
   EXPECT_TRUE(SinkRegistered());
@@ -177,7 +177,7 @@ TEST_F(SessionTest, Version17AddsOnlyTheMissingButtons) {
   // Captions are compared exactly: the second one does not count.
   AddStandardButtons({u"文字还原", u"删除旧曲线 "});
   LoadPlugin();
-  EXPECT_EQ(plugin_->beginSessionResult(), S_OK);
+  EXPECT_EQ(plugin_->BeginSessionResult(), S_OK);
   EXPECT_EQ(
       Calls("HostCommandBarControl.SetBitmapIcon"),
       (std::vector<std::string>{R"(HostCommandBarControl.SetBitmapIcon("c:\\pandrel\\y3.bmp"))",
@@ -188,7 +188,7 @@ TEST_F(SessionTest, Version17WithAMissingBitmapEndsBeforeTheSink) {
   StartHost(17);
   InstallData({"y1.bmp", "y2.bmp"});
   LoadPlugin();
-  EXPECT_TRUE(FAILED(plugin_->beginSessionResult()));
+  EXPECT_TRUE(FAILED(plugin_->BeginSessionResult()));
   EXPECT_EQ(Calls("HostCommandBarControls.AddButton").size(), 1u);
   EXPECT_FALSE(SinkRegistered());
 }
@@ -199,7 +199,7 @@ TEST_F(SessionTest, EndSessionLeavesTheSinkAndDetachGivesTheApplicationBack) {
   LoadPlugin();
   ASSERT_TRUE(SinkRegistered());
   ClearCalls();
-  plugin_->unload();
+  plugin_->Unload();
   const auto steps = Calls("plugin.");
   EXPECT_NE(std::find(steps.begin(), steps.end(), "plugin.EndSession()"), steps.end());
   EXPECT_TRUE(Calls("HostApplication.UnregisterEventSink").empty());

@@ -25,21 +25,21 @@ class ShapeCollectorTest : public HostFixture {
   }
 
   ShapeId Text(std::size_t page = 1, const std::u16string& contents = u"Text") {
-    return hostsim::model::createArtisticText(*doc_, DrawingLayer(*doc_, page), 10, 10, contents,
+    return hostsim::model::CreateArtisticText(*doc_, DrawingLayer(*doc_, page), 10, 10, contents,
                                               {});
   }
   ShapeId Rectangle(std::size_t page = 1) {
-    return hostsim::model::createRectangle(*doc_, DrawingLayer(*doc_, page), 0, 50, 50, 0);
+    return hostsim::model::CreateRectangle(*doc_, DrawingLayer(*doc_, page), 0, 50, 50, 0);
   }
   void AddPages(std::size_t total) {
-    while (doc_->content().pages().size() < total) doc_->content().addPage(210, 297);
+    while (doc_->Content().Pages().size() < total) doc_->Content().AddPage(210, 297);
   }
 
   std::vector<ShapeId> Collect(Scope scope, const char* query = kTexts) {
     return Ids(CollectShapes(*app_, scope, query));
   }
   static std::vector<ShapeId> Ids(const HostShapeRangePtr& range) {
-    auto ids = hostsim::com::targetsOf(range).shapes;
+    auto ids = hostsim::com::TargetsOf(range).shapes;
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
@@ -57,10 +57,10 @@ TEST_F(ShapeCollectorTest, FindsTheTextsOfEveryPageAndKeepsTheActivePage) {
   const ShapeId a = Text(1), b = Text(2), c = Text(3);
   Rectangle(1);
   Rectangle(3);
-  doc_->activatePage(2);
+  doc_->ActivatePage(2);
   ClearCalls();
   EXPECT_EQ(Collect(Scope::AllPages), Sorted({a, b, c}));
-  EXPECT_EQ(doc_->activePage(), 2u);
+  EXPECT_EQ(doc_->ActivePage(), 2u);
   // Pages are searched without being activated; the one activation brings page 2 back.
   EXPECT_EQ(Calls("HostPage.Activate").size(), 1u);
 }
@@ -79,8 +79,8 @@ TEST_F(ShapeCollectorTest, AsksTheHostWithTheGuidelineClauseAdded) {
 }
 
 TEST_F(ShapeCollectorTest, NeverGivesAGuideline) {
-  hostsim::model::createGuideline(*doc_, 1, 0, 100, 0);
-  hostsim::model::createGuideline(*doc_, 1, 50, 0, 90);
+  hostsim::model::CreateGuideline(*doc_, 1, 0, 100, 0);
+  hostsim::model::CreateGuideline(*doc_, 1, 50, 0, 90);
   Rectangle();
   EXPECT_TRUE(Collect(Scope::AllPages, "@type = 'guideline'").empty());
   EXPECT_EQ(Collect(Scope::AllPages, "@type = 'rectangle' or @type = 'guideline'").size(), 1u);
@@ -88,8 +88,8 @@ TEST_F(ShapeCollectorTest, NeverGivesAGuideline) {
 
 TEST_F(ShapeCollectorTest, FindsTextsInsideGroups) {
   const ShapeId inner = Text();
-  const ShapeId group = hostsim::model::groupShapes(*doc_, {inner, Rectangle()});
-  const ShapeId outer = hostsim::model::groupShapes(*doc_, {group, Text()});
+  const ShapeId group = hostsim::model::GroupShapes(*doc_, {inner, Rectangle()});
+  const ShapeId outer = hostsim::model::GroupShapes(*doc_, {group, Text()});
   (void)outer;
   const auto found = Collect(Scope::AllPages);
   EXPECT_EQ(found.size(), 2u);
@@ -101,16 +101,16 @@ TEST_F(ShapeCollectorTest, FindsATextTwoPowerClipLevelsDown) {
   const ShapeId middle = Rectangle();
   const ShapeId deep = Text(1, u"deep");
   const ShapeId shallow = Text(1, u"shallow");
-  hostsim::model::putInPowerClip(*doc_, middle, {deep});
-  hostsim::model::putInPowerClip(*doc_, outer, {middle, shallow});
+  hostsim::model::PutInPowerClip(*doc_, middle, {deep});
+  hostsim::model::PutInPowerClip(*doc_, outer, {middle, shallow});
   EXPECT_EQ(Collect(Scope::AllPages), Sorted({deep, shallow}));
 }
 
 TEST_F(ShapeCollectorTest, SearchesGroupsInsidePowerClipContents) {
   const ShapeId owner = Rectangle();
   const ShapeId member = Text();
-  const ShapeId group = hostsim::model::groupShapes(*doc_, {member, Rectangle()});
-  hostsim::model::putInPowerClip(*doc_, owner, {group});
+  const ShapeId group = hostsim::model::GroupShapes(*doc_, {member, Rectangle()});
+  hostsim::model::PutInPowerClip(*doc_, owner, {group});
   EXPECT_EQ(Collect(Scope::AllPages), std::vector<ShapeId>{member});
 }
 
@@ -119,12 +119,12 @@ TEST_F(ShapeCollectorTest, SelectionScopeLooksOnlyAtTheSelection) {
   const ShapeId alone = Text();
   const ShapeId chosen = Text();
   const ShapeId member = Text();
-  const ShapeId group = hostsim::model::groupShapes(*doc_, {member, Rectangle()});
+  const ShapeId group = hostsim::model::GroupShapes(*doc_, {member, Rectangle()});
   const ShapeId owner = Rectangle();
   const ShapeId clipped = Text();
-  hostsim::model::putInPowerClip(*doc_, owner, {clipped});
+  hostsim::model::PutInPowerClip(*doc_, owner, {clipped});
   Text(2);
-  doc_->select({chosen, group, owner});
+  doc_->Select({chosen, group, owner});
   const auto found = Collect(Scope::Selection);
   EXPECT_EQ(found, Sorted({chosen, member, clipped}));
   EXPECT_FALSE(std::count(found.begin(), found.end(), alone));
@@ -135,14 +135,14 @@ TEST_F(ShapeCollectorTest, APageTheHostCannotSearchIsLeftOut) {
   AddPages(3);
   const ShapeId a = Text(1), c = Text(3);
   Text(2);
-  doc_->activatePage(3);
+  doc_->ActivatePage(3);
   const HostApplicationPtr troubled = WithFailingPage(app_, 2);
   EXPECT_EQ(Ids(CollectShapes(*troubled, Scope::AllPages, kTexts)), Sorted({a, c}));
-  EXPECT_EQ(doc_->activePage(), 3u);
+  EXPECT_EQ(doc_->ActivePage(), 3u);
 }
 
 TEST_F(ShapeCollectorTest, WithoutDocumentRaisesTheHostError) {
-  Model().closeDocument(doc_->id());
+  Model().CloseDocument(doc_->Id());
   for (Scope scope : {Scope::AllPages, Scope::Selection})
     EXPECT_THROW(CollectShapes(*app_, scope, kTexts), _com_error);
 }

@@ -17,10 +17,10 @@ class TextToCurvesTest : public CommandFixture {};
 TEST_F(TextToCurvesTest, ConvertsTextsEllipsesAndDimensionsAndCountsTheTexts) {
   const ShapeId artistic = Text(u"Hello 文字");
   const ShapeId paragraph = Paragraph(u"A paragraph");
-  Doc().content().edit(paragraph).locked = true;
+  Doc().Content().Edit(paragraph).locked = true;
   const ShapeId ellipse =
-      hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
-  hostsim::model::createDimension(Doc(), DrawingLayer(Doc()), 20, 40, 120, 40);
+      hostsim::model::CreateEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
+  hostsim::model::CreateDimension(Doc(), DrawingLayer(Doc()), 20, 40, 120, 40);
 
   SendCommand(u"kqm_tocurse");
 
@@ -68,12 +68,12 @@ TEST_F(TextToCurvesTest, KeepsTheSizeInItsShortestForm) {
 TEST_F(TextToCurvesTest, TextsInGroupsAndPowerClipsAreConvertedAndCounted) {
   AddPages(2);
   const ShapeId grouped = Text(u"grouped");
-  hostsim::model::groupShapes(Doc(), {grouped, Rectangle()});
+  hostsim::model::GroupShapes(Doc(), {grouped, Rectangle()});
   const ShapeId deep = Text(u"deep", 2);
   const ShapeId middle = Rectangle(2);
   const ShapeId outer = Rectangle(2);
-  hostsim::model::putInPowerClip(Doc(), middle, {deep});
-  hostsim::model::putInPowerClip(Doc(), outer, {middle});
+  hostsim::model::PutInPowerClip(Doc(), middle, {deep});
+  hostsim::model::PutInPowerClip(Doc(), outer, {middle});
 
   SendCommand(u"kqm_tocurse");
 
@@ -88,7 +88,7 @@ TEST_F(TextToCurvesTest, TextsInGroupsAndPowerClipsAreConvertedAndCounted) {
 TEST_F(TextToCurvesTest, MakesTheDocumentFieldsOnlyOnce) {
   Text(u"one");
   SendCommand(u"kqm_tocurse");
-  const auto fields = Doc().content().dataFields();
+  const auto fields = Doc().Content().DataFields();
   ASSERT_EQ(fields.size(), 4u);
   EXPECT_EQ(fields[0], (hostsim::model::DataField{u"Font", u"0.000"}));
   EXPECT_EQ(fields[1], (hostsim::model::DataField{u"Size", u"0.000"}));
@@ -99,13 +99,13 @@ TEST_F(TextToCurvesTest, MakesTheDocumentFieldsOnlyOnce) {
   SendCommand(u"kqm_tocurse");
   EXPECT_EQ(Calls("HostDataFields.HasField").size(), 4u);
   EXPECT_TRUE(Calls("HostDataFields.AddField").empty());
-  EXPECT_EQ(Doc().content().dataFields().size(), 4u);
+  EXPECT_EQ(Doc().Content().DataFields().size(), 4u);
 }
 
 TEST_F(TextToCurvesTest, ATextTheHostRefusesIsCountedAndSkipped) {
   const ShapeId before = Text(u"A");
   const ShapeId blank = Text(u"   ");  // draws nothing, so the host will not convert it
-  Doc().content().edit(blank).locked = true;
+  Doc().Content().Edit(blank).locked = true;
   const ShapeId after = Text(u"B");
 
   SendCommand(u"kqm_tocurse");
@@ -122,8 +122,8 @@ TEST_F(TextToCurvesTest, ATextTheHostRefusesIsCountedAndSkipped) {
 
 TEST_F(TextToCurvesTest, ADimensionTheHostRefusesIsSkipped) {
   const ShapeId dimension =
-      hostsim::model::createDimension(Doc(), DrawingLayer(Doc()), 20, 40, 120, 40);
-  Doc().content().edit(dimension).locked = true;
+      hostsim::model::CreateDimension(Doc(), DrawingLayer(Doc()), 20, 40, 120, 40);
+  Doc().Content().Edit(dimension).locked = true;
   const ShapeId text = Text(u"still");
   SendCommand(u"kqm_tocurse");
   EXPECT_EQ(Shape(dimension).kind, ShapeKind::Dimension);
@@ -134,37 +134,37 @@ TEST_F(TextToCurvesTest, ADimensionTheHostRefusesIsSkipped) {
 
 TEST_F(TextToCurvesTest, AnEllipseTheHostRefusesEndsTheCommandWithoutABox) {
   const ShapeId ellipse =
-      hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
-  Doc().content().edit(ellipse).locked = true;
+      hostsim::model::CreateEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
+  Doc().Content().Edit(ellipse).locked = true;
   const ShapeId text = Text(u"untouched");
   SendCommand(u"kqm_tocurse");
   EXPECT_EQ(Shape(text).kind, ShapeKind::Text);
   EXPECT_TRUE(Boxes().empty());
   // The bracket was closed all the same.
-  EXPECT_FALSE(Doc().history().groupOpen());
-  EXPECT_FALSE(Model().batchMode());
-  EXPECT_TRUE(Model().notifications());
+  EXPECT_FALSE(Doc().History().GroupOpen());
+  EXPECT_FALSE(Model().BatchMode());
+  EXPECT_TRUE(Model().Notifications());
 }
 
 TEST_F(TextToCurvesTest, IsOneUndoStepAndLeavesMillimetres) {
   // The document fields come before the bracket; a document that has them gets one step.
   for (const char16_t* field : {u"Font", u"Size", u"Text", u"TextType"})
-    Doc().addField(field, u"0");
-  Doc().setUnit(1);
+    Doc().AddField(field, u"0");
+  Doc().SetUnit(1);
   const ShapeId text = Text(u"undo me");
-  hostsim::model::createEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
+  hostsim::model::CreateEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
   const auto before = UndoNames();
   SendCommand(u"kqm_tocurse");
   auto expected = before;
   expected.push_back(u"文字转曲");
   EXPECT_EQ(UndoNames(), expected);
-  EXPECT_EQ(Doc().unit(), 3);
-  EXPECT_EQ(Doc().undo(), u"文字转曲");
+  EXPECT_EQ(Doc().Unit(), 3);
+  EXPECT_EQ(Doc().Undo(), u"文字转曲");
   EXPECT_EQ(Shape(text).kind, ShapeKind::Text);
 }
 
 TEST_F(TextToCurvesTest, WithoutDocumentDoesNothing) {
-  Model().closeDocument(Doc().id());
+  Model().CloseDocument(Doc().Id());
   ClearCalls();
   SendCommand(u"kqm_tocurse");
   EXPECT_EQ(Calls("Host"), std::vector<std::string>{"HostApplication.GetActiveDocument()"});
@@ -176,7 +176,7 @@ TEST_F(TextToCurvesTest, OtherIdsAndArgumentCountsRunNothing) {
   ClearCalls();
   SendCommand(u"KQM_TOCURSE");
   SendCommand(u"kqm_tocurse2");
-  hostsim::com::sendEvent(*session_, CommandEvent, {_variant_t(u"kqm_tocurse"), _variant_t(u"x")});
+  hostsim::com::SendEvent(*session_, CommandEvent, {_variant_t(u"kqm_tocurse"), _variant_t(u"x")});
   EXPECT_TRUE(Calls("Host").empty());
   EXPECT_EQ(ShapesOfKind(ShapeKind::Text).size(), 1u);
 }

@@ -56,27 +56,27 @@ TEST_F(ToolOperationTest, OpensAndClosesInTheOrderOfItsSteps) {
   ClearCalls();
   EXPECT_TRUE(BeginToolOperation(*app_, ostrabel::kUndoToCurves));
   EXPECT_EQ(CallDifference(Calls("Host"), kBegin), "");
-  EXPECT_TRUE(Model().batchMode());
-  EXPECT_FALSE(Model().notifications());
-  EXPECT_FALSE(Model().activeDocument()->notifications());
+  EXPECT_TRUE(Model().BatchMode());
+  EXPECT_FALSE(Model().Notifications());
+  EXPECT_FALSE(Model().ActiveDocument()->Notifications());
   ClearCalls();
   EndToolOperation(*app_);
   EXPECT_EQ(CallDifference(Calls("Host"), kEnd), "");
-  EXPECT_FALSE(Model().batchMode());
-  EXPECT_TRUE(Model().notifications());
-  EXPECT_TRUE(Model().activeDocument()->notifications());
+  EXPECT_FALSE(Model().BatchMode());
+  EXPECT_TRUE(Model().Notifications());
+  EXPECT_TRUE(Model().ActiveDocument()->Notifications());
 }
 
 TEST_F(ToolOperationTest, LeavesEveryUnitInMillimetres) {
   hostsim::model::Document& doc = NewDocument();
-  doc.setUnit(1);
-  doc.setFirstUnit(14);
-  doc.setSecondUnit(4);
+  doc.SetUnit(1);
+  doc.SetFirstUnit(14);
+  doc.SetSecondUnit(4);
   ASSERT_TRUE(BeginToolOperation(*app_, ostrabel::kUndoToText));
   EndToolOperation(*app_);
-  EXPECT_EQ(doc.unit(), 3);
-  EXPECT_EQ(doc.firstUnit(), 3);
-  EXPECT_EQ(doc.secondUnit(), 3);
+  EXPECT_EQ(doc.Unit(), 3);
+  EXPECT_EQ(doc.FirstUnit(), 3);
+  EXPECT_EQ(doc.SecondUnit(), 3);
   // Overwritten without being read first.
   EXPECT_TRUE(Calls("HostDocument.GetUnit(").empty());
   EXPECT_TRUE(Calls("HostUnitPair.Get").empty());
@@ -84,13 +84,13 @@ TEST_F(ToolOperationTest, LeavesEveryUnitInMillimetres) {
 
 TEST_F(ToolOperationTest, MakesOneUndoStepNamedAfterTheCommand) {
   hostsim::model::Document& doc = NewDocument();
-  const std::size_t before = doc.history().steps().size();
+  const std::size_t before = doc.History().Steps().size();
   ASSERT_TRUE(BeginToolOperation(*app_, ostrabel::kUndoDeleteCurves));
-  hostsim::model::createRectangle(doc, DrawingLayer(doc), 0, 10, 10, 0);
-  hostsim::model::createRectangle(doc, DrawingLayer(doc), 20, 10, 30, 0);
+  hostsim::model::CreateRectangle(doc, DrawingLayer(doc), 0, 10, 10, 0);
+  hostsim::model::CreateRectangle(doc, DrawingLayer(doc), 20, 10, 30, 0);
   EndToolOperation(*app_);
-  ASSERT_EQ(doc.history().steps().size(), before + 1);
-  EXPECT_EQ(doc.history().steps().back().name, u"删除曲线");
+  ASSERT_EQ(doc.History().Steps().size(), before + 1);
+  EXPECT_EQ(doc.History().Steps().back().name, u"删除曲线");
 }
 
 TEST_F(ToolOperationTest, EndWithoutDocumentFailsWithEPointer) {

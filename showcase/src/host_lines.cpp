@@ -19,16 +19,16 @@ const std::set<std::string, std::less<>>& HostActions() {
 // The runner numbers lines from the top of the text it reads; blank lines before the one
 // line keep its number.
 std::vector<hostsim::runner::ScenarioLine> Parse(const desktop::SessionLine& line) {
-  return hostsim::runner::parseScenario(std::string(static_cast<size_t>(line.number - 1), '\n') +
+  return hostsim::runner::ParseScenario(std::string(static_cast<size_t>(line.number - 1), '\n') +
                                         line.text);
 }
 
 // The runner's message without its "line N: ", which the session adds again.
 [[noreturn]] void Rethrow(const hostsim::runner::ScenarioError& e) {
   std::string message = e.what();
-  const std::string prefix = "line " + std::to_string(e.line()) + ": ";
+  const std::string prefix = "line " + std::to_string(e.Line()) + ": ";
   if (message.starts_with(prefix)) message.erase(0, prefix.size());
-  throw desktop::SessionError(e.line(), message);
+  throw desktop::SessionError(e.Line(), message);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void HostLines::Check(const desktop::SessionLine& line) {
 
 void HostLines::Run(const desktop::SessionLine& line) {
   try {
-    runner_.run(Parse(line));
+    runner_.Run(Parse(line));
   } catch (const hostsim::runner::ScenarioError& e) {
     Rethrow(e);
   }

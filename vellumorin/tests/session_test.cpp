@@ -22,14 +22,14 @@ TEST_F(Session, BeginRegistersTheSinkAndEndUnregistersIt) {
   EXPECT_CALLS(loading,
                {"plugin.AttachPlugin()", "plugin.AttachApplication(HostApplication)",
                 "plugin.BeginSession()", "HostApplication.RegisterEventSink(foreign object)"});
-  ASSERT_EQ(session->sinks().size(), 1u);
-  const LONG cookie = session->sinks().front().first;
+  ASSERT_EQ(session->Sinks().size(), 1u);
+  const LONG cookie = session->Sinks().front().first;
 
   EXPECT_CALLS(
-      CallsOf([&] { plugin->unload(); }),
+      CallsOf([&] { plugin->Unload(); }),
       {"plugin.EndSession()", "HostApplication.UnregisterEventSink(" + std::to_string(cookie) + ")",
        "plugin.DetachApplication()", "plugin.Release()"});
-  EXPECT_TRUE(session->sinks().empty());
+  EXPECT_TRUE(session->Sinks().empty());
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
@@ -47,7 +47,7 @@ class RefusedSink : public UpkeepFixture {
     UpkeepFixture::TearDown();
   }
   RefusingSinkApplication* MakeApp(const std::u16string& description) {
-    HostApplicationPtr inner(hostsim::com::newApplication(session), false);
+    HostApplicationPtr inner(hostsim::com::NewApplication(session), false);
     app = new RefusingSinkApplication(inner, description);
     return app;
   }

@@ -28,7 +28,7 @@ std::string AllKeys(const std::string& value) {
 }
 
 bool Failed(const hostsim::com::HostSession& session, const std::string& text) {
-  for (const auto& call : session.app().log().calls())
+  for (const auto& call : session.App().Log().Calls())
     if (call.text == text) return call.failed;
   return false;
 }
@@ -337,9 +337,9 @@ TEST_F(Upkeep, ShippedWorkspaceFilesBringTheBar) {
   for (const char16_t* file :
        {u"c:\\pandrel\\rbw7.xslt", u"c:\\pandrel\\rbw7.cdws", u"c:\\pandrel\\rbw8.cdws"}) {
     if (WorkspaceBarVisible())
-      session->app().commandBars().remove(
-          *session->app().commandBars().findByName(u"www.pandrel.example"));
-    session->app().importWorkspace(file);
+      session->App().CommandBars().Remove(
+          *session->App().CommandBars().FindByName(u"www.pandrel.example"));
+    session->App().ImportWorkspace(file);
     EXPECT_EQ(WorkspaceBarVisible(), true);
   }
 }
@@ -351,21 +351,21 @@ TEST_F(Upkeep, OtherEventsDoNothing) {
   InstallPartner(PartnerFolder::Plugins);
   InstallWorkspaceFiles();
   AddWorkspaceBar(false);
-  using hostsim::com::sendEvent;
+  using hostsim::com::SendEvent;
 
-  EXPECT_CALLS(CallsOf([&] { hostsim::com::sendEnableCommands(*session); }), {"plugin.Invoke(17)"});
-  EXPECT_CALLS(CallsOf([&] { sendEvent(*session, 19, {}); }), {"plugin.Invoke(19)"});
-  EXPECT_CALLS(CallsOf([&] { hostsim::com::sendCommand(*session, u"vellumor.cmd"); }),
+  EXPECT_CALLS(CallsOf([&] { hostsim::com::SendEnableCommands(*session); }), {"plugin.Invoke(17)"});
+  EXPECT_CALLS(CallsOf([&] { SendEvent(*session, 19, {}); }), {"plugin.Invoke(19)"});
+  EXPECT_CALLS(CallsOf([&] { hostsim::com::SendCommand(*session, u"vellumor.cmd"); }),
                {R"(plugin.Invoke(20, "vellumor.cmd"))"});
   EXPECT_CALLS(CallsOf([&] {
-                 sendEvent(*session, CommandEvent,
+                 SendEvent(*session, CommandEvent,
                            {_variant_t(u"vellumor.cmd"), _variant_t(static_cast<LONG>(2))});
                }),
                {R"(plugin.Invoke(20, "vellumor.cmd", 2))"});
   const VARIANT_BOOL sentinel = 7;
   VARIANT_BOOL flag = 0;
   EXPECT_CALLS(
-      CallsOf([&] { flag = hostsim::com::askCommandState(*session, u"vellumor.cmd", sentinel); }),
+      CallsOf([&] { flag = hostsim::com::AskCommandState(*session, u"vellumor.cmd", sentinel); }),
       {R"(plugin.Invoke(21, "vellumor.cmd", &bool, 0))"});
   EXPECT_EQ(flag, sentinel);
   EXPECT_EQ(ReadKey("x8"), "1");

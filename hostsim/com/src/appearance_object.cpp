@@ -15,18 +15,18 @@ class ShapePart : public ComObject<Interface> {
  public:
   ShapePart(SessionPtr session, DocumentId doc, ShapeId shape)
       : ComObject<Interface>(std::move(session)), doc_(doc), shape_(shape) {}
-  std::string logName() const override {
-    return std::string(this->interfaceName()).substr(4) + " of shape " + std::to_string(shape_);
+  std::string LogName() const override {
+    return std::string(this->InterfaceName()).substr(4) + " of shape " + std::to_string(shape_);
   }
 
  protected:
-  model::Document& doc() const {
-    model::Document& d = this->session().app().document(doc_);
-    d.content().shape(shape_);
+  model::Document& Doc() const {
+    model::Document& d = this->Session().App().GetDocument(doc_);
+    d.Content().GetShape(shape_);
     return d;
   }
-  DocumentId docId() const { return doc_; }
-  ShapeId shapeId() const { return shape_; }
+  DocumentId DocId() const { return doc_; }
+  ShapeId GetShapeId() const { return shape_; }
 
  private:
   DocumentId doc_;
@@ -39,33 +39,33 @@ class ColourObject : public ComObject<HostColour> {
       : ComObject(std::move(session)), value_(value) {}
   ColourObject(SessionPtr session, DocumentId doc, ShapeId shape)
       : ComObject(std::move(session)), binding_(std::make_pair(doc, shape)) {}
-  const char* interfaceName() const override { return "HostColour"; }
-  std::string logName() const override {
+  const char* InterfaceName() const override { return "HostColour"; }
+  std::string LogName() const override {
     if (binding_) return "fill colour of shape " + std::to_string(binding_->second);
-    return value_.describe();
+    return value_.Describe();
   }
 
-  model::Colour value() const {
+  model::Colour Value() const {
     if (!binding_) return value_;
-    return model::uniformColour(session().app().document(binding_->first), binding_->second);
+    return model::UniformColour(Session().App().GetDocument(binding_->first), binding_->second);
   }
-  const std::optional<std::pair<DocumentId, ShapeId>>& binding() const { return binding_; }
+  const std::optional<std::pair<DocumentId, ShapeId>>& Binding() const { return binding_; }
 
   HRESULT STDMETHODCALLTYPE raw_CopyFrom(HostColour* source) override {
-    return hostCall(*this, "CopyFrom", logArgs(source), [&] { assign(colourOf(source)); });
+    return HostCall(*this, "CopyFrom", LogArgs(source), [&] { Assign(ColourOf(source)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetCmyk(LONG c, LONG m, LONG y, LONG k) override {
-    return hostCall(*this, "SetCmyk", logArgs(c, m, y, k),
-                    [&] { assign(model::Colour::cmyk(c, m, y, k)); });
+    return HostCall(*this, "SetCmyk", LogArgs(c, m, y, k),
+                    [&] { Assign(model::Colour::Cmyk(c, m, y, k)); });
   }
 
  private:
-  void assign(const model::Colour& colour) {
+  void Assign(const model::Colour& colour) {
     if (!binding_) {
       value_ = colour;
       return;
     }
-    model::setUniformColour(session().app().document(binding_->first), binding_->second, colour);
+    model::SetUniformColour(Session().App().GetDocument(binding_->first), binding_->second, colour);
   }
 
   model::Colour value_;
@@ -75,29 +75,29 @@ class ColourObject : public ComObject<HostColour> {
 class ColourStopsObject : public ShapePart<HostColourStops> {
  public:
   using ShapePart::ShapePart;
-  const char* interfaceName() const override { return "HostColourStops"; }
+  const char* InterfaceName() const override { return "HostColourStops"; }
 
   HRESULT STDMETHODCALLTYPE raw_AddStop(HostColour* colour, LONG position) override {
-    return hostCall(*this, "AddStop", logArgs(colour, position),
-                    [&] { model::addColourStop(doc(), shapeId(), colourOf(colour), position); });
+    return HostCall(*this, "AddStop", LogArgs(colour, position),
+                    [&] { model::AddColourStop(Doc(), GetShapeId(), ColourOf(colour), position); });
   }
 };
 
 class FountainObject : public ShapePart<HostFountain> {
  public:
   using ShapePart::ShapePart;
-  const char* interfaceName() const override { return "HostFountain"; }
+  const char* InterfaceName() const override { return "HostFountain"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetColourStops(HostColourStops** result) override {
-    return hostCall(*this, "GetColourStops", "", [&] {
-      auto& value = out(result);
-      requireFountain();
-      value = make<ColourStopsObject>(sessionPtr(), docId(), shapeId());
+    return HostCall(*this, "GetColourStops", "", [&] {
+      auto& value = Out(result);
+      RequireFountain();
+      value = Make<ColourStopsObject>(SharedSession(), DocId(), GetShapeId());
     });
   }
 
-  void requireFountain() const {
-    if (doc().content().shape(shapeId()).fill.kind != model::FillKind::Fountain) {
+  void RequireFountain() const {
+    if (Doc().Content().GetShape(GetShapeId()).fill.kind != model::FillKind::Fountain) {
       throw HostError(E_FAIL, "The fill is not a fountain");
     }
   }
@@ -106,19 +106,19 @@ class FountainObject : public ShapePart<HostFountain> {
 class FillObject : public ShapePart<HostFill> {
  public:
   using ShapePart::ShapePart;
-  const char* interfaceName() const override { return "HostFill"; }
+  const char* InterfaceName() const override { return "HostFill"; }
 
   HRESULT STDMETHODCALLTYPE raw_ApplyFountainFill(HostColour* start, HostColour* end, LONG type,
                                                   double angle, LONG steps, LONG edgePad,
                                                   LONG midpoint, LONG blendType, LONG offsetX,
                                                   LONG offsetY, HostFountain** result) override {
-    return hostCall(
+    return HostCall(
         *this, "ApplyFountainFill",
-        logArgs(start, end, type, angle, steps, edgePad, midpoint, blendType, offsetX, offsetY),
+        LogArgs(start, end, type, angle, steps, edgePad, midpoint, blendType, offsetX, offsetY),
         [&] {
-          auto& value = out(result);
-          model::FountainSpec spec{colourOf(start),
-                                   colourOf(end),
+          auto& value = Out(result);
+          model::FountainSpec spec{ColourOf(start),
+                                   ColourOf(end),
                                    type,
                                    angle,
                                    steps,
@@ -127,78 +127,78 @@ class FillObject : public ShapePart<HostFill> {
                                    blendType,
                                    static_cast<double>(offsetX),
                                    static_cast<double>(offsetY)};
-          model::applyFountainFill(doc(), shapeId(), spec);
-          value = make<FountainObject>(sessionPtr(), docId(), shapeId());
+          model::ApplyFountainFill(Doc(), GetShapeId(), spec);
+          value = Make<FountainObject>(SharedSession(), DocId(), GetShapeId());
         });
   }
   HRESULT STDMETHODCALLTYPE raw_ApplyUniformFill(HostColour* colour) override {
-    return hostCall(*this, "ApplyUniformFill", logArgs(colour),
-                    [&] { model::applyUniformFill(doc(), shapeId(), colourOf(colour)); });
+    return HostCall(*this, "ApplyUniformFill", LogArgs(colour),
+                    [&] { model::ApplyUniformFill(Doc(), GetShapeId(), ColourOf(colour)); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetFountain(HostFountain** result) override {
-    return hostCall(*this, "GetFountain", "", [&] {
-      auto& value = out(result);
-      if (doc().content().shape(shapeId()).fill.kind != model::FillKind::Fountain) {
+    return HostCall(*this, "GetFountain", "", [&] {
+      auto& value = Out(result);
+      if (Doc().Content().GetShape(GetShapeId()).fill.kind != model::FillKind::Fountain) {
         throw HostError(E_FAIL, "The fill is not a fountain");
       }
-      value = make<FountainObject>(sessionPtr(), docId(), shapeId());
+      value = Make<FountainObject>(SharedSession(), DocId(), GetShapeId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetUniformColour(HostColour** result) override {
-    return hostCall(*this, "GetUniformColour", "", [&] {
-      auto& value = out(result);
-      doc();
-      value = make<ColourObject>(sessionPtr(), docId(), shapeId());
+    return HostCall(*this, "GetUniformColour", "", [&] {
+      auto& value = Out(result);
+      Doc();
+      value = Make<ColourObject>(SharedSession(), DocId(), GetShapeId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetUniformColour(HostColour* colour) override {
-    return hostCall(*this, "SetUniformColour", logArgs(colour),
-                    [&] { model::setUniformColour(doc(), shapeId(), colourOf(colour)); });
+    return HostCall(*this, "SetUniformColour", LogArgs(colour),
+                    [&] { model::SetUniformColour(Doc(), GetShapeId(), ColourOf(colour)); });
   }
 };
 
 class OutlineObject : public ShapePart<HostOutline> {
  public:
   using ShapePart::ShapePart;
-  const char* interfaceName() const override { return "HostOutline"; }
+  const char* InterfaceName() const override { return "HostOutline"; }
 
   HRESULT STDMETHODCALLTYPE raw_SetType(LONG type) override {
-    return hostCall(*this, "SetType", logArgs(type),
-                    [&] { model::setOutlineType(doc(), shapeId(), type); });
+    return HostCall(*this, "SetType", LogArgs(type),
+                    [&] { model::SetOutlineType(Doc(), GetShapeId(), type); });
   }
 };
 
 }  // namespace
 
-HostFill* newFill(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return make<FillObject>(std::move(session), doc, shape);
+HostFill* NewFill(SessionPtr session, DocumentId doc, ShapeId shape) {
+  return Make<FillObject>(std::move(session), doc, shape);
 }
-HostFountain* newFountain(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return make<FountainObject>(std::move(session), doc, shape);
+HostFountain* NewFountain(SessionPtr session, DocumentId doc, ShapeId shape) {
+  return Make<FountainObject>(std::move(session), doc, shape);
 }
-HostColourStops* newColourStops(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return make<ColourStopsObject>(std::move(session), doc, shape);
+HostColourStops* NewColourStops(SessionPtr session, DocumentId doc, ShapeId shape) {
+  return Make<ColourStopsObject>(std::move(session), doc, shape);
 }
-HostOutline* newOutline(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return make<OutlineObject>(std::move(session), doc, shape);
+HostOutline* NewOutline(SessionPtr session, DocumentId doc, ShapeId shape) {
+  return Make<OutlineObject>(std::move(session), doc, shape);
 }
-HostColour* newColour(SessionPtr session, const model::Colour& value) {
-  return make<ColourObject>(std::move(session), value);
+HostColour* NewColour(SessionPtr session, const model::Colour& value) {
+  return Make<ColourObject>(std::move(session), value);
 }
-HostColour* newFillColour(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return make<ColourObject>(std::move(session), doc, shape);
+HostColour* NewFillColour(SessionPtr session, DocumentId doc, ShapeId shape) {
+  return Make<ColourObject>(std::move(session), doc, shape);
 }
 
-model::Colour colourOf(HostColour* colour) {
+model::Colour ColourOf(HostColour* colour) {
   if (!colour) throw HostError(E_POINTER, "The colour is null");
   auto* ours = dynamic_cast<ColourObject*>(colour);
   if (!ours) throw HostError(E_INVALIDARG, "The colour is not one of this host");
-  return ours->value();
+  return ours->Value();
 }
 
-std::optional<std::pair<DocumentId, ShapeId>> fillBindingOf(HostColour* colour) {
+std::optional<std::pair<DocumentId, ShapeId>> FillBindingOf(HostColour* colour) {
   auto* ours = dynamic_cast<ColourObject*>(colour);
-  return ours ? ours->binding() : std::nullopt;
+  return ours ? ours->Binding() : std::nullopt;
 }
 
 }  // namespace hostsim::com

@@ -8,8 +8,8 @@ namespace {
 
 using model::HostError;
 
-model::Document& activeDocument(HostSession& session) {
-  model::Document* doc = session.app().activeDocument();
+model::Document& ActiveDocument(HostSession& session) {
+  model::Document* doc = session.App().ActiveDocument();
   if (!doc) throw HostError(E_FAIL, "No document is open");
   return *doc;
 }
@@ -17,19 +17,19 @@ model::Document& activeDocument(HostSession& session) {
 class WindowObject : public ComObject<HostWindow> {
  public:
   using ComObject::ComObject;
-  const char* interfaceName() const override { return "HostWindow"; }
+  const char* InterfaceName() const override { return "HostWindow"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetHandle(LONG* result) override {
-    return hostCall(*this, "GetHandle", "", [&] { out(result) = session().mainWindowHandle(); });
+    return HostCall(*this, "GetHandle", "", [&] { Out(result) = Session().MainWindowHandle(); });
   }
 };
 
 class KeepAliveObject final : public IUnknown {
  public:
   explicit KeepAliveObject(SessionPtr session) : session_(std::move(session)) {
-    session_->keepAliveChanged(1);
+    session_->KeepAliveChanged(1);
   }
-  ~KeepAliveObject() { session_->keepAliveChanged(-1); }
+  ~KeepAliveObject() { session_->KeepAliveChanged(-1); }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
     if (!ppv) return E_POINTER;
@@ -56,189 +56,190 @@ class KeepAliveObject final : public IUnknown {
 class ApplicationObject : public ComObject<HostApplication> {
  public:
   using ComObject::ComObject;
-  const char* interfaceName() const override { return "HostApplication"; }
+  const char* InterfaceName() const override { return "HostApplication"; }
 
   HRESULT STDMETHODCALLTYPE raw_AddCommand(BSTR commandId, BSTR caption, BSTR tooltip,
                                            VARIANT_BOOL* result) override {
-    return hostCall(*this, "AddCommand", logArgs(commandId, caption, tooltip), [&] {
-      auto& value = out(result);
-      session().app().addCommand({fromBstr(commandId), fromBstr(caption), fromBstr(tooltip)});
+    return HostCall(*this, "AddCommand", LogArgs(commandId, caption, tooltip), [&] {
+      auto& value = Out(result);
+      Session().App().AddCommand({FromBstr(commandId), FromBstr(caption), FromBstr(tooltip)});
       value = VARIANT_TRUE;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateCmykColour(LONG c, LONG m, LONG y, LONG k,
                                                  HostColour** result) override {
-    return hostCall(*this, "CreateCmykColour", logArgs(c, m, y, k), [&] {
-      auto& value = out(result);
-      value = newColour(sessionPtr(), model::Colour::cmyk(c, m, y, k));
+    return HostCall(*this, "CreateCmykColour", LogArgs(c, m, y, k), [&] {
+      auto& value = Out(result);
+      value = NewColour(SharedSession(), model::Colour::Cmyk(c, m, y, k));
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateDocument(HostDocument** result) override {
-    return hostCall(*this, "CreateDocument", "", [&] {
-      auto& value = out(result);
-      value = newDocument(sessionPtr(), session().app().createDocument().id());
+    return HostCall(*this, "CreateDocument", "", [&] {
+      auto& value = Out(result);
+      value = NewDocument(SharedSession(), Session().App().CreateDocument().Id());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateRgbColour(LONG r, LONG g, LONG b,
                                                 HostColour** result) override {
-    return hostCall(*this, "CreateRgbColour", logArgs(r, g, b), [&] {
-      auto& value = out(result);
-      value = newColour(sessionPtr(), model::Colour::rgb(r, g, b));
+    return HostCall(*this, "CreateRgbColour", LogArgs(r, g, b), [&] {
+      auto& value = Out(result);
+      value = NewColour(SharedSession(), model::Colour::Rgb(r, g, b));
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateShapeRange(HostShapeRange** result) override {
-    return hostCall(*this, "CreateShapeRange", "",
-                    [&] { out(result) = newShapeRange(sessionPtr(), std::nullopt, {}); });
+    return HostCall(*this, "CreateShapeRange", "",
+                    [&] { Out(result) = NewShapeRange(SharedSession(), std::nullopt, {}); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetActiveDocument(HostDocument** result) override {
-    return hostCall(*this, "GetActiveDocument", "", [&] {
-      auto& value = out(result);
-      model::Document* doc = session().app().activeDocument();
-      value = doc ? newDocument(sessionPtr(), doc->id()) : nullptr;
+    return HostCall(*this, "GetActiveDocument", "", [&] {
+      auto& value = Out(result);
+      model::Document* doc = Session().App().ActiveDocument();
+      value = doc ? NewDocument(SharedSession(), doc->Id()) : nullptr;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** result) override {
-    return hostCall(*this, "GetActiveLayer", "", [&] {
-      auto& value = out(result);
-      model::Document& doc = activeDocument(session());
-      value = newLayer(sessionPtr(), doc.id(), doc.activeLayer());
+    return HostCall(*this, "GetActiveLayer", "", [&] {
+      auto& value = Out(result);
+      model::Document& doc = ActiveDocument(Session());
+      value = NewLayer(SharedSession(), doc.Id(), doc.ActiveLayer());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** result) override {
-    return hostCall(*this, "GetActivePage", "", [&] {
-      auto& value = out(result);
-      model::Document& doc = activeDocument(session());
-      value = newPage(sessionPtr(), doc.id(), doc.activePage());
+    return HostCall(*this, "GetActivePage", "", [&] {
+      auto& value = Out(result);
+      model::Document& doc = ActiveDocument(Session());
+      value = NewPage(SharedSession(), doc.Id(), doc.ActivePage());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetActiveShape(HostShape** result) override {
-    return hostCall(*this, "GetActiveShape", "", [&] {
-      auto& value = out(result);
-      model::Document* doc = session().app().activeDocument();
-      const auto shape = doc ? doc->activeShape() : std::nullopt;
-      value = shape ? newShape(sessionPtr(), doc->id(), *shape) : nullptr;
+    return HostCall(*this, "GetActiveShape", "", [&] {
+      auto& value = Out(result);
+      model::Document* doc = Session().App().ActiveDocument();
+      const auto shape = doc ? doc->ActiveShape() : std::nullopt;
+      value = shape ? NewShape(SharedSession(), doc->Id(), *shape) : nullptr;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetApplication(HostApplication** result) override {
-    return hostCall(*this, "GetApplication", "", [&] {
-      auto& value = out(result);
+    return HostCall(*this, "GetApplication", "", [&] {
+      auto& value = Out(result);
       AddRef();
       value = this;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetCommandBars(IDispatch** result) override {
-    return hostCall(*this, "GetCommandBars", "",
-                    [&] { out(result) = newCommandBarsGateway(sessionPtr()); });
+    return HostCall(*this, "GetCommandBars", "",
+                    [&] { Out(result) = NewCommandBarsGateway(SharedSession()); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetDocuments(HostDocuments** result) override {
-    return hostCall(*this, "GetDocuments", "", [&] { out(result) = newDocuments(sessionPtr()); });
+    return HostCall(*this, "GetDocuments", "",
+                    [&] { Out(result) = NewDocuments(SharedSession()); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetKeepAliveObject(IUnknown** result) override {
-    return hostCall(*this, "GetKeepAliveObject", "", [&] {
-      auto& value = out(result);
-      value = new KeepAliveObject(sessionPtr());
+    return HostCall(*this, "GetKeepAliveObject", "", [&] {
+      auto& value = Out(result);
+      value = new KeepAliveObject(SharedSession());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetMainWindow(HostWindow** result) override {
-    return hostCall(*this, "GetMainWindow", "", [&] {
-      auto& value = out(result);
-      value = make<WindowObject>(sessionPtr());
+    return HostCall(*this, "GetMainWindow", "", [&] {
+      auto& value = Out(result);
+      value = Make<WindowObject>(SharedSession());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetMajorVersion(LONG* result) override {
-    return hostCall(*this, "GetMajorVersion", "",
-                    [&] { out(result) = session().app().settings().majorVersion; });
+    return HostCall(*this, "GetMajorVersion", "",
+                    [&] { Out(result) = Session().App().Settings().majorVersion; });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetProgramFolder(BSTR* result) override {
-    return hostCall(*this, "GetProgramFolder", "",
-                    [&] { out(result) = toBstr(session().app().settings().programFolder); });
+    return HostCall(*this, "GetProgramFolder", "",
+                    [&] { Out(result) = ToBstr(Session().App().Settings().programFolder); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetSelection(HostShape** result) override {
-    return hostCall(*this, "GetSelection", "", [&] {
-      auto& value = out(result);
-      value = newSelectionShape(sessionPtr(), activeDocument(session()).id());
+    return HostCall(*this, "GetSelection", "", [&] {
+      auto& value = Out(result);
+      value = NewSelectionShape(SharedSession(), ActiveDocument(Session()).Id());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetSelectionRange(HostShapeRange** result) override {
-    return hostCall(*this, "GetSelectionRange", "", [&] {
-      auto& value = out(result);
-      model::Document& doc = activeDocument(session());
-      value = newShapeRange(sessionPtr(), doc.id(), doc.selection());
+    return HostCall(*this, "GetSelectionRange", "", [&] {
+      auto& value = Out(result);
+      model::Document& doc = ActiveDocument(Session());
+      value = NewShapeRange(SharedSession(), doc.Id(), doc.Selection());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetUiLanguage(LONG* result) override {
-    return hostCall(*this, "GetUiLanguage", "", [&] {
-      auto& value = out(result);
-      const int language = session().app().settings().uiLanguage;
+    return HostCall(*this, "GetUiLanguage", "", [&] {
+      auto& value = Out(result);
+      const int language = Session().App().Settings().uiLanguage;
       if (language == 0) throw model::HostError(E_FAIL, "The user-interface language is not known");
       value = language;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetVersionText(BSTR* result) override {
-    return hostCall(*this, "GetVersionText", "",
-                    [&] { out(result) = toBstr(session().app().settings().versionText); });
+    return HostCall(*this, "GetVersionText", "",
+                    [&] { Out(result) = ToBstr(Session().App().Settings().versionText); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetWorkspaceManager(IDispatch** result) override {
-    return hostCall(*this, "GetWorkspaceManager", "",
-                    [&] { out(result) = newWorkspaceManagerGateway(sessionPtr()); });
+    return HostCall(*this, "GetWorkspaceManager", "",
+                    [&] { Out(result) = NewWorkspaceManagerGateway(SharedSession()); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_RefreshWindows() override {
-    return hostCall(*this, "RefreshWindows", "", [&] { session().app().refreshWindows(); });
+    return HostCall(*this, "RefreshWindows", "", [&] { Session().App().RefreshWindows(); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_RegisterEventSink(IDispatch* sink, LONG* result) override {
-    return hostCall(*this, "RegisterEventSink", logArgs(sink), [&] {
-      auto& value = out(result);
-      value = session().registerSink(sink);
+    return HostCall(*this, "RegisterEventSink", LogArgs(sink), [&] {
+      auto& value = Out(result);
+      value = Session().RegisterSink(sink);
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_SetBatchMode(VARIANT_BOOL batchMode) override {
-    return hostCall(*this, "SetBatchMode", logArgs(batchMode),
-                    [&] { session().app().setBatchMode(batchMode != 0); });
+    return HostCall(*this, "SetBatchMode", LogArgs(batchMode),
+                    [&] { Session().App().SetBatchMode(batchMode != 0); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_SetNotifications(VARIANT_BOOL notify) override {
-    return hostCall(*this, "SetNotifications", logArgs(notify),
-                    [&] { session().app().setNotifications(notify != 0); });
+    return HostCall(*this, "SetNotifications", LogArgs(notify),
+                    [&] { Session().App().SetNotifications(notify != 0); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_UnregisterEventSink(LONG cookie) override {
-    return hostCall(*this, "UnregisterEventSink", logArgs(cookie),
-                    [&] { session().unregisterSink(cookie); });
+    return HostCall(*this, "UnregisterEventSink", LogArgs(cookie),
+                    [&] { Session().UnregisterSink(cookie); });
   }
 };
 
 }  // namespace
 
-HostApplication* newApplication(SessionPtr session) {
-  return make<ApplicationObject>(std::move(session));
+HostApplication* NewApplication(SessionPtr session) {
+  return Make<ApplicationObject>(std::move(session));
 }
-HostWindow* newWindow(SessionPtr session) {
-  return make<WindowObject>(std::move(session));
+HostWindow* NewWindow(SessionPtr session) {
+  return Make<WindowObject>(std::move(session));
 }
-IUnknown* newKeepAlive(SessionPtr session) {
+IUnknown* NewKeepAlive(SessionPtr session) {
   return new KeepAliveObject(std::move(session));
 }
 

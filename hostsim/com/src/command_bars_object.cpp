@@ -16,22 +16,22 @@ class ControlObject : public ComObject<HostCommandBarControl> {
  public:
   ControlObject(SessionPtr session, BarId bar, ControlId control)
       : ComObject(std::move(session)), bar_(bar), control_(control) {}
-  const char* interfaceName() const override { return "HostCommandBarControl"; }
-  std::string logName() const override { return "control " + std::to_string(control_); }
+  const char* InterfaceName() const override { return "HostCommandBarControl"; }
+  std::string LogName() const override { return "control " + std::to_string(control_); }
 
   HRESULT STDMETHODCALLTYPE raw_GetCaption(BSTR* result) override {
-    return hostCall(*this, "GetCaption", "", [&] {
-      auto& value = out(result);
-      value = toBstr(session().app().commandBars().control(bar_, control_).caption);
+    return HostCall(*this, "GetCaption", "", [&] {
+      auto& value = Out(result);
+      value = ToBstr(Session().App().CommandBars().Control(bar_, control_).caption);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetBitmapIcon(BSTR path) override {
-    return hostCall(*this, "SetBitmapIcon", logArgs(path),
-                    [&] { session().app().setBitmapIcon(bar_, control_, fromBstr(path)); });
+    return HostCall(*this, "SetBitmapIcon", LogArgs(path),
+                    [&] { Session().App().SetBitmapIcon(bar_, control_, FromBstr(path)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetIconFile(BSTR path) override {
-    return hostCall(*this, "SetIconFile", logArgs(path),
-                    [&] { session().app().setIconFile(bar_, control_, fromBstr(path)); });
+    return HostCall(*this, "SetIconFile", LogArgs(path),
+                    [&] { Session().App().SetIconFile(bar_, control_, FromBstr(path)); });
   }
 
  private:
@@ -42,37 +42,37 @@ class ControlObject : public ComObject<HostCommandBarControl> {
 class ControlsObject : public ComObject<HostCommandBarControls> {
  public:
   ControlsObject(SessionPtr session, BarId bar) : ComObject(std::move(session)), bar_(bar) {}
-  const char* interfaceName() const override { return "HostCommandBarControls"; }
+  const char* InterfaceName() const override { return "HostCommandBarControls"; }
 
   HRESULT STDMETHODCALLTYPE raw_AddButton(BSTR categoryId, BSTR commandId, LONG index,
                                           VARIANT_BOOL temporary,
                                           HostCommandBarControl** result) override {
-    return hostCall(*this, "AddButton", logArgs(categoryId, commandId, index, temporary), [&] {
-      auto& value = out(result);
+    return HostCall(*this, "AddButton", LogArgs(categoryId, commandId, index, temporary), [&] {
+      auto& value = Out(result);
       if (index < 0) throw HostError(E_INVALIDARG, "A button index is not negative");
       const ControlId id =
-          session().app().addButton(bar_, fromBstr(categoryId), fromBstr(commandId),
+          Session().App().AddButton(bar_, FromBstr(categoryId), FromBstr(commandId),
                                     static_cast<std::size_t>(index), temporary != 0);
-      value = make<ControlObject>(sessionPtr(), bar_, id);
+      value = Make<ControlObject>(SharedSession(), bar_, id);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return hostCall(*this, "GetCount", "", [&] {
-      auto& value = out(result);
-      value = static_cast<LONG>(session().app().commandBars().bar(bar_).controls.size());
+    return HostCall(*this, "GetCount", "", [&] {
+      auto& value = Out(result);
+      value = static_cast<LONG>(Session().App().CommandBars().Bar(bar_).controls.size());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetItem(LONG index, HostCommandBarControl** result) override {
-    return hostCall(*this, "GetItem", logArgs(index), [&] {
-      auto& value = out(result);
-      const auto& controls = session().app().commandBars().bar(bar_).controls;
+    return HostCall(*this, "GetItem", LogArgs(index), [&] {
+      auto& value = Out(result);
+      const auto& controls = Session().App().CommandBars().Bar(bar_).controls;
       if (index < 1 || static_cast<std::size_t>(index) > controls.size()) {
         throw HostError(DISP_E_BADINDEX, "No control " + std::to_string(index) +
                                              " (the bar holds " + std::to_string(controls.size()) +
                                              ")");
       }
-      value =
-          make<ControlObject>(sessionPtr(), bar_, controls[static_cast<std::size_t>(index) - 1].id);
+      value = Make<ControlObject>(SharedSession(), bar_,
+                                  controls[static_cast<std::size_t>(index) - 1].id);
     });
   }
 
@@ -85,32 +85,32 @@ class BarObject : public ComObject<HostCommandBarT<Library>> {
  public:
   BarObject(SessionPtr session, BarId bar)
       : ComObject<HostCommandBarT<Library>>(std::move(session)), bar_(bar) {}
-  const char* interfaceName() const override { return "HostCommandBar"; }
-  std::string logName() const override { return "bar " + std::to_string(bar_); }
+  const char* InterfaceName() const override { return "HostCommandBar"; }
+  std::string LogName() const override { return "bar " + std::to_string(bar_); }
 
   HRESULT STDMETHODCALLTYPE raw_Delete() override {
-    return hostCall(*this, "Delete", "", [&] { bars().remove(bar_); });
+    return HostCall(*this, "Delete", "", [&] { Bars().Remove(bar_); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetControls(HostCommandBarControls** result) override {
-    return hostCall(*this, "GetControls", "", [&] {
-      auto& value = out(result);
-      bars().bar(bar_);
-      value = make<ControlsObject>(this->sessionPtr(), bar_);
+    return HostCall(*this, "GetControls", "", [&] {
+      auto& value = Out(result);
+      Bars().Bar(bar_);
+      value = Make<ControlsObject>(this->SharedSession(), bar_);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetName(BSTR* result) override {
-    return hostCall(*this, "GetName", "", [&] {
-      auto& value = out(result);
-      value = toBstr(bars().bar(bar_).name);
+    return HostCall(*this, "GetName", "", [&] {
+      auto& value = Out(result);
+      value = ToBstr(Bars().Bar(bar_).name);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetVisible(VARIANT_BOOL visible) override {
-    return hostCall(*this, "SetVisible", logArgs(visible),
-                    [&] { bars().setVisible(bar_, visible != 0); });
+    return HostCall(*this, "SetVisible", LogArgs(visible),
+                    [&] { Bars().SetVisible(bar_, visible != 0); });
   }
 
  private:
-  model::CommandBarSet& bars() const { return this->session().app().commandBars(); }
+  model::CommandBarSet& Bars() const { return this->Session().App().CommandBars(); }
 
   BarId bar_;
 };
@@ -119,37 +119,37 @@ template <class Library>
 class BarsObject : public ComObject<HostCommandBarsT<Library>> {
  public:
   using ComObject<HostCommandBarsT<Library>>::ComObject;
-  const char* interfaceName() const override { return "HostCommandBars"; }
+  const char* InterfaceName() const override { return "HostCommandBars"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return hostCall(*this, "GetCount", "", [&] {
-      auto& value = out(result);
-      value = static_cast<LONG>(bars().bars().size());
+    return HostCall(*this, "GetCount", "", [&] {
+      auto& value = Out(result);
+      value = static_cast<LONG>(Bars().Bars().size());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetItem(VARIANT indexOrName,
                                         HostCommandBarT<Library>** result) override {
-    return hostCall(*this, "GetItem", logArgs(indexOrName), [&] {
-      auto& value = out(result);
-      value = make<BarObject<Library>>(this->sessionPtr(), find(indexOrName));
+    return HostCall(*this, "GetItem", LogArgs(indexOrName), [&] {
+      auto& value = Out(result);
+      value = Make<BarObject<Library>>(this->SharedSession(), Find(indexOrName));
     });
   }
 
  private:
-  model::CommandBarSet& bars() const { return this->session().app().commandBars(); }
+  model::CommandBarSet& Bars() const { return this->Session().App().CommandBars(); }
 
-  BarId find(const VARIANT& key) const {
+  BarId Find(const VARIANT& key) const {
     if (key.vt == VT_BSTR) {
-      const std::u16string name = fromBstr(key.bstrVal);
-      const auto id = bars().findByName(name);
-      if (!id) throw HostError(DISP_E_BADINDEX, "No command bar \"" + model::toUtf8(name) + "\"");
+      const std::u16string name = FromBstr(key.bstrVal);
+      const auto id = Bars().FindByName(name);
+      if (!id) throw HostError(DISP_E_BADINDEX, "No command bar \"" + model::ToUtf8(name) + "\"");
       return *id;
     }
     _variant_t number;
     if (FAILED(VariantChangeType(&number, &key, 0, VT_I4))) {
       throw HostError(DISP_E_TYPEMISMATCH, "A command bar is found by index or by name");
     }
-    return bars().at(static_cast<std::size_t>(std::max<LONG>(0, number.lVal))).id;
+    return Bars().At(static_cast<std::size_t>(std::max<LONG>(0, number.lVal))).id;
   }
 };
 
@@ -157,11 +157,11 @@ template <class Library>
 class WorkspaceManagerObject : public ComObject<HostWorkspaceManagerT<Library>> {
  public:
   using ComObject<HostWorkspaceManagerT<Library>>::ComObject;
-  const char* interfaceName() const override { return "HostWorkspaceManager"; }
+  const char* InterfaceName() const override { return "HostWorkspaceManager"; }
 
   HRESULT STDMETHODCALLTYPE raw_ImportWorkspace(BSTR path) override {
-    return hostCall(*this, "ImportWorkspace", logArgs(path),
-                    [&] { this->session().app().importWorkspace(fromBstr(path)); });
+    return HostCall(*this, "ImportWorkspace", LogArgs(path),
+                    [&] { this->Session().App().ImportWorkspace(FromBstr(path)); });
   }
 };
 
@@ -170,7 +170,7 @@ template <template <class> class Object, template <class> class Interface>
 class Gateway : public IDispatch, public ObjectBase {
  public:
   Gateway(SessionPtr session, const char* name) : ObjectBase(std::move(session)), name_(name) {}
-  const char* interfaceName() const override { return name_; }
+  const char* InterfaceName() const override { return name_; }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
     if (!ppv) return E_POINTER;
@@ -180,10 +180,10 @@ class Gateway : public IDispatch, public ObjectBase {
       AddRef();
     } else if (riid == __uuidof(Interface<HostBarsCurrentLibrary>)) {
       *ppv = static_cast<Interface<HostBarsCurrentLibrary>*>(
-          make<Object<HostBarsCurrentLibrary>>(sessionPtr()));
+          Make<Object<HostBarsCurrentLibrary>>(SharedSession()));
     } else if (riid == __uuidof(Interface<HostBarsLegacyLibrary>)) {
       *ppv = static_cast<Interface<HostBarsLegacyLibrary>*>(
-          make<Object<HostBarsLegacyLibrary>>(sessionPtr()));
+          Make<Object<HostBarsLegacyLibrary>>(SharedSession()));
     } else {
       return E_NOINTERFACE;
     }
@@ -212,11 +212,11 @@ class Gateway : public IDispatch, public ObjectBase {
 
 }  // namespace
 
-IDispatch* newCommandBarsGateway(SessionPtr session) {
+IDispatch* NewCommandBarsGateway(SessionPtr session) {
   return new Gateway<BarsObject, HostCommandBarsT>(std::move(session), "HostCommandBars");
 }
 
-IDispatch* newWorkspaceManagerGateway(SessionPtr session) {
+IDispatch* NewWorkspaceManagerGateway(SessionPtr session) {
   return new Gateway<WorkspaceManagerObject, HostWorkspaceManagerT>(std::move(session),
                                                                     "HostWorkspaceManager");
 }

@@ -18,8 +18,8 @@ class DocumentPart : public ComObject<Interface> {
       : ComObject<Interface>(std::move(session)), doc_(doc) {}
 
  protected:
-  model::Document& doc() const { return this->session().app().document(doc_); }
-  DocumentId docId() const { return doc_; }
+  model::Document& Doc() const { return this->Session().App().GetDocument(doc_); }
+  DocumentId DocId() const { return doc_; }
 
  private:
   DocumentId doc_;
@@ -28,29 +28,29 @@ class DocumentPart : public ComObject<Interface> {
 class DocumentsObject : public ComObject<HostDocuments> {
  public:
   using ComObject::ComObject;
-  const char* interfaceName() const override { return "HostDocuments"; }
+  const char* InterfaceName() const override { return "HostDocuments"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return hostCall(*this, "GetCount", "",
-                    [&] { out(result) = static_cast<LONG>(session().app().documentIds().size()); });
+    return HostCall(*this, "GetCount", "",
+                    [&] { Out(result) = static_cast<LONG>(Session().App().DocumentIds().size()); });
   }
 };
 
 class ViewObject : public DocumentPart<HostView> {
  public:
   using DocumentPart::DocumentPart;
-  const char* interfaceName() const override { return "HostView"; }
+  const char* InterfaceName() const override { return "HostView"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCentreX(double* result) override {
-    return hostCall(*this, "GetCentreX", "", [&] {
-      auto& value = out(result);
-      value = doc().fromInternal(doc().visibleArea().centre().x);
+    return HostCall(*this, "GetCentreX", "", [&] {
+      auto& value = Out(result);
+      value = Doc().FromInternal(Doc().VisibleArea().Centre().x);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetCentreY(double* result) override {
-    return hostCall(*this, "GetCentreY", "", [&] {
-      auto& value = out(result);
-      value = doc().fromInternal(doc().visibleArea().centre().y);
+    return HostCall(*this, "GetCentreY", "", [&] {
+      auto& value = Out(result);
+      value = Doc().FromInternal(Doc().VisibleArea().Centre().y);
     });
   }
 };
@@ -58,13 +58,13 @@ class ViewObject : public DocumentPart<HostView> {
 class DocumentWindowObject : public DocumentPart<HostDocumentWindow> {
  public:
   using DocumentPart::DocumentPart;
-  const char* interfaceName() const override { return "HostDocumentWindow"; }
+  const char* InterfaceName() const override { return "HostDocumentWindow"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetActiveView(HostView** result) override {
-    return hostCall(*this, "GetActiveView", "", [&] {
-      auto& value = out(result);
-      doc();
-      value = make<ViewObject>(sessionPtr(), docId());
+    return HostCall(*this, "GetActiveView", "", [&] {
+      auto& value = Out(result);
+      Doc();
+      value = Make<ViewObject>(SharedSession(), DocId());
     });
   }
 };
@@ -72,37 +72,37 @@ class DocumentWindowObject : public DocumentPart<HostDocumentWindow> {
 class UnitPairObject : public DocumentPart<HostUnitPair> {
  public:
   using DocumentPart::DocumentPart;
-  const char* interfaceName() const override { return "HostUnitPair"; }
+  const char* InterfaceName() const override { return "HostUnitPair"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetFirstUnit(LONG* result) override {
-    return hostCall(*this, "GetFirstUnit", "", [&] {
-      auto& value = out(result);
-      value = doc().firstUnit();
+    return HostCall(*this, "GetFirstUnit", "", [&] {
+      auto& value = Out(result);
+      value = Doc().FirstUnit();
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetSecondUnit(LONG* result) override {
-    return hostCall(*this, "GetSecondUnit", "", [&] {
-      auto& value = out(result);
-      value = doc().secondUnit();
+    return HostCall(*this, "GetSecondUnit", "", [&] {
+      auto& value = Out(result);
+      value = Doc().SecondUnit();
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetFirstUnit(LONG unit) override {
-    return hostCall(*this, "SetFirstUnit", logArgs(unit), [&] { doc().setFirstUnit(unit); });
+    return HostCall(*this, "SetFirstUnit", LogArgs(unit), [&] { Doc().SetFirstUnit(unit); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetSecondUnit(LONG unit) override {
-    return hostCall(*this, "SetSecondUnit", logArgs(unit), [&] { doc().setSecondUnit(unit); });
+    return HostCall(*this, "SetSecondUnit", LogArgs(unit), [&] { Doc().SetSecondUnit(unit); });
   }
 };
 
 class SelectionInfoObject : public DocumentPart<HostSelectionInfo> {
  public:
   using DocumentPart::DocumentPart;
-  const char* interfaceName() const override { return "HostSelectionInfo"; }
+  const char* InterfaceName() const override { return "HostSelectionInfo"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return hostCall(*this, "GetCount", "", [&] {
-      auto& value = out(result);
-      value = static_cast<LONG>(doc().selection().size());
+    return HostCall(*this, "GetCount", "", [&] {
+      auto& value = Out(result);
+      value = static_cast<LONG>(Doc().Selection().size());
     });
   }
 };
@@ -110,22 +110,22 @@ class SelectionInfoObject : public DocumentPart<HostSelectionInfo> {
 class DataFieldsObject : public DocumentPart<HostDataFields> {
  public:
   using DocumentPart::DocumentPart;
-  const char* interfaceName() const override { return "HostDataFields"; }
+  const char* InterfaceName() const override { return "HostDataFields"; }
 
   HRESULT STDMETHODCALLTYPE raw_AddField(BSTR name, BSTR format, VARIANT_BOOL appDefault,
                                          VARIANT_BOOL docDefault,
                                          VARIANT_BOOL summarizeGroup) override {
-    return hostCall(*this, "AddField",
-                    logArgs(name, format, appDefault, docDefault, summarizeGroup), [&] {
-                      model::Document& d = doc();
+    return HostCall(*this, "AddField",
+                    LogArgs(name, format, appDefault, docDefault, summarizeGroup), [&] {
+                      model::Document& d = Doc();
                       model::Document::Change change(d, u"AddField");
-                      d.addField(fromBstr(name), fromBstr(format));
+                      d.AddField(FromBstr(name), FromBstr(format));
                     });
   }
   HRESULT STDMETHODCALLTYPE raw_HasField(BSTR name, VARIANT_BOOL* result) override {
-    return hostCall(*this, "HasField", logArgs(name), [&] {
-      auto& value = out(result);
-      value = doc().hasField(fromBstr(name)) ? VARIANT_TRUE : VARIANT_FALSE;
+    return HostCall(*this, "HasField", LogArgs(name), [&] {
+      auto& value = Out(result);
+      value = Doc().HasField(FromBstr(name)) ? VARIANT_TRUE : VARIANT_FALSE;
     });
   }
 };
@@ -134,32 +134,32 @@ class AttributeSetObject : public DocumentPart<HostAttributeSet> {
  public:
   AttributeSetObject(SessionPtr session, DocumentId doc, std::optional<ShapeId> shape)
       : DocumentPart(std::move(session), doc), shape_(shape) {}
-  const char* interfaceName() const override { return "HostAttributeSet"; }
-  std::string logName() const override {
+  const char* InterfaceName() const override { return "HostAttributeSet"; }
+  std::string LogName() const override {
     return shape_ ? "attributes of shape " + std::to_string(*shape_) : "document attributes";
   }
 
-  model::ShapeStyle style() const {
-    if (!shape_) return doc().defaultStyle();
-    const model::Shape& s = doc().content().shape(*shape_);
+  model::ShapeStyle Style() const {
+    if (!shape_) return Doc().DefaultStyle();
+    const model::Shape& s = Doc().Content().GetShape(*shape_);
     return {s.fill, s.outline};
   }
 
   HRESULT STDMETHODCALLTYPE raw_CopyFrom(HostAttributeSet* source) override {
-    return hostCall(*this, "CopyFrom", logArgs(source), [&] {
+    return HostCall(*this, "CopyFrom", LogArgs(source), [&] {
       auto* from = dynamic_cast<AttributeSetObject*>(source);
       if (!source) throw HostError(E_POINTER, "The attribute set is null");
       if (!from) throw HostError(E_INVALIDARG, "The attribute set is not one of this host");
-      const model::ShapeStyle style = from->style();
-      model::Document& d = doc();
+      const model::ShapeStyle style = from->Style();
+      model::Document& d = Doc();
       if (!shape_) {
-        d.setDefaultStyle(style);
+        d.SetDefaultStyle(style);
         return;
       }
-      const model::Shape& s = d.content().shape(*shape_);
+      const model::Shape& s = d.Content().GetShape(*shape_);
       model::Document::Change change(d, u"CopyAttributes");
-      model::Shape& target = d.content().edit(*shape_);
-      if (model::canHaveFill(s.kind)) target.fill = style.fill;
+      model::Shape& target = d.Content().Edit(*shape_);
+      if (model::CanHaveFill(s.kind)) target.fill = style.fill;
       target.outline = style.outline;
     });
   }
@@ -171,128 +171,128 @@ class AttributeSetObject : public DocumentPart<HostAttributeSet> {
 class DocumentObject : public DocumentPart<HostDocument> {
  public:
   using DocumentPart::DocumentPart;
-  const char* interfaceName() const override { return "HostDocument"; }
-  std::string logName() const override { return "document " + std::to_string(docId()); }
+  const char* InterfaceName() const override { return "HostDocument"; }
+  std::string LogName() const override { return "document " + std::to_string(DocId()); }
 
   HRESULT STDMETHODCALLTYPE raw_BeginActionGroup(BSTR name) override {
-    return hostCall(*this, "BeginActionGroup", logArgs(name),
-                    [&] { doc().beginActionGroup(fromBstr(name)); });
+    return HostCall(*this, "BeginActionGroup", LogArgs(name),
+                    [&] { Doc().BeginActionGroup(FromBstr(name)); });
   }
   HRESULT STDMETHODCALLTYPE raw_ClearSelection() override {
-    return hostCall(*this, "ClearSelection", "", [&] { doc().clearSelection(); });
+    return HostCall(*this, "ClearSelection", "", [&] { Doc().ClearSelection(); });
   }
   HRESULT STDMETHODCALLTYPE raw_EndActionGroup() override {
-    return hostCall(*this, "EndActionGroup", "", [&] { doc().endActionGroup(); });
+    return HostCall(*this, "EndActionGroup", "", [&] { Doc().EndActionGroup(); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** result) override {
-    return hostCall(*this, "GetActiveLayer", "", [&] {
-      auto& value = out(result);
-      value = newLayer(sessionPtr(), docId(), doc().activeLayer());
+    return HostCall(*this, "GetActiveLayer", "", [&] {
+      auto& value = Out(result);
+      value = NewLayer(SharedSession(), DocId(), Doc().ActiveLayer());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** result) override {
-    return hostCall(*this, "GetActivePage", "", [&] {
-      auto& value = out(result);
-      value = newPage(sessionPtr(), docId(), doc().activePage());
+    return HostCall(*this, "GetActivePage", "", [&] {
+      auto& value = Out(result);
+      value = NewPage(SharedSession(), DocId(), Doc().ActivePage());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetActiveWindow(HostDocumentWindow** result) override {
-    return hostCall(*this, "GetActiveWindow", "", [&] {
-      auto& value = out(result);
-      doc();
-      value = make<DocumentWindowObject>(sessionPtr(), docId());
+    return HostCall(*this, "GetActiveWindow", "", [&] {
+      auto& value = Out(result);
+      Doc();
+      value = Make<DocumentWindowObject>(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetAnchorPoint(LONG* result) override {
-    return hostCall(*this, "GetAnchorPoint", "", [&] {
-      auto& value = out(result);
-      value = doc().referencePoint();
+    return HostCall(*this, "GetAnchorPoint", "", [&] {
+      auto& value = Out(result);
+      value = Doc().ReferencePoint();
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetAttributeSet(HostAttributeSet** result) override {
-    return hostCall(*this, "GetAttributeSet", "", [&] {
-      auto& value = out(result);
-      doc();
-      value = make<AttributeSetObject>(sessionPtr(), docId(), std::nullopt);
+    return HostCall(*this, "GetAttributeSet", "", [&] {
+      auto& value = Out(result);
+      Doc();
+      value = Make<AttributeSetObject>(SharedSession(), DocId(), std::nullopt);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetDataFields(HostDataFields** result) override {
-    return hostCall(*this, "GetDataFields", "", [&] {
-      auto& value = out(result);
-      doc();
-      value = make<DataFieldsObject>(sessionPtr(), docId());
+    return HostCall(*this, "GetDataFields", "", [&] {
+      auto& value = Out(result);
+      Doc();
+      value = Make<DataFieldsObject>(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetPages(HostPages** result) override {
-    return hostCall(*this, "GetPages", "", [&] {
-      auto& value = out(result);
-      doc();
-      value = newPages(sessionPtr(), docId());
+    return HostCall(*this, "GetPages", "", [&] {
+      auto& value = Out(result);
+      Doc();
+      value = NewPages(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetSelectionInfo(HostSelectionInfo** result) override {
-    return hostCall(*this, "GetSelectionInfo", "", [&] {
-      auto& value = out(result);
-      doc();
-      value = make<SelectionInfoObject>(sessionPtr(), docId());
+    return HostCall(*this, "GetSelectionInfo", "", [&] {
+      auto& value = Out(result);
+      Doc();
+      value = Make<SelectionInfoObject>(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetUnit(LONG* result) override {
-    return hostCall(*this, "GetUnit", "", [&] {
-      auto& value = out(result);
-      value = doc().unit();
+    return HostCall(*this, "GetUnit", "", [&] {
+      auto& value = Out(result);
+      value = Doc().Unit();
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetUnitPair(HostUnitPair** result) override {
-    return hostCall(*this, "GetUnitPair", "", [&] {
-      auto& value = out(result);
-      doc();
-      value = make<UnitPairObject>(sessionPtr(), docId());
+    return HostCall(*this, "GetUnitPair", "", [&] {
+      auto& value = Out(result);
+      Doc();
+      value = Make<UnitPairObject>(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_RestoreState(BSTR tag) override {
-    return hostCall(*this, "RestoreState", logArgs(tag),
-                    [&] { doc().restoreState(fromBstr(tag)); });
+    return HostCall(*this, "RestoreState", LogArgs(tag),
+                    [&] { Doc().RestoreState(FromBstr(tag)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SaveState(BSTR tag) override {
-    return hostCall(*this, "SaveState", logArgs(tag), [&] { doc().saveState(fromBstr(tag)); });
+    return HostCall(*this, "SaveState", LogArgs(tag), [&] { Doc().SaveState(FromBstr(tag)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetAnchorPoint(LONG referencePoint) override {
-    return hostCall(*this, "SetAnchorPoint", logArgs(referencePoint),
-                    [&] { doc().setReferencePoint(referencePoint); });
+    return HostCall(*this, "SetAnchorPoint", LogArgs(referencePoint),
+                    [&] { Doc().SetReferencePoint(referencePoint); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetDocumentNotifications(VARIANT_BOOL notify) override {
-    return hostCall(*this, "SetDocumentNotifications", logArgs(notify),
-                    [&] { doc().setNotifications(notify != 0); });
+    return HostCall(*this, "SetDocumentNotifications", LogArgs(notify),
+                    [&] { Doc().SetNotifications(notify != 0); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetUnit(LONG unit) override {
-    return hostCall(*this, "SetUnit", logArgs(unit), [&] { doc().setUnit(unit); });
+    return HostCall(*this, "SetUnit", LogArgs(unit), [&] { Doc().SetUnit(unit); });
   }
 };
 
 }  // namespace
 
-HostDocuments* newDocuments(SessionPtr session) {
-  return make<DocumentsObject>(std::move(session));
+HostDocuments* NewDocuments(SessionPtr session) {
+  return Make<DocumentsObject>(std::move(session));
 }
-HostDocument* newDocument(SessionPtr session, DocumentId doc) {
-  return make<DocumentObject>(std::move(session), doc);
+HostDocument* NewDocument(SessionPtr session, DocumentId doc) {
+  return Make<DocumentObject>(std::move(session), doc);
 }
-HostDocumentWindow* newDocumentWindow(SessionPtr session, DocumentId doc) {
-  return make<DocumentWindowObject>(std::move(session), doc);
+HostDocumentWindow* NewDocumentWindow(SessionPtr session, DocumentId doc) {
+  return Make<DocumentWindowObject>(std::move(session), doc);
 }
-HostUnitPair* newUnitPair(SessionPtr session, DocumentId doc) {
-  return make<UnitPairObject>(std::move(session), doc);
+HostUnitPair* NewUnitPair(SessionPtr session, DocumentId doc) {
+  return Make<UnitPairObject>(std::move(session), doc);
 }
-HostSelectionInfo* newSelectionInfo(SessionPtr session, DocumentId doc) {
-  return make<SelectionInfoObject>(std::move(session), doc);
+HostSelectionInfo* NewSelectionInfo(SessionPtr session, DocumentId doc) {
+  return Make<SelectionInfoObject>(std::move(session), doc);
 }
-HostDataFields* newDataFields(SessionPtr session, DocumentId doc) {
-  return make<DataFieldsObject>(std::move(session), doc);
+HostDataFields* NewDataFields(SessionPtr session, DocumentId doc) {
+  return Make<DataFieldsObject>(std::move(session), doc);
 }
-HostAttributeSet* newAttributeSet(SessionPtr session, DocumentId doc,
+HostAttributeSet* NewAttributeSet(SessionPtr session, DocumentId doc,
                                   std::optional<ShapeId> shape) {
-  return make<AttributeSetObject>(std::move(session), doc, shape);
+  return Make<AttributeSetObject>(std::move(session), doc, shape);
 }
 
 }  // namespace hostsim::com

@@ -5,36 +5,36 @@
 
 namespace hostsim::com {
 
-std::u16string fromBstr(BSTR text) {
+std::u16string FromBstr(BSTR text) {
   return text ? std::u16string(text, SysStringLen(text)) : std::u16string();
 }
 
-BSTR toBstr(const std::u16string& text) {
+BSTR ToBstr(const std::u16string& text) {
   BSTR b = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
   if (!b) throw model::HostError(E_OUTOFMEMORY, "Out of memory");
   return b;
 }
 
-std::string logArg(double value) {
-  return model::logArgument(value);
+std::string LogArg(double value) {
+  return model::LogArgument(value);
 }
-std::string logArg(float value) {
-  return model::logArgument(static_cast<double>(value));
+std::string LogArg(float value) {
+  return model::LogArgument(static_cast<double>(value));
 }
-std::string logArg(LONG value) {
+std::string LogArg(LONG value) {
   return std::to_string(value);
 }
-std::string logArg(short value) {
+std::string LogArg(short value) {
   return std::to_string(value);
 }
-std::string logArg(BSTR text) {
-  return model::logArgument(fromBstr(text));
+std::string LogArg(BSTR text) {
+  return model::LogArgument(FromBstr(text));
 }
 
-std::string logArg(const VARIANT& value) {
+std::string LogArg(const VARIANT& value) {
   switch (value.vt) {
     case VT_BSTR:
-      return logArg(value.bstrVal);
+      return LogArg(value.bstrVal);
     case VT_I2:
       return std::to_string(value.iVal);
     case VT_I4:
@@ -46,9 +46,9 @@ std::string logArg(const VARIANT& value) {
     case VT_I8:
       return std::to_string(value.llVal);
     case VT_R4:
-      return logArg(value.fltVal);
+      return LogArg(value.fltVal);
     case VT_R8:
-      return logArg(value.dblVal);
+      return LogArg(value.dblVal);
     case VT_BOOL:
       return std::to_string(value.boolVal);
     case VT_EMPTY:
@@ -60,17 +60,17 @@ std::string logArg(const VARIANT& value) {
   }
 }
 
-std::string logArg(IUnknown* object) {
+std::string LogArg(IUnknown* object) {
   if (!object) return "null";
-  if (auto* ours = dynamic_cast<ObjectBase*>(object)) return ours->logName();
+  if (auto* ours = dynamic_cast<ObjectBase*>(object)) return ours->LogName();
   return "foreign object";
 }
 
-void setErrorInfo(const std::string& source, const std::string& description) {
+void SetErrorInfo(const std::string& source, const std::string& description) {
   ICreateErrorInfoPtr create;
   if (FAILED(CreateErrorInfo(&create)) || !create) return;
-  const std::u16string wideSource = model::fromUtf8(source).value_or(u"");
-  const std::u16string wideDescription = model::fromUtf8(description).value_or(u"");
+  const std::u16string wideSource = model::FromUtf8(source).value_or(u"");
+  const std::u16string wideDescription = model::FromUtf8(description).value_or(u"");
   create->SetSource(const_cast<LPOLESTR>(wideSource.c_str()));
   create->SetDescription(const_cast<LPOLESTR>(wideDescription.c_str()));
   IErrorInfoPtr info(create);

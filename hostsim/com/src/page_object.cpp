@@ -12,23 +12,23 @@ using model::HostError;
 class PagesObject : public ComObject<HostPages> {
  public:
   PagesObject(SessionPtr session, DocumentId doc) : ComObject(std::move(session)), doc_(doc) {}
-  const char* interfaceName() const override { return "HostPages"; }
+  const char* InterfaceName() const override { return "HostPages"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return hostCall(*this, "GetCount", "", [&] {
-      auto& value = out(result);
-      value = static_cast<LONG>(session().app().document(doc_).content().pages().size());
+    return HostCall(*this, "GetCount", "", [&] {
+      auto& value = Out(result);
+      value = static_cast<LONG>(Session().App().GetDocument(doc_).Content().Pages().size());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetItem(LONG index, HostPage** result) override {
-    return hostCall(*this, "GetItem", logArgs(index), [&] {
-      auto& value = out(result);
-      const auto count = session().app().document(doc_).content().pages().size();
+    return HostCall(*this, "GetItem", LogArgs(index), [&] {
+      auto& value = Out(result);
+      const auto count = Session().App().GetDocument(doc_).Content().Pages().size();
       if (index < 1 || static_cast<std::size_t>(index) > count) {
         throw HostError(DISP_E_BADINDEX, "No page " + std::to_string(index) +
                                              " (the document has " + std::to_string(count) + ")");
       }
-      value = newPage(sessionPtr(), doc_, static_cast<std::size_t>(index));
+      value = NewPage(SharedSession(), doc_, static_cast<std::size_t>(index));
     });
   }
 
@@ -40,36 +40,36 @@ class PageObject : public ComObject<HostPage> {
  public:
   PageObject(SessionPtr session, DocumentId doc, std::size_t page)
       : ComObject(std::move(session)), doc_(doc), page_(page) {}
-  const char* interfaceName() const override { return "HostPage"; }
-  std::string logName() const override { return "page " + std::to_string(page_); }
+  const char* InterfaceName() const override { return "HostPage"; }
+  std::string LogName() const override { return "page " + std::to_string(page_); }
 
   HRESULT STDMETHODCALLTYPE raw_Activate() override {
-    return hostCall(*this, "Activate", "",
-                    [&] { session().app().document(doc_).activatePage(page_); });
+    return HostCall(*this, "Activate", "",
+                    [&] { Session().App().GetDocument(doc_).ActivatePage(page_); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetIndex(LONG* result) override {
-    return hostCall(*this, "GetIndex", "", [&] {
-      auto& value = out(result);
-      requirePage();
+    return HostCall(*this, "GetIndex", "", [&] {
+      auto& value = Out(result);
+      RequirePage();
       value = static_cast<LONG>(page_);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetShapes(HostShapes** result) override {
-    return hostCall(*this, "GetShapes", "", [&] {
-      auto& value = out(result);
-      requirePage();
-      auto session = sessionPtr();
+    return HostCall(*this, "GetShapes", "", [&] {
+      auto& value = Out(result);
+      RequirePage();
+      auto session = SharedSession();
       const DocumentId doc = doc_;
       const std::size_t page = page_;
-      value = newShapes(sessionPtr(), doc_, [session, doc, page] {
-        return session->app().document(doc).content().pageShapes(page);
+      value = NewShapes(SharedSession(), doc_, [session, doc, page] {
+        return session->App().GetDocument(doc).Content().PageShapes(page);
       });
     });
   }
 
  private:
-  void requirePage() const {
-    if (page_ > session().app().document(doc_).content().pages().size()) {
+  void RequirePage() const {
+    if (page_ > Session().App().GetDocument(doc_).Content().Pages().size()) {
       throw HostError(E_FAIL, "The page no longer exists");
     }
   }
@@ -82,23 +82,23 @@ class LayerObject : public ComObject<HostLayer> {
  public:
   LayerObject(SessionPtr session, DocumentId doc, LayerId layer)
       : ComObject(std::move(session)), doc_(doc), layer_(layer) {}
-  const char* interfaceName() const override { return "HostLayer"; }
-  std::string logName() const override { return "layer " + std::to_string(layer_); }
+  const char* InterfaceName() const override { return "HostLayer"; }
+  std::string LogName() const override { return "layer " + std::to_string(layer_); }
 
   HRESULT STDMETHODCALLTYPE raw_CreateArtisticText(double left, double bottom, BSTR text,
                                                    LONG languageId, LONG charSet, BSTR font,
                                                    float size, LONG bold, LONG italic,
                                                    LONG underline, LONG alignment,
                                                    HostShape** result) override {
-    return hostCall(*this, "CreateArtisticText",
-                    logArgs(left, bottom, text, languageId, charSet, font, size, bold, italic,
+    return HostCall(*this, "CreateArtisticText",
+                    LogArgs(left, bottom, text, languageId, charSet, font, size, bold, italic,
                             underline, alignment),
                     [&] {
-                      auto& value = out(result);
-                      model::Document& doc = document();
-                      const ShapeId id = model::createArtisticText(
-                          doc, layer_, left, bottom, fromBstr(text), style(font, size, languageId));
-                      value = newShape(sessionPtr(), doc_, id);
+                      auto& value = Out(result);
+                      model::Document& doc = GetDocument();
+                      const ShapeId id = model::CreateArtisticText(
+                          doc, layer_, left, bottom, FromBstr(text), Style(font, size, languageId));
+                      value = NewShape(SharedSession(), doc_, id);
                     });
   }
 
@@ -107,16 +107,16 @@ class LayerObject : public ComObject<HostLayer> {
                                                     LONG charSet, BSTR font, float size, LONG bold,
                                                     LONG italic, LONG underline, LONG alignment,
                                                     HostShape** result) override {
-    return hostCall(*this, "CreateParagraphText",
-                    logArgs(left, top, right, bottom, text, languageId, charSet, font, size, bold,
+    return HostCall(*this, "CreateParagraphText",
+                    LogArgs(left, top, right, bottom, text, languageId, charSet, font, size, bold,
                             italic, underline, alignment),
                     [&] {
-                      auto& value = out(result);
-                      model::Document& doc = document();
+                      auto& value = Out(result);
+                      model::Document& doc = GetDocument();
                       const ShapeId id =
-                          model::createParagraphText(doc, layer_, left, top, right, bottom,
-                                                     fromBstr(text), style(font, size, languageId));
-                      value = newShape(sessionPtr(), doc_, id);
+                          model::CreateParagraphText(doc, layer_, left, top, right, bottom,
+                                                     FromBstr(text), Style(font, size, languageId));
+                      value = NewShape(SharedSession(), doc_, id);
                     });
   }
 
@@ -124,44 +124,44 @@ class LayerObject : public ComObject<HostLayer> {
                                                 double bottom, LONG topLeft, LONG topRight,
                                                 LONG bottomRight, LONG bottomLeft,
                                                 HostShape** result) override {
-    return hostCall(
+    return HostCall(
         *this, "CreateRectangle",
-        logArgs(left, top, right, bottom, topLeft, topRight, bottomRight, bottomLeft), [&] {
-          auto& value = out(result);
-          model::Document& doc = document();
-          const ShapeId id = model::createRectangle(doc, layer_, left, top, right, bottom,
+        LogArgs(left, top, right, bottom, topLeft, topRight, bottomRight, bottomLeft), [&] {
+          auto& value = Out(result);
+          model::Document& doc = GetDocument();
+          const ShapeId id = model::CreateRectangle(doc, layer_, left, top, right, bottom,
                                                     {topLeft, topRight, bottomRight, bottomLeft});
-          value = newShape(sessionPtr(), doc_, id);
+          value = NewShape(SharedSession(), doc_, id);
         });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetPage(HostPage** result) override {
-    return hostCall(*this, "GetPage", "", [&] {
-      auto& value = out(result);
-      const std::size_t page = document().content().pageOfLayer(layer_);
+    return HostCall(*this, "GetPage", "", [&] {
+      auto& value = Out(result);
+      const std::size_t page = GetDocument().Content().PageOfLayer(layer_);
       if (page == 0) throw HostError(E_FAIL, "The layer no longer exists");
-      value = newPage(sessionPtr(), doc_, page);
+      value = NewPage(SharedSession(), doc_, page);
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_Paste(HostShapeRange** result) override {
-    return hostCall(*this, "Paste", "", [&] {
-      auto& value = out(result);
-      model::Document& doc = document();
-      model::requireDrawingLayer(doc, layer_);
-      const auto dib = session().clipboardDib();
+    return HostCall(*this, "Paste", "", [&] {
+      auto& value = Out(result);
+      model::Document& doc = GetDocument();
+      model::RequireDrawingLayer(doc, layer_);
+      const auto dib = Session().ClipboardDib();
       if (!dib) throw HostError(E_FAIL, "The clipboard holds no bitmap");
-      const ShapeId id = model::pasteDib(doc, layer_, *dib);
-      value = newShapeRange(sessionPtr(), doc_, {id});
+      const ShapeId id = model::PasteDib(doc, layer_, *dib);
+      value = NewShapeRange(SharedSession(), doc_, {id});
     });
   }
 
  private:
-  model::Document& document() const { return session().app().document(doc_); }
+  model::Document& GetDocument() const { return Session().App().GetDocument(doc_); }
 
-  static model::TextStyle style(BSTR font, float size, LONG languageId) {
+  static model::TextStyle Style(BSTR font, float size, LONG languageId) {
     model::TextStyle s;
-    if (const auto name = fromBstr(font); !name.empty()) s.fontName = name;
+    if (const auto name = FromBstr(font); !name.empty()) s.fontName = name;
     s.fontSize = size;
     s.languageId = languageId;
     return s;
@@ -173,14 +173,14 @@ class LayerObject : public ComObject<HostLayer> {
 
 }  // namespace
 
-HostPages* newPages(SessionPtr session, DocumentId doc) {
-  return make<PagesObject>(std::move(session), doc);
+HostPages* NewPages(SessionPtr session, DocumentId doc) {
+  return Make<PagesObject>(std::move(session), doc);
 }
-HostPage* newPage(SessionPtr session, DocumentId doc, std::size_t page) {
-  return make<PageObject>(std::move(session), doc, page);
+HostPage* NewPage(SessionPtr session, DocumentId doc, std::size_t page) {
+  return Make<PageObject>(std::move(session), doc, page);
 }
-HostLayer* newLayer(SessionPtr session, DocumentId doc, LayerId layer) {
-  return make<LayerObject>(std::move(session), doc, layer);
+HostLayer* NewLayer(SessionPtr session, DocumentId doc, LayerId layer) {
+  return Make<LayerObject>(std::move(session), doc, layer);
 }
 
 }  // namespace hostsim::com

@@ -10,7 +10,7 @@ namespace {
 
 // Runs one call into a plug-in; an exception that it lets out counts as a failure.
 template <class Call>
-HRESULT guarded(Call&& call) {
+HRESULT Guarded(Call&& call) {
   try {
     return call();
   } catch (...) {
@@ -22,52 +22,52 @@ HRESULT guarded(Call&& call) {
 
 LoadedPlugin::LoadedPlugin(SessionPtr session, const std::string& path)
     : session_(std::move(session)) {
-  auto& log = session_->app().log();
+  auto& log = session_->App().Log();
   try {
     library_ = std::make_unique<host::PluginLibrary>(path);
   } catch (const host::PluginLoadError& e) {
     throw PluginError(e.what());
   }
-  log.add("plugin.AttachPlugin()");
+  log.Add("plugin.AttachPlugin()");
   const DWORD result = library_->AttachPlugin()(&plugin_);
   if (result != kAttachPluginResult || !plugin_) {
     const bool noObject = !plugin_;
     if (plugin_) plugin_->Release();
     plugin_ = nullptr;
-    log.markLastFailed();
+    log.MarkLastFailed();
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(result));
     throw PluginError("AttachPlugin of " + path + " returned " + text +
                       (noObject ? " and no plug-in object" : ""));
   }
-  IDispatchPtr application(static_cast<IDispatch*>(newApplication(session_)), false);
+  IDispatchPtr application(static_cast<IDispatch*>(NewApplication(session_)), false);
   HostApplicationPtr app(application);
-  log.add("plugin.AttachApplication(HostApplication)");
-  const HRESULT attached = guarded([&] { return plugin_->AttachApplication(app); });
+  log.Add("plugin.AttachApplication(HostApplication)");
+  const HRESULT attached = Guarded([&] { return plugin_->AttachApplication(app); });
   if (FAILED(attached)) {
-    log.markLastFailed();
+    log.MarkLastFailed();
     plugin_->Release();
     plugin_ = nullptr;
     throw PluginError("AttachApplication of " + path + " failed");
   }
-  log.add("plugin.BeginSession()");
-  beginResult_ = guarded([&] { return plugin_->BeginSession(); });
-  if (FAILED(beginResult_)) log.markLastFailed();
+  log.Add("plugin.BeginSession()");
+  beginResult_ = Guarded([&] { return plugin_->BeginSession(); });
+  if (FAILED(beginResult_)) log.MarkLastFailed();
 }
 
 LoadedPlugin::~LoadedPlugin() {
-  unload();
+  Unload();
 }
 
-void LoadedPlugin::unload() {
+void LoadedPlugin::Unload() {
   if (!plugin_) return;
-  auto& log = session_->app().log();
-  log.add("plugin.EndSession()");
-  if (FAILED(guarded([&] { return plugin_->EndSession(); }))) log.markLastFailed();
-  log.add("plugin.DetachApplication()");
-  if (FAILED(guarded([&] { return plugin_->DetachApplication(); }))) log.markLastFailed();
-  session_->dropSinksOf(plugin_);
-  log.add("plugin.Release()");
+  auto& log = session_->App().Log();
+  log.Add("plugin.EndSession()");
+  if (FAILED(Guarded([&] { return plugin_->EndSession(); }))) log.MarkLastFailed();
+  log.Add("plugin.DetachApplication()");
+  if (FAILED(Guarded([&] { return plugin_->DetachApplication(); }))) log.MarkLastFailed();
+  session_->DropSinksOf(plugin_);
+  log.Add("plugin.Release()");
   plugin_->Release();
   plugin_ = nullptr;
   library_.reset();

@@ -9,19 +9,19 @@ namespace hostsim::com {
 
 namespace {
 
-bool fitsLong(double number) {
+bool FitsLong(double number) {
   return std::trunc(number) == number && number >= std::numeric_limits<LONG>::min() &&
          number <= std::numeric_limits<LONG>::max();
 }
 
 }  // namespace
 
-void toVariant(const query::QueryValue& value, VARIANT& result) {
+void ToVariant(const query::QueryValue& value, VARIANT& result) {
   if (const bool* flag = std::get_if<bool>(&value)) {
     result.vt = VT_BOOL;
     result.boolVal = *flag ? VARIANT_TRUE : VARIANT_FALSE;
   } else if (const double* number = std::get_if<double>(&value)) {
-    if (fitsLong(*number)) {
+    if (FitsLong(*number)) {
       result.vt = VT_I4;
       result.lVal = static_cast<LONG>(*number);
     } else {
@@ -29,7 +29,7 @@ void toVariant(const query::QueryValue& value, VARIANT& result) {
       result.dblVal = *number;
     }
   } else if (const std::u16string* text = std::get_if<std::u16string>(&value)) {
-    result.bstrVal = toBstr(*text);
+    result.bstrVal = ToBstr(*text);
     result.vt = VT_BSTR;
   } else {
     result.vt = VT_EMPTY;

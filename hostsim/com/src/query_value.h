@@ -10,6 +10,6 @@ namespace hostsim::com {
 // Nothing as VT_EMPTY, true or false as VT_BOOL, a whole number that fits as VT_I4 (type codes,
 // lengths of texts), any other number as VT_R8 and a text as VT_BSTR.
 // Precondition: `result` is initialised and empty. Throws model::HostError when out of memory.
-void toVariant(const query::QueryValue& value, VARIANT& result);
+void ToVariant(const query::QueryValue& value, VARIANT& result);
 
 }  // namespace hostsim::com

@@ -9,7 +9,7 @@
 
 namespace hostsim::com {
 
-std::optional<std::vector<std::uint8_t>> PrefixFiles::read(
+std::optional<std::vector<std::uint8_t>> PrefixFiles::Read(
     const std::u16string& windowsPath) const {
   const auto path = machine::HostPath(windowsPath);
   if (!path) return std::nullopt;
@@ -26,14 +26,14 @@ HostSession::HostSession(model::HostSettings settings,
     : files_(files ? std::move(files) : std::make_shared<PrefixFiles>()),
       app_(std::move(settings), *files_) {}
 
-LONG HostSession::registerSink(IDispatch* sink) {
+LONG HostSession::RegisterSink(IDispatch* sink) {
   if (!sink) throw model::HostError(E_POINTER, "The event sink is null");
   const LONG cookie = nextCookie_++;
   sinks_.emplace_back(cookie, IDispatchPtr(sink));
   return cookie;
 }
 
-void HostSession::unregisterSink(LONG cookie) {
+void HostSession::UnregisterSink(LONG cookie) {
   for (auto it = sinks_.begin(); it != sinks_.end(); ++it) {
     if (it->first == cookie) {
       sinks_.erase(it);
@@ -44,13 +44,13 @@ void HostSession::unregisterSink(LONG cookie) {
                          "No event sink is registered under cookie " + std::to_string(cookie));
 }
 
-void HostSession::dropSinksOf(IUnknown* sink) {
+void HostSession::DropSinksOf(IUnknown* sink) {
   IUnknownPtr identity(sink);
   sinks_.remove_if(
       [&](const auto& entry) { return IUnknownPtr(entry.second.GetInterfacePtr()) == identity; });
 }
 
-std::optional<std::vector<std::uint8_t>> HostSession::clipboardDib() const {
+std::optional<std::vector<std::uint8_t>> HostSession::ClipboardDib() const {
   if (!clipboard_) return std::nullopt;
   return clipboard_();
 }

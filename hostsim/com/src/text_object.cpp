@@ -17,15 +17,15 @@ class TextPart : public ComObject<Interface> {
       : ComObject<Interface>(std::move(session)), doc_(doc), shape_(shape) {}
 
  protected:
-  model::Document& doc() const { return this->session().app().document(doc_); }
-  const model::Shape& shape() const { return doc().content().shape(shape_); }
-  const model::TextData& text() const {
-    const model::Shape& s = shape();
+  model::Document& Doc() const { return this->Session().App().GetDocument(doc_); }
+  const model::Shape& GetShape() const { return Doc().Content().GetShape(shape_); }
+  const model::TextData& Text() const {
+    const model::Shape& s = GetShape();
     if (s.kind != model::ShapeKind::Text) throw HostError(E_FAIL, "The shape is no longer a text");
     return s.text;
   }
-  DocumentId docId() const { return doc_; }
-  ShapeId shapeId() const { return shape_; }
+  DocumentId DocId() const { return doc_; }
+  ShapeId GetShapeId() const { return shape_; }
 
  private:
   DocumentId doc_;
@@ -37,38 +37,39 @@ class TextRangeObject : public TextPart<HostTextRange> {
   // `start` is 1-based; a count of -1 runs to the end.
   TextRangeObject(SessionPtr session, DocumentId doc, ShapeId shape, LONG start, LONG count)
       : TextPart(std::move(session), doc, shape), start_(start), count_(count) {}
-  const char* interfaceName() const override { return "HostTextRange"; }
+  const char* InterfaceName() const override { return "HostTextRange"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCharacters(LONG start, LONG count,
                                               HostTextRange** result) override {
-    return hostCall(*this, "GetCharacters", logArgs(start, count), [&] {
-      auto& value = out(result);
-      const LONG length = rangeLength();
+    return HostCall(*this, "GetCharacters", LogArgs(start, count), [&] {
+      auto& value = Out(result);
+      const LONG length = RangeLength();
       if (start < 1 || count < -1 || (count >= 0 && start - 1 + count > length) ||
           (count == -1 && start > length + 1)) {
         throw HostError(E_INVALIDARG, "Characters " + std::to_string(start) + " to " +
                                           std::to_string(start + count - 1) +
                                           " lie outside the text of " + std::to_string(length));
       }
-      value = make<TextRangeObject>(sessionPtr(), docId(), shapeId(), start_ + start - 1, count);
+      value =
+          Make<TextRangeObject>(SharedSession(), DocId(), GetShapeId(), start_ + start - 1, count);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetFontName(BSTR* result) override {
-    return hostCall(*this, "GetFontName", "", [&] {
-      auto& value = out(result);
-      value = toBstr(text().fontName);
+    return HostCall(*this, "GetFontName", "", [&] {
+      auto& value = Out(result);
+      value = ToBstr(Text().fontName);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetFontSize(float* result) override {
-    return hostCall(*this, "GetFontSize", "", [&] {
-      auto& value = out(result);
-      value = static_cast<float>(text().fontSize);
+    return HostCall(*this, "GetFontSize", "", [&] {
+      auto& value = Out(result);
+      value = static_cast<float>(Text().fontSize);
     });
   }
 
  private:
-  LONG rangeLength() const {
-    const auto total = static_cast<LONG>(text().contents.size());
+  LONG RangeLength() const {
+    const auto total = static_cast<LONG>(Text().contents.size());
     const LONG rest = std::max<LONG>(0, total - (start_ - 1));
     return count_ < 0 ? rest : std::min(count_, rest);
   }
@@ -80,29 +81,29 @@ class TextRangeObject : public TextPart<HostTextRange> {
 class TextObject : public TextPart<HostText> {
  public:
   using TextPart::TextPart;
-  const char* interfaceName() const override { return "HostText"; }
+  const char* InterfaceName() const override { return "HostText"; }
 
   HRESULT STDMETHODCALLTYPE raw_ConvertToArtistic() override {
-    return hostCall(*this, "ConvertToArtistic", "",
-                    [&] { geometry::convertToArtistic(doc(), shapeId()); });
+    return HostCall(*this, "ConvertToArtistic", "",
+                    [&] { geometry::ConvertToArtistic(Doc(), GetShapeId()); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetContents(LONG mode, BSTR* result) override {
-    return hostCall(*this, "GetContents", logArgs(mode), [&] {
-      auto& value = out(result);
-      value = toBstr(text().contents);
+    return HostCall(*this, "GetContents", LogArgs(mode), [&] {
+      auto& value = Out(result);
+      value = ToBstr(Text().contents);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetTextRange(HostTextRange** result) override {
-    return hostCall(*this, "GetTextRange", "", [&] {
-      auto& value = out(result);
-      text();
-      value = make<TextRangeObject>(sessionPtr(), docId(), shapeId(), 1, -1);
+    return HostCall(*this, "GetTextRange", "", [&] {
+      auto& value = Out(result);
+      Text();
+      value = Make<TextRangeObject>(SharedSession(), DocId(), GetShapeId(), 1, -1);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetTextType(LONG* result) override {
-    return hostCall(*this, "GetTextType", "", [&] {
-      auto& value = out(result);
-      value = text().type;
+    return HostCall(*this, "GetTextType", "", [&] {
+      auto& value = Out(result);
+      value = Text().type;
     });
   }
 };
@@ -111,24 +112,24 @@ class DataItemObject : public TextPart<HostDataItem> {
  public:
   DataItemObject(SessionPtr session, DocumentId doc, ShapeId shape, std::u16string field)
       : TextPart(std::move(session), doc, shape), field_(std::move(field)) {}
-  const char* interfaceName() const override { return "HostDataItem"; }
+  const char* InterfaceName() const override { return "HostDataItem"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetValue(VARIANT* result) override {
-    return hostCall(*this, "GetValue", "", [&] {
-      auto& value = out(result);
-      const std::u16string text = model::objectDataValue(doc(), shapeId(), field_);
+    return HostCall(*this, "GetValue", "", [&] {
+      auto& value = Out(result);
+      const std::u16string text = model::ObjectDataValue(Doc(), GetShapeId(), field_);
       VariantInit(&value);
       value.vt = VT_BSTR;
-      value.bstrVal = toBstr(text);
+      value.bstrVal = ToBstr(text);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetValue(VARIANT value) override {
-    return hostCall(*this, "SetValue", logArgs(value), [&] {
+    return HostCall(*this, "SetValue", LogArgs(value), [&] {
       _variant_t text;
       if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR))) {
         throw HostError(DISP_E_TYPEMISMATCH, "The value cannot be kept as text");
       }
-      model::setObjectDataValue(doc(), shapeId(), field_, fromBstr(text.bstrVal));
+      model::SetObjectDataValue(Doc(), GetShapeId(), field_, FromBstr(text.bstrVal));
     });
   }
 
@@ -139,31 +140,31 @@ class DataItemObject : public TextPart<HostDataItem> {
 class ObjectDataObject : public TextPart<HostObjectData> {
  public:
   using TextPart::TextPart;
-  const char* interfaceName() const override { return "HostObjectData"; }
+  const char* InterfaceName() const override { return "HostObjectData"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetItem(BSTR name, HostDataItem** result) override {
-    return hostCall(*this, "GetItem", logArgs(name), [&] {
-      auto& value = out(result);
-      model::objectDataValue(doc(), shapeId(), fromBstr(name));  // the field must exist
-      value = make<DataItemObject>(sessionPtr(), docId(), shapeId(), fromBstr(name));
+    return HostCall(*this, "GetItem", LogArgs(name), [&] {
+      auto& value = Out(result);
+      model::ObjectDataValue(Doc(), GetShapeId(), FromBstr(name));  // the field must exist
+      value = Make<DataItemObject>(SharedSession(), DocId(), GetShapeId(), FromBstr(name));
     });
   }
 };
 
 }  // namespace
 
-HostText* newText(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return make<TextObject>(std::move(session), doc, shape);
+HostText* NewText(SessionPtr session, DocumentId doc, ShapeId shape) {
+  return Make<TextObject>(std::move(session), doc, shape);
 }
-HostTextRange* newTextRange(SessionPtr session, DocumentId doc, ShapeId shape, LONG start,
+HostTextRange* NewTextRange(SessionPtr session, DocumentId doc, ShapeId shape, LONG start,
                             LONG count) {
-  return make<TextRangeObject>(std::move(session), doc, shape, start, count);
+  return Make<TextRangeObject>(std::move(session), doc, shape, start, count);
 }
-HostObjectData* newObjectData(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return make<ObjectDataObject>(std::move(session), doc, shape);
+HostObjectData* NewObjectData(SessionPtr session, DocumentId doc, ShapeId shape) {
+  return Make<ObjectDataObject>(std::move(session), doc, shape);
 }
-HostDataItem* newDataItem(SessionPtr session, DocumentId doc, ShapeId shape, std::u16string field) {
-  return make<DataItemObject>(std::move(session), doc, shape, std::move(field));
+HostDataItem* NewDataItem(SessionPtr session, DocumentId doc, ShapeId shape, std::u16string field) {
+  return Make<DataItemObject>(std::move(session), doc, shape, std::move(field));
 }
 
 }  // namespace hostsim::com

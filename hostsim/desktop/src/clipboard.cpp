@@ -16,7 +16,7 @@ class OpenedClipboard {
   OpenedClipboard(const OpenedClipboard&) = delete;
   OpenedClipboard& operator=(const OpenedClipboard&) = delete;
 
-  bool open() const { return open_; }
+  bool Open() const { return open_; }
 
  private:
   bool open_;
@@ -24,10 +24,10 @@ class OpenedClipboard {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> clipboardDib() {
+std::optional<std::vector<std::uint8_t>> ClipboardDib() {
   if (!IsClipboardFormatAvailable(CF_DIB)) return std::nullopt;
   OpenedClipboard clipboard;
-  if (!clipboard.open()) return std::nullopt;
+  if (!clipboard.Open()) return std::nullopt;
   HANDLE block = GetClipboardData(CF_DIB);
   if (!block) return std::nullopt;
   const SIZE_T size = GlobalSize(block);

@@ -30,14 +30,14 @@ void registerClass(WNDPROC procedure) {
     throw model::HostError(E_FAIL, "The main window's class cannot be registered");
 }
 
-std::u16string titleOf(model::Application& app) {
-  std::u16string title = u"Drawing host " + app.settings().versionText;
-  if (const model::Document* doc = app.activeDocument()) title += u" - " + doc->name();
+std::u16string TitleOf(model::Application& app) {
+  std::u16string title = u"Drawing host " + app.Settings().versionText;
+  if (const model::Document* doc = app.ActiveDocument()) title += u" - " + doc->Name();
   return title;
 }
 
 // Draws `image` with its top-left corner at (x, y) of `dc`.
-void blit(HDC dc, const output::PageImage& image, int x, int y) {
+void Blit(HDC dc, const output::PageImage& image, int x, int y) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = image.width;
@@ -53,8 +53,8 @@ void blit(HDC dc, const output::PageImage& image, int x, int y) {
 }  // namespace
 
 MainWindow::MainWindow(com::SessionPtr session) : session_(std::move(session)) {
-  registerClass(&MainWindow::procedure);
-  const std::u16string title = titleOf(session_->app());
+  registerClass(&MainWindow::Procedure);
+  const std::u16string title = TitleOf(session_->App());
   hwnd_ = CreateWindowExW(0, kClassName, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
                           800, 600, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!hwnd_) throw model::HostError(E_FAIL, "The main window cannot be created");
@@ -63,9 +63,9 @@ MainWindow::MainWindow(com::SessionPtr session) : session_(std::move(session)) {
     DestroyWindow(hwnd_);
     throw model::HostError(E_FAIL, "The main window's handle does not fit 32 bits");
   }
-  session_->setMainWindowHandle(static_cast<LONG>(value));
-  session_->setClipboardReader(&clipboardDib);
-  session_->app().setWindowsRefresher([this] { refresh(); });
+  session_->SetMainWindowHandle(static_cast<LONG>(value));
+  session_->SetClipboardReader(&ClipboardDib);
+  session_->App().SetWindowsRefresher([this] { Refresh(); });
   UpdateWindow(hwnd_);
 }
 
@@ -74,32 +74,32 @@ MainWindow::~MainWindow() {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
   }
-  session_->setMainWindowHandle(0);
-  session_->setClipboardReader(nullptr);
-  session_->app().setWindowsRefresher(nullptr);
+  session_->SetMainWindowHandle(0);
+  session_->SetClipboardReader(nullptr);
+  session_->App().SetWindowsRefresher(nullptr);
 }
 
-void MainWindow::refresh() {
+void MainWindow::Refresh() {
   if (!IsWindow(hwnd_)) return;
-  SetWindowTextW(hwnd_, titleOf(session_->app()).c_str());
+  SetWindowTextW(hwnd_, TitleOf(session_->App()).c_str());
   InvalidateRect(hwnd_, nullptr, TRUE);
   UpdateWindow(hwnd_);
 }
 
-LRESULT CALLBACK MainWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MainWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
   auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_PAINT && self) {
-    self->paint(hwnd);
+    self->Paint(hwnd);
     return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void MainWindow::paint(HWND hwnd) {
+void MainWindow::Paint(HWND hwnd) {
   PAINTSTRUCT ps{};
   HDC dc = BeginPaint(hwnd, &ps);
   RECT client{};
@@ -109,14 +109,14 @@ void MainWindow::paint(HWND hwnd) {
   DeleteObject(pasteboard);
   try {
     // Nothing may leave a window procedure; a page that cannot be drawn leaves the pasteboard.
-    const model::Document* doc = session_->app().activeDocument();
+    const model::Document* doc = session_->App().ActiveDocument();
     const int room = std::min<int>(client.right - 2 * kMargin, client.bottom - 2 * kMargin);
     if (doc && room > 0) {
-      const auto& page = doc->content().pages()[doc->activePage() - 1];
+      const auto& page = doc->Content().Pages()[doc->ActivePage() - 1];
       const double scale = std::min((client.right - 2.0 * kMargin) / page.width,
                                     (client.bottom - 2.0 * kMargin) / page.height);
-      const output::PageImage image = output::renderPage(*doc, doc->activePage(), scale);
-      blit(dc, image, (client.right - image.width) / 2, (client.bottom - image.height) / 2);
+      const output::PageImage image = output::RenderPage(*doc, doc->ActivePage(), scale);
+      Blit(dc, image, (client.right - image.width) / 2, (client.bottom - image.height) / 2);
     }
   } catch (...) {
   }

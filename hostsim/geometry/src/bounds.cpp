@@ -8,35 +8,35 @@ namespace hostsim::geometry {
 
 namespace {
 
-void unite(std::optional<model::Rect>& box, const model::Rect& r) {
-  box = box ? box->united(r) : r;
+void Unite(std::optional<model::Rect>& box, const model::Rect& r) {
+  box = box ? box->United(r) : r;
 }
 
-void addOutlined(const model::Document& doc, model::ShapeId id, std::optional<model::Rect>& box) {
-  const model::Shape& s = doc.content().shape(id);
+void AddOutlined(const model::Document& doc, model::ShapeId id, std::optional<model::Rect>& box) {
+  const model::Shape& s = doc.Content().GetShape(id);
   if (s.kind == model::ShapeKind::Group) {
-    for (model::ShapeId member : s.members) addOutlined(doc, member, box);
+    for (model::ShapeId member : s.members) AddOutlined(doc, member, box);
     return;
   }
-  model::Rect r = doc.content().bounds(id);
+  model::Rect r = doc.Content().Bounds(id);
   if (s.outline.type != 0) {
     const double half = s.outline.width / 2;
     r = model::Rect{r.left - half, r.bottom - half, r.right + half, r.top + half};
   }
-  unite(box, r);
+  Unite(box, r);
 }
 
 }  // namespace
 
-model::BoxInUnits boundingBox(const model::Document& doc, const std::vector<model::ShapeId>& shapes,
+model::BoxInUnits BoundingBox(const model::Document& doc, const std::vector<model::ShapeId>& shapes,
                               bool useOutline) {
-  if (!useOutline) return model::boundingBox(doc, shapes);
+  if (!useOutline) return model::BoundingBox(doc, shapes);
   if (shapes.empty()) throw model::HostError(E_FAIL, "There are no shapes");
   std::optional<model::Rect> box;
-  for (model::ShapeId id : shapes) addOutlined(doc, id, box);
+  for (model::ShapeId id : shapes) AddOutlined(doc, id, box);
   if (!box) throw model::HostError(E_FAIL, "The group has no members");
-  return {doc.fromInternal(box->left), doc.fromInternal(box->bottom),
-          doc.fromInternal(box->width()), doc.fromInternal(box->height())};
+  return {doc.FromInternal(box->left), doc.FromInternal(box->bottom),
+          doc.FromInternal(box->Width()), doc.FromInternal(box->Height())};
 }
 
 }  // namespace hostsim::geometry

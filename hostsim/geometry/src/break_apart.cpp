@@ -18,14 +18,14 @@ struct Line {
 };
 
 // Piece `line` of a text, in the place where that line was drawn.
-model::Shape textPiece(const model::Shape& original, const Line& line, bool last) {
+model::Shape TextPiece(const model::Shape& original, const Line& line, bool last) {
   model::Shape piece = original;
   piece.text.contents = line.contents;
-  const double step = kLineStepInEm * emOf(original.text);
+  const double step = kLineStepInEm * EmOf(original.text);
   const double drop = step * static_cast<double>(line.index);
   if (original.text.type == model::kArtisticText) {
-    const model::Point baseline = firstBaseline(original.box, original.text);
-    piece.box = model::estimateArtisticTextBox({baseline.x, baseline.y - drop}, piece.text);
+    const model::Point baseline = FirstBaseline(original.box, original.text);
+    piece.box = model::EstimateArtisticTextBox({baseline.x, baseline.y - drop}, piece.text);
   } else {
     const double top = original.box.top - drop;
     const double bottom = last ? std::min(top - step, original.box.bottom) : top - step;
@@ -34,15 +34,15 @@ model::Shape textPiece(const model::Shape& original, const Line& line, bool last
   return piece;
 }
 
-std::vector<ShapeId> place(model::Document& doc, ShapeId id, std::vector<model::Shape> pieces) {
-  const auto parent = *doc.content().parentOf(id);
-  const std::size_t index = indexInParent(doc, id);
+std::vector<ShapeId> Place(model::Document& doc, ShapeId id, std::vector<model::Shape> pieces) {
+  const auto parent = *doc.Content().ParentOf(id);
+  const std::size_t index = IndexInParent(doc, id);
   model::Document::Change change(doc, u"BreakApart");
   std::vector<ShapeId> ids{id};
   for (std::size_t k = 1; k < pieces.size(); ++k) {
-    ids.push_back(doc.content().add(std::move(pieces[k]), parent, index + k));
+    ids.push_back(doc.Content().Add(std::move(pieces[k]), parent, index + k));
   }
-  model::Shape& first = doc.content().edit(id);
+  model::Shape& first = doc.Content().Edit(id);
   const auto clip = first.clipContents;
   first = std::move(pieces.front());
   first.id = id;
@@ -50,20 +50,20 @@ std::vector<ShapeId> place(model::Document& doc, ShapeId id, std::vector<model::
   return ids;
 }
 
-std::vector<ShapeId> breakText(model::Document& doc, const model::Shape& s) {
+std::vector<ShapeId> BreakText(model::Document& doc, const model::Shape& s) {
   std::vector<Line> lines;
-  const auto all = model::splitLines(s.text.contents);
+  const auto all = model::SplitLines(s.text.contents);
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (!all[i].empty()) lines.push_back({std::u16string(all[i]), i});
   }
   if (lines.size() < 2) return {s.id};
   std::vector<model::Shape> pieces;
   for (std::size_t k = 0; k < lines.size(); ++k)
-    pieces.push_back(textPiece(s, lines[k], k + 1 == lines.size()));
-  return place(doc, s.id, std::move(pieces));
+    pieces.push_back(TextPiece(s, lines[k], k + 1 == lines.size()));
+  return Place(doc, s.id, std::move(pieces));
 }
 
-std::vector<ShapeId> breakCurve(model::Document& doc, const model::Shape& s) {
+std::vector<ShapeId> BreakCurve(model::Document& doc, const model::Shape& s) {
   if (s.path.subPaths.size() < 2) return {s.id};
   std::vector<model::Shape> pieces;
   for (const auto& sub : s.path.subPaths) {
@@ -72,32 +72,32 @@ std::vector<ShapeId> breakCurve(model::Document& doc, const model::Shape& s) {
     piece.path.subPaths = {sub};
     pieces.push_back(std::move(piece));
   }
-  return place(doc, s.id, std::move(pieces));
+  return Place(doc, s.id, std::move(pieces));
 }
 
 // The shape, which must be an unlocked text, curve or polygon.
-const model::Shape& breakable(const model::Document& doc, ShapeId id) {
-  const model::Shape& s = unlockedShape(doc, id);
+const model::Shape& Breakable(const model::Document& doc, ShapeId id) {
+  const model::Shape& s = UnlockedShape(doc, id);
   if (s.kind != ShapeKind::Text && s.kind != ShapeKind::Curve && s.kind != ShapeKind::Polygon) {
-    refuse(s.kind, "cannot be broken apart");
+    Refuse(s.kind, "cannot be broken apart");
   }
   return s;
 }
 
 }  // namespace
 
-std::vector<ShapeId> breakApart(model::Document& doc, ShapeId shape) {
-  const model::Shape& s = breakable(doc, shape);
-  return s.kind == ShapeKind::Text ? breakText(doc, s) : breakCurve(doc, s);
+std::vector<ShapeId> BreakApart(model::Document& doc, ShapeId shape) {
+  const model::Shape& s = Breakable(doc, shape);
+  return s.kind == ShapeKind::Text ? BreakText(doc, s) : BreakCurve(doc, s);
 }
 
-std::vector<ShapeId> breakApart(model::Document& doc, const std::vector<ShapeId>& shapes) {
-  for (ShapeId id : shapes) breakable(doc, id);
+std::vector<ShapeId> BreakApart(model::Document& doc, const std::vector<ShapeId>& shapes) {
+  for (ShapeId id : shapes) Breakable(doc, id);
   model::Document::Change change(doc, u"BreakApart");
   std::vector<ShapeId> pieces;
   for (ShapeId id : shapes) {
     if (std::find(pieces.begin(), pieces.end(), id) != pieces.end()) continue;  // listed twice
-    const auto more = breakApart(doc, id);
+    const auto more = BreakApart(doc, id);
     pieces.insert(pieces.end(), more.begin(), more.end());
   }
   return pieces;

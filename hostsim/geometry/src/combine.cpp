@@ -20,15 +20,15 @@ struct Style {
 };
 
 // The listed shapes in order, each once, without those inside another listed shape.
-std::vector<ShapeId> outermost(const model::Document& doc, const std::vector<ShapeId>& shapes) {
+std::vector<ShapeId> Outermost(const model::Document& doc, const std::vector<ShapeId>& shapes) {
   const std::unordered_set<ShapeId> listed(shapes.begin(), shapes.end());
   std::unordered_set<ShapeId> taken;
   std::vector<ShapeId> result;
   for (ShapeId id : shapes) {
-    doc.content().shape(id);
+    doc.Content().GetShape(id);
     bool inside = false;
-    for (auto p = doc.content().parentOf(id); p && p->kind != model::ContainerRef::Kind::Layer;
-         p = doc.content().parentOf(p->id)) {
+    for (auto p = doc.Content().ParentOf(id); p && p->kind != model::ContainerRef::Kind::Layer;
+         p = doc.Content().ParentOf(p->id)) {
       inside = inside || listed.count(p->id) != 0;
     }
     if (!inside && taken.insert(id).second) result.push_back(id);
@@ -36,36 +36,36 @@ std::vector<ShapeId> outermost(const model::Document& doc, const std::vector<Sha
   return result;
 }
 
-void gather(const model::Document& doc, ShapeId id, model::Path& all, std::optional<Style>& style) {
-  const model::Shape& s = unlockedShape(doc, id);
+void Gather(const model::Document& doc, ShapeId id, model::Path& all, std::optional<Style>& style) {
+  const model::Shape& s = UnlockedShape(doc, id);
   if (s.kind == ShapeKind::Group) {
-    for (ShapeId member : s.members) gather(doc, member, all, style);
+    for (ShapeId member : s.members) Gather(doc, member, all, style);
     return;
   }
-  if (!hasOutline(s.kind)) refuse(s.kind, "cannot be combined");
-  model::Path path = shapeOutline(s);
+  if (!HasOutline(s.kind)) Refuse(s.kind, "cannot be combined");
+  model::Path path = ShapeOutline(s);
   for (auto& sub : path.subPaths) all.subPaths.push_back(std::move(sub));
   if (!style) style = Style{s.fill, s.outline};
 }
 
 }  // namespace
 
-ShapeId combine(model::Document& doc, const std::vector<ShapeId>& shapes) {
+ShapeId Combine(model::Document& doc, const std::vector<ShapeId>& shapes) {
   if (shapes.empty()) throw model::HostError(E_INVALIDARG, "There are no shapes to combine");
-  const std::vector<ShapeId> list = outermost(doc, shapes);
+  const std::vector<ShapeId> list = Outermost(doc, shapes);
   model::Path all;
   std::optional<Style> style;
-  for (ShapeId id : list) gather(doc, id, all, style);
+  for (ShapeId id : list) Gather(doc, id, all, style);
   if (all.subPaths.empty() || !style)
     throw model::HostError(E_FAIL, "The shapes draw nothing to combine");
 
   const ShapeId first = list.front();
   model::Document::Change change(doc, u"Combine");
   // Last first: shapes made in order then leave their container from its end.
-  for (std::size_t i = list.size(); i-- > 1;) doc.content().remove(list[i]);
-  const auto members = doc.content().shape(first).members;
-  for (ShapeId member : members) doc.content().remove(member);
-  model::Shape& curve = doc.content().edit(first);
+  for (std::size_t i = list.size(); i-- > 1;) doc.Content().Remove(list[i]);
+  const auto members = doc.Content().GetShape(first).members;
+  for (ShapeId member : members) doc.Content().Remove(member);
+  model::Shape& curve = doc.Content().Edit(first);
   curve.kind = ShapeKind::Curve;
   curve.path = std::move(all);
   curve.text = model::TextData{};
@@ -73,8 +73,8 @@ ShapeId combine(model::Document& doc, const std::vector<ShapeId>& shapes) {
   curve.cornerType = model::CornerType::Round;
   curve.fill = style->fill;
   curve.outline = style->outline;
-  doc.pruneSelection();
-  doc.select({first});
+  doc.PruneSelection();
+  doc.Select({first});
   return first;
 }
 

@@ -22,21 +22,21 @@ Point operator+(Point a, Point b) {
 Point operator*(Point a, double k) {
   return {a.x * k, a.y * k};
 }
-double dot(Point a, Point b) {
+double Dot(Point a, Point b) {
   return a.x * b.x + a.y * b.y;
 }
-double length(Point a) {
+double Length(Point a) {
   return std::hypot(a.x, a.y);
 }
-Point unit(Point a) {
-  const double l = length(a);
+Point Unit(Point a) {
+  const double l = Length(a);
   return l < kEpsilon ? Point{} : a * (1 / l);
 }
-Point lerp(Point a, Point b, double t) {
+Point Lerp(Point a, Point b, double t) {
   return a + (b - a) * t;
 }
-double angleBetween(Point u, Point v) {
-  return std::acos(std::clamp(dot(u, v), -1.0, 1.0));
+double AngleBetween(Point u, Point v) {
+  return std::acos(std::clamp(Dot(u, v), -1.0, 1.0));
 }
 
 // A segment with the point it starts from.
@@ -44,65 +44,65 @@ struct Piece {
   Point from;
   PathSegment seg;
 
-  bool isCubic() const { return seg.kind == PathSegment::Kind::Cubic; }
-  double chord() const { return length(seg.end - from); }
+  bool IsCubic() const { return seg.kind == PathSegment::Kind::Cubic; }
+  double Chord() const { return Length(seg.end - from); }
 
-  Point at(double t) const {
-    if (!isCubic()) return lerp(from, seg.end, t);
-    const Point a = lerp(from, seg.control1, t), b = lerp(seg.control1, seg.control2, t),
-                c = lerp(seg.control2, seg.end, t);
-    return lerp(lerp(a, b, t), lerp(b, c, t), t);
+  Point At(double t) const {
+    if (!IsCubic()) return Lerp(from, seg.end, t);
+    const Point a = Lerp(from, seg.control1, t), b = Lerp(seg.control1, seg.control2, t),
+                c = Lerp(seg.control2, seg.end, t);
+    return Lerp(Lerp(a, b, t), Lerp(b, c, t), t);
   }
 
   // Unit directions of travel at the start and at the end.
-  Point startDirection() const {
-    if (isCubic()) {
+  Point StartDirection() const {
+    if (IsCubic()) {
       for (Point p : {seg.control1, seg.control2}) {
-        if (length(p - from) > kEpsilon) return unit(p - from);
+        if (Length(p - from) > kEpsilon) return Unit(p - from);
       }
     }
-    return unit(seg.end - from);
+    return Unit(seg.end - from);
   }
-  Point endDirection() const {
-    if (isCubic()) {
+  Point EndDirection() const {
+    if (IsCubic()) {
       for (Point p : {seg.control2, seg.control1}) {
-        if (length(seg.end - p) > kEpsilon) return unit(seg.end - p);
+        if (Length(seg.end - p) > kEpsilon) return Unit(seg.end - p);
       }
     }
-    return unit(seg.end - from);
+    return Unit(seg.end - from);
   }
 
   // The part between the parameters t0 <= t1 (de Casteljau).
-  Piece between(double t0, double t1) const {
-    if (!isCubic()) return {at(t0), {PathSegment::Kind::Line, {}, {}, at(t1)}};
-    const Piece head = splitLeft(t1);
-    return t1 < kEpsilon ? head : head.splitRight(t0 / t1);
+  Piece Between(double t0, double t1) const {
+    if (!IsCubic()) return {At(t0), {PathSegment::Kind::Line, {}, {}, At(t1)}};
+    const Piece head = SplitLeft(t1);
+    return t1 < kEpsilon ? head : head.SplitRight(t0 / t1);
   }
 
  private:
-  Piece splitLeft(double t) const {
-    const Point a = lerp(from, seg.control1, t), b = lerp(seg.control1, seg.control2, t),
-                c = lerp(seg.control2, seg.end, t);
-    const Point d = lerp(a, b, t), e = lerp(b, c, t);
-    return {from, {PathSegment::Kind::Cubic, a, d, lerp(d, e, t)}};
+  Piece SplitLeft(double t) const {
+    const Point a = Lerp(from, seg.control1, t), b = Lerp(seg.control1, seg.control2, t),
+                c = Lerp(seg.control2, seg.end, t);
+    const Point d = Lerp(a, b, t), e = Lerp(b, c, t);
+    return {from, {PathSegment::Kind::Cubic, a, d, Lerp(d, e, t)}};
   }
-  Piece splitRight(double t) const {
-    const Point a = lerp(from, seg.control1, t), b = lerp(seg.control1, seg.control2, t),
-                c = lerp(seg.control2, seg.end, t);
-    const Point d = lerp(a, b, t), e = lerp(b, c, t);
-    return {lerp(d, e, t), {PathSegment::Kind::Cubic, e, c, seg.end}};
+  Piece SplitRight(double t) const {
+    const Point a = Lerp(from, seg.control1, t), b = Lerp(seg.control1, seg.control2, t),
+                c = Lerp(seg.control2, seg.end, t);
+    const Point d = Lerp(a, b, t), e = Lerp(b, c, t);
+    return {Lerp(d, e, t), {PathSegment::Kind::Cubic, e, c, seg.end}};
   }
 };
 
 // The parameter of the first point whose straight distance from the start (or from the end)
 // reaches `distance`.
-double parameterAt(const Piece& piece, double distance, bool fromEnd) {
-  if (!piece.isCubic()) {
-    const double t = distance / piece.chord();
+double ParameterAt(const Piece& piece, double distance, bool fromEnd) {
+  if (!piece.IsCubic()) {
+    const double t = distance / piece.Chord();
     return fromEnd ? 1 - t : t;
   }
   const Point anchor = fromEnd ? piece.seg.end : piece.from;
-  auto reach = [&](double s) { return length(piece.at(fromEnd ? 1 - s : s) - anchor); };
+  auto reach = [&](double s) { return Length(piece.At(fromEnd ? 1 - s : s) - anchor); };
   constexpr int kSamples = 64;
   double low = 0, high = 1;
   for (int i = 1; i <= kSamples; ++i) {
@@ -122,31 +122,31 @@ double parameterAt(const Piece& piece, double distance, bool fromEnd) {
 
 // The arc or cut from `a` (entered along `inDir`) to `b` (left along `outDir`) that replaces
 // the corner at `corner`.
-PathSegment connector(CornerStyle style, Point a, Point inDir, Point corner, Point b,
+PathSegment Connector(CornerStyle style, Point a, Point inDir, Point corner, Point b,
                       Point outDir) {
   const PathSegment cut{PathSegment::Kind::Line, {}, {}, b};
   if (style == CornerStyle::Chamfer) return cut;
   if (style == CornerStyle::Fillet) {
-    const double turn = angleBetween(inDir, outDir);
+    const double turn = AngleBetween(inDir, outDir);
     if (turn < kEpsilon) return cut;
-    const double radius = length(b - a) / (2 * std::sin(turn / 2));
+    const double radius = Length(b - a) / (2 * std::sin(turn / 2));
     const double k = 4.0 / 3.0 * std::tan(turn / 4) * radius;
     return {PathSegment::Kind::Cubic, a + inDir * k, b - outDir * k, b};
   }
   // Scallop: an arc about the corner, whose tangents at both ends lean towards the chord.
   const Point ra = a - corner, rb = b - corner;
-  const double sweep = angleBetween(unit(ra), unit(rb));
-  const double radius = (length(ra) + length(rb)) / 2;
+  const double sweep = AngleBetween(Unit(ra), Unit(rb));
+  const double radius = (Length(ra) + Length(rb)) / 2;
   auto tangent = [&](Point r) {
-    const Point t = unit(Point{-r.y, r.x});
-    return dot(t, b - a) >= 0 ? t : t * -1;
+    const Point t = Unit(Point{-r.y, r.x});
+    return Dot(t, b - a) >= 0 ? t : t * -1;
   };
   const double k = 4.0 / 3.0 * std::tan(sweep / 4) * radius;
   return {PathSegment::Kind::Cubic, a + tangent(ra) * k, b - tangent(rb) * k, b};
 }
 
 // The segments of a sub-path, without empty ones, a closed one ending where it starts.
-std::vector<Piece> piecesOf(const model::SubPath& sub) {
+std::vector<Piece> PiecesOf(const model::SubPath& sub) {
   std::vector<Piece> pieces;
   Point from = sub.start;
   for (const auto& seg : sub.segments) {
@@ -155,7 +155,7 @@ std::vector<Piece> piecesOf(const model::SubPath& sub) {
     if (!empty) pieces.push_back({from, seg});
     from = seg.end;
   }
-  if (sub.closed && length(from - sub.start) > kEpsilon) {
+  if (sub.closed && Length(from - sub.start) > kEpsilon) {
     pieces.push_back({from, {PathSegment::Kind::Line, {}, {}, sub.start}});
   }
   return pieces;
@@ -167,12 +167,12 @@ struct Corner {
   double out = 0;  // cut back along the leaving piece
 };
 
-Corner cornerBetween(const Piece& entering, const Piece& leaving, CornerStyle style, double a,
+Corner CornerBetween(const Piece& entering, const Piece& leaving, CornerStyle style, double a,
                      double b) {
   Corner corner;
-  const double turn = angleBetween(entering.endDirection(), leaving.startDirection());
+  const double turn = AngleBetween(entering.EndDirection(), leaving.StartDirection());
   if (turn < kSmoothAngle || turn > M_PI - kSmoothAngle) return corner;
-  const double capIn = entering.chord() / 2, capOut = leaving.chord() / 2;
+  const double capIn = entering.Chord() / 2, capOut = leaving.Chord() / 2;
   if (style == CornerStyle::Chamfer) {
     corner.in = std::min(a, capIn);
     corner.out = std::min(b, capOut);
@@ -184,46 +184,46 @@ Corner cornerBetween(const Piece& entering, const Piece& leaving, CornerStyle st
   return corner;
 }
 
-model::SubPath cutSubPath(const model::SubPath& sub, CornerStyle style, double a, double b) {
-  const std::vector<Piece> pieces = piecesOf(sub);
+model::SubPath CutSubPath(const model::SubPath& sub, CornerStyle style, double a, double b) {
+  const std::vector<Piece> pieces = PiecesOf(sub);
   const std::size_t n = pieces.size();
   if (n < 2) return sub;
   const std::size_t nodes = sub.closed ? n : n - 1;  // node k joins piece k and piece k + 1
   std::vector<Corner> corners(nodes);
   std::vector<double> trimStart(n, 0), trimEnd(n, 0);
   for (std::size_t k = 0; k < nodes; ++k) {
-    corners[k] = cornerBetween(pieces[k], pieces[(k + 1) % n], style, a, b);
+    corners[k] = CornerBetween(pieces[k], pieces[(k + 1) % n], style, a, b);
     if (!corners[k].active) continue;
     trimEnd[k] = corners[k].in;
     trimStart[(k + 1) % n] = corners[k].out;
   }
   std::vector<Piece> trimmed;
   for (std::size_t i = 0; i < n; ++i) {
-    double t0 = trimStart[i] > 0 ? parameterAt(pieces[i], trimStart[i], false) : 0;
-    double t1 = trimEnd[i] > 0 ? parameterAt(pieces[i], trimEnd[i], true) : 1;
+    double t0 = trimStart[i] > 0 ? ParameterAt(pieces[i], trimStart[i], false) : 0;
+    double t1 = trimEnd[i] > 0 ? ParameterAt(pieces[i], trimEnd[i], true) : 1;
     if (t0 > t1) t0 = t1 = (t0 + t1) / 2;
-    trimmed.push_back(pieces[i].between(t0, t1));
+    trimmed.push_back(pieces[i].Between(t0, t1));
   }
   model::SubPath out;
   out.closed = sub.closed;
   out.start = trimmed.front().from;
   for (std::size_t k = 0; k < n; ++k) {
     const Piece& piece = trimmed[k];
-    if (piece.isCubic() || length(piece.seg.end - piece.from) > kEpsilon)
+    if (piece.IsCubic() || Length(piece.seg.end - piece.from) > kEpsilon)
       out.segments.push_back(piece.seg);
     if (k >= nodes || !corners[k].active) continue;
     const Piece& next = trimmed[(k + 1) % n];
-    out.segments.push_back(connector(style, piece.seg.end, piece.endDirection(), pieces[k].seg.end,
-                                     next.from, next.startDirection()));
+    out.segments.push_back(Connector(style, piece.seg.end, piece.EndDirection(), pieces[k].seg.end,
+                                     next.from, next.StartDirection()));
   }
   return out;
 }
 
 }  // namespace
 
-model::Path cutCorners(const model::Path& path, CornerStyle style, double a, double b) {
+model::Path CutCorners(const model::Path& path, CornerStyle style, double a, double b) {
   model::Path out;
-  for (const auto& sub : path.subPaths) out.subPaths.push_back(cutSubPath(sub, style, a, b));
+  for (const auto& sub : path.subPaths) out.subPaths.push_back(CutSubPath(sub, style, a, b));
   return out;
 }
 

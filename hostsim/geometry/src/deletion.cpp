@@ -2,13 +2,13 @@
 
 namespace hostsim::geometry {
 
-void deleteShapes(model::Document& doc, const std::vector<model::ShapeId>& shapes) {
-  for (model::ShapeId id : shapes) doc.content().shape(id);
+void DeleteShapes(model::Document& doc, const std::vector<model::ShapeId>& shapes) {
+  for (model::ShapeId id : shapes) doc.Content().GetShape(id);
   model::Document::Change change(doc, u"Delete");
   for (model::ShapeId id : shapes) {
-    if (doc.content().exists(id)) doc.content().remove(id);
+    if (doc.Content().Exists(id)) doc.Content().Remove(id);
   }
-  doc.pruneSelection();
+  doc.PruneSelection();
 }
 
 }  // namespace hostsim::geometry

@@ -25,16 +25,16 @@ struct OutlineSink {
   model::Point origin;
   model::Point current;
 
-  model::Point map(const FT_Vector* v) const {
+  model::Point Map(const FT_Vector* v) const {
     return {origin.x + static_cast<double>(v->x) * scale,
             origin.y + static_cast<double>(v->y) * scale};
   }
-  model::SubPath& open() { return path.subPaths.back(); }
+  model::SubPath& Open() { return path.subPaths.back(); }
 };
 
-int moveTo(const FT_Vector* to, void* user) {
+int MoveTo(const FT_Vector* to, void* user) {
   auto* sink = static_cast<OutlineSink*>(user);
-  sink->current = sink->map(to);
+  sink->current = sink->Map(to);
   model::SubPath sub;
   sub.start = sink->current;
   sub.closed = true;
@@ -42,39 +42,39 @@ int moveTo(const FT_Vector* to, void* user) {
   return 0;
 }
 
-int lineTo(const FT_Vector* to, void* user) {
+int LineTo(const FT_Vector* to, void* user) {
   auto* sink = static_cast<OutlineSink*>(user);
-  const model::Point end = sink->map(to);
-  sink->open().segments.push_back({model::PathSegment::Kind::Line, {}, {}, end});
+  const model::Point end = sink->Map(to);
+  sink->Open().segments.push_back({model::PathSegment::Kind::Line, {}, {}, end});
   sink->current = end;
   return 0;
 }
 
 // A quadratic arc is the cubic whose controls lie two thirds of the way to its control.
-int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
   auto* sink = static_cast<OutlineSink*>(user);
-  const model::Point q = sink->map(control);
+  const model::Point q = sink->Map(control);
   const model::Point p0 = sink->current;
-  const model::Point p1 = sink->map(to);
+  const model::Point p1 = sink->Map(to);
   const model::Point c1{p0.x + 2.0 / 3.0 * (q.x - p0.x), p0.y + 2.0 / 3.0 * (q.y - p0.y)};
   const model::Point c2{p1.x + 2.0 / 3.0 * (q.x - p1.x), p1.y + 2.0 / 3.0 * (q.y - p1.y)};
-  sink->open().segments.push_back({model::PathSegment::Kind::Cubic, c1, c2, p1});
+  sink->Open().segments.push_back({model::PathSegment::Kind::Cubic, c1, c2, p1});
   sink->current = p1;
   return 0;
 }
 
-int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
   auto* sink = static_cast<OutlineSink*>(user);
-  const model::Point end = sink->map(to);
-  sink->open().segments.push_back(
-      {model::PathSegment::Kind::Cubic, sink->map(c1), sink->map(c2), end});
+  const model::Point end = sink->Map(to);
+  sink->Open().segments.push_back(
+      {model::PathSegment::Kind::Cubic, sink->Map(c1), sink->Map(c2), end});
   sink->current = end;
   return 0;
 }
 
 }  // namespace
 
-GlyphFont& GlyphFont::shared() {
+GlyphFont& GlyphFont::Shared() {
   static GlyphFont font;
   return font;
 }
@@ -98,7 +98,7 @@ GlyphFont::~GlyphFont() {
   delete handles_;
 }
 
-double GlyphFont::appendGlyph(char32_t codePoint, double em, model::Point origin,
+double GlyphFont::AppendGlyph(char32_t codePoint, double em, model::Point origin,
                               model::Path& path) {
   std::lock_guard lock(mutex_);
   FT_Face face = handles_->face;
@@ -107,7 +107,7 @@ double GlyphFont::appendGlyph(char32_t codePoint, double em, model::Point origin
   if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0) return 0;
   const double scale = em / face->units_per_EM;
   if (index != 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-    static const FT_Outline_Funcs funcs{moveTo, lineTo, conicTo, cubicTo, 0, 0};
+    static const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
     OutlineSink sink{path, scale, origin, origin};
     FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);
   }

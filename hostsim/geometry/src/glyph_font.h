@@ -12,12 +12,12 @@ namespace hostsim::geometry {
 class GlyphFont {
  public:
   // Throws model::HostError (E_FAIL) when the font file cannot be opened.
-  static GlyphFont& shared();
+  static GlyphFont& Shared();
 
   // Appends the outline of `codePoint` to `path`, scaled so that the em is `em` and placed
   // with its origin at `origin`, and returns the advance in the same unit. A code point
   // without a glyph draws nothing and advances by the font's missing-glyph width.
-  double appendGlyph(char32_t codePoint, double em, model::Point origin, model::Path& path);
+  double AppendGlyph(char32_t codePoint, double em, model::Point origin, model::Path& path);
 
   GlyphFont(const GlyphFont&) = delete;
   GlyphFont& operator=(const GlyphFont&) = delete;

@@ -16,32 +16,32 @@ using model::SubPath;
 // Control distance of a cubic quarter circle, as a fraction of the radius.
 constexpr double kQuarterArc = 0.5522847498307936;
 
-Point lerp(Point a, Point b, double t) {
+Point Lerp(Point a, Point b, double t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-void lineTo(SubPath& sub, Point p) {
+void LineTo(SubPath& sub, Point p) {
   const Point from = sub.segments.empty() ? sub.start : sub.segments.back().end;
   if (from == p) return;
   sub.segments.push_back({PathSegment::Kind::Line, {}, {}, p});
 }
 
 // The corner at `corner` entered at `a` and left at `b`, both on the corner's sides.
-void cornerTo(SubPath& sub, Point a, Point corner, Point b, model::CornerType type) {
+void CornerTo(SubPath& sub, Point a, Point corner, Point b, model::CornerType type) {
   switch (type) {
     case model::CornerType::Round:
-      sub.segments.push_back({PathSegment::Kind::Cubic, lerp(a, corner, kQuarterArc),
-                              lerp(b, corner, kQuarterArc), b});
+      sub.segments.push_back({PathSegment::Kind::Cubic, Lerp(a, corner, kQuarterArc),
+                              Lerp(b, corner, kQuarterArc), b});
       return;
     case model::CornerType::Scallop: {
       // A quarter circle about the corner bulges towards the square's far vertex.
       const Point far{a.x + b.x - corner.x, a.y + b.y - corner.y};
       sub.segments.push_back(
-          {PathSegment::Kind::Cubic, lerp(a, far, kQuarterArc), lerp(b, far, kQuarterArc), b});
+          {PathSegment::Kind::Cubic, Lerp(a, far, kQuarterArc), Lerp(b, far, kQuarterArc), b});
       return;
     }
     case model::CornerType::Chamfer:
-      lineTo(sub, b);
+      LineTo(sub, b);
       return;
   }
 }
@@ -51,39 +51,39 @@ constexpr double kLabelLift =
 
 }  // namespace
 
-DimensionParts dimensionParts(const model::Shape& dimension) {
+DimensionParts SplitDimension(const model::Shape& dimension) {
   DimensionParts parts;
   parts.line = dimension.path;
   for (auto& sub : parts.line.subPaths) sub.closed = false;
-  if (const auto extent = dimension.path.bounds()) {
-    const Point middle = extent->centre();
-    parts.label = textOutline(dimension.text, {middle.x, middle.y + kLabelLift});
+  if (const auto extent = dimension.path.Bounds()) {
+    const Point middle = extent->Centre();
+    parts.label = TextOutline(dimension.text, {middle.x, middle.y + kLabelLift});
   }
   return parts;
 }
 
-SubPath rectangleOutline(const model::Rect& box, const std::array<double, 4>& radii,
+SubPath RectangleOutline(const model::Rect& box, const std::array<double, 4>& radii,
                          model::CornerType type) {
   const auto [tl, tr, br, bl] = radii;
   const double l = box.left, r = box.right, t = box.top, b = box.bottom;
   SubPath sub;
   sub.closed = true;
   sub.start = {l + tl, t};
-  lineTo(sub, {r - tr, t});
-  if (tr > 0) cornerTo(sub, {r - tr, t}, {r, t}, {r, t - tr}, type);
-  lineTo(sub, {r, b + br});
-  if (br > 0) cornerTo(sub, {r, b + br}, {r, b}, {r - br, b}, type);
-  lineTo(sub, {l + bl, b});
-  if (bl > 0) cornerTo(sub, {l + bl, b}, {l, b}, {l, b + bl}, type);
-  lineTo(sub, {l, t - tl});
-  if (tl > 0) cornerTo(sub, {l, t - tl}, {l, t}, {l + tl, t}, type);
-  lineTo(sub, sub.start);
+  LineTo(sub, {r - tr, t});
+  if (tr > 0) CornerTo(sub, {r - tr, t}, {r, t}, {r, t - tr}, type);
+  LineTo(sub, {r, b + br});
+  if (br > 0) CornerTo(sub, {r, b + br}, {r, b}, {r - br, b}, type);
+  LineTo(sub, {l + bl, b});
+  if (bl > 0) CornerTo(sub, {l + bl, b}, {l, b}, {l, b + bl}, type);
+  LineTo(sub, {l, t - tl});
+  if (tl > 0) CornerTo(sub, {l, t - tl}, {l, t}, {l + tl, t}, type);
+  LineTo(sub, sub.start);
   return sub;
 }
 
-SubPath ellipseOutline(const model::Rect& box) {
-  const Point c = box.centre();
-  const double rx = box.width() / 2, ry = box.height() / 2;
+SubPath EllipseOutline(const model::Rect& box) {
+  const Point c = box.Centre();
+  const double rx = box.Width() / 2, ry = box.Height() / 2;
   const double kx = rx * kQuarterArc, ky = ry * kQuarterArc;
   SubPath sub;
   sub.closed = true;
@@ -97,7 +97,7 @@ SubPath ellipseOutline(const model::Rect& box) {
   return sub;
 }
 
-bool hasOutline(model::ShapeKind kind) {
+bool HasOutline(model::ShapeKind kind) {
   switch (kind) {
     case model::ShapeKind::Rectangle:
     case model::ShapeKind::Ellipse:
@@ -111,24 +111,24 @@ bool hasOutline(model::ShapeKind kind) {
   }
 }
 
-model::Path shapeOutline(const model::Shape& shape) {
+model::Path ShapeOutline(const model::Shape& shape) {
   switch (shape.kind) {
     case model::ShapeKind::Rectangle:
-      return model::Path{{rectangleOutline(shape.box, shape.cornerRadii, shape.cornerType)}};
+      return model::Path{{RectangleOutline(shape.box, shape.cornerRadii, shape.cornerType)}};
     case model::ShapeKind::Ellipse:
-      return model::Path{{ellipseOutline(shape.box)}};
+      return model::Path{{EllipseOutline(shape.box)}};
     case model::ShapeKind::Curve:
     case model::ShapeKind::Polygon:
       return shape.path;
     case model::ShapeKind::Text:
-      return textOutline(shape.text, firstBaseline(shape.box, shape.text));
+      return TextOutline(shape.text, FirstBaseline(shape.box, shape.text));
     case model::ShapeKind::Dimension: {
-      DimensionParts parts = dimensionParts(shape);
+      DimensionParts parts = SplitDimension(shape);
       for (auto& sub : parts.label.subPaths) parts.line.subPaths.push_back(std::move(sub));
       return parts.line;
     }
     default:
-      throw model::HostError(E_FAIL, "A " + std::string(model::kindName(shape.kind)) +
+      throw model::HostError(E_FAIL, "A " + std::string(model::KindName(shape.kind)) +
                                          " has no outline to draw as curves");
   }
 }

@@ -12,32 +12,32 @@ namespace {
 using model::ShapeId;
 using model::ShapeKind;
 
-void requireUnlockedGroups(const model::Document& doc, ShapeId id) {
-  const model::Shape& s = doc.content().shape(id);
+void RequireUnlockedGroups(const model::Document& doc, ShapeId id) {
+  const model::Shape& s = doc.Content().GetShape(id);
   if (s.kind != ShapeKind::Group) return;
-  unlockedShape(doc, id);
-  for (ShapeId member : s.members) requireUnlockedGroups(doc, member);
+  UnlockedShape(doc, id);
+  for (ShapeId member : s.members) RequireUnlockedGroups(doc, member);
 }
 
 // Moves `shapes` into `container` so that they stand, in order, where index `at` is now.
-void placeAt(model::Document& doc, const std::vector<ShapeId>& shapes,
+void PlaceAt(model::Document& doc, const std::vector<ShapeId>& shapes,
              const model::ContainerRef& container, std::size_t at) {
-  const auto& children = doc.content().children(container);
+  const auto& children = doc.Content().Children(container);
   const std::vector<ShapeId> above(
       children.begin() + static_cast<std::ptrdiff_t>(std::min(at, children.size())),
       children.end());
-  for (ShapeId id : shapes) doc.content().move(id, container);
-  for (ShapeId id : above) doc.content().move(id, container);
+  for (ShapeId id : shapes) doc.Content().Move(id, container);
+  for (ShapeId id : above) doc.Content().Move(id, container);
 }
 
-void dissolve(model::Document& doc, ShapeId group, std::vector<ShapeId>& remaining) {
-  const auto container = *doc.content().parentOf(group);
-  const std::vector<ShapeId> members = doc.content().shape(group).members;
-  placeAt(doc, members, container, indexInParent(doc, group));
-  doc.content().remove(group);
+void Dissolve(model::Document& doc, ShapeId group, std::vector<ShapeId>& remaining) {
+  const auto container = *doc.Content().ParentOf(group);
+  const std::vector<ShapeId> members = doc.Content().GetShape(group).members;
+  PlaceAt(doc, members, container, IndexInParent(doc, group));
+  doc.Content().Remove(group);
   for (ShapeId member : members) {
-    if (doc.content().shape(member).kind == ShapeKind::Group) {
-      dissolve(doc, member, remaining);
+    if (doc.Content().GetShape(member).kind == ShapeKind::Group) {
+      Dissolve(doc, member, remaining);
     } else {
       remaining.push_back(member);
     }
@@ -46,27 +46,27 @@ void dissolve(model::Document& doc, ShapeId group, std::vector<ShapeId>& remaini
 
 }  // namespace
 
-std::vector<ShapeId> ungroupAll(model::Document& doc, const std::vector<ShapeId>& shapes) {
-  for (ShapeId id : shapes) requireUnlockedGroups(doc, id);
-  const auto& selection = doc.selection();
+std::vector<ShapeId> UngroupAll(model::Document& doc, const std::vector<ShapeId>& shapes) {
+  for (ShapeId id : shapes) RequireUnlockedGroups(doc, id);
+  const auto& selection = doc.Selection();
   const std::unordered_set<ShapeId> selected(selection.begin(), selection.end());
   std::vector<ShapeId> freed;
   std::vector<ShapeId> toSelect;
   model::Document::Change change(doc, u"UngroupAll");
   for (ShapeId id : shapes) {
-    if (!doc.content().exists(id)) continue;  // a group inside a group dissolved before
-    if (doc.content().shape(id).kind != ShapeKind::Group) {
+    if (!doc.Content().Exists(id)) continue;  // a group inside a group dissolved before
+    if (doc.Content().GetShape(id).kind != ShapeKind::Group) {
       freed.push_back(id);
       continue;
     }
     const std::size_t from = freed.size();
-    dissolve(doc, id, freed);
+    Dissolve(doc, id, freed);
     if (selected.count(id) != 0)
       toSelect.insert(toSelect.end(), freed.begin() + static_cast<std::ptrdiff_t>(from),
                       freed.end());
   }
-  doc.pruneSelection();
-  doc.addToSelection(toSelect);
+  doc.PruneSelection();
+  doc.AddToSelection(toSelect);
   // A member listed beside its group comes out once.
   std::unordered_set<ShapeId> seen;
   std::vector<ShapeId> remaining;

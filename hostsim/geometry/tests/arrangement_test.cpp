@@ -17,85 +17,85 @@ using Ids = std::vector<ShapeId>;
 class Arrangement : public ::testing::Test {
  protected:
   Document doc{1, u"Arrangement"};
-  LayerId layer() const { return doc.activeLayer(); }
-  ShapeId box(double x) { return createRectangle(doc, layer(), x, 0, x + 1, 1); }
-  Ids onLayer() const { return doc.content().children({ContainerRef::Kind::Layer, layer()}); }
+  LayerId Layer() const { return doc.ActiveLayer(); }
+  ShapeId Box(double x) { return CreateRectangle(doc, Layer(), x, 0, x + 1, 1); }
+  Ids OnLayer() const { return doc.Content().Children({ContainerRef::Kind::Layer, Layer()}); }
 };
 
 TEST_F(Arrangement, UngroupAllDissolvesNestedGroupsInPlace) {
-  const ShapeId bottom = box(0);
-  const ShapeId a = box(1), b = box(2), c = box(3);
-  const ShapeId inner = groupShapes(doc, {b, c});
-  const ShapeId outer = groupShapes(doc, {a, inner});
-  const ShapeId top = box(4);
-  const ShapeId loose = box(5);
-  doc.select({outer});
-  EXPECT_EQ(ungroupAll(doc, {outer, loose, a}), (Ids{a, b, c, loose}));
-  EXPECT_FALSE(doc.content().exists(outer));
-  EXPECT_FALSE(doc.content().exists(inner));
-  EXPECT_EQ(onLayer(),
+  const ShapeId bottom = Box(0);
+  const ShapeId a = Box(1), b = Box(2), c = Box(3);
+  const ShapeId inner = GroupShapes(doc, {b, c});
+  const ShapeId outer = GroupShapes(doc, {a, inner});
+  const ShapeId top = Box(4);
+  const ShapeId loose = Box(5);
+  doc.Select({outer});
+  EXPECT_EQ(UngroupAll(doc, {outer, loose, a}), (Ids{a, b, c, loose}));
+  EXPECT_FALSE(doc.Content().Exists(outer));
+  EXPECT_FALSE(doc.Content().Exists(inner));
+  EXPECT_EQ(OnLayer(),
             (Ids{bottom, a, b, c, top, loose}));  // the members stand where the group stood
-  EXPECT_EQ(doc.selection(), (Ids{a, b, c}));
-  EXPECT_EQ(doc.undo(), u"UngroupAll");
-  EXPECT_EQ(onLayer(), (Ids{bottom, outer, top, loose}));
-  EXPECT_EQ(doc.content().shape(outer).members, (Ids{a, inner}));
+  EXPECT_EQ(doc.Selection(), (Ids{a, b, c}));
+  EXPECT_EQ(doc.Undo(), u"UngroupAll");
+  EXPECT_EQ(OnLayer(), (Ids{bottom, outer, top, loose}));
+  EXPECT_EQ(doc.Content().GetShape(outer).members, (Ids{a, inner}));
 }
 
 TEST_F(Arrangement, UngroupAllInsidePowerClipStaysThere) {
-  const ShapeId owner = createRectangle(doc, layer(), 0, 0, 50, 50);
-  const ShapeId a = box(1), b = box(2);
-  const ShapeId g = groupShapes(doc, {a, b});
-  putInPowerClip(doc, owner, {g});
-  ungroupAll(doc, {g});
-  EXPECT_EQ(doc.content().children({ContainerRef::Kind::PowerClip, owner}), (Ids{a, b}));
+  const ShapeId owner = CreateRectangle(doc, Layer(), 0, 0, 50, 50);
+  const ShapeId a = Box(1), b = Box(2);
+  const ShapeId g = GroupShapes(doc, {a, b});
+  PutInPowerClip(doc, owner, {g});
+  UngroupAll(doc, {g});
+  EXPECT_EQ(doc.Content().Children({ContainerRef::Kind::PowerClip, owner}), (Ids{a, b}));
 }
 
 TEST_F(Arrangement, UngroupAllRefusesALockedGroup) {
-  const ShapeId inner = groupShapes(doc, {box(1)});
-  const ShapeId outer = groupShapes(doc, {inner});
-  doc.content().edit(inner).locked = true;
-  EXPECT_THROW(ungroupAll(doc, {outer}), HostError);
-  EXPECT_TRUE(doc.content().exists(outer));
+  const ShapeId inner = GroupShapes(doc, {Box(1)});
+  const ShapeId outer = GroupShapes(doc, {inner});
+  doc.Content().Edit(inner).locked = true;
+  EXPECT_THROW(UngroupAll(doc, {outer}), HostError);
+  EXPECT_TRUE(doc.Content().Exists(outer));
 }
 
 TEST_F(Arrangement, DeleteTakesMembersAndPowerClipContentsAlong) {
-  const ShapeId owner = createRectangle(doc, layer(), 0, 0, 50, 50);
-  const ShapeId clipped = box(1);
-  putInPowerClip(doc, owner, {clipped});
-  const ShapeId member = box(2);
-  const ShapeId g = groupShapes(doc, {member});
-  const ShapeId locked = box(3);
-  doc.content().edit(locked).locked = true;
-  const ShapeId kept = box(4);
-  doc.select({owner, kept});
-  deleteShapes(doc, {owner, g, member, locked});
-  EXPECT_EQ(onLayer(), Ids{kept});
-  EXPECT_FALSE(doc.content().exists(clipped));
-  EXPECT_FALSE(doc.content().exists(member));
-  EXPECT_EQ(doc.selection(), Ids{kept});
-  EXPECT_EQ(doc.undo(), u"Delete");
-  EXPECT_EQ(onLayer(), (Ids{owner, g, locked, kept}));
-  EXPECT_THROW(deleteShapes(doc, {kept, 999}), HostError);
-  EXPECT_TRUE(doc.content().exists(kept));
+  const ShapeId owner = CreateRectangle(doc, Layer(), 0, 0, 50, 50);
+  const ShapeId clipped = Box(1);
+  PutInPowerClip(doc, owner, {clipped});
+  const ShapeId member = Box(2);
+  const ShapeId g = GroupShapes(doc, {member});
+  const ShapeId locked = Box(3);
+  doc.Content().Edit(locked).locked = true;
+  const ShapeId kept = Box(4);
+  doc.Select({owner, kept});
+  DeleteShapes(doc, {owner, g, member, locked});
+  EXPECT_EQ(OnLayer(), Ids{kept});
+  EXPECT_FALSE(doc.Content().Exists(clipped));
+  EXPECT_FALSE(doc.Content().Exists(member));
+  EXPECT_EQ(doc.Selection(), Ids{kept});
+  EXPECT_EQ(doc.Undo(), u"Delete");
+  EXPECT_EQ(OnLayer(), (Ids{owner, g, locked, kept}));
+  EXPECT_THROW(DeleteShapes(doc, {kept, 999}), HostError);
+  EXPECT_TRUE(doc.Content().Exists(kept));
 }
 
 TEST_F(Arrangement, BoundingBoxWithOutlineGrowsByHalfTheWidth) {
-  const ShapeId a = createRectangle(doc, layer(), 0, 0, 10, 10);
-  const ShapeId b = createRectangle(doc, layer(), 20, 0, 30, 10);
-  doc.content().edit(a).outline.width = 2;
-  doc.content().edit(b).outline.type = 0;
-  const ShapeId g = groupShapes(doc, {a, b});
-  const BoxInUnits plain = boundingBox(doc, {g}, false);
+  const ShapeId a = CreateRectangle(doc, Layer(), 0, 0, 10, 10);
+  const ShapeId b = CreateRectangle(doc, Layer(), 20, 0, 30, 10);
+  doc.Content().Edit(a).outline.width = 2;
+  doc.Content().Edit(b).outline.type = 0;
+  const ShapeId g = GroupShapes(doc, {a, b});
+  const BoxInUnits plain = BoundingBox(doc, {g}, false);
   EXPECT_DOUBLE_EQ(plain.x, 0);
   EXPECT_DOUBLE_EQ(plain.width, 30);
-  const BoxInUnits outlined = boundingBox(doc, {g}, true);
+  const BoxInUnits outlined = BoundingBox(doc, {g}, true);
   EXPECT_DOUBLE_EQ(outlined.x, -1);
   EXPECT_DOUBLE_EQ(outlined.y, -1);
   EXPECT_DOUBLE_EQ(outlined.width, 31);  // b has no outline
   EXPECT_DOUBLE_EQ(outlined.height, 12);
-  doc.setUnit(kUnitCentimetre);
-  EXPECT_DOUBLE_EQ(boundingBox(doc, {g}, true).width, 3.1);
-  EXPECT_THROW(boundingBox(doc, {}, true), HostError);
+  doc.SetUnit(kUnitCentimetre);
+  EXPECT_DOUBLE_EQ(BoundingBox(doc, {g}, true).width, 3.1);
+  EXPECT_THROW(BoundingBox(doc, {}, true), HostError);
 }
 
 }  // namespace

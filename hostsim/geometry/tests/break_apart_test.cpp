@@ -10,52 +10,52 @@ namespace {
 
 using namespace model;
 
-class BreakApart : public ::testing::Test {
+class BreakApartTest : public ::testing::Test {
  protected:
   Document doc{1, u"Break"};
-  LayerId layer() const { return doc.activeLayer(); }
-  const Shape& shape(ShapeId id) const { return doc.content().shape(id); }
-  const std::vector<ShapeId>& onLayer() const {
-    return doc.content().children({ContainerRef::Kind::Layer, layer()});
+  LayerId Layer() const { return doc.ActiveLayer(); }
+  const Shape& GetShape(ShapeId id) const { return doc.Content().GetShape(id); }
+  const std::vector<ShapeId>& OnLayer() const {
+    return doc.Content().Children({ContainerRef::Kind::Layer, Layer()});
   }
   static constexpr double kEm = 10 * 25.4 / 72;
 };
 
-TEST_F(BreakApart, ArtisticTextGivesOneTextALineWhereTheLineWas) {
-  const ShapeId below = createRectangle(doc, layer(), 0, 0, 1, 1);
-  const ShapeId t = createArtisticText(doc, layer(), 5, 100, u"one\r\n\ntwo\nthree",
+TEST_F(BreakApartTest, ArtisticTextGivesOneTextALineWhereTheLineWas) {
+  const ShapeId below = CreateRectangle(doc, Layer(), 0, 0, 1, 1);
+  const ShapeId t = CreateArtisticText(doc, Layer(), 5, 100, u"one\r\n\ntwo\nthree",
                                        TextStyle{u"SimHei", 10, 2052});
-  const ShapeId above = createRectangle(doc, layer(), 0, 0, 1, 1);
-  doc.content().edit(t).objectData[u"Text"] = u"x";
-  const auto pieces = breakApart(doc, t);
+  const ShapeId above = CreateRectangle(doc, Layer(), 0, 0, 1, 1);
+  doc.Content().Edit(t).objectData[u"Text"] = u"x";
+  const auto pieces = BreakApart(doc, t);
   ASSERT_EQ(pieces.size(), 3u);
   EXPECT_EQ(pieces[0], t);
   const std::u16string lines[] = {u"one", u"two", u"three"};
   const double baselines[] = {100, 100 - 2 * 1.2 * kEm,
                               100 - 3 * 1.2 * kEm};  // the empty line keeps its room
   for (std::size_t k = 0; k < 3; ++k) {
-    const Shape& s = shape(pieces[k]);
+    const Shape& s = GetShape(pieces[k]);
     EXPECT_EQ(s.text.contents, lines[k]);
     EXPECT_EQ(s.text.type, kArtisticText);
     EXPECT_EQ(s.text.fontName, u"SimHei");
     EXPECT_EQ(s.objectData.at(u"Text"), u"x");
-    EXPECT_NEAR(firstBaseline(s.box, s.text).y, baselines[k], 1e-9);
+    EXPECT_NEAR(FirstBaseline(s.box, s.text).y, baselines[k], 1e-9);
     EXPECT_DOUBLE_EQ(s.box.left, 5);
   }
-  EXPECT_EQ(onLayer(), (std::vector<ShapeId>{below, t, pieces[1], pieces[2], above}));
-  EXPECT_EQ(doc.history().steps().back().name, u"BreakApart");
-  doc.undo();
-  EXPECT_EQ(onLayer(), (std::vector<ShapeId>{below, t, above}));
-  EXPECT_EQ(shape(t).text.contents, u"one\r\n\ntwo\nthree");
+  EXPECT_EQ(OnLayer(), (std::vector<ShapeId>{below, t, pieces[1], pieces[2], above}));
+  EXPECT_EQ(doc.History().Steps().back().name, u"BreakApart");
+  doc.Undo();
+  EXPECT_EQ(OnLayer(), (std::vector<ShapeId>{below, t, above}));
+  EXPECT_EQ(GetShape(t).text.contents, u"one\r\n\ntwo\nthree");
 }
 
-TEST_F(BreakApart, ParagraphTextGivesParagraphTextsStackedInItsFrame) {
-  const ShapeId p = createParagraphText(doc, layer(), 0, 100, 80, 50, u"first\nsecond",
+TEST_F(BreakApartTest, ParagraphTextGivesParagraphTextsStackedInItsFrame) {
+  const ShapeId p = CreateParagraphText(doc, Layer(), 0, 100, 80, 50, u"first\nsecond",
                                         TextStyle{u"SimHei", 10, 2052});
-  const auto pieces = breakApart(doc, p);
+  const auto pieces = BreakApart(doc, p);
   ASSERT_EQ(pieces.size(), 2u);
-  const Shape& a = shape(pieces[0]);
-  const Shape& b = shape(pieces[1]);
+  const Shape& a = GetShape(pieces[0]);
+  const Shape& b = GetShape(pieces[1]);
   EXPECT_EQ(a.text.type, kParagraphText);
   EXPECT_EQ(b.text.type, kParagraphText);
   EXPECT_EQ(a.text.contents, u"first");
@@ -66,50 +66,50 @@ TEST_F(BreakApart, ParagraphTextGivesParagraphTextsStackedInItsFrame) {
   EXPECT_DOUBLE_EQ(b.box.right, 80);
 }
 
-TEST_F(BreakApart, OneLineOrOneSubPathIsNothingToBreak) {
-  const ShapeId t = createArtisticText(doc, layer(), 0, 0, u"single\n", TextStyle{});
-  const ShapeId c = createRectangle(doc, layer(), 0, 0, 1, 1);
-  doc.content().edit(c).kind = ShapeKind::Curve;
-  doc.content().edit(c).path.subPaths = {Path::rectangle({0, 0, 1, 1})};
-  const std::size_t steps = doc.history().steps().size();
-  EXPECT_EQ(breakApart(doc, t), std::vector<ShapeId>{t});
-  EXPECT_EQ(breakApart(doc, c), std::vector<ShapeId>{c});
-  EXPECT_EQ(shape(t).text.contents, u"single\n");
-  EXPECT_EQ(doc.history().steps().size(), steps);
+TEST_F(BreakApartTest, OneLineOrOneSubPathIsNothingToBreak) {
+  const ShapeId t = CreateArtisticText(doc, Layer(), 0, 0, u"single\n", TextStyle{});
+  const ShapeId c = CreateRectangle(doc, Layer(), 0, 0, 1, 1);
+  doc.Content().Edit(c).kind = ShapeKind::Curve;
+  doc.Content().Edit(c).path.subPaths = {Path::Rectangle({0, 0, 1, 1})};
+  const std::size_t steps = doc.History().Steps().size();
+  EXPECT_EQ(BreakApart(doc, t), std::vector<ShapeId>{t});
+  EXPECT_EQ(BreakApart(doc, c), std::vector<ShapeId>{c});
+  EXPECT_EQ(GetShape(t).text.contents, u"single\n");
+  EXPECT_EQ(doc.History().Steps().size(), steps);
 }
 
-TEST_F(BreakApart, CurveGivesOneCurveASubPath) {
-  const ShapeId c = createRectangle(doc, layer(), 0, 0, 1, 1);
+TEST_F(BreakApartTest, CurveGivesOneCurveASubPath) {
+  const ShapeId c = CreateRectangle(doc, Layer(), 0, 0, 1, 1);
   {
     Document::Change change(doc, u"Test");
-    Shape& s = doc.content().edit(c);
+    Shape& s = doc.Content().Edit(c);
     s.kind = ShapeKind::Curve;
-    s.path.subPaths = {Path::rectangle({0, 0, 1, 1}), Path::rectangle({2, 0, 3, 1}),
-                       Path::rectangle({4, 0, 5, 1})};
-    s.fill = Fill::solid(Colour::rgb(9, 9, 9));
+    s.path.subPaths = {Path::Rectangle({0, 0, 1, 1}), Path::Rectangle({2, 0, 3, 1}),
+                       Path::Rectangle({4, 0, 5, 1})};
+    s.fill = Fill::Solid(Colour::Rgb(9, 9, 9));
   }
-  const auto pieces = breakApart(doc, c);
+  const auto pieces = BreakApart(doc, c);
   ASSERT_EQ(pieces.size(), 3u);
   for (std::size_t k = 0; k < 3; ++k) {
-    const Shape& s = shape(pieces[k]);
+    const Shape& s = GetShape(pieces[k]);
     EXPECT_EQ(s.kind, ShapeKind::Curve);
-    EXPECT_EQ(s.fill, Fill::solid(Colour::rgb(9, 9, 9)));
-    EXPECT_EQ(doc.content().bounds(pieces[k]).left, 2.0 * static_cast<double>(k));
+    EXPECT_EQ(s.fill, Fill::Solid(Colour::Rgb(9, 9, 9)));
+    EXPECT_EQ(doc.Content().Bounds(pieces[k]).left, 2.0 * static_cast<double>(k));
   }
 }
 
-TEST_F(BreakApart, RefusesShapesThatCannotBreakAndLockedOnes) {
-  const ShapeId r = createRectangle(doc, layer(), 0, 0, 1, 1);
-  const ShapeId t = createArtisticText(doc, layer(), 0, 0, u"a\nb", TextStyle{});
-  doc.content().edit(t).locked = true;
-  EXPECT_THROW(breakApart(doc, r), HostError);
+TEST_F(BreakApartTest, RefusesShapesThatCannotBreakAndLockedOnes) {
+  const ShapeId r = CreateRectangle(doc, Layer(), 0, 0, 1, 1);
+  const ShapeId t = CreateArtisticText(doc, Layer(), 0, 0, u"a\nb", TextStyle{});
+  doc.Content().Edit(t).locked = true;
+  EXPECT_THROW(BreakApart(doc, r), HostError);
   try {
-    breakApart(doc, t);
+    BreakApart(doc, t);
     ADD_FAILURE() << "a locked text broke apart";
   } catch (const HostError& e) {
-    EXPECT_EQ(e.code(), E_ACCESSDENIED);
+    EXPECT_EQ(e.Code(), E_ACCESSDENIED);
   }
-  EXPECT_EQ(shape(t).text.contents, u"a\nb");
+  EXPECT_EQ(GetShape(t).text.contents, u"a\nb");
 }
 
 }  // namespace

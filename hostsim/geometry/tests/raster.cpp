@@ -17,7 +17,7 @@ struct Edge {
   model::Point a, b;
 };
 
-model::Point cubicAt(model::Point p0, const model::PathSegment& s, double t) {
+model::Point CubicAt(model::Point p0, const model::PathSegment& s, double t) {
   const double u = 1 - t;
   return {u * u * u * p0.x + 3 * u * u * t * s.control1.x + 3 * u * t * t * s.control2.x +
               t * t * t * s.end.x,
@@ -25,7 +25,7 @@ model::Point cubicAt(model::Point p0, const model::PathSegment& s, double t) {
               t * t * t * s.end.y};
 }
 
-std::vector<Edge> flatten(const model::Path& path) {
+std::vector<Edge> Flatten(const model::Path& path) {
   std::vector<Edge> edges;
   for (const auto& sub : path.subPaths) {
     model::Point from = sub.start;
@@ -35,7 +35,7 @@ std::vector<Edge> flatten(const model::Path& path) {
       } else {
         model::Point prev = from;
         for (int i = 1; i <= 32; ++i) {
-          const model::Point p = cubicAt(from, seg, i / 32.0);
+          const model::Point p = CubicAt(from, seg, i / 32.0);
           edges.push_back({prev, p});
           prev = p;
         }
@@ -52,16 +52,16 @@ std::vector<Edge> flatten(const model::Path& path) {
 Raster::Raster(const model::Rect& a, double ppm)
     : area(a),
       pixelsPerMm(ppm),
-      width(static_cast<int>(std::ceil(a.width() * ppm))),
-      height(static_cast<int>(std::ceil(a.height() * ppm))),
+      width(static_cast<int>(std::ceil(a.Width() * ppm))),
+      height(static_cast<int>(std::ceil(a.Height() * ppm))),
       ink(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
 
-std::size_t Raster::inkCount() const {
+std::size_t Raster::InkCount() const {
   return static_cast<std::size_t>(std::count(ink.begin(), ink.end(), 1));
 }
 
-void fillPath(Raster& raster, const model::Path& path) {
-  const std::vector<Edge> edges = flatten(path);
+void FillPath(Raster& raster, const model::Path& path) {
+  const std::vector<Edge> edges = Flatten(path);
   std::vector<double> crossings;
   for (int row = 0; row < raster.height; ++row) {
     const double y = raster.area.top - (row + 0.5) / raster.pixelsPerMm;
@@ -81,7 +81,7 @@ void fillPath(Raster& raster, const model::Path& path) {
   }
 }
 
-void renderText(Raster& raster, const std::u16string& line, double em, model::Point baseline) {
+void RenderText(Raster& raster, const std::u16string& line, double em, model::Point baseline) {
   FT_Library library;
   FT_Face face;
   if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType does not start");
@@ -116,7 +116,7 @@ void renderText(Raster& raster, const std::u16string& line, double em, model::Po
   FT_Done_FreeType(library);
 }
 
-double overlap(const Raster& a, const Raster& b) {
+double Overlap(const Raster& a, const Raster& b) {
   std::size_t both = 0, either = 0;
   for (std::size_t i = 0; i < a.ink.size(); ++i) {
     both += a.ink[i] & b.ink[i];

@@ -19,17 +19,17 @@ struct Raster {
   std::vector<std::uint8_t> ink;
 
   Raster(const model::Rect& area, double pixelsPerMm);
-  std::size_t inkCount() const;
+  std::size_t InkCount() const;
 };
 
 // Fills the path by the even-odd rule, sampling each pixel at its centre.
-void fillPath(Raster& raster, const model::Path& path);
+void FillPath(Raster& raster, const model::Path& path);
 
 // Draws `line` with the glyph renderer of FreeType (anti-aliased coverage of half or more
 // is ink), one em `em` millimetres, its baseline starting at `baseline`.
-void renderText(Raster& raster, const std::u16string& line, double em, model::Point baseline);
+void RenderText(Raster& raster, const std::u16string& line, double em, model::Point baseline);
 
 // Pixels inked in both over pixels inked in either.
-double overlap(const Raster& a, const Raster& b);
+double Overlap(const Raster& a, const Raster& b);
 
 }  // namespace hostsim::geometry::testing

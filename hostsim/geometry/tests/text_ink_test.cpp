@@ -25,29 +25,29 @@ TEST_P(TextInk, CurvesFromATextInkWhereTheTextDoes) {
   const TextStyle style{u"Arial", 24, 2052};
   const ShapeId id =
       GetParam().textType == kArtisticText
-          ? createArtisticText(doc, doc.activeLayer(), 10, 100, GetParam().contents, style)
-          : createParagraphText(doc, doc.activeLayer(), 10, 120, 150, 60, GetParam().contents,
+          ? CreateArtisticText(doc, doc.ActiveLayer(), 10, 100, GetParam().contents, style)
+          : CreateParagraphText(doc, doc.ActiveLayer(), 10, 120, 150, 60, GetParam().contents,
                                 style);
-  const Shape text = doc.content().shape(id);
+  const Shape text = doc.Content().GetShape(id);
   const double em = 24 * 25.4 / 72;
   const Rect area{text.box.left - 5, text.box.top - 4 * em, text.box.left + 8 * em,
                   text.box.top + 5};
 
   testing::Raster drawn(area, kPixelsPerMm);
   double baseline = text.box.top - 0.8 * em;
-  for (auto line : splitLines(text.text.contents)) {
-    testing::renderText(drawn, std::u16string(line), em, {text.box.left, baseline});
+  for (auto line : SplitLines(text.text.contents)) {
+    testing::RenderText(drawn, std::u16string(line), em, {text.box.left, baseline});
     baseline -= 1.2 * em;
   }
 
-  convertToCurves(doc, {id});
-  const Shape& curve = doc.content().shape(id);
+  ConvertToCurves(doc, {id});
+  const Shape& curve = doc.Content().GetShape(id);
   ASSERT_EQ(curve.kind, ShapeKind::Curve);
   testing::Raster converted(area, kPixelsPerMm);
-  testing::fillPath(converted, curve.path);
+  testing::FillPath(converted, curve.path);
 
-  EXPECT_GT(drawn.inkCount(), 2000u);
-  EXPECT_GT(testing::overlap(drawn, converted), 0.98);
+  EXPECT_GT(drawn.InkCount(), 2000u);
+  EXPECT_GT(testing::Overlap(drawn, converted), 0.98);
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, TextInk,

@@ -12,41 +12,41 @@ constexpr std::uint32_t kBiRgb = 0;
 constexpr double kDefaultPixelsPerMetre = 96.0 / 0.0254;
 constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
 
-std::uint32_t u32(std::span<const std::uint8_t> b, std::size_t at) {
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
          (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
-std::uint16_t u16(std::span<const std::uint8_t> b, std::size_t at) {
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
 }
 
-[[noreturn]] void bad(const std::string& why) {
+[[noreturn]] void Bad(const std::string& why) {
   throw HostError(E_INVALIDARG, "Unreadable bitmap: " + why);
 }
 
 }  // namespace
 
-DibImage decodeDib(std::span<const std::uint8_t> block) {
-  if (block.size() < 40) bad("the header is incomplete");
-  const std::uint32_t headerSize = u32(block, 0);
+DibImage DecodeDib(std::span<const std::uint8_t> block) {
+  if (block.size() < 40) Bad("the header is incomplete");
+  const std::uint32_t headerSize = U32(block, 0);
   if (headerSize < 40 || headerSize > block.size())
-    bad("header size " + std::to_string(headerSize));
-  const auto width = static_cast<std::int32_t>(u32(block, 4));
-  const auto rawHeight = static_cast<std::int32_t>(u32(block, 8));
-  const int bits = u16(block, 14);
-  const std::uint32_t compression = u32(block, 16);
-  const auto xPerMetre = static_cast<std::int32_t>(u32(block, 24));
-  const auto yPerMetre = static_cast<std::int32_t>(u32(block, 28));
-  std::uint32_t coloursUsed = u32(block, 32);
+    Bad("header size " + std::to_string(headerSize));
+  const auto width = static_cast<std::int32_t>(U32(block, 4));
+  const auto rawHeight = static_cast<std::int32_t>(U32(block, 8));
+  const int bits = U16(block, 14);
+  const std::uint32_t compression = U32(block, 16);
+  const auto xPerMetre = static_cast<std::int32_t>(U32(block, 24));
+  const auto yPerMetre = static_cast<std::int32_t>(U32(block, 28));
+  std::uint32_t coloursUsed = U32(block, 32);
   if (compression != kBiRgb)
-    bad("compression " + std::to_string(compression) + " is not supported");
+    Bad("compression " + std::to_string(compression) + " is not supported");
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
-    bad(std::to_string(bits) + " bits a pixel");
-  if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN) bad("empty size");
+    Bad(std::to_string(bits) + " bits a pixel");
+  if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN) Bad("empty size");
   const bool topDown = rawHeight < 0;
   const std::int64_t height = topDown ? -static_cast<std::int64_t>(rawHeight) : rawHeight;
-  if (static_cast<std::int64_t>(width) * height > kMaxPixels) bad("too large");
+  if (static_cast<std::int64_t>(width) * height > kMaxPixels) Bad("too large");
 
   std::size_t paletteEntries = 0;
   if (bits <= 8) {
@@ -57,7 +57,7 @@ DibImage decodeDib(std::span<const std::uint8_t> block) {
   const std::size_t pixelsAt = paletteAt + paletteEntries * 4;
   const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
   if (pixelsAt + stride * static_cast<std::size_t>(height) > block.size())
-    bad("the pixel rows are incomplete");
+    Bad("the pixel rows are incomplete");
 
   DibImage image;
   image.pixels.width = width;

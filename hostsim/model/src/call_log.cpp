@@ -7,15 +7,15 @@
 
 namespace hostsim::model {
 
-void CallLog::add(std::string text) {
+void CallLog::Add(std::string text) {
   if (enabled_) calls_.push_back({std::move(text), false});
 }
 
-void CallLog::markLastFailed() {
+void CallLog::MarkLastFailed() {
   if (enabled_ && !calls_.empty()) calls_.back().failed = true;
 }
 
-std::vector<std::string> CallLog::matching(const std::string& prefix) const {
+std::vector<std::string> CallLog::Matching(const std::string& prefix) const {
   std::vector<std::string> out;
   for (const auto& call : calls_) {
     if (call.text.compare(0, prefix.size(), prefix) == 0) out.push_back(call.text);
@@ -23,7 +23,7 @@ std::vector<std::string> CallLog::matching(const std::string& prefix) const {
   return out;
 }
 
-std::optional<std::string> compareCalls(const std::vector<std::string>& actual,
+std::optional<std::string> CompareCalls(const std::vector<std::string>& actual,
                                         const std::vector<std::string>& expected) {
   const std::size_t n = std::min(actual.size(), expected.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -36,7 +36,7 @@ std::optional<std::string> compareCalls(const std::vector<std::string>& actual,
   return std::nullopt;
 }
 
-std::string logArgument(double value) {
+std::string LogArgument(double value) {
   if (value == 0) return "0";
   char buffer[400];
   const auto result =
@@ -44,9 +44,9 @@ std::string logArgument(double value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string logArgument(const std::u16string& text) {
+std::string LogArgument(const std::u16string& text) {
   std::string out = "\"";
-  for (char c : toUtf8(text)) {
+  for (char c : ToUtf8(text)) {
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }

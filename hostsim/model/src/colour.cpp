@@ -8,7 +8,7 @@ namespace hostsim::model {
 
 namespace {
 
-void requireChannel(int value, int maximum, const char* what) {
+void RequireChannel(int value, int maximum, const char* what) {
   if (value < 0 || value > maximum) {
     throw HostError(E_INVALIDARG, std::string(what) + " channel " + std::to_string(value) +
                                       " is outside 0 to " + std::to_string(maximum));
@@ -17,17 +17,17 @@ void requireChannel(int value, int maximum, const char* what) {
 
 }  // namespace
 
-Colour Colour::rgb(int red, int green, int blue) {
-  for (int v : {red, green, blue}) requireChannel(v, 255, "RGB");
+Colour Colour::Rgb(int red, int green, int blue) {
+  for (int v : {red, green, blue}) RequireChannel(v, 255, "RGB");
   return {ColourModel::Rgb, {red, green, blue, 0}};
 }
 
-Colour Colour::cmyk(int cyan, int magenta, int yellow, int black) {
-  for (int v : {cyan, magenta, yellow, black}) requireChannel(v, 100, "CMYK");
+Colour Colour::Cmyk(int cyan, int magenta, int yellow, int black) {
+  for (int v : {cyan, magenta, yellow, black}) RequireChannel(v, 100, "CMYK");
   return {ColourModel::Cmyk, {cyan, magenta, yellow, black}};
 }
 
-std::array<int, 3> Colour::toRgb() const {
+std::array<int, 3> Colour::ToRgb() const {
   if (model == ColourModel::Rgb) return {values[0], values[1], values[2]};
   const double k = values[3] / 100.0;
   auto channel = [k](int v) {
@@ -36,7 +36,7 @@ std::array<int, 3> Colour::toRgb() const {
   return {channel(values[0]), channel(values[1]), channel(values[2])};
 }
 
-std::string Colour::describe() const {
+std::string Colour::Describe() const {
   auto v = [this](int i) { return std::to_string(values[i]); };
   if (model == ColourModel::Rgb) return "RGB(" + v(0) + "," + v(1) + "," + v(2) + ")";
   return "CMYK(" + v(0) + "," + v(1) + "," + v(2) + "," + v(3) + ")";

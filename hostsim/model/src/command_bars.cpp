@@ -9,19 +9,19 @@
 namespace hostsim::model {
 
 CommandBarSet::CommandBarSet() {
-  const BarId standard = add(u"Standard", true);
-  bar(standard).builtIn = true;
+  const BarId standard = Add(u"Standard", true);
+  Bar(standard).builtIn = true;
   for (const char16_t* caption : {u"New", u"Open", u"Save"}) {
     CommandBarControl c;
     c.caption = caption;
     c.commandId = std::u16string(u"File") + caption;
-    addControl(standard, c, 0);
+    AddControl(standard, c, 0);
   }
-  const BarId toolbox = add(u"Toolbox", true);
-  bar(toolbox).builtIn = true;
+  const BarId toolbox = Add(u"Toolbox", true);
+  Bar(toolbox).builtIn = true;
 }
 
-const CommandBar& CommandBarSet::at(std::size_t index) const {
+const CommandBar& CommandBarSet::At(std::size_t index) const {
   if (index < 1 || index > bars_.size()) {
     throw HostError(DISP_E_BADINDEX, "No command bar " + std::to_string(index) + " (there are " +
                                          std::to_string(bars_.size()) + ")");
@@ -29,29 +29,29 @@ const CommandBar& CommandBarSet::at(std::size_t index) const {
   return bars_[index - 1];
 }
 
-std::optional<BarId> CommandBarSet::findByName(const std::u16string& name) const {
+std::optional<BarId> CommandBarSet::FindByName(const std::u16string& name) const {
   auto it =
       std::find_if(bars_.begin(), bars_.end(), [&](const CommandBar& b) { return b.name == name; });
   if (it == bars_.end()) return std::nullopt;
   return it->id;
 }
 
-bool CommandBarSet::exists(BarId id) const {
+bool CommandBarSet::Exists(BarId id) const {
   return std::any_of(bars_.begin(), bars_.end(), [id](const CommandBar& b) { return b.id == id; });
 }
 
-const CommandBar& CommandBarSet::bar(BarId id) const {
-  return const_cast<CommandBarSet*>(this)->bar(id);
+const CommandBar& CommandBarSet::Bar(BarId id) const {
+  return const_cast<CommandBarSet*>(this)->Bar(id);
 }
 
-CommandBar& CommandBarSet::bar(BarId id) {
+CommandBar& CommandBarSet::Bar(BarId id) {
   auto it =
       std::find_if(bars_.begin(), bars_.end(), [id](const CommandBar& b) { return b.id == id; });
   if (it == bars_.end()) throw HostError(E_FAIL, "The command bar has been deleted");
   return *it;
 }
 
-BarId CommandBarSet::add(const std::u16string& name, bool visible) {
+BarId CommandBarSet::Add(const std::u16string& name, bool visible) {
   CommandBar b;
   b.id = nextBarId_++;
   b.name = name;
@@ -60,18 +60,18 @@ BarId CommandBarSet::add(const std::u16string& name, bool visible) {
   return bars_.back().id;
 }
 
-void CommandBarSet::remove(BarId id) {
-  if (bar(id).builtIn)
+void CommandBarSet::Remove(BarId id) {
+  if (Bar(id).builtIn)
     throw HostError(E_ACCESSDENIED, "The host's own command bars cannot be deleted");
   std::erase_if(bars_, [id](const CommandBar& b) { return b.id == id; });
 }
 
-void CommandBarSet::setVisible(BarId id, bool visible) {
-  bar(id).visible = visible;
+void CommandBarSet::SetVisible(BarId id, bool visible) {
+  Bar(id).visible = visible;
 }
 
-ControlId CommandBarSet::addControl(BarId barId, CommandBarControl control, std::size_t position) {
-  CommandBar& b = bar(barId);
+ControlId CommandBarSet::AddControl(BarId barId, CommandBarControl control, std::size_t position) {
+  CommandBar& b = Bar(barId);
   control.id = nextControlId_++;
   const std::size_t at =
       position == 0 || position > b.controls.size() ? b.controls.size() : position - 1;
@@ -79,29 +79,29 @@ ControlId CommandBarSet::addControl(BarId barId, CommandBarControl control, std:
   return b.controls[at].id;
 }
 
-CommandBarControl& CommandBarSet::control(BarId barId, ControlId id) {
-  CommandBar& b = bar(barId);
+CommandBarControl& CommandBarSet::Control(BarId barId, ControlId id) {
+  CommandBar& b = Bar(barId);
   auto it = std::find_if(b.controls.begin(), b.controls.end(),
                          [id](const CommandBarControl& c) { return c.id == id; });
   if (it == b.controls.end()) throw HostError(E_FAIL, "The control has been deleted");
   return *it;
 }
 
-const CommandBarControl& CommandBarSet::control(BarId barId, ControlId id) const {
-  return const_cast<CommandBarSet*>(this)->control(barId, id);
+const CommandBarControl& CommandBarSet::Control(BarId barId, ControlId id) const {
+  return const_cast<CommandBarSet*>(this)->Control(barId, id);
 }
 
-void CommandBarSet::replaceOrAdd(const std::u16string& name, bool visible,
+void CommandBarSet::ReplaceOrAdd(const std::u16string& name, bool visible,
                                  std::vector<CommandBarControl> controls) {
   for (auto& c : controls) c.id = nextControlId_++;
-  if (auto existing = findByName(name)) {
-    CommandBar& b = bar(*existing);
+  if (auto existing = FindByName(name)) {
+    CommandBar& b = Bar(*existing);
     b.visible = visible;
     b.controls = std::move(controls);
     return;
   }
-  const BarId id = add(name, visible);
-  bar(id).controls = std::move(controls);
+  const BarId id = Add(name, visible);
+  Bar(id).controls = std::move(controls);
 }
 
 }  // namespace hostsim::model

@@ -9,143 +9,143 @@
 namespace hostsim::model {
 
 Document::Document(DocumentId id, std::u16string name) : id_(id), name_(std::move(name)) {
-  content_.setUndoSink(&history_);
-  const auto& page = content_.pages().front();
+  content_.SetUndoSink(&history_);
+  const auto& page = content_.Pages().front();
   activeLayer_ = page.layers.back();
   visibleArea_ = Rect{0, 0, page.width, page.height};
 }
 
-void Document::setUnit(int code) {
-  requireUnitCode(code);
+void Document::SetUnit(int code) {
+  RequireUnitCode(code);
   unit_ = code;
 }
 
-void Document::setFirstUnit(int code) {
-  requireUnitCode(code);
+void Document::SetFirstUnit(int code) {
+  RequireUnitCode(code);
   firstUnit_ = code;
 }
 
-void Document::setSecondUnit(int code) {
-  requireUnitCode(code);
+void Document::SetSecondUnit(int code) {
+  RequireUnitCode(code);
   secondUnit_ = code;
 }
 
-double Document::toInternal(double length) const {
-  return model::toInternal(length, unit_);
+double Document::ToInternal(double length) const {
+  return model::ToInternal(length, unit_);
 }
-double Document::fromInternal(double length) const {
-  return model::fromInternal(length, unit_);
+double Document::FromInternal(double length) const {
+  return model::FromInternal(length, unit_);
 }
 
-void Document::setReferencePoint(int code) {
-  requireReferencePoint(code);
+void Document::SetReferencePoint(int code) {
+  RequireReferencePoint(code);
   referencePoint_ = code;
 }
 
-void Document::activatePage(std::size_t page) {
-  const auto& pages = content_.pages();
+void Document::ActivatePage(std::size_t page) {
+  const auto& pages = content_.Pages();
   if (page < 1 || page > pages.size()) {
     throw HostError(E_INVALIDARG, "No page " + std::to_string(page) + " (the document has " +
                                       std::to_string(pages.size()) + ")");
   }
-  if (page == activePage_ && content_.pageOfLayer(activeLayer_) == page) return;
+  if (page == activePage_ && content_.PageOfLayer(activeLayer_) == page) return;
   activePage_ = page;
   activeLayer_ = pages[page - 1].layers.back();
 }
 
-void Document::setActiveLayer(LayerId layer) {
-  const std::size_t page = content_.pageOfLayer(layer);
+void Document::SetActiveLayer(LayerId layer) {
+  const std::size_t page = content_.PageOfLayer(layer);
   if (page == 0) throw HostError(E_FAIL, "The layer no longer exists");
   activePage_ = page;
   activeLayer_ = layer;
 }
 
-void Document::select(const std::vector<ShapeId>& shapes) {
+void Document::Select(const std::vector<ShapeId>& shapes) {
   selection_.clear();
-  addToSelection(shapes);
+  AddToSelection(shapes);
 }
 
-void Document::addToSelection(const std::vector<ShapeId>& shapes) {
+void Document::AddToSelection(const std::vector<ShapeId>& shapes) {
   for (ShapeId id : shapes) {
-    content_.shape(id);
+    content_.GetShape(id);
     if (std::find(selection_.begin(), selection_.end(), id) == selection_.end())
       selection_.push_back(id);
   }
 }
 
-void Document::clearSelection() {
+void Document::ClearSelection() {
   selection_.clear();
 }
 
-std::optional<ShapeId> Document::activeShape() const {
+std::optional<ShapeId> Document::ActiveShape() const {
   if (selection_.empty()) return std::nullopt;
   return selection_.back();
 }
 
-void Document::pruneSelection() {
-  std::erase_if(selection_, [this](ShapeId id) { return !content_.exists(id); });
-  if (content_.pageOfLayer(activeLayer_) == 0) {
-    activePage_ = std::min(activePage_, content_.pages().size());
-    activeLayer_ = content_.pages()[activePage_ - 1].layers.back();
+void Document::PruneSelection() {
+  std::erase_if(selection_, [this](ShapeId id) { return !content_.Exists(id); });
+  if (content_.PageOfLayer(activeLayer_) == 0) {
+    activePage_ = std::min(activePage_, content_.Pages().size());
+    activeLayer_ = content_.Pages()[activePage_ - 1].layers.back();
   }
 }
 
-void Document::saveState(const std::u16string& tag) {
+void Document::SaveState(const std::u16string& tag) {
   savedStates_[tag] = SavedState{selection_, activePage_, activeLayer_};
 }
 
-void Document::restoreState(const std::u16string& tag) {
+void Document::RestoreState(const std::u16string& tag) {
   auto it = savedStates_.find(tag);
   if (it == savedStates_.end()) return;
   const SavedState& state = it->second;
   selection_.clear();
   for (ShapeId id : state.selection) {
-    if (content_.exists(id)) selection_.push_back(id);
+    if (content_.Exists(id)) selection_.push_back(id);
   }
-  if (content_.pageOfLayer(state.activeLayer) != 0) {
-    setActiveLayer(state.activeLayer);
-  } else if (state.activePage <= content_.pages().size()) {
-    activatePage(state.activePage);
+  if (content_.PageOfLayer(state.activeLayer) != 0) {
+    SetActiveLayer(state.activeLayer);
+  } else if (state.activePage <= content_.Pages().size()) {
+    ActivatePage(state.activePage);
   }
 }
 
-void Document::beginActionGroup(const std::u16string& name) {
-  history_.beginGroup(name, selection_);
+void Document::BeginActionGroup(const std::u16string& name) {
+  history_.BeginGroup(name, selection_);
 }
 
-void Document::endActionGroup() {
-  history_.endGroup();
+void Document::EndActionGroup() {
+  history_.EndGroup();
 }
 
-std::u16string Document::undo() {
-  UndoStep step = history_.takeLast();
-  content_.revert(step.entries);
+std::u16string Document::Undo() {
+  UndoStep step = history_.TakeLast();
+  content_.Revert(step.entries);
   selection_ = step.selectionBefore;
-  pruneSelection();
+  PruneSelection();
   return step.name;
 }
 
 Document::Change::Change(Document& document, const std::u16string& operation)
     : document_(document) {
-  document_.history_.beginOperation(operation, document_.selection_);
+  document_.history_.BeginOperation(operation, document_.selection_);
 }
 
 Document::Change::~Change() {
-  document_.history_.endOperation();
+  document_.history_.EndOperation();
 }
 
-bool Document::hasField(const std::u16string& name) const {
-  const auto& fields = content_.dataFields();
+bool Document::HasField(const std::u16string& name) const {
+  const auto& fields = content_.DataFields();
   return std::any_of(fields.begin(), fields.end(),
                      [&](const DataField& f) { return f.name == name; });
 }
 
-void Document::addField(const std::u16string& name, const std::u16string& format) {
+void Document::AddField(const std::u16string& name, const std::u16string& format) {
   if (name.empty()) throw HostError(E_INVALIDARG, "A data field needs a name");
-  if (hasField(name)) throw HostError(E_INVALIDARG, "The data field already exists");
-  auto fields = content_.dataFields();
+  if (HasField(name)) throw HostError(E_INVALIDARG, "The data field already exists");
+  auto fields = content_.DataFields();
   fields.push_back({name, format});
-  content_.setDataFields(std::move(fields));
+  content_.SetDataFields(std::move(fields));
 }
 
 }  // namespace hostsim::model

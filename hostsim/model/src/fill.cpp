@@ -6,7 +6,7 @@
 
 namespace hostsim::model {
 
-std::vector<ColourStop> Fountain::ramp() const {
+std::vector<ColourStop> Fountain::Ramp() const {
   std::vector<ColourStop> all;
   all.reserve(stops.size() + 2);
   all.push_back({start, 0});
@@ -15,7 +15,7 @@ std::vector<ColourStop> Fountain::ramp() const {
   return all;
 }
 
-void Fountain::addStop(const Colour& colour, int position) {
+void Fountain::AddStop(const Colour& colour, int position) {
   if (position < 0 || position > 100) {
     throw HostError(E_INVALIDARG,
                     "Colour stop position " + std::to_string(position) + " is outside 0 to 100");

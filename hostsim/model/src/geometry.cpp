@@ -7,30 +7,30 @@
 
 namespace hostsim::model {
 
-Rect Rect::fromCorners(Point a, Point b) {
+Rect Rect::FromCorners(Point a, Point b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-Rect Rect::fromOriginSize(double left, double bottom, double width, double height) {
-  return fromCorners({left, bottom}, {left + width, bottom + height});
+Rect Rect::FromOriginSize(double left, double bottom, double width, double height) {
+  return FromCorners({left, bottom}, {left + width, bottom + height});
 }
 
-Rect Rect::united(const Rect& other) const {
+Rect Rect::United(const Rect& other) const {
   return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
           std::max(top, other.top)};
 }
 
-bool isReferencePoint(int code) {
+bool IsReferencePoint(int code) {
   return code >= 1 && code <= 9;
 }
 
-void requireReferencePoint(int code) {
-  if (!isReferencePoint(code))
+void RequireReferencePoint(int code) {
+  if (!IsReferencePoint(code))
     throw HostError(E_INVALIDARG, "Unknown reference point " + std::to_string(code));
 }
 
-Point referencePoint(const Rect& box, int code) {
-  const Point c = box.centre();
+Point ReferencePoint(const Rect& box, int code) {
+  const Point c = box.Centre();
   switch (code) {
     case 1:
       return {box.right, box.top};
@@ -53,14 +53,14 @@ Point referencePoint(const Rect& box, int code) {
   }
 }
 
-Transform Transform::translation(double dx, double dy) {
+Transform Transform::Translation(double dx, double dy) {
   Transform t;
   t.dx = dx;
   t.dy = dy;
   return t;
 }
 
-Transform Transform::scaling(double sx, double sy, Point about) {
+Transform Transform::Scaling(double sx, double sy, Point about) {
   Transform t;
   t.sx = sx;
   t.sy = sy;
@@ -69,12 +69,12 @@ Transform Transform::scaling(double sx, double sy, Point about) {
   return t;
 }
 
-Point Transform::apply(Point p) const {
+Point Transform::Apply(Point p) const {
   return {sx * (p.x - ox) + ox + dx, sy * (p.y - oy) + oy + dy};
 }
 
-Rect Transform::apply(const Rect& r) const {
-  return Rect::fromCorners(apply(Point{r.left, r.bottom}), apply(Point{r.right, r.top}));
+Rect Transform::Apply(const Rect& r) const {
+  return Rect::FromCorners(Apply(Point{r.left, r.bottom}), Apply(Point{r.right, r.top}));
 }
 
 }  // namespace hostsim::model

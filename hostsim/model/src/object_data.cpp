@@ -7,26 +7,26 @@ namespace hostsim::model {
 
 namespace {
 
-void requireField(const Document& doc, const std::u16string& field) {
-  if (!doc.hasField(field))
-    throw HostError(E_INVALIDARG, "The document has no data field \"" + toUtf8(field) + "\"");
+void RequireField(const Document& doc, const std::u16string& field) {
+  if (!doc.HasField(field))
+    throw HostError(E_INVALIDARG, "The document has no data field \"" + ToUtf8(field) + "\"");
 }
 
 }  // namespace
 
-std::u16string objectDataValue(const Document& doc, ShapeId shape, const std::u16string& field) {
-  requireField(doc, field);
-  const auto& data = doc.content().shape(shape).objectData;
+std::u16string ObjectDataValue(const Document& doc, ShapeId shape, const std::u16string& field) {
+  RequireField(doc, field);
+  const auto& data = doc.Content().GetShape(shape).objectData;
   auto it = data.find(field);
   return it == data.end() ? std::u16string() : it->second;
 }
 
-void setObjectDataValue(Document& doc, ShapeId shape, const std::u16string& field,
+void SetObjectDataValue(Document& doc, ShapeId shape, const std::u16string& field,
                         const std::u16string& value) {
-  requireField(doc, field);
-  doc.content().shape(shape);
+  RequireField(doc, field);
+  doc.Content().GetShape(shape);
   Document::Change change(doc, u"SetObjectData");
-  doc.content().edit(shape).objectData[field] = value;
+  doc.Content().Edit(shape).objectData[field] = value;
 }
 
 }  // namespace hostsim::model

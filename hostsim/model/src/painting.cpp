@@ -8,16 +8,16 @@ namespace hostsim::model {
 
 namespace {
 
-Shape& fillable(Document& doc, ShapeId id) {
-  const Shape& s = doc.content().shape(id);
-  if (!canHaveFill(s.kind)) {
-    throw HostError(E_FAIL, "A " + std::string(kindName(s.kind)) + " cannot take a fill");
+Shape& Fillable(Document& doc, ShapeId id) {
+  const Shape& s = doc.Content().GetShape(id);
+  if (!CanHaveFill(s.kind)) {
+    throw HostError(E_FAIL, "A " + std::string(KindName(s.kind)) + " cannot take a fill");
   }
   if (s.locked) throw HostError(E_ACCESSDENIED, "The shape is locked");
-  return doc.content().edit(id);
+  return doc.Content().Edit(id);
 }
 
-void requireRange(double value, double low, double high, const char* what) {
+void RequireRange(double value, double low, double high, const char* what) {
   if (!(value >= low && value <= high)) {
     throw HostError(E_INVALIDARG, std::string(what) + " is outside " +
                                       std::to_string(static_cast<int>(low)) + " to " +
@@ -27,30 +27,30 @@ void requireRange(double value, double low, double high, const char* what) {
 
 }  // namespace
 
-void applyUniformFill(Document& doc, ShapeId shape, const Colour& colour) {
-  doc.content().shape(shape);
+void ApplyUniformFill(Document& doc, ShapeId shape, const Colour& colour) {
+  doc.Content().GetShape(shape);
   Document::Change change(doc, u"ApplyUniformFill");
-  fillable(doc, shape).fill = Fill::solid(colour);
+  Fillable(doc, shape).fill = Fill::Solid(colour);
 }
 
-void applyNoFill(Document& doc, ShapeId shape) {
-  doc.content().shape(shape);
+void ApplyNoFill(Document& doc, ShapeId shape) {
+  doc.Content().GetShape(shape);
   Document::Change change(doc, u"ApplyNoFill");
-  Fill& fill = fillable(doc, shape).fill;
+  Fill& fill = Fillable(doc, shape).fill;
   fill.kind = FillKind::None;
 }
 
-void applyFountainFill(Document& doc, ShapeId shape, const FountainSpec& spec) {
-  requireRange(spec.type, 1, 4, "The fountain type");
-  requireRange(spec.midpoint, 1, 100, "The midpoint");
-  requireRange(spec.steps, 0, 999, "The number of steps");
-  requireRange(spec.edgePad, 0, 49, "The edge pad");
-  requireRange(spec.offsetX, -100, 100, "The horizontal offset");
-  requireRange(spec.offsetY, -100, 100, "The vertical offset");
-  requireRange(spec.blendMode, 0, 3, "The blend mode");
-  doc.content().shape(shape);
+void ApplyFountainFill(Document& doc, ShapeId shape, const FountainSpec& spec) {
+  RequireRange(spec.type, 1, 4, "The fountain type");
+  RequireRange(spec.midpoint, 1, 100, "The midpoint");
+  RequireRange(spec.steps, 0, 999, "The number of steps");
+  RequireRange(spec.edgePad, 0, 49, "The edge pad");
+  RequireRange(spec.offsetX, -100, 100, "The horizontal offset");
+  RequireRange(spec.offsetY, -100, 100, "The vertical offset");
+  RequireRange(spec.blendMode, 0, 3, "The blend mode");
+  doc.Content().GetShape(shape);
   Document::Change change(doc, u"ApplyFountainFill");
-  Fill& fill = fillable(doc, shape).fill;
+  Fill& fill = Fillable(doc, shape).fill;
   fill.kind = FillKind::Fountain;
   fill.fountain = Fountain{spec.type,
                            spec.angle,
@@ -65,44 +65,44 @@ void applyFountainFill(Document& doc, ShapeId shape, const FountainSpec& spec) {
                            {}};
 }
 
-void addColourStop(Document& doc, ShapeId shape, const Colour& colour, int position) {
-  if (doc.content().shape(shape).fill.kind != FillKind::Fountain) {
+void AddColourStop(Document& doc, ShapeId shape, const Colour& colour, int position) {
+  if (doc.Content().GetShape(shape).fill.kind != FillKind::Fountain) {
     throw HostError(E_FAIL, "The fill is not a fountain");
   }
-  Fountain copy = doc.content().shape(shape).fill.fountain;
-  copy.addStop(colour, position);  // validates before anything changes
+  Fountain copy = doc.Content().GetShape(shape).fill.fountain;
+  copy.AddStop(colour, position);  // validates before anything changes
   Document::Change change(doc, u"AddColourStop");
-  fillable(doc, shape).fill.fountain = std::move(copy);
+  Fillable(doc, shape).fill.fountain = std::move(copy);
 }
 
-Colour uniformColour(const Document& doc, ShapeId shape) {
-  return doc.content().shape(shape).fill.uniform;
+Colour UniformColour(const Document& doc, ShapeId shape) {
+  return doc.Content().GetShape(shape).fill.uniform;
 }
 
-void setUniformColour(Document& doc, ShapeId shape, const Colour& colour) {
-  doc.content().shape(shape);
+void SetUniformColour(Document& doc, ShapeId shape, const Colour& colour) {
+  doc.Content().GetShape(shape);
   Document::Change change(doc, u"SetUniformColour");
-  fillable(doc, shape).fill = Fill::solid(colour);
+  Fillable(doc, shape).fill = Fill::Solid(colour);
 }
 
-void setOutlineType(Document& doc, ShapeId shape, int type) {
-  requireRange(type, 0, 1, "The outline type");
-  doc.content().shape(shape);
+void SetOutlineType(Document& doc, ShapeId shape, int type) {
+  RequireRange(type, 0, 1, "The outline type");
+  doc.Content().GetShape(shape);
   Document::Change change(doc, u"SetOutlineType");
-  doc.content().edit(shape).outline.type = type;
+  doc.Content().Edit(shape).outline.type = type;
 }
 
-void setOutlineWidth(Document& doc, ShapeId shape, double width) {
-  requireRange(width, 0, 1e6, "The outline width");
-  doc.content().shape(shape);
+void SetOutlineWidth(Document& doc, ShapeId shape, double width) {
+  RequireRange(width, 0, 1e6, "The outline width");
+  doc.Content().GetShape(shape);
   Document::Change change(doc, u"SetOutlineWidth");
-  doc.content().edit(shape).outline.width = doc.toInternal(width);
+  doc.Content().Edit(shape).outline.width = doc.ToInternal(width);
 }
 
-void setOutlineColour(Document& doc, ShapeId shape, const Colour& colour) {
-  doc.content().shape(shape);
+void SetOutlineColour(Document& doc, ShapeId shape, const Colour& colour) {
+  doc.Content().GetShape(shape);
   Document::Change change(doc, u"SetOutlineColour");
-  doc.content().edit(shape).outline.colour = colour;
+  doc.Content().Edit(shape).outline.colour = colour;
 }
 
 }  // namespace hostsim::model

@@ -7,21 +7,21 @@ namespace hostsim::model {
 
 namespace {
 
-void include(std::optional<Rect>& box, Point p) {
+void Include(std::optional<Rect>& box, Point p) {
   if (!box) {
     box = Rect{p.x, p.y, p.x, p.y};
   } else {
-    box = box->united(Rect{p.x, p.y, p.x, p.y});
+    box = box->United(Rect{p.x, p.y, p.x, p.y});
   }
 }
 
-double cubicAt(double a, double b, double c, double d, double t) {
+double CubicAt(double a, double b, double c, double d, double t) {
   const double u = 1 - t;
   return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
 }
 
 // Parameters in (0, 1) where one coordinate of a cubic has a turning point.
-std::vector<double> turningPoints(double a, double b, double c, double d) {
+std::vector<double> TurningPoints(double a, double b, double c, double d) {
   // Derivative / 3: qa t^2 + qb t + qc
   const double qa = -a + 3 * b - 3 * c + d;
   const double qb = 2 * (a - 2 * b + c);
@@ -43,21 +43,21 @@ std::vector<double> turningPoints(double a, double b, double c, double d) {
 
 }  // namespace
 
-std::optional<Rect> Path::bounds() const {
+std::optional<Rect> Path::Bounds() const {
   std::optional<Rect> box;
   for (const auto& sub : subPaths) {
-    include(box, sub.start);
+    Include(box, sub.start);
     Point from = sub.start;
     for (const auto& seg : sub.segments) {
-      include(box, seg.end);
+      Include(box, seg.end);
       if (seg.kind == PathSegment::Kind::Cubic) {
-        for (double t : turningPoints(from.x, seg.control1.x, seg.control2.x, seg.end.x)) {
-          include(box, {cubicAt(from.x, seg.control1.x, seg.control2.x, seg.end.x, t),
-                        cubicAt(from.y, seg.control1.y, seg.control2.y, seg.end.y, t)});
+        for (double t : TurningPoints(from.x, seg.control1.x, seg.control2.x, seg.end.x)) {
+          Include(box, {CubicAt(from.x, seg.control1.x, seg.control2.x, seg.end.x, t),
+                        CubicAt(from.y, seg.control1.y, seg.control2.y, seg.end.y, t)});
         }
-        for (double t : turningPoints(from.y, seg.control1.y, seg.control2.y, seg.end.y)) {
-          include(box, {cubicAt(from.x, seg.control1.x, seg.control2.x, seg.end.x, t),
-                        cubicAt(from.y, seg.control1.y, seg.control2.y, seg.end.y, t)});
+        for (double t : TurningPoints(from.y, seg.control1.y, seg.control2.y, seg.end.y)) {
+          Include(box, {CubicAt(from.x, seg.control1.x, seg.control2.x, seg.end.x, t),
+                        CubicAt(from.y, seg.control1.y, seg.control2.y, seg.end.y, t)});
         }
       }
       from = seg.end;
@@ -66,18 +66,18 @@ std::optional<Rect> Path::bounds() const {
   return box;
 }
 
-void Path::transform(const Transform& t) {
+void Path::ApplyTransform(const Transform& t) {
   for (auto& sub : subPaths) {
-    sub.start = t.apply(sub.start);
+    sub.start = t.Apply(sub.start);
     for (auto& seg : sub.segments) {
-      seg.control1 = t.apply(seg.control1);
-      seg.control2 = t.apply(seg.control2);
-      seg.end = t.apply(seg.end);
+      seg.control1 = t.Apply(seg.control1);
+      seg.control2 = t.Apply(seg.control2);
+      seg.end = t.Apply(seg.end);
     }
   }
 }
 
-SubPath Path::rectangle(const Rect& r) {
+SubPath Path::Rectangle(const Rect& r) {
   SubPath sub;
   sub.start = {r.left, r.top};
   sub.segments = {{PathSegment::Kind::Line, {}, {}, {r.right, r.top}},

@@ -4,7 +4,7 @@
 
 namespace hostsim::model {
 
-std::string_view kindName(ShapeKind kind) {
+std::string_view KindName(ShapeKind kind) {
   switch (kind) {
     case ShapeKind::Rectangle:
       return "rectangle";
@@ -28,7 +28,7 @@ std::string_view kindName(ShapeKind kind) {
   return "unknown";
 }
 
-std::string_view cornerTypeName(CornerType type) {
+std::string_view CornerTypeName(CornerType type) {
   switch (type) {
     case CornerType::Round:
       return "round";
@@ -40,7 +40,7 @@ std::string_view cornerTypeName(CornerType type) {
   return "unknown";
 }
 
-bool canHaveFill(ShapeKind kind) {
+bool CanHaveFill(ShapeKind kind) {
   switch (kind) {
     case ShapeKind::Rectangle:
     case ShapeKind::Ellipse:
@@ -53,9 +53,9 @@ bool canHaveFill(ShapeKind kind) {
   }
 }
 
-void transformOwnGeometry(Shape& shape, const Transform& t) {
-  shape.box = t.apply(shape.box);
-  shape.path.transform(t);
+void TransformOwnGeometry(Shape& shape, const Transform& t) {
+  shape.box = t.Apply(shape.box);
+  shape.path.ApplyTransform(t);
   if (shape.kind == ShapeKind::Rectangle) {
     const double factor = std::min(std::abs(t.sx), std::abs(t.sy));
     for (double& r : shape.cornerRadii) r *= factor;
@@ -64,14 +64,14 @@ void transformOwnGeometry(Shape& shape, const Transform& t) {
     shape.text.fontSize *= std::abs(t.sy);
 }
 
-std::optional<Rect> ownBounds(const Shape& shape) {
+std::optional<Rect> OwnBounds(const Shape& shape) {
   switch (shape.kind) {
     case ShapeKind::Group:
       return std::nullopt;
     case ShapeKind::Curve:
     case ShapeKind::Polygon:
     case ShapeKind::Dimension:
-      return shape.path.bounds();
+      return shape.path.Bounds();
     default:
       return shape.box;
   }

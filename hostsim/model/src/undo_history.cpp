@@ -4,34 +4,34 @@
 
 namespace hostsim::model {
 
-void UndoHistory::openStep(const std::u16string& name, const std::vector<ShapeId>& selection) {
+void UndoHistory::OpenStep(const std::u16string& name, const std::vector<ShapeId>& selection) {
   steps_.push_back(UndoStep{name, {}, selection});
   stepOpen_ = true;
 }
 
-void UndoHistory::beginGroup(const std::u16string& name, const std::vector<ShapeId>& selection) {
+void UndoHistory::BeginGroup(const std::u16string& name, const std::vector<ShapeId>& selection) {
   if (groupDepth_++ > 0) return;
   if (stepOpen_) {
     // A group begun inside an operation joins that operation's step.
     return;
   }
-  openStep(name, selection);
+  OpenStep(name, selection);
 }
 
-void UndoHistory::endGroup() {
+void UndoHistory::EndGroup() {
   if (groupDepth_ == 0) throw HostError(E_FAIL, "No action group is open");
   if (--groupDepth_ > 0 || operationDepth_ > 0) return;
   stepOpen_ = false;
 }
 
-void UndoHistory::beginOperation(const std::u16string& name,
+void UndoHistory::BeginOperation(const std::u16string& name,
                                  const std::vector<ShapeId>& selection) {
   if (operationDepth_++ > 0) return;
   operationOpenedStep_ = !stepOpen_;
-  if (operationOpenedStep_) openStep(name, selection);
+  if (operationOpenedStep_) OpenStep(name, selection);
 }
 
-void UndoHistory::endOperation() {
+void UndoHistory::EndOperation() {
   if (operationDepth_ == 0 || --operationDepth_ > 0) return;
   if (!operationOpenedStep_) return;
   operationOpenedStep_ = false;
@@ -40,11 +40,11 @@ void UndoHistory::endOperation() {
   if (steps_.back().entries.empty()) steps_.pop_back();
 }
 
-void UndoHistory::record(UndoEntry entry) {
+void UndoHistory::Record(UndoEntry entry) {
   if (stepOpen_) steps_.back().entries.push_back(std::move(entry));
 }
 
-UndoStep UndoHistory::takeLast() {
+UndoStep UndoHistory::TakeLast() {
   if (groupDepth_ > 0) throw HostError(E_FAIL, "Cannot undo while an action group is open");
   if (steps_.empty()) throw HostError(E_FAIL, "Nothing to undo");
   UndoStep step = std::move(steps_.back());

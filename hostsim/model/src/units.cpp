@@ -4,7 +4,7 @@
 
 namespace hostsim::model {
 
-bool isUnitCode(int code) {
+bool IsUnitCode(int code) {
   switch (code) {
     case kUnitInch:
     case kUnitFoot:
@@ -18,11 +18,11 @@ bool isUnitCode(int code) {
   }
 }
 
-void requireUnitCode(int code) {
-  if (!isUnitCode(code)) throw HostError(E_INVALIDARG, "Unknown unit code " + std::to_string(code));
+void RequireUnitCode(int code) {
+  if (!IsUnitCode(code)) throw HostError(E_INVALIDARG, "Unknown unit code " + std::to_string(code));
 }
 
-double millimetresPer(int unit) {
+double MillimetresPer(int unit) {
   switch (unit) {
     case kUnitInch:
       return 25.4;
@@ -39,12 +39,12 @@ double millimetresPer(int unit) {
   }
 }
 
-double toInternal(double value, int unit) {
-  return unit == kUnitMillimetre ? value : value * millimetresPer(unit);
+double ToInternal(double value, int unit) {
+  return unit == kUnitMillimetre ? value : value * MillimetresPer(unit);
 }
 
-double fromInternal(double internal, int unit) {
-  return unit == kUnitMillimetre ? internal : internal / millimetresPer(unit);
+double FromInternal(double internal, int unit) {
+  return unit == kUnitMillimetre ? internal : internal / MillimetresPer(unit);
 }
 
 }  // namespace hostsim::model

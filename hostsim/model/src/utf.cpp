@@ -6,7 +6,7 @@ namespace hostsim::model {
 
 namespace {
 
-void appendUtf8(std::string& out, char32_t c) {
+void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -24,7 +24,7 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-void appendUtf16(std::u16string& out, char32_t c) {
+void AppendUtf16(std::u16string& out, char32_t c) {
   if (c < 0x10000) {
     out += static_cast<char16_t>(c);
   } else {
@@ -36,7 +36,7 @@ void appendUtf16(std::u16string& out, char32_t c) {
 
 }  // namespace
 
-std::string toUtf8(std::u16string_view text) {
+std::string ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -48,12 +48,12 @@ std::string toUtf8(std::u16string_view text) {
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       c = 0xFFFD;
     }
-    appendUtf8(out, c);
+    AppendUtf8(out, c);
   }
   return out;
 }
 
-std::optional<std::u16string> fromUtf8(std::string_view text) {
+std::optional<std::u16string> FromUtf8(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());
   std::size_t i = 0;
@@ -81,7 +81,7 @@ std::optional<std::u16string> fromUtf8(std::string_view text) {
     }
     if (extra > 0 && (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
       return std::nullopt;
-    appendUtf16(out, c);
+    AppendUtf16(out, c);
     i += extra + 1;
   }
   return out;

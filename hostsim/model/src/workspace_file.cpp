@@ -14,7 +14,7 @@ struct Token {
   std::string text;
 };
 
-std::vector<Token> tokenize(std::string_view line, int number) {
+std::vector<Token> Tokenize(std::string_view line, int number) {
   std::vector<Token> tokens;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -52,18 +52,18 @@ std::vector<Token> tokenize(std::string_view line, int number) {
   return tokens;
 }
 
-std::u16string quotedText(const Token& token, int number, const char* what) {
+std::u16string QuotedText(const Token& token, int number, const char* what) {
   if (!token.quoted)
     throw WorkspaceSyntaxError(number, std::string(what) + " must stand in double quotes");
-  auto text = fromUtf8(token.text);
+  auto text = FromUtf8(token.text);
   if (!text) throw WorkspaceSyntaxError(number, std::string(what) + " is not valid UTF-8");
   if (text->empty()) throw WorkspaceSyntaxError(number, std::string(what) + " is empty");
   return *text;
 }
 
-std::string quote(const std::u16string& text) {
+std::string Quote(const std::u16string& text) {
   std::string out = "\"";
-  for (char c : toUtf8(text)) {
+  for (char c : ToUtf8(text)) {
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -75,7 +75,7 @@ std::string quote(const std::u16string& text) {
 WorkspaceSyntaxError::WorkspaceSyntaxError(int line, const std::string& message)
     : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
 
-Workspace parseWorkspace(std::string_view text) {
+Workspace ParseWorkspace(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   Workspace workspace;
   bool headerSeen = false;
@@ -94,7 +94,7 @@ Workspace parseWorkspace(std::string_view text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos || line[first] == '#') continue;
-    const auto tokens = tokenize(line, number);
+    const auto tokens = Tokenize(line, number);
     const Token& keyword = tokens[0];
     if (keyword.quoted) throw WorkspaceSyntaxError(number, "a line must start with a keyword");
     if (!headerSeen) {
@@ -107,7 +107,7 @@ Workspace parseWorkspace(std::string_view text) {
       if (tokens.size() != 3)
         throw WorkspaceSyntaxError(number, "bar takes a name and visible or hidden");
       WorkspaceBar bar;
-      bar.name = quotedText(tokens[1], number, "the bar name");
+      bar.name = QuotedText(tokens[1], number, "the bar name");
       if (tokens[2].quoted || (tokens[2].text != "visible" && tokens[2].text != "hidden")) {
         throw WorkspaceSyntaxError(number, "a bar is visible or hidden");
       }
@@ -119,8 +119,8 @@ Workspace parseWorkspace(std::string_view text) {
       if (workspace.bars.empty()) throw WorkspaceSyntaxError(number, "a button must follow a bar");
       if (tokens.size() != 3)
         throw WorkspaceSyntaxError(number, "button takes a caption and a command id");
-      workspace.bars.back().buttons.push_back({quotedText(tokens[1], number, "the caption"),
-                                               quotedText(tokens[2], number, "the command id")});
+      workspace.bars.back().buttons.push_back({QuotedText(tokens[1], number, "the caption"),
+                                               QuotedText(tokens[2], number, "the command id")});
     } else {
       throw WorkspaceSyntaxError(number, "unknown keyword \"" + keyword.text + "\"");
     }
@@ -131,12 +131,12 @@ Workspace parseWorkspace(std::string_view text) {
   return workspace;
 }
 
-std::string formatWorkspace(const Workspace& workspace) {
+std::string FormatWorkspace(const Workspace& workspace) {
   std::string out = "workspace 1\n";
   for (const auto& bar : workspace.bars) {
-    out += "bar " + quote(bar.name) + (bar.visible ? " visible\n" : " hidden\n");
+    out += "bar " + Quote(bar.name) + (bar.visible ? " visible\n" : " hidden\n");
     for (const auto& button : bar.buttons) {
-      out += "button " + quote(button.caption) + " " + quote(button.commandId) + "\n";
+      out += "button " + Quote(button.caption) + " " + Quote(button.commandId) + "\n";
     }
   }
   return out;

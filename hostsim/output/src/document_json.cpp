@@ -9,9 +9,9 @@ namespace {
 
 using namespace model;
 
-std::string pathData(const Path& path) {
+std::string PathData(const Path& path) {
   std::string d;
-  auto pt = [&d](Point p) { d += formatNumber(p.x) + " " + formatNumber(p.y); };
+  auto pt = [&d](Point p) { d += FormatNumber(p.x) + " " + FormatNumber(p.y); };
   for (const auto& sub : path.subPaths) {
     if (!d.empty()) d += ' ';
     d += "M ";
@@ -33,187 +33,187 @@ std::string pathData(const Path& path) {
   return d;
 }
 
-void writeBox(JsonWriter& w, const Rect& r) {
-  w.beginObject();
-  w.key("x")
-      .value(r.left)
-      .key("y")
-      .value(r.bottom)
-      .key("width")
-      .value(r.width())
-      .key("height")
-      .value(r.height());
-  w.endObject();
+void WriteBox(JsonWriter& w, const Rect& r) {
+  w.BeginObject();
+  w.Key("x")
+      .Value(r.left)
+      .Key("y")
+      .Value(r.bottom)
+      .Key("width")
+      .Value(r.Width())
+      .Key("height")
+      .Value(r.Height());
+  w.EndObject();
 }
 
-void writeFill(JsonWriter& w, const Fill& fill) {
-  w.beginObject();
+void WriteFill(JsonWriter& w, const Fill& fill) {
+  w.BeginObject();
   switch (fill.kind) {
     case FillKind::None:
-      w.key("kind").value("none");
+      w.Key("kind").Value("none");
       break;
     case FillKind::Uniform:
-      w.key("kind").value("uniform").key("colour").value(fill.uniform.describe());
+      w.Key("kind").Value("uniform").Key("colour").Value(fill.uniform.Describe());
       break;
     case FillKind::Fountain: {
       const Fountain& f = fill.fountain;
-      w.key("kind").value("fountain").key("type").value(f.type).key("angle").value(f.angle);
-      w.key("steps")
-          .value(f.steps)
-          .key("edgePad")
-          .value(f.edgePad)
-          .key("midpoint")
-          .value(f.midpoint);
-      w.key("blendMode")
-          .value(f.blendMode)
-          .key("offsetX")
-          .value(f.offsetX)
-          .key("offsetY")
-          .value(f.offsetY);
-      w.key("stops").beginArray();
-      for (const auto& stop : f.ramp()) {
-        w.beginObject()
-            .key("position")
-            .value(stop.position)
-            .key("colour")
-            .value(stop.colour.describe())
-            .endObject();
+      w.Key("kind").Value("fountain").Key("type").Value(f.type).Key("angle").Value(f.angle);
+      w.Key("steps")
+          .Value(f.steps)
+          .Key("edgePad")
+          .Value(f.edgePad)
+          .Key("midpoint")
+          .Value(f.midpoint);
+      w.Key("blendMode")
+          .Value(f.blendMode)
+          .Key("offsetX")
+          .Value(f.offsetX)
+          .Key("offsetY")
+          .Value(f.offsetY);
+      w.Key("stops").BeginArray();
+      for (const auto& stop : f.Ramp()) {
+        w.BeginObject()
+            .Key("position")
+            .Value(stop.position)
+            .Key("colour")
+            .Value(stop.colour.Describe())
+            .EndObject();
       }
-      w.endArray();
+      w.EndArray();
       break;
     }
   }
-  w.endObject();
+  w.EndObject();
 }
 
-void writeShape(JsonWriter& w, const DocumentContent& content, ShapeId id);
+void WriteShape(JsonWriter& w, const DocumentContent& content, ShapeId id);
 
-void writeShapeList(JsonWriter& w, const DocumentContent& content,
+void WriteShapeList(JsonWriter& w, const DocumentContent& content,
                     const std::vector<ShapeId>& ids) {
-  w.beginArray();
-  for (ShapeId id : ids) writeShape(w, content, id);
-  w.endArray();
+  w.BeginArray();
+  for (ShapeId id : ids) WriteShape(w, content, id);
+  w.EndArray();
 }
 
-void writeShape(JsonWriter& w, const DocumentContent& content, ShapeId id) {
-  const Shape& s = content.shape(id);
-  w.beginObject();
-  w.key("id")
-      .value(static_cast<double>(s.id))
-      .key("kind")
-      .value(kindName(s.kind))
-      .key("type")
-      .value(typeCode(s.kind));
-  if (!s.name.empty()) w.key("name").value(s.name);
+void WriteShape(JsonWriter& w, const DocumentContent& content, ShapeId id) {
+  const Shape& s = content.GetShape(id);
+  w.BeginObject();
+  w.Key("id")
+      .Value(static_cast<double>(s.id))
+      .Key("kind")
+      .Value(KindName(s.kind))
+      .Key("type")
+      .Value(TypeCode(s.kind));
+  if (!s.name.empty()) w.Key("name").Value(s.name);
   if (s.kind == ShapeKind::Group) {
     if (!s.members.empty()) {
-      w.key("bounds");
-      writeBox(w, content.bounds(id));
+      w.Key("bounds");
+      WriteBox(w, content.Bounds(id));
     }
   } else {
-    w.key("bounds");
-    writeBox(w, *ownBounds(s));
+    w.Key("bounds");
+    WriteBox(w, *OwnBounds(s));
   }
   if (s.kind == ShapeKind::Rectangle) {
-    w.key("cornerRadii").beginArray();
-    for (double r : s.cornerRadii) w.value(r);
-    w.endArray();
-    w.key("cornerType").value(cornerTypeName(s.cornerType));
+    w.Key("cornerRadii").BeginArray();
+    for (double r : s.cornerRadii) w.Value(r);
+    w.EndArray();
+    w.Key("cornerType").Value(CornerTypeName(s.cornerType));
   }
-  if (!s.path.subPaths.empty()) w.key("path").value(pathData(s.path));
-  if (s.kind == ShapeKind::Guideline) w.key("angle").value(s.guidelineAngle);
+  if (!s.path.subPaths.empty()) w.Key("path").Value(PathData(s.path));
+  if (s.kind == ShapeKind::Guideline) w.Key("angle").Value(s.guidelineAngle);
   if (s.kind == ShapeKind::Bitmap && s.bitmap) {
-    w.key("pixels")
-        .beginObject()
-        .key("width")
-        .value(s.bitmap->width)
-        .key("height")
-        .value(s.bitmap->height)
-        .endObject();
+    w.Key("pixels")
+        .BeginObject()
+        .Key("width")
+        .Value(s.bitmap->width)
+        .Key("height")
+        .Value(s.bitmap->height)
+        .EndObject();
   }
   if (s.kind == ShapeKind::Text || s.kind == ShapeKind::Dimension) {
-    w.key("text").beginObject();
-    w.key("type").value(s.text.type).key("contents").value(s.text.contents);
-    w.key("font").value(s.text.fontName).key("size").value(s.text.fontSize);
-    w.endObject();
+    w.Key("text").BeginObject();
+    w.Key("type").Value(s.text.type).Key("contents").Value(s.text.contents);
+    w.Key("font").Value(s.text.fontName).Key("size").Value(s.text.fontSize);
+    w.EndObject();
   }
-  w.key("fill");
-  writeFill(w, s.fill);
-  w.key("outline").beginObject();
-  w.key("type")
-      .value(s.outline.type)
-      .key("width")
-      .value(s.outline.width)
-      .key("colour")
-      .value(s.outline.colour.describe());
-  w.endObject();
+  w.Key("fill");
+  WriteFill(w, s.fill);
+  w.Key("outline").BeginObject();
+  w.Key("type")
+      .Value(s.outline.type)
+      .Key("width")
+      .Value(s.outline.width)
+      .Key("colour")
+      .Value(s.outline.colour.Describe());
+  w.EndObject();
   if (!s.objectData.empty()) {
-    w.key("objectData").beginObject();
-    for (const auto& [field, value] : s.objectData) w.key(toUtf8(field)).value(value);
-    w.endObject();
+    w.Key("objectData").BeginObject();
+    for (const auto& [field, value] : s.objectData) w.Key(ToUtf8(field)).Value(value);
+    w.EndObject();
   }
-  if (s.locked) w.key("locked").value(true);
+  if (s.locked) w.Key("locked").Value(true);
   if (s.kind == ShapeKind::Group) {
-    w.key("members");
-    writeShapeList(w, content, s.members);
+    w.Key("members");
+    WriteShapeList(w, content, s.members);
   }
   if (!s.clipContents.empty()) {
-    w.key("powerClip");
-    writeShapeList(w, content, s.clipContents);
+    w.Key("powerClip");
+    WriteShapeList(w, content, s.clipContents);
   }
-  w.endObject();
+  w.EndObject();
 }
 
 }  // namespace
 
-std::string documentToJson(const Document& doc) {
-  const DocumentContent& content = doc.content();
+std::string DocumentToJson(const Document& doc) {
+  const DocumentContent& content = doc.Content();
   JsonWriter w;
-  w.beginObject();
-  w.key("name").value(doc.name()).key("lengths").value("mm");
-  w.key("unit")
-      .value(doc.unit())
-      .key("unitPair")
-      .beginArray()
-      .value(doc.firstUnit())
-      .value(doc.secondUnit())
-      .endArray();
-  w.key("referencePoint")
-      .value(doc.referencePoint())
-      .key("activePage")
-      .value(static_cast<double>(doc.activePage()));
-  w.key("selection").beginArray();
-  for (ShapeId id : doc.selection()) w.value(static_cast<double>(id));
-  w.endArray();
-  w.key("undo").beginArray();
-  for (const auto& step : doc.history().steps()) w.value(step.name);
-  w.endArray();
-  w.key("dataFields").beginArray();
-  for (const auto& field : content.dataFields()) {
-    w.beginObject().key("name").value(field.name).key("format").value(field.format).endObject();
+  w.BeginObject();
+  w.Key("name").Value(doc.Name()).Key("lengths").Value("mm");
+  w.Key("unit")
+      .Value(doc.Unit())
+      .Key("unitPair")
+      .BeginArray()
+      .Value(doc.FirstUnit())
+      .Value(doc.SecondUnit())
+      .EndArray();
+  w.Key("referencePoint")
+      .Value(doc.ReferencePoint())
+      .Key("activePage")
+      .Value(static_cast<double>(doc.ActivePage()));
+  w.Key("selection").BeginArray();
+  for (ShapeId id : doc.Selection()) w.Value(static_cast<double>(id));
+  w.EndArray();
+  w.Key("undo").BeginArray();
+  for (const auto& step : doc.History().Steps()) w.Value(step.name);
+  w.EndArray();
+  w.Key("dataFields").BeginArray();
+  for (const auto& field : content.DataFields()) {
+    w.BeginObject().Key("name").Value(field.name).Key("format").Value(field.format).EndObject();
   }
-  w.endArray();
-  w.key("pages").beginArray();
-  for (std::size_t p = 0; p < content.pages().size(); ++p) {
-    const PageRecord& page = content.pages()[p];
-    w.beginObject();
-    w.key("index").value(static_cast<double>(p + 1)).key("name").value(page.name);
-    w.key("width").value(page.width).key("height").value(page.height);
-    w.key("layers").beginArray();
+  w.EndArray();
+  w.Key("pages").BeginArray();
+  for (std::size_t p = 0; p < content.Pages().size(); ++p) {
+    const PageRecord& page = content.Pages()[p];
+    w.BeginObject();
+    w.Key("index").Value(static_cast<double>(p + 1)).Key("name").Value(page.name);
+    w.Key("width").Value(page.width).Key("height").Value(page.height);
+    w.Key("layers").BeginArray();
     for (LayerId layerId : page.layers) {
-      const LayerProps& layer = content.layer(layerId);
-      w.beginObject().key("name").value(layer.name).key("visible").value(layer.visible);
-      if (layer.guides) w.key("guides").value(true);
-      w.key("shapes");
-      writeShapeList(w, content, content.children({ContainerRef::Kind::Layer, layerId}));
-      w.endObject();
+      const LayerProps& layer = content.Layer(layerId);
+      w.BeginObject().Key("name").Value(layer.name).Key("visible").Value(layer.visible);
+      if (layer.guides) w.Key("guides").Value(true);
+      w.Key("shapes");
+      WriteShapeList(w, content, content.Children({ContainerRef::Kind::Layer, layerId}));
+      w.EndObject();
     }
-    w.endArray();
-    w.endObject();
+    w.EndArray();
+    w.EndObject();
   }
-  w.endArray();
-  w.endObject();
-  return w.text() + "\n";
+  w.EndArray();
+  w.EndObject();
+  return w.Text() + "\n";
 }
 
 }  // namespace hostsim::output

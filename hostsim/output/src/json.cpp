@@ -9,7 +9,7 @@
 
 namespace hostsim::output {
 
-std::string formatNumber(double value) {
+std::string FormatNumber(double value) {
   if (!std::isfinite(value)) return "null";
   if (value == 0) return "0";
   char buffer[400];
@@ -18,12 +18,12 @@ std::string formatNumber(double value) {
   return std::string(buffer, result.ptr);
 }
 
-void JsonWriter::indent() {
+void JsonWriter::Indent() {
   out_ += '\n';
   out_.append(first_.size() * 2, ' ');
 }
 
-void JsonWriter::separate() {
+void JsonWriter::Separate() {
   if (afterKey_) {
     afterKey_ = false;
     return;
@@ -31,52 +31,52 @@ void JsonWriter::separate() {
   if (first_.empty()) return;
   if (!first_.back()) out_ += ',';
   first_.back() = false;
-  indent();
+  Indent();
 }
 
-JsonWriter& JsonWriter::beginObject() {
-  separate();
+JsonWriter& JsonWriter::BeginObject() {
+  Separate();
   out_ += '{';
   first_.push_back(true);
   return *this;
 }
 
-JsonWriter& JsonWriter::endObject() {
+JsonWriter& JsonWriter::EndObject() {
   const bool empty = first_.back();
   first_.pop_back();
-  if (!empty) indent();
+  if (!empty) Indent();
   out_ += '}';
   return *this;
 }
 
-JsonWriter& JsonWriter::beginArray() {
-  separate();
+JsonWriter& JsonWriter::BeginArray() {
+  Separate();
   out_ += '[';
   first_.push_back(true);
   return *this;
 }
 
-JsonWriter& JsonWriter::endArray() {
-  endObject();
+JsonWriter& JsonWriter::EndArray() {
+  EndObject();
   out_.back() = ']';
   return *this;
 }
 
-JsonWriter& JsonWriter::key(std::string_view name) {
-  separate();
-  writeString(name);
+JsonWriter& JsonWriter::Key(std::string_view name) {
+  Separate();
+  WriteString(name);
   out_ += ": ";
   afterKey_ = true;
   return *this;
 }
 
-JsonWriter& JsonWriter::value(std::string_view text) {
-  separate();
-  writeString(text);
+JsonWriter& JsonWriter::Value(std::string_view text) {
+  Separate();
+  WriteString(text);
   return *this;
 }
 
-void JsonWriter::writeString(std::string_view text) {
+void JsonWriter::WriteString(std::string_view text) {
   out_ += '"';
   for (char c : text) {
     switch (c) {
@@ -108,18 +108,18 @@ void JsonWriter::writeString(std::string_view text) {
   out_ += '"';
 }
 
-JsonWriter& JsonWriter::value(const std::u16string& text) {
-  return value(std::string_view(model::toUtf8(text)));
+JsonWriter& JsonWriter::Value(const std::u16string& text) {
+  return Value(std::string_view(model::ToUtf8(text)));
 }
 
-JsonWriter& JsonWriter::value(double number) {
-  separate();
-  out_ += formatNumber(number);
+JsonWriter& JsonWriter::Value(double number) {
+  Separate();
+  out_ += FormatNumber(number);
   return *this;
 }
 
-JsonWriter& JsonWriter::value(bool flag) {
-  separate();
+JsonWriter& JsonWriter::Value(bool flag) {
+  Separate();
   out_ += flag ? "true" : "false";
   return *this;
 }

@@ -8,16 +8,16 @@ namespace hostsim::output {
 
 namespace {
 
-void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
   out->insert(out->end(), data, data + length);
 }
 
-void flushNothing(png_structp) {}
+void FlushNothing(png_structp) {}
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(const model::BitmapData& bitmap) {
+std::vector<std::uint8_t> EncodePng(const model::BitmapData& bitmap) {
   std::vector<std::uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) throw std::runtime_error("libpng could not start");
@@ -26,7 +26,7 @@ std::vector<std::uint8_t> encodePng(const model::BitmapData& bitmap) {
     png_destroy_write_struct(&png, &info);
     throw std::runtime_error("libpng failed to encode the bitmap");
   }
-  png_set_write_fn(png, &out, appendBytes, flushNothing);
+  png_set_write_fn(png, &out, AppendBytes, FlushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.width),
                static_cast<png_uint_32>(bitmap.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -39,7 +39,7 @@ std::vector<std::uint8_t> encodePng(const model::BitmapData& bitmap) {
   return out;
 }
 
-std::string base64(const std::vector<std::uint8_t>& bytes) {
+std::string Base64(const std::vector<std::uint8_t>& bytes) {
   static constexpr char kAlphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;

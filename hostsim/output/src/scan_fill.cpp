@@ -14,7 +14,7 @@ struct Edge {
   double slope;  // dx per row
 };
 
-std::vector<Edge> edgesOf(const Polygons& polygons) {
+std::vector<Edge> EdgesOf(const Polygons& polygons) {
   std::vector<Edge> edges;
   for (const auto& polygon : polygons) {
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -32,9 +32,9 @@ std::vector<Edge> edgesOf(const Polygons& polygons) {
 
 }  // namespace
 
-void scanFill(const Polygons& polygons, int width, int height,
+void ScanFill(const Polygons& polygons, int width, int height,
               const std::function<void(int, int, int)>& span) {
-  const std::vector<Edge> edges = edgesOf(polygons);
+  const std::vector<Edge> edges = EdgesOf(polygons);
   std::vector<const Edge*> active;
   std::vector<double> crossings;
   std::size_t next = 0;

@@ -18,7 +18,7 @@ using Polygons = std::vector<std::vector<PixelPoint>>;
 // Calls `span(y, x0, x1)` for each run of covered pixels x0 <= x < x1 in row y, for rows
 // 0 <= y < height and columns 0 <= x < width only. Edges are kept in an active list, so
 // the cost grows with the rows and the edges that cross them, not their product.
-void scanFill(const Polygons& polygons, int width, int height,
+void ScanFill(const Polygons& polygons, int width, int height,
               const std::function<void(int, int, int)>& span);
 
 }  // namespace hostsim::output

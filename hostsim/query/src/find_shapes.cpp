@@ -11,7 +11,7 @@ namespace {
 
 using model::ShapeId;
 
-bool isShapeType(int type) {
+bool IsShapeType(int type) {
   switch (static_cast<model::ShapeKind>(type)) {
     case model::ShapeKind::Rectangle:
     case model::ShapeKind::Ellipse:
@@ -33,21 +33,21 @@ class Search {
          std::optional<Query> query)
       : doc_(doc), name_(name), type_(type), recursive_(recursive), query_(std::move(query)) {}
 
-  void visit(ShapeId id) {
-    const model::Shape& s = doc_.content().shape(id);
-    if (matches(s)) found_.push_back(id);
+  void Visit(ShapeId id) {
+    const model::Shape& s = doc_.Content().GetShape(id);
+    if (Matches(s)) found_.push_back(id);
     if (recursive_ && s.kind == model::ShapeKind::Group) {
-      for (ShapeId member : s.members) visit(member);
+      for (ShapeId member : s.members) Visit(member);
     }
   }
 
-  std::vector<ShapeId> take() { return std::move(found_); }
+  std::vector<ShapeId> Take() { return std::move(found_); }
 
  private:
-  bool matches(const model::Shape& s) const {
+  bool Matches(const model::Shape& s) const {
     if (!name_.empty() && s.name != name_) return false;
-    if (type_ != 0 && model::typeCode(s.kind) != type_) return false;
-    return !query_ || query_->matches(doc_, s.id);
+    if (type_ != 0 && model::TypeCode(s.kind) != type_) return false;
+    return !query_ || query_->Matches(doc_, s.id);
   }
 
   const model::Document& doc_;
@@ -60,27 +60,27 @@ class Search {
 
 }  // namespace
 
-std::vector<ShapeId> findShapes(const model::Document& doc, const std::vector<ShapeId>& collection,
+std::vector<ShapeId> FindShapes(const model::Document& doc, const std::vector<ShapeId>& collection,
                                 std::u16string_view name, int type, bool recursive,
                                 std::u16string_view query) {
-  if (type != 0 && !isShapeType(type))
+  if (type != 0 && !IsShapeType(type))
     throw model::HostError(E_INVALIDARG, "No shape type " + std::to_string(type));
   std::optional<Query> condition;
   if (!query.empty()) {
-    condition = Query::parse(query);
-    if (!condition->isCondition()) {
+    condition = Query::Parse(query);
+    if (!condition->IsCondition()) {
       throw model::HostError(E_INVALIDARG,
                              "Query error at position 1: the query does not give true or false");
     }
   }
   Search search(doc, name, type, recursive, std::move(condition));
-  for (ShapeId id : collection) search.visit(id);
-  return search.take();
+  for (ShapeId id : collection) search.Visit(id);
+  return search.Take();
 }
 
-QueryValue evaluateOnShape(const model::Document& doc, ShapeId shape,
+QueryValue EvaluateOnShape(const model::Document& doc, ShapeId shape,
                            std::u16string_view expression) {
-  return Query::parse(expression).evaluate(doc, shape);
+  return Query::Parse(expression).Evaluate(doc, shape);
 }
 
 }  // namespace hostsim::query

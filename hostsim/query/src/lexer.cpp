@@ -9,16 +9,16 @@ namespace hostsim::query {
 
 namespace {
 
-bool isDigit(char16_t c) {
+bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
-bool isNameStart(char16_t c) {
+bool IsNameStart(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
 }
-bool isNamePart(char16_t c) {
-  return isNameStart(c) || isDigit(c);
+bool IsNamePart(char16_t c) {
+  return IsNameStart(c) || IsDigit(c);
 }
-bool isBlank(char16_t c) {
+bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
@@ -26,12 +26,12 @@ class Lexer {
  public:
   explicit Lexer(std::u16string_view query) : query_(query) {}
 
-  std::vector<Token> run() {
+  std::vector<Token> Run() {
     std::vector<Token> tokens;
     for (;;) {
-      while (at_ < query_.size() && isBlank(query_[at_])) ++at_;
+      while (at_ < query_.size() && IsBlank(query_[at_])) ++at_;
       if (at_ == query_.size()) break;
-      tokens.push_back(next());
+      tokens.push_back(Next());
     }
     Token end;
     end.position = query_.size() + 1;
@@ -40,7 +40,7 @@ class Lexer {
   }
 
  private:
-  Token make(Token::Kind kind, std::size_t start, std::u16string text = {}) const {
+  Token Make(Token::Kind kind, std::size_t start, std::u16string text = {}) const {
     Token t;
     t.kind = kind;
     t.position = start + 1;
@@ -48,86 +48,86 @@ class Lexer {
     return t;
   }
 
-  std::u16string name() {
+  std::u16string Name() {
     const std::size_t start = at_;
-    while (at_ < query_.size() && isNamePart(query_[at_])) ++at_;
+    while (at_ < query_.size() && IsNamePart(query_[at_])) ++at_;
     return std::u16string(query_.substr(start, at_ - start));
   }
 
-  Token next() {
+  Token Next() {
     const std::size_t start = at_;
     const char16_t c = query_[at_];
-    if (isDigit(c)) return number(start);
-    if (isNameStart(c)) return make(Token::Kind::Identifier, start, name());
-    if (c == u'\'' || c == u'"') return text(start, c);
+    if (IsDigit(c)) return Number(start);
+    if (IsNameStart(c)) return Make(Token::Kind::Identifier, start, Name());
+    if (c == u'\'' || c == u'"') return Text(start, c);
     if (c == u'@') {
       ++at_;
-      if (at_ == query_.size() || !isNameStart(query_[at_]))
-        failAt(start + 1, "'@' must be followed by a name");
-      return make(Token::Kind::Attribute, start, name());
+      if (at_ == query_.size() || !IsNameStart(query_[at_]))
+        FailAt(start + 1, "'@' must be followed by a name");
+      return Make(Token::Kind::Attribute, start, Name());
     }
     ++at_;
     switch (c) {
       case u'.':
-        return make(Token::Kind::Dot, start);
+        return Make(Token::Kind::Dot, start);
       case u',':
-        return make(Token::Kind::Comma, start);
+        return Make(Token::Kind::Comma, start);
       case u'(':
-        return make(Token::Kind::OpenParen, start);
+        return Make(Token::Kind::OpenParen, start);
       case u')':
-        return make(Token::Kind::CloseParen, start);
+        return Make(Token::Kind::CloseParen, start);
       case u'=':
-        if (peek(u'=')) ++at_;
-        return make(Token::Kind::Comparison, start, u"=");
+        if (Peek(u'=')) ++at_;
+        return Make(Token::Kind::Comparison, start, u"=");
       case u'!':
-        if (peek(u'=')) {
+        if (Peek(u'=')) {
           ++at_;
-          return make(Token::Kind::Comparison, start, u"<>");
+          return Make(Token::Kind::Comparison, start, u"<>");
         }
-        return make(Token::Kind::Bang, start);
+        return Make(Token::Kind::Bang, start);
       case u'<':
-        if (peek(u'>') || peek(u'='))
-          return make(Token::Kind::Comparison, start, {u'<', query_[at_++]});
-        return make(Token::Kind::Comparison, start, u"<");
+        if (Peek(u'>') || Peek(u'='))
+          return Make(Token::Kind::Comparison, start, {u'<', query_[at_++]});
+        return Make(Token::Kind::Comparison, start, u"<");
       case u'>':
-        if (peek(u'=')) return make(Token::Kind::Comparison, start, {u'>', query_[at_++]});
-        return make(Token::Kind::Comparison, start, u">");
+        if (Peek(u'=')) return Make(Token::Kind::Comparison, start, {u'>', query_[at_++]});
+        return Make(Token::Kind::Comparison, start, u">");
       default:
-        failAt(start + 1, "unexpected character '" + model::toUtf8(std::u16string(1, c)) + "'");
+        FailAt(start + 1, "unexpected character '" + model::ToUtf8(std::u16string(1, c)) + "'");
     }
   }
 
-  bool peek(char16_t c) const { return at_ < query_.size() && query_[at_] == c; }
+  bool Peek(char16_t c) const { return at_ < query_.size() && query_[at_] == c; }
 
-  Token number(std::size_t start) {
-    while (at_ < query_.size() && isDigit(query_[at_])) ++at_;
-    if (peek(u'.') && at_ + 1 < query_.size() && isDigit(query_[at_ + 1])) {
+  Token Number(std::size_t start) {
+    while (at_ < query_.size() && IsDigit(query_[at_])) ++at_;
+    if (Peek(u'.') && at_ + 1 < query_.size() && IsDigit(query_[at_ + 1])) {
       ++at_;
-      while (at_ < query_.size() && isDigit(query_[at_])) ++at_;
+      while (at_ < query_.size() && IsDigit(query_[at_])) ++at_;
     }
-    const std::string digits = model::toUtf8(query_.substr(start, at_ - start));
-    Token t = make(Token::Kind::Number, start);
+    const std::string digits = model::ToUtf8(query_.substr(start, at_ - start));
+    Token t = Make(Token::Kind::Number, start);
     t.number = std::strtod(digits.c_str(), nullptr);
     return t;
   }
 
   // A quote inside a text is written twice.
-  Token text(std::size_t start, char16_t quote) {
+  Token Text(std::size_t start, char16_t quote) {
     std::u16string value;
     ++at_;
     for (;;) {
-      if (at_ == query_.size()) failAt(start + 1, "the text has no closing quote");
+      if (at_ == query_.size()) FailAt(start + 1, "the text has no closing quote");
       const char16_t c = query_[at_++];
       if (c != quote) {
         value += c;
-      } else if (peek(quote)) {
+      } else if (Peek(quote)) {
         value += quote;
         ++at_;
       } else {
         break;
       }
     }
-    return make(Token::Kind::Text, start, std::move(value));
+    return Make(Token::Kind::Text, start, std::move(value));
   }
 
   std::u16string_view query_;
@@ -136,13 +136,13 @@ class Lexer {
 
 }  // namespace
 
-void failAt(std::size_t position, const std::string& what) {
+void FailAt(std::size_t position, const std::string& what) {
   throw model::HostError(E_INVALIDARG,
                          "Query error at position " + std::to_string(position) + ": " + what);
 }
 
-std::vector<Token> tokenize(std::u16string_view query) {
-  return Lexer(query).run();
+std::vector<Token> Tokenize(std::u16string_view query) {
+  return Lexer(query).Run();
 }
 
 }  // namespace hostsim::query

@@ -30,9 +30,9 @@ struct Token {
 
 // Throws model::HostError (E_INVALIDARG) naming the position of a character that starts no
 // token or of a text without its closing quote.
-std::vector<Token> tokenize(std::u16string_view query);
+std::vector<Token> Tokenize(std::u16string_view query);
 
 // "Query error at position <position>: <what>" as a host error (E_INVALIDARG).
-[[noreturn]] void failAt(std::size_t position, const std::string& what);
+[[noreturn]] void FailAt(std::size_t position, const std::string& what);
 
 }  // namespace hostsim::query

@@ -15,7 +15,7 @@ namespace hostsim::query {
 enum class ValueType { Bool, Number, String, ShapeType, Shape, PowerClip, DataItem };
 
 // "a text", "a shape", ...: for error messages.
-const char* describe(ValueType type);
+const char* Describe(ValueType type);
 
 struct ShapeRef {
   model::ShapeId id = 0;
@@ -39,9 +39,9 @@ class Node {
   Node(ValueType type, std::size_t position) : type_(type), position_(position) {}
   virtual ~Node() = default;
 
-  ValueType type() const { return type_; }
-  std::size_t position() const { return position_; }  // 1-based, in the query
-  virtual Value eval(const Context& context) const = 0;
+  ValueType Type() const { return type_; }
+  std::size_t Position() const { return position_; }  // 1-based, in the query
+  virtual Value Eval(const Context& context) const = 0;
 
  private:
   ValueType type_;
@@ -54,7 +54,7 @@ class Literal : public Node {
  public:
   Literal(ValueType type, std::size_t position, Value value)
       : Node(type, position), value_(std::move(value)) {}
-  Value eval(const Context&) const override { return value_; }
+  Value Eval(const Context&) const override { return value_; }
 
  private:
   Value value_;
@@ -65,7 +65,7 @@ class Attribute : public Node {
  public:
   enum class Which { TypeWord, Name, Shape };
   Attribute(Which which, std::size_t position);
-  Value eval(const Context& context) const override;
+  Value Eval(const Context& context) const override;
 
  private:
   Which which_;
@@ -87,7 +87,7 @@ class Member : public Node {
   };
   // `argument` only for ShapeObjectData (a text).
   Member(Which which, ValueType type, std::size_t position, NodePtr receiver, NodePtr argument);
-  Value eval(const Context& context) const override;
+  Value Eval(const Context& context) const override;
 
  private:
   Which which_;
@@ -99,7 +99,7 @@ class Not : public Node {
  public:
   Not(std::size_t position, NodePtr operand)
       : Node(ValueType::Bool, position), operand_(std::move(operand)) {}
-  Value eval(const Context& context) const override;
+  Value Eval(const Context& context) const override;
 
  private:
   NodePtr operand_;
@@ -113,7 +113,7 @@ class Logic : public Node {
         isAnd_(isAnd),
         left_(std::move(left)),
         right_(std::move(right)) {}
-  Value eval(const Context& context) const override;
+  Value Eval(const Context& context) const override;
 
  private:
   bool isAnd_;
@@ -133,7 +133,7 @@ class Comparison : public Node {
         mode_(mode),
         left_(std::move(left)),
         right_(std::move(right)) {}
-  Value eval(const Context& context) const override;
+  Value Eval(const Context& context) const override;
 
  private:
   Op op_;

@@ -9,32 +9,32 @@ namespace hostsim::query {
 
 namespace {
 
-char16_t lower(char16_t c) {
+char16_t Lower(char16_t c) {
   return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
-bool isWord(const Token& token, std::u16string_view word) {
+bool IsWord(const Token& token, std::u16string_view word) {
   if (token.kind != Token::Kind::Identifier || token.text.size() != word.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    if (lower(token.text[i]) != word[i]) return false;
+    if (Lower(token.text[i]) != word[i]) return false;
   }
   return true;
 }
 
-std::u16string lowered(std::u16string text) {
-  for (char16_t& c : text) c = lower(c);
+std::u16string Lowered(std::u16string text) {
+  for (char16_t& c : text) c = Lower(c);
   return text;
 }
 
 // Built by appending: g++ 12 at -O3 warns falsely about prepending to a temporary string.
-std::string inQuotes(std::string_view prefix, const std::u16string& text) {
+std::string InQuotes(std::string_view prefix, const std::u16string& text) {
   std::string out(prefix);
-  out += model::toUtf8(text);
+  out += model::ToUtf8(text);
   out += '\'';
   return out;
 }
 
-std::string quoted(const Token& token) {
+std::string Quoted(const Token& token) {
   switch (token.kind) {
     case Token::Kind::End:
       return "the end of the query";
@@ -53,13 +53,13 @@ std::string quoted(const Token& token) {
     case Token::Kind::Bang:
       return "'!'";
     case Token::Kind::Attribute:
-      return inQuotes("'@", token.text);
+      return InQuotes("'@", token.text);
     default:
-      return inQuotes("'", token.text);
+      return InQuotes("'", token.text);
   }
 }
 
-Comparison::Op comparisonOp(const std::u16string& text) {
+Comparison::Op ComparisonOp(const std::u16string& text) {
   if (text == u"=") return Comparison::Op::Equal;
   if (text == u"<>") return Comparison::Op::NotEqual;
   if (text == u"<") return Comparison::Op::Less;
@@ -68,7 +68,7 @@ Comparison::Op comparisonOp(const std::u16string& text) {
   return Comparison::Op::GreaterEqual;
 }
 
-bool isNumeric(ValueType t) {
+bool IsNumeric(ValueType t) {
   return t == ValueType::Number || t == ValueType::ShapeType;
 }
 
@@ -80,137 +80,137 @@ constexpr int kMaxNesting = 64;
 class Parser {
  public:
   explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {
-    if (tokens_.size() > kMaxTokens) failAt(tokens_[kMaxTokens].position, "the query is too long");
+    if (tokens_.size() > kMaxTokens) FailAt(tokens_[kMaxTokens].position, "the query is too long");
   }
 
-  NodePtr run() {
-    NodePtr root = orExpression();
-    if (peek().kind != Token::Kind::End)
-      failAt(peek().position, "expected 'and', 'or' or the end, found " + quoted(peek()));
+  NodePtr Run() {
+    NodePtr root = OrExpression();
+    if (Peek().kind != Token::Kind::End)
+      FailAt(Peek().position, "expected 'and', 'or' or the end, found " + Quoted(Peek()));
     return root;
   }
 
  private:
-  const Token& peek() const { return tokens_[at_]; }
-  const Token& take() { return tokens_[at_ < tokens_.size() - 1 ? at_++ : at_]; }
+  const Token& Peek() const { return tokens_[at_]; }
+  const Token& Take() { return tokens_[at_ < tokens_.size() - 1 ? at_++ : at_]; }
 
-  void expect(Token::Kind kind, const char* what) {
-    if (peek().kind != kind)
-      failAt(peek().position, std::string("expected ") + what + ", found " + quoted(peek()));
-    take();
+  void Expect(Token::Kind kind, const char* what) {
+    if (Peek().kind != kind)
+      FailAt(Peek().position, std::string("expected ") + what + ", found " + Quoted(Peek()));
+    Take();
   }
 
-  static NodePtr requireBool(NodePtr node) {
-    if (node->type() != ValueType::Bool) {
-      failAt(node->position(),
-             std::string("expected true or false, found ") + describe(node->type()));
+  static NodePtr RequireBool(NodePtr node) {
+    if (node->Type() != ValueType::Bool) {
+      FailAt(node->Position(),
+             std::string("expected true or false, found ") + Describe(node->Type()));
     }
     return node;
   }
 
-  NodePtr orExpression() {
-    NodePtr left = andExpression();
-    while (isWord(peek(), u"or")) {
-      const std::size_t position = take().position;
-      NodePtr checked = requireBool(std::move(left));
+  NodePtr OrExpression() {
+    NodePtr left = AndExpression();
+    while (IsWord(Peek(), u"or")) {
+      const std::size_t position = Take().position;
+      NodePtr checked = RequireBool(std::move(left));
       left = std::make_unique<Logic>(false, position, std::move(checked),
-                                     requireBool(andExpression()));
+                                     RequireBool(AndExpression()));
     }
     return left;
   }
 
-  NodePtr andExpression() {
-    NodePtr left = notExpression();
-    while (isWord(peek(), u"and")) {
-      const std::size_t position = take().position;
-      NodePtr checked = requireBool(std::move(left));
+  NodePtr AndExpression() {
+    NodePtr left = NotExpression();
+    while (IsWord(Peek(), u"and")) {
+      const std::size_t position = Take().position;
+      NodePtr checked = RequireBool(std::move(left));
       left =
-          std::make_unique<Logic>(true, position, std::move(checked), requireBool(notExpression()));
+          std::make_unique<Logic>(true, position, std::move(checked), RequireBool(NotExpression()));
     }
     return left;
   }
 
-  NodePtr notExpression() {
-    if (++nesting_ > kMaxNesting) failAt(peek().position, "the query nests too deeply");
+  NodePtr NotExpression() {
+    if (++nesting_ > kMaxNesting) FailAt(Peek().position, "the query nests too deeply");
     NodePtr node;
-    if (peek().kind == Token::Kind::Bang || isWord(peek(), u"not")) {
-      const std::size_t position = take().position;
-      node = std::make_unique<Not>(position, requireBool(notExpression()));
+    if (Peek().kind == Token::Kind::Bang || IsWord(Peek(), u"not")) {
+      const std::size_t position = Take().position;
+      node = std::make_unique<Not>(position, RequireBool(NotExpression()));
     } else {
-      node = comparison();
+      node = ParseComparison();
     }
     --nesting_;
     return node;
   }
 
-  NodePtr comparison() {
-    NodePtr left = postfix();
-    if (peek().kind != Token::Kind::Comparison) return left;
-    const Token& op = take();
-    NodePtr right = postfix();
-    const Comparison::Op kind = comparisonOp(op.text);
-    const Comparison::Mode mode = comparisonMode(op, kind, left->type(), right->type());
+  NodePtr ParseComparison() {
+    NodePtr left = Postfix();
+    if (Peek().kind != Token::Kind::Comparison) return left;
+    const Token& op = Take();
+    NodePtr right = Postfix();
+    const Comparison::Op kind = ComparisonOp(op.text);
+    const Comparison::Mode mode = ComparisonMode(op, kind, left->Type(), right->Type());
     return std::make_unique<Comparison>(kind, mode, op.position, std::move(left), std::move(right));
   }
 
-  static Comparison::Mode comparisonMode(const Token& op, Comparison::Op kind, ValueType a,
+  static Comparison::Mode ComparisonMode(const Token& op, Comparison::Op kind, ValueType a,
                                          ValueType b) {
     const bool equality = kind == Comparison::Op::Equal || kind == Comparison::Op::NotEqual;
-    if (isNumeric(a) && isNumeric(b)) return Comparison::Mode::Numbers;
+    if (IsNumeric(a) && IsNumeric(b)) return Comparison::Mode::Numbers;
     if (a == ValueType::String && b == ValueType::String) return Comparison::Mode::Texts;
     if (equality && a == ValueType::Bool && b == ValueType::Bool) return Comparison::Mode::Bools;
     if (equality && a == ValueType::ShapeType && b == ValueType::String)
       return Comparison::Mode::TypeAgainstWord;
     if (equality && a == ValueType::String && b == ValueType::ShapeType)
       return Comparison::Mode::WordAgainstType;
-    failAt(op.position, std::string("cannot compare ") + describe(a) + " with " + describe(b) +
-                            " by " + quoted(op));
+    FailAt(op.position, std::string("cannot compare ") + Describe(a) + " with " + Describe(b) +
+                            " by " + Quoted(op));
   }
 
-  NodePtr postfix() {
-    NodePtr node = primary();
-    while (peek().kind == Token::Kind::Dot) {
-      take();
-      if (peek().kind != Token::Kind::Identifier)
-        failAt(peek().position, "expected a name after '.', found " + quoted(peek()));
-      const Token name = take();
+  NodePtr Postfix() {
+    NodePtr node = Primary();
+    while (Peek().kind == Token::Kind::Dot) {
+      Take();
+      if (Peek().kind != Token::Kind::Identifier)
+        FailAt(Peek().position, "expected a name after '.', found " + Quoted(Peek()));
+      const Token name = Take();
       std::vector<NodePtr> arguments;
-      if (peek().kind == Token::Kind::OpenParen) arguments = argumentList();
-      node = member(name, std::move(node), std::move(arguments));
+      if (Peek().kind == Token::Kind::OpenParen) arguments = ArgumentList();
+      node = ParseMember(name, std::move(node), std::move(arguments));
     }
     return node;
   }
 
-  std::vector<NodePtr> argumentList() {
-    expect(Token::Kind::OpenParen, "'('");
+  std::vector<NodePtr> ArgumentList() {
+    Expect(Token::Kind::OpenParen, "'('");
     std::vector<NodePtr> arguments;
-    if (peek().kind != Token::Kind::CloseParen) {
-      arguments.push_back(orExpression());
-      while (peek().kind == Token::Kind::Comma) {
-        take();
-        arguments.push_back(orExpression());
+    if (Peek().kind != Token::Kind::CloseParen) {
+      arguments.push_back(OrExpression());
+      while (Peek().kind == Token::Kind::Comma) {
+        Take();
+        arguments.push_back(OrExpression());
       }
     }
-    expect(Token::Kind::CloseParen, "')'");
+    Expect(Token::Kind::CloseParen, "')'");
     return arguments;
   }
 
   // Resolves `name` on the receiver's type; names ignore case.
-  static NodePtr member(const Token& name, NodePtr receiver, std::vector<NodePtr> arguments) {
-    const std::u16string word = lowered(name.text);
-    const ValueType on = receiver->type();
+  static NodePtr ParseMember(const Token& name, NodePtr receiver, std::vector<NodePtr> arguments) {
+    const std::u16string word = Lowered(name.text);
+    const ValueType on = receiver->Type();
     auto make = [&](Member::Which which, ValueType type) -> NodePtr {
       NodePtr argument;
       const std::size_t wanted = which == Member::Which::ShapeObjectData ? 1 : 0;
       if (arguments.size() != wanted) {
-        failAt(name.position, quoted(name) + " takes " + std::to_string(wanted) + " argument" +
+        FailAt(name.position, Quoted(name) + " takes " + std::to_string(wanted) + " argument" +
                                   (wanted == 1 ? "" : "s"));
       }
       if (wanted == 1) {
         argument = std::move(arguments.front());
-        if (argument->type() != ValueType::String) {
-          failAt(argument->position(),
-                 std::string("expected a text, found ") + describe(argument->type()));
+        if (argument->Type() != ValueType::String) {
+          FailAt(argument->Position(),
+                 std::string("expected a text, found ") + Describe(argument->Type()));
         }
       }
       return std::make_unique<Member>(which, type, name.position, std::move(receiver),
@@ -231,40 +231,40 @@ class Parser {
       if (word == u"powerclip") return make(Member::Which::ShapePowerClip, ValueType::PowerClip);
       if (word == u"objectdata") return make(Member::Which::ShapeObjectData, ValueType::DataItem);
     }
-    failAt(name.position, quoted(name) + " is no property or method of " + describe(on));
+    FailAt(name.position, Quoted(name) + " is no property or method of " + Describe(on));
   }
 
-  NodePtr primary() {
-    const Token& t = take();
+  NodePtr Primary() {
+    const Token& t = Take();
     switch (t.kind) {
       case Token::Kind::Number:
         return std::make_unique<Literal>(ValueType::Number, t.position, t.number);
       case Token::Kind::Text:
         return std::make_unique<Literal>(ValueType::String, t.position, t.text);
       case Token::Kind::Attribute:
-        return attribute(t);
+        return ParseAttribute(t);
       case Token::Kind::OpenParen: {
-        NodePtr inner = orExpression();
-        expect(Token::Kind::CloseParen, "')'");
+        NodePtr inner = OrExpression();
+        Expect(Token::Kind::CloseParen, "')'");
         return inner;
       }
       case Token::Kind::Identifier:
-        if (isWord(t, u"true")) return std::make_unique<Literal>(ValueType::Bool, t.position, true);
-        if (isWord(t, u"false"))
+        if (IsWord(t, u"true")) return std::make_unique<Literal>(ValueType::Bool, t.position, true);
+        if (IsWord(t, u"false"))
           return std::make_unique<Literal>(ValueType::Bool, t.position, false);
         break;
       default:
         break;
     }
-    failAt(t.position, "expected a value, found " + quoted(t));
+    FailAt(t.position, "expected a value, found " + Quoted(t));
   }
 
-  static NodePtr attribute(const Token& t) {
-    const std::u16string word = lowered(t.text);
+  static NodePtr ParseAttribute(const Token& t) {
+    const std::u16string word = Lowered(t.text);
     if (word == u"type") return std::make_unique<Attribute>(Attribute::Which::TypeWord, t.position);
     if (word == u"name") return std::make_unique<Attribute>(Attribute::Which::Name, t.position);
     if (word == u"com") return std::make_unique<Attribute>(Attribute::Which::Shape, t.position);
-    failAt(t.position, "unknown attribute " + quoted(t));
+    FailAt(t.position, "unknown attribute " + Quoted(t));
   }
 
   std::vector<Token> tokens_;
@@ -274,8 +274,8 @@ class Parser {
 
 }  // namespace
 
-NodePtr parseExpression(std::u16string_view query) {
-  return Parser(tokenize(query)).run();
+NodePtr ParseExpression(std::u16string_view query) {
+  return Parser(Tokenize(query)).Run();
 }
 
 }  // namespace hostsim::query

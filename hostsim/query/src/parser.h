@@ -8,6 +8,6 @@
 namespace hostsim::query {
 
 // Throws model::HostError (E_INVALIDARG) naming the position of the first fault.
-NodePtr parseExpression(std::u16string_view query);
+NodePtr ParseExpression(std::u16string_view query);
 
 }  // namespace hostsim::query

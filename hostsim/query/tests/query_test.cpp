@@ -16,19 +16,19 @@ using testing::Drawing;
 class Evaluate : public ::testing::Test {
  protected:
   Drawing drawing;
-  QueryValue eval(ShapeId shape, std::u16string_view expression) {
-    return evaluateOnShape(drawing.doc, shape, expression);
+  QueryValue Eval(ShapeId shape, std::u16string_view expression) {
+    return EvaluateOnShape(drawing.doc, shape, expression);
   }
 };
 
 TEST_F(Evaluate, ObjectDataTextAsTheRestoreCommandReadsIt) {
-  EXPECT_EQ(eval(drawing.c1, u"@com.ObjectData('Text').value.tostring()"),
+  EXPECT_EQ(Eval(drawing.c1, u"@com.ObjectData('Text').value.tostring()"),
             QueryValue(u"ostrabel_abc"));
-  EXPECT_EQ(eval(drawing.r1, u"@com.ObjectData('Text').value.tostring()"), QueryValue(u""));
-  EXPECT_EQ(eval(drawing.c1, u"@com.ObjectData('Text').value.tostring().Length()"),
+  EXPECT_EQ(Eval(drawing.r1, u"@com.ObjectData('Text').value.tostring()"), QueryValue(u""));
+  EXPECT_EQ(Eval(drawing.c1, u"@com.ObjectData('Text').value.tostring().Length()"),
             QueryValue(12.0));
   // A field the document never had reads as empty text, not as a failure.
-  EXPECT_EQ(eval(drawing.c1, u"@com.ObjectData('Nothing').value"), QueryValue(u""));
+  EXPECT_EQ(Eval(drawing.c1, u"@com.ObjectData('Nothing').value"), QueryValue(u""));
 }
 
 struct ValueCase {
@@ -39,7 +39,7 @@ struct ValueCase {
 class Values : public Evaluate, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(Values, GiveTheShapesProperties) {
-  EXPECT_EQ(eval(drawing.c1, GetParam().expression), GetParam().onCurve) << std::string(
+  EXPECT_EQ(Eval(drawing.c1, GetParam().expression), GetParam().onCurve) << std::string(
       GetParam().expression,
       GetParam().expression + std::char_traits<char16_t>::length(GetParam().expression));
 }
@@ -59,18 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{u"@com.type<>'guideline'and@com.type=3", true}));
 
 TEST_F(Evaluate, LockedAndPowerClipAnswerPerShape) {
-  EXPECT_EQ(eval(drawing.t7, u"@com.locked"), QueryValue(true));
-  EXPECT_EQ(eval(drawing.p1, u"!@com.powerclip.IsNull"), QueryValue(true));
-  EXPECT_EQ(eval(drawing.p2, u"!@com.powerclip.IsNull"), QueryValue(true));
-  EXPECT_EQ(eval(drawing.t4, u"!@com.powerclip.IsNull"), QueryValue(false));
-  EXPECT_EQ(eval(drawing.r1, u"@name = 'r1'"), QueryValue(true));
-  EXPECT_EQ(eval(drawing.u1, u"@com.type <> 'guideline'"), QueryValue(false));
-  EXPECT_EQ(eval(drawing.g1, u"@type = 'group' and @com.type = 7"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing.t7, u"@com.locked"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing.p1, u"!@com.powerclip.IsNull"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing.p2, u"!@com.powerclip.IsNull"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing.t4, u"!@com.powerclip.IsNull"), QueryValue(false));
+  EXPECT_EQ(Eval(drawing.r1, u"@name = 'r1'"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing.u1, u"@com.type <> 'guideline'"), QueryValue(false));
+  EXPECT_EQ(Eval(drawing.g1, u"@type = 'group' and @com.type = 7"), QueryValue(true));
 }
 
 TEST_F(Evaluate, DeletedShapeFailsWithAHostError) {
-  drawing.doc.content().remove(drawing.r1);
-  EXPECT_THROW(eval(drawing.r1, u"@type"), model::HostError);
+  drawing.doc.Content().Remove(drawing.r1);
+  EXPECT_THROW(Eval(drawing.r1, u"@type"), model::HostError);
 }
 
 struct Malformed {
@@ -84,10 +84,10 @@ class MalformedQueries : public Evaluate, public ::testing::WithParamInterface<M
 TEST_P(MalformedQueries, FailWithTheirPosition) {
   const Malformed& m = GetParam();
   try {
-    Query::parse(m.query);
+    Query::Parse(m.query);
     FAIL() << "no error for position " << m.position;
   } catch (const model::HostError& e) {
-    EXPECT_EQ(e.code(), E_INVALIDARG);
+    EXPECT_EQ(e.Code(), E_INVALIDARG);
     const std::string text = e.what();
     EXPECT_NE(text.find("position " + std::to_string(m.position) + ":"), std::string::npos) << text;
     EXPECT_NE(text.find(m.says), std::string::npos) << text;
@@ -119,17 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Evaluate, HugeOrDeepQueriesFailInsteadOfExhaustingTheStack) {
   std::u16string deep(100000, u'(');
-  EXPECT_THROW(Query::parse(deep), model::HostError);
+  EXPECT_THROW(Query::Parse(deep), model::HostError);
   std::u16string nots;
   for (int i = 0; i < 100; ++i) nots += u"!";
-  EXPECT_THROW(Query::parse(nots + u"true"), model::HostError);
+  EXPECT_THROW(Query::Parse(nots + u"true"), model::HostError);
   std::u16string chain = u"true";
   for (int i = 0; i < 50000; ++i) chain += u" and true";
-  EXPECT_THROW(Query::parse(chain), model::HostError);
+  EXPECT_THROW(Query::Parse(chain), model::HostError);
   // Within the limits a long condition is fine.
   std::u16string fine = u"@com.type = 3";
   for (int i = 0; i < 100; ++i) fine += u" and not (@com.type = 1)";
-  EXPECT_EQ(eval(drawing.c1, fine), QueryValue(true));
+  EXPECT_EQ(Eval(drawing.c1, fine), QueryValue(true));
 }
 
 }  // namespace

@@ -65,14 +65,14 @@ int main(int argc, char** argv) {
 
   std::vector<hostsim::runner::ScenarioLine> lines;
   try {
-    lines = hostsim::runner::parseScenario(text.str());
+    lines = hostsim::runner::ParseScenario(text.str());
   } catch (const hostsim::runner::ScenarioError& e) {
     std::cerr << scenario.string() << ": " << e.what() << "\n";
     return 2;
   }
   try {
     hostsim::runner::ScenarioRunner runner(scenario.parent_path(), out, std::cout);
-    runner.run(lines);
+    runner.Run(lines);
   } catch (const hostsim::runner::ScenarioError& e) {
     std::cerr << scenario.string() << ": " << e.what() << "\n";
     return 1;

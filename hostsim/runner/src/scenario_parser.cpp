@@ -12,7 +12,7 @@ struct Token {
   bool quoted = false;
 };
 
-std::vector<Token> tokenize(std::string_view line, int number) {
+std::vector<Token> Tokenize(std::string_view line, int number) {
   std::vector<Token> tokens;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -49,7 +49,7 @@ std::vector<Token> tokenize(std::string_view line, int number) {
   return tokens;
 }
 
-bool isNumber(const std::string& text) {
+bool IsNumber(const std::string& text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
@@ -62,7 +62,7 @@ struct ActionForm {
   std::set<std::string> options;
 };
 
-const std::map<std::string, ActionForm>& actions() {
+const std::map<std::string, ActionForm>& Actions() {
   static const std::map<std::string, ActionForm> table = {
       {"host", {"", {"version", "major", "language", "folder"}}},
       {"plugin", {"t", {}}},
@@ -96,7 +96,7 @@ const std::map<std::string, ActionForm>& actions() {
   return table;
 }
 
-void checkForm(const ScenarioLine& line, const ActionForm& spec) {
+void CheckForm(const ScenarioLine& line, const ActionForm& spec) {
   const std::string form = spec.form;
   std::size_t word = 0;
   bool optional = false;
@@ -109,7 +109,7 @@ void checkForm(const ScenarioLine& line, const ActionForm& spec) {
     }
     if (kind == '*') {
       while (word < line.words.size()) {
-        if (last == 'n' && !isNumber(line.words[word])) {
+        if (last == 'n' && !IsNumber(line.words[word])) {
           throw ScenarioError(line.number, "\"" + line.words[word] + "\" is not a number");
         }
         ++word;
@@ -121,7 +121,7 @@ void checkForm(const ScenarioLine& line, const ActionForm& spec) {
       if (optional) break;
       throw ScenarioError(line.number, line.action + " needs more words");
     }
-    if (kind == 'n' && !isNumber(line.words[word])) {
+    if (kind == 'n' && !IsNumber(line.words[word])) {
       throw ScenarioError(line.number, "\"" + line.words[word] + "\" is not a number");
     }
     ++word;
@@ -135,7 +135,7 @@ void checkForm(const ScenarioLine& line, const ActionForm& spec) {
 }
 
 // What the words of some actions must be, beyond their form.
-void checkWords(const ScenarioLine& line) {
+void CheckWords(const ScenarioLine& line) {
   const auto& w = line.words;
   auto oneOf = [&](const std::string& word, std::initializer_list<const char*> allowed) {
     for (const char* a : allowed) {
@@ -144,18 +144,18 @@ void checkWords(const ScenarioLine& line) {
     throw ScenarioError(line.number, "unknown " + line.action + " \"" + word + "\"");
   };
   if (line.action == "document") oneOf(w[0], {"new", "close"});
-  if (line.action == "page" && !isNumber(w[0])) oneOf(w[0], {"new"});
+  if (line.action == "page" && !IsNumber(w[0])) oneOf(w[0], {"new"});
   if (line.action == "expect") oneOf(w[0], {"shapes", "bar", "undo"});
-  if (line.action == "expect" && w[0] == "shapes" && !isNumber(w[1])) {
+  if (line.action == "expect" && w[0] == "shapes" && !IsNumber(w[1])) {
     throw ScenarioError(line.number, "expect shapes needs a number");
   }
-  if (line.action == "select" && !isNumber(w[0])) {
+  if (line.action == "select" && !IsNumber(w[0])) {
     oneOf(w[0], {"all", "none", "last"});
     if (w.size() > 1) throw ScenarioError(line.number, "select " + w[0] + " takes nothing more");
   }
-  if (line.action == "select" && isNumber(w[0])) {
+  if (line.action == "select" && IsNumber(w[0])) {
     for (const auto& id : w) {
-      if (!isNumber(id)) throw ScenarioError(line.number, "\"" + id + "\" is not a shape id");
+      if (!IsNumber(id)) throw ScenarioError(line.number, "\"" + id + "\" is not a shape id");
     }
   }
   if (line.action == "fill") {
@@ -175,7 +175,7 @@ void checkWords(const ScenarioLine& line) {
 ScenarioError::ScenarioError(int line, const std::string& message)
     : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
 
-std::vector<ScenarioLine> parseScenario(std::string_view text) {
+std::vector<ScenarioLine> ParseScenario(std::string_view text) {
   std::vector<ScenarioLine> lines;
   int number = 0;
   std::size_t start = 0;
@@ -188,13 +188,13 @@ std::vector<ScenarioLine> parseScenario(std::string_view text) {
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     const std::size_t first = raw.find_first_not_of(" \t");
     if (first == std::string_view::npos || raw[first] == '#') continue;
-    const auto tokens = tokenize(raw, number);
+    const auto tokens = Tokenize(raw, number);
     ScenarioLine line;
     line.number = number;
     if (tokens[0].quoted) throw ScenarioError(number, "a line starts with an action");
     line.action = tokens[0].text;
-    const auto action = actions().find(line.action);
-    if (action == actions().end())
+    const auto action = Actions().find(line.action);
+    if (action == Actions().end())
       throw ScenarioError(number, "unknown action \"" + line.action + "\"");
     for (std::size_t i = 1; i < tokens.size(); ++i) {
       const auto equals = tokens[i].text.find('=');
@@ -205,8 +205,8 @@ std::vector<ScenarioLine> parseScenario(std::string_view text) {
         line.quoted.push_back(tokens[i].quoted);
       }
     }
-    checkForm(line, action->second);
-    checkWords(line);
+    CheckForm(line, action->second);
+    CheckWords(line);
     lines.push_back(std::move(line));
   }
   return lines;

@@ -19,18 +19,18 @@ namespace hostsim::runner {
 
 namespace {
 
-double number(const std::string& text) {
+double Number(const std::string& text) {
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
 
-int integer(const std::string& text) {
-  return static_cast<int>(number(text));
+int Integer(const std::string& text) {
+  return static_cast<int>(Number(text));
 }
 
-std::u16string wide(const std::string& text) {
-  auto converted = model::fromUtf8(text);
+std::u16string Wide(const std::string& text) {
+  auto converted = model::FromUtf8(text);
   if (!converted) throw model::HostError(E_INVALIDARG, "the text is not valid UTF-8");
   return *converted;
 }
@@ -42,212 +42,212 @@ class ScenarioRunner::State {
   State(std::filesystem::path inputs, std::filesystem::path outputs, std::ostream& report)
       : inputs_(std::move(inputs)), outputs_(std::move(outputs)), report_(report) {}
 
-  void run(const ScenarioLine& line) {
+  void Run(const ScenarioLine& line) {
     const auto& a = line.action;
     const auto& w = line.words;
-    if (a == "host") return startHost(line);
-    com::HostSession& host = session();
-    model::Application& app = host.app();
+    if (a == "host") return StartHost(line);
+    com::HostSession& host = Session();
+    model::Application& app = host.App();
     if (a == "plugin") {
-      plugins_.push_back(std::make_unique<com::LoadedPlugin>(session_, inputPath(w[0]).string()));
+      plugins_.push_back(std::make_unique<com::LoadedPlugin>(session_, InputPath(w[0]).string()));
     } else if (a == "put") {
-      put(w[0], w[1]);
+      Put(w[0], w[1]);
     } else if (a == "document") {
       if (w[0] == "new") {
-        app.createDocument();
+        app.CreateDocument();
       } else {
-        app.closeDocument(doc().id());
+        app.CloseDocument(Doc().Id());
       }
     } else if (a == "page") {
-      model::Document& d = doc();
+      model::Document& d = Doc();
       if (w[0] == "new") {
         model::Document::Change change(d, u"AddPage");
-        d.activatePage(d.content().addPage(210, 297));
+        d.ActivatePage(d.Content().AddPage(210, 297));
       } else {
-        d.activatePage(static_cast<std::size_t>(std::max(0, integer(w[0]))));
+        d.ActivatePage(static_cast<std::size_t>(std::max(0, Integer(w[0]))));
       }
     } else if (a == "unit") {
-      doc().setUnit(integer(w[0]));
+      Doc().SetUnit(Integer(w[0]));
     } else if (a == "anchor") {
-      doc().setReferencePoint(integer(w[0]));
+      Doc().SetReferencePoint(Integer(w[0]));
     } else if (a == "rectangle") {
-      model::createRectangle(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]),
-                             number(w[3]));
+      model::CreateRectangle(Doc(), Doc().ActiveLayer(), Number(w[0]), Number(w[1]), Number(w[2]),
+                             Number(w[3]));
     } else if (a == "ellipse") {
-      model::createEllipse(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]),
-                           number(w[3]));
+      model::CreateEllipse(Doc(), Doc().ActiveLayer(), Number(w[0]), Number(w[1]), Number(w[2]),
+                           Number(w[3]));
     } else if (a == "dimension") {
-      model::createDimension(doc(), doc().activeLayer(), number(w[0]), number(w[1]), number(w[2]),
-                             number(w[3]));
+      model::CreateDimension(Doc(), Doc().ActiveLayer(), Number(w[0]), Number(w[1]), Number(w[2]),
+                             Number(w[3]));
     } else if (a == "text") {
-      model::createArtisticText(doc(), doc().activeLayer(), number(w[0]), number(w[1]), wide(w[2]),
-                                style(line));
+      model::CreateArtisticText(Doc(), Doc().ActiveLayer(), Number(w[0]), Number(w[1]), Wide(w[2]),
+                                Style(line));
     } else if (a == "paragraph") {
-      model::createParagraphText(doc(), doc().activeLayer(), number(w[0]), number(w[1]),
-                                 number(w[2]), number(w[3]), wide(w[4]), style(line));
+      model::CreateParagraphText(Doc(), Doc().ActiveLayer(), Number(w[0]), Number(w[1]),
+                                 Number(w[2]), Number(w[3]), Wide(w[4]), Style(line));
     } else if (a == "guideline") {
-      model::createGuideline(doc(), doc().activePage(), number(w[0]), number(w[1]), number(w[2]));
+      model::CreateGuideline(Doc(), Doc().ActivePage(), Number(w[0]), Number(w[1]), Number(w[2]));
     } else if (a == "select") {
-      select(w);
+      Select(w);
     } else if (a == "group") {
-      model::groupShapes(doc(), doc().selection());
+      model::GroupShapes(Doc(), Doc().Selection());
     } else if (a == "fill") {
-      fill(w);
+      Fill(w);
     } else if (a == "command") {
-      com::sendCommand(host, wide(w[0]));
+      com::SendCommand(host, Wide(w[0]));
     } else if (a == "state") {
-      const VARIANT_BOOL flag = com::askCommandState(host, wide(w[0]), VARIANT_FALSE);
+      const VARIANT_BOOL flag = com::AskCommandState(host, Wide(w[0]), VARIANT_FALSE);
       report_ << "state " << w[0] << ": " << (flag ? "enabled" : "disabled") << "\n";
     } else if (a == "event") {
       std::vector<_variant_t> arguments;
       for (std::size_t i = 1; i < w.size(); ++i) {
-        arguments.push_back(line.quoted[i] ? _variant_t(wide(w[i]).c_str())
-                                           : _variant_t(static_cast<LONG>(integer(w[i]))));
+        arguments.push_back(line.quoted[i] ? _variant_t(Wide(w[i]).c_str())
+                                           : _variant_t(static_cast<LONG>(Integer(w[i]))));
       }
-      com::sendEvent(host, integer(w[0]), arguments);
+      com::SendEvent(host, Integer(w[0]), arguments);
     } else if (a == "workspace") {
-      app.importWorkspace(wide(w[0]));
+      app.ImportWorkspace(Wide(w[0]));
     } else if (a == "begin") {
-      doc().beginActionGroup(wide(w[0]));
+      Doc().BeginActionGroup(Wide(w[0]));
     } else if (a == "end") {
-      doc().endActionGroup();
+      Doc().EndActionGroup();
     } else if (a == "undo") {
-      doc().undo();
+      Doc().Undo();
     } else if (a == "json") {
-      write(w[0], output::documentToJson(doc()));
+      Write(w[0], output::DocumentToJson(Doc()));
     } else if (a == "svg") {
       const std::size_t page =
-          w.size() > 1 ? static_cast<std::size_t>(std::max(0, integer(w[1]))) : doc().activePage();
-      write(w[0], output::pageToSvg(doc(), page));
+          w.size() > 1 ? static_cast<std::size_t>(std::max(0, Integer(w[1]))) : Doc().ActivePage();
+      Write(w[0], output::PageToSvg(Doc(), page));
     } else if (a == "log") {
       std::string text;
-      for (const auto& call : app.log().calls())
+      for (const auto& call : app.Log().Calls())
         text += call.text + (call.failed ? "  -> failed\n" : "\n");
-      write(w[0], text);
+      Write(w[0], text);
     } else if (a == "screenshot") {
-      screenshot(w[0]);
+      Screenshot(w[0]);
     } else if (a == "expect") {
-      expect(w);
+      Expect(w);
     }
   }
 
  private:
-  void startHost(const ScenarioLine& line) {
+  void StartHost(const ScenarioLine& line) {
     if (session_) throw model::HostError(E_FAIL, "the host is already running");
     model::HostSettings settings;
     const auto& o = line.options;
-    if (o.count("version")) settings.versionText = wide(o.at("version"));
-    if (o.count("major")) settings.majorVersion = integer(o.at("major"));
-    if (o.count("language")) settings.uiLanguage = integer(o.at("language"));
-    if (o.count("folder")) settings.programFolder = wide(o.at("folder"));
-    open(settings);
+    if (o.count("version")) settings.versionText = Wide(o.at("version"));
+    if (o.count("major")) settings.majorVersion = Integer(o.at("major"));
+    if (o.count("language")) settings.uiLanguage = Integer(o.at("language"));
+    if (o.count("folder")) settings.programFolder = Wide(o.at("folder"));
+    Open(settings);
   }
 
   // Starts the host with its main window on the desktop.
-  void open(const model::HostSettings& settings) {
+  void Open(const model::HostSettings& settings) {
     session_ = std::make_shared<com::HostSession>(settings);
     window_ = std::make_unique<desktop::MainWindow>(session_);
   }
 
-  com::HostSession& session() {
-    if (!session_) open(model::HostSettings{});
+  com::HostSession& Session() {
+    if (!session_) Open(model::HostSettings{});
     return *session_;
   }
 
-  model::Document& doc() {
-    model::Document* d = session().app().activeDocument();
+  model::Document& Doc() {
+    model::Document* d = Session().App().ActiveDocument();
     if (!d) throw model::HostError(E_FAIL, "no document is open");
     return *d;
   }
 
-  std::filesystem::path inputPath(const std::string& text) const {
+  std::filesystem::path InputPath(const std::string& text) const {
     const std::filesystem::path path(text);
     return path.is_absolute() ? path : inputs_ / path;
   }
 
-  static model::TextStyle style(const ScenarioLine& line) {
+  static model::TextStyle Style(const ScenarioLine& line) {
     model::TextStyle s;
-    if (line.options.count("font")) s.fontName = wide(line.options.at("font"));
-    if (line.options.count("size")) s.fontSize = number(line.options.at("size"));
+    if (line.options.count("font")) s.fontName = Wide(line.options.at("font"));
+    if (line.options.count("size")) s.fontSize = Number(line.options.at("size"));
     return s;
   }
 
-  void put(const std::string& windowsPath, const std::string& local) {
-    const auto target = machine::HostPath(wide(windowsPath));
+  void Put(const std::string& windowsPath, const std::string& local) {
+    const auto target = machine::HostPath(Wide(windowsPath));
     if (!target)
       throw model::HostError(E_INVALIDARG, "\"" + windowsPath + "\" is not a Windows path");
     std::filesystem::create_directories(target->parent_path());
-    std::filesystem::copy_file(inputPath(local), *target,
+    std::filesystem::copy_file(InputPath(local), *target,
                                std::filesystem::copy_options::overwrite_existing);
   }
 
-  void select(const std::vector<std::string>& w) {
-    model::Document& d = doc();
-    if (w[0] == "none") return d.clearSelection();
-    if (w[0] == "all") return d.select(d.content().pageShapes(d.activePage()));
+  void Select(const std::vector<std::string>& w) {
+    model::Document& d = Doc();
+    if (w[0] == "none") return d.ClearSelection();
+    if (w[0] == "all") return d.Select(d.Content().PageShapes(d.ActivePage()));
     if (w[0] == "last") {
-      const auto all = d.content().pageShapes(d.activePage());
+      const auto all = d.Content().PageShapes(d.ActivePage());
       if (all.empty()) throw model::HostError(E_FAIL, "the page holds no shape");
-      return d.select({all.back()});
+      return d.Select({all.back()});
     }
     std::vector<model::ShapeId> ids;
-    for (const auto& id : w) ids.push_back(static_cast<model::ShapeId>(integer(id)));
-    d.select(ids);
+    for (const auto& id : w) ids.push_back(static_cast<model::ShapeId>(Integer(id)));
+    d.Select(ids);
   }
 
-  void fill(const std::vector<std::string>& w) {
-    model::Document& d = doc();
-    for (model::ShapeId id : d.selection()) {
+  void Fill(const std::vector<std::string>& w) {
+    model::Document& d = Doc();
+    for (model::ShapeId id : d.Selection()) {
       if (w[0] == "none") {
-        model::applyNoFill(d, id);
+        model::ApplyNoFill(d, id);
       } else if (w[0] == "rgb") {
-        model::applyUniformFill(d, id,
-                                model::Colour::rgb(integer(w[1]), integer(w[2]), integer(w[3])));
+        model::ApplyUniformFill(d, id,
+                                model::Colour::Rgb(Integer(w[1]), Integer(w[2]), Integer(w[3])));
       } else {
-        model::applyUniformFill(
-            d, id, model::Colour::cmyk(integer(w[1]), integer(w[2]), integer(w[3]), integer(w[4])));
+        model::ApplyUniformFill(
+            d, id, model::Colour::Cmyk(Integer(w[1]), Integer(w[2]), Integer(w[3]), Integer(w[4])));
       }
     }
   }
 
-  void expect(const std::vector<std::string>& w) {
-    model::Document* d = session().app().activeDocument();
+  void Expect(const std::vector<std::string>& w) {
+    model::Document* d = Session().App().ActiveDocument();
     if (w[0] == "shapes") {
-      const std::size_t count = d ? d->content().pageShapes(d->activePage()).size() : 0;
-      if (count != static_cast<std::size_t>(integer(w[1]))) {
+      const std::size_t count = d ? d->Content().PageShapes(d->ActivePage()).size() : 0;
+      if (count != static_cast<std::size_t>(Integer(w[1]))) {
         throw model::HostError(
             E_FAIL, "expected " + w[1] + " shapes on the page, found " + std::to_string(count));
       }
     } else if (w[0] == "bar") {
-      if (!session().app().commandBars().findByName(wide(w[1]))) {
+      if (!Session().App().CommandBars().FindByName(Wide(w[1]))) {
         throw model::HostError(E_FAIL, "expected the command bar \"" + w[1] + "\"");
       }
     } else {
-      const auto& steps = doc().history().steps();
-      if (steps.empty() || steps.back().name != wide(w[1])) {
+      const auto& steps = Doc().History().Steps();
+      if (steps.empty() || steps.back().name != Wide(w[1])) {
         throw model::HostError(E_FAIL, "expected the last undo step to be \"" + w[1] + "\"");
       }
     }
   }
 
-  void screenshot(const std::string& name) {
-    session();
-    window_->refresh();
-    const std::filesystem::path path = outputPath(name);
-    if (!::desktop::SaveScreenshot(window_->handle(), path)) {
+  void Screenshot(const std::string& name) {
+    Session();
+    window_->Refresh();
+    const std::filesystem::path path = OutputPath(name);
+    if (!::desktop::SaveScreenshot(window_->Handle(), path)) {
       throw model::HostError(E_FAIL, "cannot write the screenshot " + path.string());
     }
     report_ << "wrote " << path.string() << "\n";
   }
 
-  std::filesystem::path outputPath(const std::string& name) const {
+  std::filesystem::path OutputPath(const std::string& name) const {
     const std::filesystem::path path = outputs_ / name;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     return path;
   }
 
-  void write(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = outputPath(name);
+  void Write(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = OutputPath(name);
     std::ofstream out(path, std::ios::binary);
     out << text;
     if (!out) throw model::HostError(E_FAIL, "cannot write " + path.string());
@@ -270,10 +270,10 @@ ScenarioRunner::ScenarioRunner(std::filesystem::path inputs, std::filesystem::pa
 
 ScenarioRunner::~ScenarioRunner() = default;
 
-void ScenarioRunner::run(const std::vector<ScenarioLine>& lines) {
+void ScenarioRunner::Run(const std::vector<ScenarioLine>& lines) {
   for (const auto& line : lines) {
     try {
-      state_->run(line);
+      state_->Run(line);
     } catch (const ScenarioError&) {
       throw;
     } catch (const model::HostError& e) {

@@ -4,10 +4,10 @@
 
 void CommandFixture::SetUp() {
   StartHost(18);
-  session_->setMainWindowHandle(kHostWindow);
+  session_->SetMainWindowHandle(kHostWindow);
   InstallAllData();
   LoadPlugin();
-  ASSERT_EQ(plugin_->beginSessionResult(), S_OK);
+  ASSERT_EQ(plugin_->BeginSessionResult(), S_OK);
   doc_ = &NewDocument();
   desktop::ClearMessageBoxes();
 }
@@ -16,7 +16,7 @@ CommandFixture::ShapeId CommandFixture::Text(const std::u16string& contents, std
                                              double size) {
   hostsim::model::TextStyle style;
   style.fontSize = size;
-  return hostsim::model::createArtisticText(*doc_, DrawingLayer(*doc_, page), 20, 200, contents,
+  return hostsim::model::CreateArtisticText(*doc_, DrawingLayer(*doc_, page), 20, 200, contents,
                                             style);
 }
 
@@ -24,28 +24,28 @@ CommandFixture::ShapeId CommandFixture::Paragraph(const std::u16string& contents
                                                   std::size_t page) {
   hostsim::model::TextStyle style;
   style.fontSize = 12;
-  return hostsim::model::createParagraphText(*doc_, DrawingLayer(*doc_, page), 20, 150, 120, 100,
+  return hostsim::model::CreateParagraphText(*doc_, DrawingLayer(*doc_, page), 20, 150, 120, 100,
                                              contents, style);
 }
 
 CommandFixture::ShapeId CommandFixture::Rectangle(std::size_t page) {
-  return hostsim::model::createRectangle(*doc_, DrawingLayer(*doc_, page), 150, 60, 190, 20);
+  return hostsim::model::CreateRectangle(*doc_, DrawingLayer(*doc_, page), 150, 60, 190, 20);
 }
 
 void CommandFixture::AddPages(std::size_t total) {
-  while (doc_->content().pages().size() < total) doc_->content().addPage(210, 297);
+  while (doc_->Content().Pages().size() < total) doc_->Content().AddPage(210, 297);
 }
 
 std::vector<CommandFixture::ShapeId> CommandFixture::AllShapes() const {
   std::vector<ShapeId> all;
   std::function<void(ShapeId)> visit = [&](ShapeId id) {
     all.push_back(id);
-    const auto& shape = doc_->content().shape(id);
+    const auto& shape = doc_->Content().GetShape(id);
     for (ShapeId member : shape.members) visit(member);
     for (ShapeId clipped : shape.clipContents) visit(clipped);
   };
-  for (std::size_t page = 1; page <= doc_->content().pages().size(); ++page)
-    for (ShapeId id : doc_->content().pageShapes(page)) visit(id);
+  for (std::size_t page = 1; page <= doc_->Content().Pages().size(); ++page)
+    for (ShapeId id : doc_->Content().PageShapes(page)) visit(id);
   return all;
 }
 
@@ -64,7 +64,7 @@ std::u16string CommandFixture::Data(ShapeId id, const std::u16string& field) con
 
 std::vector<std::u16string> CommandFixture::UndoNames() const {
   std::vector<std::u16string> names;
-  for (const auto& step : doc_->history().steps()) names.push_back(step.name);
+  for (const auto& step : doc_->History().Steps()) names.push_back(step.name);
   return names;
 }
 

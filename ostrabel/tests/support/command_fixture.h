@@ -22,8 +22,8 @@ class CommandFixture : public HostFixture {
   void SetUp() override;
 
   hostsim::model::Document& Doc() { return *doc_; }
-  const hostsim::model::Shape& Shape(ShapeId id) const { return doc_->content().shape(id); }
-  bool Exists(ShapeId id) const { return doc_->content().exists(id); }
+  const hostsim::model::Shape& Shape(ShapeId id) const { return doc_->Content().GetShape(id); }
+  bool Exists(ShapeId id) const { return doc_->Content().Exists(id); }
 
   ShapeId Text(const std::u16string& contents, std::size_t page = 1, double size = 24);
   ShapeId Paragraph(const std::u16string& contents, std::size_t page = 1);

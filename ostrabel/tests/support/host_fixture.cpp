@@ -19,7 +19,7 @@ std::u16string VersionText(int major) {
 
 std::string CallDifference(const std::vector<std::string>& actual,
                            const std::vector<std::string>& expected) {
-  const auto difference = hostsim::model::compareCalls(actual, expected);
+  const auto difference = hostsim::model::CompareCalls(actual, expected);
   if (!difference) return "";
   std::string all = *difference + "\nactual calls:";
   for (const auto& call : actual) all += "\n  " + call;
@@ -27,7 +27,7 @@ std::string CallDifference(const std::vector<std::string>& actual,
 }
 
 void HostFixture::TearDown() {
-  if (plugin_) plugin_->unload();
+  if (plugin_) plugin_->Unload();
   plugin_.reset();
   app_ = nullptr;
   desktop::ClearMessageBoxes();
@@ -38,7 +38,7 @@ void HostFixture::StartHost(int majorVersion) {
   settings.majorVersion = majorVersion;
   settings.versionText = VersionText(majorVersion);
   session_ = std::make_shared<hostsim::com::HostSession>(settings);
-  app_ = HostApplicationPtr(hostsim::com::newApplication(session_), false);
+  app_ = HostApplicationPtr(hostsim::com::NewApplication(session_), false);
 }
 
 void HostFixture::LoadPlugin() {
@@ -58,22 +58,22 @@ void HostFixture::InstallAllData() {
 }
 
 hostsim::model::Document& HostFixture::NewDocument() {
-  return Model().createDocument();
+  return Model().CreateDocument();
 }
 
 hostsim::model::LayerId HostFixture::DrawingLayer(const hostsim::model::Document& doc,
                                                   std::size_t page) {
-  return doc.content().pages().at(page - 1).layers.back();
+  return doc.Content().Pages().at(page - 1).layers.back();
 }
 
 std::vector<std::string> HostFixture::Calls(const std::string& prefix) const {
-  return session_->app().log().matching(prefix);
+  return session_->App().Log().Matching(prefix);
 }
 
 void HostFixture::ClearCalls() {
-  session_->app().log().clear();
+  session_->App().Log().Clear();
 }
 
 void HostFixture::SendCommand(const std::u16string& id) {
-  hostsim::com::sendCommand(*session_, id);
+  hostsim::com::SendCommand(*session_, id);
 }

@@ -27,7 +27,7 @@ class HostFixture : public ::testing::Test {
   // Every picture and the workspace package.
   void InstallAllData();
 
-  hostsim::model::Application& Model() { return session_->app(); }
+  hostsim::model::Application& Model() { return session_->App(); }
   // A new document, which becomes the active one.
   hostsim::model::Document& NewDocument();
   // The drawing layer of a 1-based page.

@@ -175,12 +175,12 @@ TEST_F(CaptureButton, TheWindowsHideWhileTheCaptureRunsAsTheCheckBoxSays) {
     ClickCapture({[&] {
       EXPECT_GE(GetTickCount() - start, 300u) << "the windows are given time to go";
       EXPECT_FALSE(Form().IsWindowVisible());
-      EXPECT_EQ(IsWindowVisible(hostWindow->handle()) != FALSE, !hideHost);
+      EXPECT_EQ(IsWindowVisible(hostWindow->Handle()) != FALSE, !hideHost);
       EXPECT_FALSE(std::filesystem::exists(CaptureFile())) << "the old capture is deleted";
       desktop::InjectKey(VK_ESCAPE);
     }});
     EXPECT_TRUE(Form().IsWindowVisible());
-    EXPECT_TRUE(IsWindowVisible(hostWindow->handle()));
+    EXPECT_TRUE(IsWindowVisible(hostWindow->Handle()));
     // A cancelled capture leaves no file: the library answers -1.
     EXPECT_EQ(EditText(), CString(u"错误信息：文件没有找到"));
     EXPECT_EQ(Selection(IDC_LEVEL), 0);
@@ -194,10 +194,10 @@ TEST_F(CaptureButton, TheWindowsHideWhileTheCaptureRunsAsTheCheckBoxSays) {
 TEST_F(CaptureButton, AMaximisedHostComesBackRestored) {
   OpenTextPage(true);
   InstallDecoder(PARVANE_SCRIPTED_DECODER_PATH);
-  ShowWindow(hostWindow->handle(), SW_MAXIMIZE);
+  ShowWindow(hostWindow->Handle(), SW_MAXIMIZE);
   ClickCapture({[] { desktop::InjectKey(VK_ESCAPE); }});
-  EXPECT_TRUE(IsWindowVisible(hostWindow->handle()));
-  EXPECT_FALSE(IsZoomed(hostWindow->handle()));
+  EXPECT_TRUE(IsWindowVisible(hostWindow->Handle()));
+  EXPECT_FALSE(IsZoomed(hostWindow->Handle()));
 }
 
 TEST_F(CaptureButton, TheDecodedSymbolSetsTheTextTheOptionsAndTheEncodingLines) {

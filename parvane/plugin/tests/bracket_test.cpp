@@ -23,10 +23,10 @@ class Bracket : public PluginFixture {
   void SetUp() override {
     PluginFixture::SetUp();
     Attach(18);
-    document = &session->app().createDocument();
-    document->setUnit(kInch);
-    document->setFirstUnit(kInch);
-    document->setSecondUnit(kPoint);
+    document = &session->App().CreateDocument();
+    document->SetUnit(kInch);
+    document->SetFirstUnit(kInch);
+    document->SetSecondUnit(kPoint);
   }
   hostsim::model::Document* document = nullptr;
 };
@@ -72,38 +72,38 @@ TEST_F(Bracket, BeginAndEndCallTheHostInOrder) {
 
 TEST_F(Bracket, InsideIsMillimetresWithoutNotificationsAndAfterwardsAsBefore) {
   plugin->BeginToolOperation(Ansi(u"圆角").c_str());
-  EXPECT_EQ(document->unit(), kMillimetre);
-  EXPECT_EQ(document->firstUnit(), kMillimetre);
-  EXPECT_EQ(document->secondUnit(), kMillimetre);
-  EXPECT_TRUE(session->app().batchMode());
-  EXPECT_FALSE(session->app().notifications());
-  EXPECT_FALSE(document->notifications());
+  EXPECT_EQ(document->Unit(), kMillimetre);
+  EXPECT_EQ(document->FirstUnit(), kMillimetre);
+  EXPECT_EQ(document->SecondUnit(), kMillimetre);
+  EXPECT_TRUE(session->App().BatchMode());
+  EXPECT_FALSE(session->App().Notifications());
+  EXPECT_FALSE(document->Notifications());
   // Lengths given inside are millimetres.
   HostShapePtr shape = app->GetActiveLayer()->CreateRectangle(0, 0, 10, -5, 0, 0, 0, 0);
   EXPECT_DOUBLE_EQ(shape->GetWidth(), 10);
 
   plugin->EndToolOperation();
-  EXPECT_EQ(document->unit(), kInch);
-  EXPECT_EQ(document->firstUnit(), kInch);
-  EXPECT_EQ(document->secondUnit(), kPoint);
-  EXPECT_FALSE(session->app().batchMode());
-  EXPECT_TRUE(session->app().notifications());
-  EXPECT_TRUE(document->notifications());
+  EXPECT_EQ(document->Unit(), kInch);
+  EXPECT_EQ(document->FirstUnit(), kInch);
+  EXPECT_EQ(document->SecondUnit(), kPoint);
+  EXPECT_FALSE(session->App().BatchMode());
+  EXPECT_TRUE(session->App().Notifications());
+  EXPECT_TRUE(document->Notifications());
   EXPECT_NEAR(shape->GetWidth(), 10 / 25.4, 1e-9);  // the same rectangle, now in inches
 }
 
 TEST_F(Bracket, TheChangeIsOneUndoStepNamedAfterTheOperation) {
-  const auto stepsBefore = document->history().steps().size();
+  const auto stepsBefore = document->History().Steps().size();
   plugin->BeginToolOperation(Ansi(u"随机大小").c_str());
   auto layer = app->GetActiveLayer();
   layer->CreateRectangle(0, 0, 10, -10, 0, 0, 0, 0);
   layer->CreateRectangle(20, 0, 30, -10, 0, 0, 0, 0);
   plugin->EndToolOperation();
 
-  const auto& steps = document->history().steps();
+  const auto& steps = document->History().Steps();
   ASSERT_EQ(steps.size(), stepsBefore + 1);
   EXPECT_EQ(steps.back().name, u"随机大小");
-  EXPECT_EQ(document->undo(), u"随机大小");
+  EXPECT_EQ(document->Undo(), u"随机大小");
   EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 0);
 }
 
@@ -114,7 +114,7 @@ TEST_F(Bracket, EmptyNameDoesNothing) {
 
 TEST_F(Bracket, EndAfterTheDocumentClosedRaisesAtItsFirstStep) {
   plugin->BeginToolOperation(Ansi(u"拆段落").c_str());
-  session->app().closeDocument(document->id());
+  session->App().CloseDocument(document->Id());
   const auto calls = CallsOf([&] {
     try {
       plugin->EndToolOperation();
@@ -127,7 +127,7 @@ TEST_F(Bracket, EndAfterTheDocumentClosedRaisesAtItsFirstStep) {
 }
 
 TEST_F(Bracket, BeginWithoutDocumentRaises) {
-  session->app().closeDocument(document->id());
+  session->App().CloseDocument(document->Id());
   EXPECT_THROW(plugin->BeginToolOperation("kqm"), _com_error);
 }
 

@@ -51,7 +51,7 @@ const std::vector<std::string> kStart = {kBegin,  kVersionText, kGetApplication,
 class Session : public HostFixture {
  protected:
   void TearDown() override {
-    if (plugin) plugin->unload();
+    if (plugin) plugin->Unload();
     HostFixture::TearDown();
   }
   std::vector<std::string> Load() {
@@ -67,7 +67,7 @@ class Session : public HostFixture {
   }
   std::vector<bool> VisibilityOfBars() const {
     std::vector<bool> visible;
-    for (const auto& bar : session->app().commandBars().bars())
+    for (const auto& bar : session->App().CommandBars().Bars())
       if (bar.name == u"vellumor2014") visible.push_back(bar.visible);
     return visible;
   }
@@ -94,17 +94,17 @@ TEST_P(SessionByVersion, WithoutTheBarImportsTheVersionWorkspaceAndShowsTheBar) 
                      Search(3),
                      {Item(3), kShow, kRegister}}));
   EXPECT_EQ(VisibilityOfBars(), std::vector<bool>{true});
-  EXPECT_EQ(session->sinks().size(), 1u);
+  EXPECT_EQ(session->Sinks().size(), 1u);
   EXPECT_TRUE(desktop::MessageBoxes().empty());
 }
 
 TEST_P(SessionByVersion, WithTheBarOnlyShowsIt) {
   StartHost(GetParam().major);
-  session->app().commandBars().add(u"vellumor2014", false);
+  session->App().CommandBars().Add(u"vellumor2014", false);
 
   EXPECT_CALLS(BeginCalls(), Join({kStart, Search(3), {Item(3), kShow, kRegister}}));
   EXPECT_EQ(VisibilityOfBars(), std::vector<bool>{true});
-  EXPECT_EQ(session->sinks().size(), 1u);
+  EXPECT_EQ(session->Sinks().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, SessionByVersion,
@@ -116,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, SessionByVersion,
 
 TEST_F(Session, OfTwoBarsOfThatNameTheLaterIsShown) {
   StartHost(18);
-  auto& bars = session->app().commandBars();
-  bars.add(u"vellumor2014", false);
-  bars.add(u"Other", false);
-  bars.add(u"vellumor2014", false);
-  bars.add(u"VELLUMOR2014", false);
+  auto& bars = session->App().CommandBars();
+  bars.Add(u"vellumor2014", false);
+  bars.Add(u"Other", false);
+  bars.Add(u"vellumor2014", false);
+  bars.Add(u"VELLUMOR2014", false);
 
   EXPECT_CALLS(BeginCalls(), Join({kStart, Search(6), {Item(5), kShow, kRegister}}));
   EXPECT_EQ(VisibilityOfBars(), (std::vector<bool>{false, true}));
@@ -138,9 +138,9 @@ TEST_F(Session, FailingImportShowsTheErrorAndRegistersNoSink) {
   EXPECT_NE(box.text.find(u"qr_x7.cdws"), std::u16string::npos);  // the host's description
   EXPECT_EQ(box.caption, u"Error");
   EXPECT_EQ(box.style, UINT(MB_OK | MB_ICONERROR));
-  EXPECT_TRUE(session->sinks().empty());
+  EXPECT_TRUE(session->Sinks().empty());
   // Without a sink the command is never asked about.
-  EXPECT_EQ(hostsim::com::askCommandState(*session, u"parvane矢量版", VARIANT_FALSE),
+  EXPECT_EQ(hostsim::com::AskCommandState(*session, u"parvane矢量版", VARIANT_FALSE),
             VARIANT_FALSE);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Session, WorkspaceWithoutTheBarIsReportedAndTheCommandStillWorks) {
             u"The command bar \"vellumor2014\" is missing, also after importing "
             u"c:\\pandrel\\qr_x8.cdws.");
   EXPECT_EQ(desktop::MessageBoxes()[0].caption, u"Error");
-  EXPECT_EQ(session->sinks().size(), 1u);
+  EXPECT_EQ(session->Sinks().size(), 1u);
 }
 
 TEST_F(Session, CommandStateIsSetForItsOwnIdOnly) {
@@ -175,7 +175,7 @@ TEST_F(Session, CommandStateIsSetForItsOwnIdOnly) {
                {u"kqm_tocurse", VARIANT_FALSE}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE("case " + std::to_string(i));
-    EXPECT_EQ(hostsim::com::askCommandState(*session, cases[i].id, VARIANT_FALSE),
+    EXPECT_EQ(hostsim::com::AskCommandState(*session, cases[i].id, VARIANT_FALSE),
               cases[i].expected);
   }
   // Only the three-argument form is answered.
@@ -183,7 +183,7 @@ TEST_F(Session, CommandStateIsSetForItsOwnIdOnly) {
   _variant_t reference;
   reference.vt = VT_BYREF | VT_BOOL;
   reference.pboolVal = &flag;
-  hostsim::com::sendEvent(*session, CommandStateEvent, {_variant_t(u"parvane矢量版"), reference});
+  hostsim::com::SendEvent(*session, CommandStateEvent, {_variant_t(u"parvane矢量版"), reference});
   reference.vt = VT_EMPTY;
   EXPECT_EQ(flag, VARIANT_FALSE);
 }
@@ -192,7 +192,7 @@ TEST_F(Session, EndSessionLeavesTheSinkAndDetachReleasesTheApplication) {
   StartHost(18);
   InstallWorkspaceFiles();
   Load();
-  EXPECT_CALLS(CallsOf([&] { plugin->unload(); }),
+  EXPECT_CALLS(CallsOf([&] { plugin->Unload(); }),
                {"plugin.EndSession()", "plugin.DetachApplication()", "plugin.Release()"});
 }
 

@@ -170,7 +170,7 @@ TEST_F(Settings, EachHostVersionKeepsItsOwnSettings) {
 }
 
 TEST_F(Settings, BeginSessionTakesTheHostVersionIntoTheKeyPath) {
-  session->app().log().clear();
+  session->App().Log().Clear();
   plugin->m_bstrHostKey = u"";
   plugin->BeginSession();  // without workspace files: the import fails, the version is read
   EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(plugin->m_bstrHostKey)), u"18.0");

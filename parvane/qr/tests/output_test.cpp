@@ -63,7 +63,7 @@ class QrOutput : public PluginFixture {
                             nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
     ClearClipboard();
-    session->setClipboardReader(ClipboardDib);
+    session->SetClipboardReader(ClipboardDib);
     encoder = EncodeQrText({1, 1, true, 0, 1}, u"parvane");
     ASSERT_TRUE(encoder);
     ASSERT_EQ(encoder->chosenVersion, 1);
@@ -77,10 +77,10 @@ class QrOutput : public PluginFixture {
 
   // The shapes on the active page of the active document.
   std::vector<const Shape*> PageShapes() {
-    Document& document = *session->app().activeDocument();
+    Document& document = *session->App().ActiveDocument();
     std::vector<const Shape*> shapes;
-    for (auto id : document.content().pageShapes(document.activePage()))
-      shapes.push_back(&document.content().shape(id));
+    for (auto id : document.Content().PageShapes(document.ActivePage()))
+      shapes.push_back(&document.Content().GetShape(id));
     return shapes;
   }
 
@@ -134,35 +134,35 @@ TEST_F(QrOutput, CopyPutsTheBlockOnTheClipboardOnlyForSizesOneToTwenty) {
 }
 
 TEST_F(QrOutput, PlacedBitmapGoesIntoANewDocumentCentredOnTheView) {
-  ASSERT_EQ(session->app().activeDocument(), nullptr);
+  ASSERT_EQ(session->App().ActiveDocument(), nullptr);
   CopyQrBitmap(owner, preview, kModuleSize);
   EnsureQrDocument(*app);
-  Document* document = session->app().activeDocument();
+  Document* document = session->App().ActiveDocument();
   ASSERT_NE(document, nullptr);
-  document->setUnit(kInch);
-  document->setReferencePoint(3);
+  document->SetUnit(kInch);
+  document->SetReferencePoint(3);
   PasteQrBitmap(*app, owner);
 
   const auto shapes = PageShapes();
   ASSERT_EQ(shapes.size(), 1u);
   EXPECT_EQ(shapes[0]->kind, hostsim::model::ShapeKind::Bitmap);
-  const auto centre = shapes[0]->box.centre();
-  EXPECT_NEAR(centre.x, document->visibleArea().centre().x, 1e-6);
-  EXPECT_NEAR(centre.y, document->visibleArea().centre().y, 1e-6);
-  EXPECT_NEAR(shapes[0]->box.width(), 116 / 3.78, 1e-6) << "116 pixels at 3780 pixels a metre";
-  EXPECT_EQ(document->referencePoint(), 3);
-  EXPECT_EQ(document->unit(), kInch);
+  const auto centre = shapes[0]->box.Centre();
+  EXPECT_NEAR(centre.x, document->VisibleArea().Centre().x, 1e-6);
+  EXPECT_NEAR(centre.y, document->VisibleArea().Centre().y, 1e-6);
+  EXPECT_NEAR(shapes[0]->box.Width(), 116 / 3.78, 1e-6) << "116 pixels at 3780 pixels a metre";
+  EXPECT_EQ(document->ReferencePoint(), 3);
+  EXPECT_EQ(document->Unit(), kInch);
   EXPECT_FALSE(ClipboardDib()) << "the clipboard is emptied after";
   EnsureQrDocument(*app);
-  EXPECT_EQ(session->app().documentIds().size(), 1u) << "an open document is used";
+  EXPECT_EQ(session->App().DocumentIds().size(), 1u) << "an open document is used";
 }
 
 TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
   EnsureQrDocument(*app);
-  Document& document = *session->app().activeDocument();
-  document.setUnit(kInch);
-  document.setReferencePoint(5);
-  const std::size_t stepsBefore = document.history().steps().size();
+  Document& document = *session->App().ActiveDocument();
+  document.SetUnit(kInch);
+  document.SetReferencePoint(5);
+  const std::size_t stepsBefore = document.History().Steps().size();
   preview.Reset(50);
   DrawVectorQr(*plugin, *encoder, preview, kModuleSize);
 
@@ -171,19 +171,19 @@ TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
   const Shape& shape = *shapes[0];
   EXPECT_EQ(shape.kind, hostsim::model::ShapeKind::Curve);
   EXPECT_EQ(shape.fill.kind, hostsim::model::FillKind::Uniform);
-  EXPECT_EQ(shape.fill.uniform, hostsim::model::Colour::cmyk(0, 0, 0, 100));
+  EXPECT_EQ(shape.fill.uniform, hostsim::model::Colour::Cmyk(0, 0, 0, 100));
   EXPECT_EQ(shape.outline.type, 0);
-  const auto bounds = document.content().bounds(shape.id);
-  EXPECT_NEAR(bounds.width(), 21 * 1.016, 1e-6) << "the finders span the symbol's 21 modules";
-  EXPECT_NEAR(bounds.height(), 21 * 1.016, 1e-6);
-  EXPECT_NEAR(bounds.centre().x, document.visibleArea().centre().x, 1e-6);
-  EXPECT_NEAR(bounds.centre().y, document.visibleArea().centre().y, 1e-6);
-  EXPECT_EQ(document.unit(), kInch);
-  EXPECT_EQ(document.referencePoint(), 5);
+  const auto bounds = document.Content().Bounds(shape.id);
+  EXPECT_NEAR(bounds.Width(), 21 * 1.016, 1e-6) << "the finders span the symbol's 21 modules";
+  EXPECT_NEAR(bounds.Height(), 21 * 1.016, 1e-6);
+  EXPECT_NEAR(bounds.Centre().x, document.VisibleArea().Centre().x, 1e-6);
+  EXPECT_NEAR(bounds.Centre().y, document.VisibleArea().Centre().y, 1e-6);
+  EXPECT_EQ(document.Unit(), kInch);
+  EXPECT_EQ(document.ReferencePoint(), 5);
 
-  ASSERT_EQ(document.history().steps().size(), stepsBefore + 1);
-  EXPECT_EQ(document.history().steps().back().name, u"矢量二维码");
-  document.undo();
+  ASSERT_EQ(document.History().Steps().size(), stepsBefore + 1);
+  EXPECT_EQ(document.History().Steps().back().name, u"矢量二维码");
+  document.Undo();
   EXPECT_TRUE(PageShapes().empty());
 
   EXPECT_EQ(preview.Side(), 29);
@@ -195,7 +195,7 @@ TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
 
 TEST_F(QrOutput, VectorModuleSizeIsKeptWithinOneToTwenty) {
   EnsureQrDocument(*app);
-  Document& document = *session->app().activeDocument();
+  Document& document = *session->App().ActiveDocument();
   struct Case {
     int moduleSize;
     double moduleMm;
@@ -205,20 +205,20 @@ TEST_F(QrOutput, VectorModuleSizeIsKeptWithinOneToTwenty) {
     DrawVectorQr(*plugin, *encoder, preview, c.moduleSize);
     const auto shapes = PageShapes();
     ASSERT_EQ(shapes.size(), 1u);
-    EXPECT_NEAR(document.content().bounds(shapes[0]->id).width(), 21 * c.moduleMm, 1e-6)
+    EXPECT_NEAR(document.Content().Bounds(shapes[0]->id).Width(), 21 * c.moduleMm, 1e-6)
         << c.moduleSize;
-    document.undo();
+    document.Undo();
   }
 }
 
 // Shapes cannot be drawn on a guides layer: the error comes after the bracket opened.
 TEST_F(QrOutput, VectorOutputClosesTheBracketOnAHostErrorAndTheBoxShowsIt) {
   EnsureQrDocument(*app);
-  Document& document = *session->app().activeDocument();
-  document.setUnit(kInch);
-  auto props = document.content().layer(document.activeLayer());
+  Document& document = *session->App().ActiveDocument();
+  document.SetUnit(kInch);
+  auto props = document.Content().Layer(document.ActiveLayer());
   props.guides = true;
-  document.content().setLayerProps(props);
+  document.Content().SetLayerProps(props);
   std::optional<_com_error> error;
   try {
     DrawVectorQr(*plugin, *encoder, preview, kModuleSize);
@@ -227,8 +227,8 @@ TEST_F(QrOutput, VectorOutputClosesTheBracketOnAHostErrorAndTheBoxShowsIt) {
   }
   ASSERT_TRUE(error);
   EXPECT_EQ(error->Error(), E_INVALIDARG);
-  EXPECT_FALSE(document.history().groupOpen()) << "the bracket is closed";
-  EXPECT_EQ(document.unit(), kInch);
+  EXPECT_FALSE(document.History().GroupOpen()) << "the bracket is closed";
+  EXPECT_EQ(document.Unit(), kInch);
   EXPECT_TRUE(PageShapes().empty());
 
   ShowQrHostError(nullptr, *error);

@@ -31,10 +31,10 @@ class OutputButtons : public ToolWindowFixture {
     Click(*Options().GetDlgItem(buttonId));
   }
   std::vector<const Shape*> PageShapes() {
-    Document& document = *session->app().activeDocument();
+    Document& document = *session->App().ActiveDocument();
     std::vector<const Shape*> shapes;
-    for (auto id : document.content().pageShapes(document.activePage()))
-      shapes.push_back(&document.content().shape(id));
+    for (auto id : document.Content().PageShapes(document.ActivePage()))
+      shapes.push_back(&document.Content().GetShape(id));
     return shapes;
   }
   static std::int32_t Width(const std::vector<std::uint8_t>& dib) {
@@ -46,35 +46,35 @@ class OutputButtons : public ToolWindowFixture {
 
 TEST_F(OutputButtons, CopyPutsTheModuleSizedBitmapOnTheClipboard) {
   Press(IDC_COPY_BITMAP);
-  auto dib = hostsim::desktop::clipboardDib();
+  auto dib = hostsim::desktop::ClipboardDib();
   ASSERT_TRUE(dib);
   EXPECT_EQ(Width(*dib), 116);
   EXPECT_EQ(dib->size(), 48u + 16u * 116u);
 
   Options().GetDlgItem(IDC_MODULE_SIZE)->SetWindowText(u"2");
   Press(IDC_COPY_BITMAP);
-  dib = hostsim::desktop::clipboardDib();
+  dib = hostsim::desktop::ClipboardDib();
   ASSERT_TRUE(dib);
   EXPECT_EQ(Width(*dib), 58);
   EXPECT_TRUE(desktop::MessageBoxes().empty());
 }
 
 TEST_F(OutputButtons, PlaceMakesADocumentPastesTheBitmapAndEmptiesTheClipboard) {
-  ASSERT_EQ(session->app().activeDocument(), nullptr);
+  ASSERT_EQ(session->App().ActiveDocument(), nullptr);
   Press(IDC_PLACE_BITMAP);
-  ASSERT_NE(session->app().activeDocument(), nullptr);
+  ASSERT_NE(session->App().ActiveDocument(), nullptr);
   const auto shapes = PageShapes();
   ASSERT_EQ(shapes.size(), 1u);
   EXPECT_EQ(shapes[0]->kind, hostsim::model::ShapeKind::Bitmap);
-  EXPECT_FALSE(hostsim::desktop::clipboardDib());
+  EXPECT_FALSE(hostsim::desktop::ClipboardDib());
   EXPECT_TRUE(desktop::MessageBoxes().empty());
 }
 
 TEST_F(OutputButtons, VectorIsOneBlackCurveInOneUndoStepWithUnitsKept) {
   Press(IDC_PLACE_BITMAP);  // a document exists; its units are inches
-  Document& document = *session->app().activeDocument();
-  document.setUnit(kInch);
-  const std::size_t stepsBefore = document.history().steps().size();
+  Document& document = *session->App().ActiveDocument();
+  document.SetUnit(kInch);
+  const std::size_t stepsBefore = document.History().Steps().size();
   Press(IDC_MAKE_VECTOR);
 
   CString caption;
@@ -84,29 +84,29 @@ TEST_F(OutputButtons, VectorIsOneBlackCurveInOneUndoStepWithUnitsKept) {
   ASSERT_EQ(shapes.size(), 2u);
   const Shape& vector = *shapes[1];
   EXPECT_EQ(vector.kind, hostsim::model::ShapeKind::Curve);
-  EXPECT_EQ(vector.fill.uniform, hostsim::model::Colour::cmyk(0, 0, 0, 100));
+  EXPECT_EQ(vector.fill.uniform, hostsim::model::Colour::Cmyk(0, 0, 0, 100));
   EXPECT_EQ(vector.outline.type, 0);
-  EXPECT_NEAR(document.content().bounds(vector.id).width(), 21 * 1.016, 1e-6);
-  EXPECT_EQ(document.unit(), kInch);
-  ASSERT_EQ(document.history().steps().size(), stepsBefore + 1);
-  EXPECT_EQ(document.history().steps().back().name, u"矢量二维码");
+  EXPECT_NEAR(document.Content().Bounds(vector.id).Width(), 21 * 1.016, 1e-6);
+  EXPECT_EQ(document.Unit(), kInch);
+  ASSERT_EQ(document.History().Steps().size(), stepsBefore + 1);
+  EXPECT_EQ(document.History().Steps().back().name, u"矢量二维码");
   EXPECT_EQ(TextOf(IDC_VERSION_READOUT), CString(u"(1)"));
   EXPECT_TRUE(Enabled(IDC_MAKE_VECTOR));
   EXPECT_EQ(TextOf(IDC_RESOLUTION), CString(u"116 * 116"));
-  EXPECT_NE(document.unit(), kMillimetres);
+  EXPECT_NE(document.Unit(), kMillimetres);
 }
 
 TEST_F(OutputButtons, AHostErrorIsShownInTheBoxOwnedByTheHostWindow) {
   Press(IDC_PLACE_BITMAP);
-  Document& document = *session->app().activeDocument();
-  auto props = document.content().layer(document.activeLayer());
+  Document& document = *session->App().ActiveDocument();
+  auto props = document.Content().Layer(document.ActiveLayer());
   props.guides = true;  // no shapes can be drawn there
-  document.content().setLayerProps(props);
+  document.Content().SetLayerProps(props);
   Press(IDC_MAKE_VECTOR);
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_EQ(desktop::MessageBoxes()[0].caption, u"请联系Pandrel：");
-  EXPECT_EQ(desktop::MessageBoxes()[0].owner, hostWindow->handle());
-  EXPECT_FALSE(document.history().groupOpen());
+  EXPECT_EQ(desktop::MessageBoxes()[0].owner, hostWindow->Handle());
+  EXPECT_FALSE(document.History().GroupOpen());
 }
 
 }  // namespace

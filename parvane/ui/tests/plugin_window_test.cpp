@@ -22,7 +22,7 @@ constexpr char16_t kCaption[] = u"Zindrel   Pandrel 工作室  http://www.pandre
 class PluginWindow : public HostFixture {
  protected:
   void TearDown() override {
-    if (plugin) plugin->unload();
+    if (plugin) plugin->Unload();
     plugin.reset();
     hostWindow.reset();
     HostFixture::TearDown();
@@ -37,7 +37,7 @@ class PluginWindow : public HostFixture {
     ASSERT_TRUE(desktop::MessageBoxes().empty());
   }
   void Command() {
-    hostsim::com::sendCommand(*session, kCommand);
+    hostsim::com::SendCommand(*session, kCommand);
     desktop::PumpMessages();
   }
   static HWND ToolWindow() { return FindWindowW(nullptr, kCaption); }
@@ -88,7 +88,7 @@ TEST_F(PluginWindow, TheCommandOpensHidesAndShowsTheWindowAtTheSamePlace) {
   const HWND window = ToolWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(GetWindow(window, GW_OWNER), hostWindow->handle());
+  EXPECT_EQ(GetWindow(window, GW_OWNER), hostWindow->Handle());
   const CRect opened = RectOf(window);
 
   Command();
@@ -104,7 +104,7 @@ TEST_F(PluginWindow, AfterTheHostLetsGoANewHostGetsANewWindow) {
   Command();
   const HWND window = ToolWindow();
   ASSERT_NE(window, nullptr);
-  plugin->unload();
+  plugin->Unload();
   hostWindow.reset();
   EXPECT_FALSE(IsWindow(window));
 
@@ -113,7 +113,7 @@ TEST_F(PluginWindow, AfterTheHostLetsGoANewHostGetsANewWindow) {
   const HWND second = ToolWindow();
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(IsWindowVisible(second));
-  EXPECT_EQ(GetWindow(second, GW_OWNER), hostWindow->handle());
+  EXPECT_EQ(GetWindow(second, GW_OWNER), hostWindow->Handle());
 }
 
 TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
@@ -145,7 +145,7 @@ TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
     std::filesystem::remove(path);
     ASSERT_TRUE(desktop::SaveScreenshot(window, path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    plugin->unload();
+    plugin->Unload();
     plugin.reset();
     hostWindow.reset();
   }

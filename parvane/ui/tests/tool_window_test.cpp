@@ -25,7 +25,7 @@ class ToolWindow : public ToolWindowFixture {
   // The window's rectangle when centred over its owner.
   CRect CentredRect() const {
     CDialog probe;
-    EXPECT_TRUE(probe.Create(IDD_MAIN_FORM, CWnd::FromHandle(hostWindow->handle())));
+    EXPECT_TRUE(probe.Create(IDD_MAIN_FORM, CWnd::FromHandle(hostWindow->Handle())));
     probe.CenterWindow();
     CRect rect;
     probe.GetWindowRect(&rect);
@@ -43,7 +43,7 @@ TEST_F(ToolWindow, TheCommandOpensThenHidesThenShowsAtTheSamePlace) {
   Open();
   myform* form = g_pMainForm;
   EXPECT_TRUE(form->IsWindowVisible());
-  EXPECT_EQ(::GetWindow(form->m_hWnd, GW_OWNER), hostWindow->handle());
+  EXPECT_EQ(::GetWindow(form->m_hWnd, GW_OWNER), hostWindow->Handle());
   const CRect opened = WindowRect();
 
   ToggleToolWindow();
@@ -232,7 +232,7 @@ TEST_F(ToolWindow, TheWindowGoesWithItsOwnerAndTheNextCommandMakesANewOne) {
   ToggleToolWindow();
   ASSERT_NE(g_pMainForm, nullptr);
   EXPECT_TRUE(Form().IsWindowVisible());
-  EXPECT_EQ(::GetWindow(Form().m_hWnd, GW_OWNER), hostWindow->handle());
+  EXPECT_EQ(::GetWindow(Form().m_hWnd, GW_OWNER), hostWindow->Handle());
   EXPECT_NE(g_hMsgHook, nullptr);
 }
 
@@ -286,7 +286,7 @@ TEST_F(KeyboardHook, OnlyRemovedDialogKeysAreLookedAt) {
       {"numeric keypad", edit->m_hWnd, WM_KEYDOWN, VK_NUMPAD4, PM_REMOVE},
       {"only peeked", edit->m_hWnd, WM_KEYDOWN, VK_TAB, PM_NOREMOVE},
       {"not a key message", edit->m_hWnd, WM_MOUSEMOVE, VK_TAB, PM_REMOVE},
-      {"the host's own window", hostWindow->handle(), WM_KEYDOWN, VK_TAB, PM_REMOVE},
+      {"the host's own window", hostWindow->Handle(), WM_KEYDOWN, VK_TAB, PM_REMOVE},
   };
   for (const auto& c : untouched) {
     SCOPED_TRACE(c.name);

@@ -23,7 +23,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 std::string CallDifference(const std::vector<std::string>& actual,
                            const std::vector<std::string>& expected) {
-  const auto difference = hostsim::model::compareCalls(actual, expected);
+  const auto difference = hostsim::model::CompareCalls(actual, expected);
   if (!difference) return "";
   std::string all = *difference + "\nactual calls:";
   for (const auto& call : actual) all += "\n  " + call;
@@ -31,7 +31,7 @@ std::string CallDifference(const std::vector<std::string>& actual,
 }
 
 void UpkeepFixture::TearDown() {
-  if (plugin) plugin->unload();
+  if (plugin) plugin->Unload();
   plugin.reset();
   ClearShownBoxes();
 }
@@ -90,16 +90,16 @@ void UpkeepFixture::InstallWorkspaceFiles() {
 }
 
 void UpkeepFixture::AddWorkspaceBar(bool visible) {
-  session->app().commandBars().add(kBarName, visible);
+  session->App().CommandBars().Add(kBarName, visible);
 }
 
 std::optional<bool> UpkeepFixture::WorkspaceBarVisible() const {
-  const auto& bars = session->app().commandBars();
-  const auto id = bars.findByName(kBarName);
+  const auto& bars = session->App().CommandBars();
+  const auto id = bars.FindByName(kBarName);
   if (!id) return std::nullopt;
-  return bars.bar(*id).visible;
+  return bars.Bar(*id).visible;
 }
 
 std::vector<std::string> UpkeepFixture::SendUpkeep() {
-  return CallsOf([&] { hostsim::com::sendWorkspaceUpkeep(*session); });
+  return CallsOf([&] { hostsim::com::SendWorkspaceUpkeep(*session); });
 }

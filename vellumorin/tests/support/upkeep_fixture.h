@@ -43,10 +43,10 @@ class UpkeepFixture : public testing::Test {
   // The calls that `send` caused, after clearing the log.
   template <class Send>
   std::vector<std::string> CallsOf(Send send) {
-    session->app().log().clear();
+    session->App().Log().Clear();
     send();
     std::vector<std::string> calls;
-    for (const auto& call : session->app().log().calls()) calls.push_back(call.text);
+    for (const auto& call : session->App().Log().Calls()) calls.push_back(call.text);
     return calls;
   }
 

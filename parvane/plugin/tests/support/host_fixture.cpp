@@ -6,7 +6,7 @@
 
 std::string CallDifference(const std::vector<std::string>& actual,
                            const std::vector<std::string>& expected) {
-  const auto difference = hostsim::model::compareCalls(actual, expected);
+  const auto difference = hostsim::model::CompareCalls(actual, expected);
   if (!difference) return "";
   std::string all = *difference + "\nactual calls:";
   for (const auto& call : actual) all += "\n  " + call;
@@ -39,7 +39,7 @@ void HostFixture::InstallWorkspaceFiles() {
 }
 
 bool HostFixture::Failed(const std::string& text) const {
-  for (const auto& call : session->app().log().calls())
+  for (const auto& call : session->App().Log().Calls())
     if (call.text == text) return call.failed;
   return false;
 }

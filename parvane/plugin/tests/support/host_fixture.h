@@ -27,10 +27,10 @@ class HostFixture : public testing::Test {
   // The calls that `step` caused.
   template <class Step>
   std::vector<std::string> CallsOf(Step step) {
-    session->app().log().clear();
+    session->App().Log().Clear();
     step();
     std::vector<std::string> calls;
-    for (const auto& call : session->app().log().calls()) calls.push_back(call.text);
+    for (const auto& call : session->App().Log().Calls()) calls.push_back(call.text);
     return calls;
   }
   bool Failed(const std::string& text) const;

@@ -17,7 +17,7 @@ void PluginFixture::TearDown() {
 
 void PluginFixture::Attach(int majorVersion) {
   StartHost(majorVersion);
-  app = HostApplicationPtr(hostsim::com::newApplication(session), false);
+  app = HostApplicationPtr(hostsim::com::NewApplication(session), false);
   plugin = new CVGAppPlugin;
   ASSERT_EQ(plugin->AttachApplication(app), S_OK);
 }

@@ -24,13 +24,13 @@ void ToolWindowFixture::StartWith(LONG uiLanguage) {
   hostsim::model::HostSettings settings;
   settings.uiLanguage = static_cast<int>(uiLanguage);
   session = std::make_shared<hostsim::com::HostSession>(settings);
-  app = HostApplicationPtr(hostsim::com::newApplication(session), false);
+  app = HostApplicationPtr(hostsim::com::NewApplication(session), false);
   plugin = new CVGAppPlugin;
   ASSERT_EQ(plugin->AttachApplication(app), S_OK);
   plugin->m_bstrHostKey = u"18.0";
   g_pPlugin = plugin;
   hostWindow = std::make_unique<hostsim::desktop::MainWindow>(session);
-  plugin->m_hHostWnd = hostWindow->handle();
+  plugin->m_hHostWnd = hostWindow->Handle();
 }
 
 void ToolWindowFixture::Open(LONG uiLanguage) {

@@ -18,12 +18,12 @@ class ObjectBase {
   virtual ~ObjectBase() = default;
 
   // The interface name the call log uses ("HostShape").
-  virtual const char* interfaceName() const = 0;
+  virtual const char* InterfaceName() const = 0;
   // How the object reads as an argument in the call log ("shape 5").
-  virtual std::string logName() const { return interfaceName(); }
+  virtual std::string LogName() const { return InterfaceName(); }
 
-  HostSession& session() const { return *session_; }
-  const SessionPtr& sessionPtr() const { return session_; }
+  HostSession& Session() const { return *session_; }
+  const SessionPtr& SharedSession() const { return session_; }
 
  private:
   SessionPtr session_;
@@ -69,7 +69,7 @@ class ComObject : public Interface, public ObjectBase {
 
 // A new object with one reference, for an out-parameter.
 template <class T, class... Args>
-T* make(Args&&... args) {
+T* Make(Args&&... args) {
   return new T(std::forward<Args>(args)...);
 }
 

@@ -19,15 +19,15 @@ struct Delivery {
 
 // Sends event `id` with `arguments` (first argument first) to every registered sink, in the
 // order they registered. Each call is written to the call log as "plugin.Invoke(...)".
-std::vector<Delivery> sendEvent(HostSession& session, DISPID id,
+std::vector<Delivery> SendEvent(HostSession& session, DISPID id,
                                 const std::vector<_variant_t>& arguments);
 
-void sendEnableCommands(HostSession& session);
-void sendWorkspaceUpkeep(HostSession& session);
-void sendCommand(HostSession& session, const std::u16string& commandId);
+void SendEnableCommands(HostSession& session);
+void SendWorkspaceUpkeep(HostSession& session);
+void SendCommand(HostSession& session, const std::u16string& commandId);
 // Asks the sinks whether a command is enabled: the flag starts as `initial`, each sink may
 // write it through the reference it gets; the result is the flag afterwards.
-VARIANT_BOOL askCommandState(HostSession& session, const std::u16string& commandId,
+VARIANT_BOOL AskCommandState(HostSession& session, const std::u16string& commandId,
                              VARIANT_BOOL initial);
 
 }  // namespace hostsim::com

@@ -15,49 +15,49 @@
 
 namespace hostsim::com {
 
-std::u16string fromBstr(BSTR text);
+std::u16string FromBstr(BSTR text);
 // A new BSTR (the caller frees it).
-BSTR toBstr(const std::u16string& text);
+BSTR ToBstr(const std::u16string& text);
 
 // Arguments as the call log writes them.
-std::string logArg(double value);
-std::string logArg(float value);
-std::string logArg(LONG value);
-std::string logArg(short value);  // VARIANT_BOOL
-std::string logArg(BSTR text);
-std::string logArg(const VARIANT& value);
-std::string logArg(IUnknown* object);
+std::string LogArg(double value);
+std::string LogArg(float value);
+std::string LogArg(LONG value);
+std::string LogArg(short value);  // VARIANT_BOOL
+std::string LogArg(BSTR text);
+std::string LogArg(const VARIANT& value);
+std::string LogArg(IUnknown* object);
 template <class I>
-requires std::is_base_of_v<IUnknown, I> std::string logArg(I* object) {
-  return logArg(static_cast<IUnknown*>(object));
+requires std::is_base_of_v<IUnknown, I> std::string LogArg(I* object) {
+  return LogArg(static_cast<IUnknown*>(object));
 }
 
-inline std::string logArgs() {
+inline std::string LogArgs() {
   return {};
 }
 template <class First, class... Rest>
-std::string logArgs(const First& first, const Rest&... rest) {
-  std::string text = logArg(first);
-  ((text += ", " + logArg(rest)), ...);
+std::string LogArgs(const First& first, const Rest&... rest) {
+  std::string text = LogArg(first);
+  ((text += ", " + LogArg(rest)), ...);
   return text;
 }
 
 // Sets the thread's error information for a failure of `source`.
-void setErrorInfo(const std::string& source, const std::string& description);
+void SetErrorInfo(const std::string& source, const std::string& description);
 
 // Runs one host operation of `self`. `body` may throw model::HostError.
 template <class Body>
-HRESULT hostCall(const ObjectBase& self, const char* operation, const std::string& arguments,
+HRESULT HostCall(const ObjectBase& self, const char* operation, const std::string& arguments,
                  Body&& body) {
-  auto& log = self.session().app().log();
-  log.add(std::string(self.interfaceName()) + "." + operation + "(" + arguments + ")");
+  auto& log = self.Session().App().Log();
+  log.Add(std::string(self.InterfaceName()) + "." + operation + "(" + arguments + ")");
   HRESULT code = S_OK;
   std::string description;
   try {
     body();
     return S_OK;
   } catch (const model::HostError& e) {
-    code = e.code();
+    code = e.Code();
     description = e.what();
   } catch (const std::bad_alloc&) {
     code = E_OUTOFMEMORY;
@@ -72,14 +72,14 @@ HRESULT hostCall(const ObjectBase& self, const char* operation, const std::strin
     code = E_UNEXPECTED;  // nothing may cross the interface boundary as an exception
     description = "Unexpected failure";
   }
-  log.markLastFailed();
-  setErrorInfo(self.interfaceName(), description);
+  log.MarkLastFailed();
+  SetErrorInfo(self.InterfaceName(), description);
   return code;
 }
 
 // Guards an out-parameter: E_POINTER as a host error when it is null.
 template <class T>
-T& out(T* pointer) {
+T& Out(T* pointer) {
   if (!pointer) throw model::HostError(E_POINTER, "A result pointer is null");
   return *pointer;
 }

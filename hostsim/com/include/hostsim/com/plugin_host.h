@@ -31,12 +31,12 @@ class LoadedPlugin {
   LoadedPlugin(const LoadedPlugin&) = delete;
   LoadedPlugin& operator=(const LoadedPlugin&) = delete;
 
-  const std::string& path() const { return library_->Path(); }
-  HRESULT beginSessionResult() const { return beginResult_; }
+  const std::string& Path() const { return library_->Path(); }
+  HRESULT BeginSessionResult() const { return beginResult_; }
 
   // EndSession, DetachApplication, the release of the sinks it left registered and the final
   // Release; the library is then unloaded. Does nothing the second time.
-  void unload();
+  void Unload();
 
  private:
   SessionPtr session_;

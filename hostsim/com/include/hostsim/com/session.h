@@ -21,7 +21,7 @@ namespace hostsim::com {
 // Files by Windows path, read through the kernel stand-in's machine prefix.
 class PrefixFiles : public model::FileSource {
  public:
-  std::optional<std::vector<std::uint8_t>> read(const std::u16string& windowsPath) const override;
+  std::optional<std::vector<std::uint8_t>> Read(const std::u16string& windowsPath) const override;
 };
 
 class HostSession {
@@ -30,29 +30,29 @@ class HostSession {
   explicit HostSession(model::HostSettings settings,
                        std::shared_ptr<const model::FileSource> files = nullptr);
 
-  model::Application& app() { return app_; }
-  const model::Application& app() const { return app_; }
+  model::Application& App() { return app_; }
+  const model::Application& App() const { return app_; }
 
   // --- event sinks, in registration order ---
-  LONG registerSink(IDispatch* sink);  // adds a reference; cookies start at 1
+  LONG RegisterSink(IDispatch* sink);  // adds a reference; cookies start at 1
   // Throws model::HostError for a cookie not registered.
-  void unregisterSink(LONG cookie);
-  const std::list<std::pair<LONG, IDispatchPtr>>& sinks() const { return sinks_; }
+  void UnregisterSink(LONG cookie);
+  const std::list<std::pair<LONG, IDispatchPtr>>& Sinks() const { return sinks_; }
   // Lets go of every sink that is the object `sink` (by identity).
-  void dropSinksOf(IUnknown* sink);
+  void DropSinksOf(IUnknown* sink);
 
   // --- clipboard: the packed DIB (CF_DIB) that Paste places; none when it holds no bitmap ---
   using ClipboardReader = std::function<std::optional<std::vector<std::uint8_t>>()>;
-  void setClipboardReader(ClipboardReader reader) { clipboard_ = std::move(reader); }
-  std::optional<std::vector<std::uint8_t>> clipboardDib() const;
+  void SetClipboardReader(ClipboardReader reader) { clipboard_ = std::move(reader); }
+  std::optional<std::vector<std::uint8_t>> ClipboardDib() const;
 
   // --- the main window's handle as the host reports it (a 32-bit number; 0: none) ---
-  LONG mainWindowHandle() const { return mainWindow_; }
-  void setMainWindowHandle(LONG handle) { mainWindow_ = handle; }
+  LONG MainWindowHandle() const { return mainWindow_; }
+  void SetMainWindowHandle(LONG handle) { mainWindow_ = handle; }
 
   // Keep-alive objects handed out and not yet released.
-  int keepAliveCount() const { return keepAlive_; }
-  void keepAliveChanged(int delta) { keepAlive_ += delta; }
+  int KeepAliveCount() const { return keepAlive_; }
+  void KeepAliveChanged(int delta) { keepAlive_ += delta; }
 
  private:
   std::shared_ptr<const model::FileSource> files_;

@@ -9,6 +9,6 @@ namespace hostsim::desktop {
 
 // A copy of the clipboard's CF_DIB block; none when the clipboard holds no such block or
 // another window keeps it open.
-std::optional<std::vector<std::uint8_t>> clipboardDib();
+std::optional<std::vector<std::uint8_t>> ClipboardDib();
 
 }  // namespace hostsim::desktop

@@ -21,14 +21,14 @@ class MainWindow {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  HWND handle() const { return hwnd_; }
+  HWND Handle() const { return hwnd_; }
 
   // Repaints the whole client area now, after the document changed.
-  void refresh();
+  void Refresh();
 
  private:
-  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  void paint(HWND hwnd);
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint(HWND hwnd);
 
   com::SessionPtr session_;
   HWND hwnd_ = nullptr;

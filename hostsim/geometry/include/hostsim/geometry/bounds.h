@@ -10,7 +10,7 @@ namespace hostsim::geometry {
 // Without `useOutline` the box of the geometry (model::boundingBox); with it, each drawn
 // outline widens its shape's box by half its width on every side. PowerClip contents never
 // widen their owner. Throws model::HostError for an empty list or a deleted shape.
-model::BoxInUnits boundingBox(const model::Document& doc, const std::vector<model::ShapeId>& shapes,
+model::BoxInUnits BoundingBox(const model::Document& doc, const std::vector<model::ShapeId>& shapes,
                               bool useOutline);
 
 }  // namespace hostsim::geometry

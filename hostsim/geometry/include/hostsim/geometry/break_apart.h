@@ -13,11 +13,11 @@ namespace hostsim::geometry {
 // The pieces, the shape first; just the shape when there is nothing to break. Throws
 // model::HostError for a deleted or locked shape or one that is neither text nor curve.
 // One undo step unless an action group is open.
-std::vector<model::ShapeId> breakApart(model::Document& doc, model::ShapeId shape);
+std::vector<model::ShapeId> BreakApart(model::Document& doc, model::ShapeId shape);
 
 // Each of `shapes` in turn (a shape listed twice breaks once), the pieces of all of them in
 // order, as one undo step. Throws model::HostError as above before anything changes.
-std::vector<model::ShapeId> breakApart(model::Document& doc,
+std::vector<model::ShapeId> BreakApart(model::Document& doc,
                                        const std::vector<model::ShapeId>& shapes);
 
 }  // namespace hostsim::geometry

@@ -14,6 +14,6 @@ namespace hostsim::geometry {
 // model::HostError, before anything changes, for an empty list, a deleted or locked shape,
 // a bitmap or guideline, or shapes that draw nothing. One undo step unless an action group
 // is open.
-model::ShapeId combine(model::Document& doc, const std::vector<model::ShapeId>& shapes);
+model::ShapeId Combine(model::Document& doc, const std::vector<model::ShapeId>& shapes);
 
 }  // namespace hostsim::geometry

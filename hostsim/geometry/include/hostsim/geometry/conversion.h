@@ -11,18 +11,18 @@ namespace hostsim::geometry {
 
 // Our ellipses are always whole (no pie or arc to close), so there is nothing to prepare:
 // this only checks that the shape is an unlocked ellipse. Throws model::HostError otherwise.
-void prepareEllipseForCurves(const model::Document& doc, model::ShapeId shape);
+void PrepareEllipseForCurves(const model::Document& doc, model::ShapeId shape);
 
 // Rectangles (with their corners), ellipses, polygons and texts become curves that draw them,
 // a text its glyph outlines (text_outlines.h); a dimension becomes a group of two curves, its
 // line and its label; curves stay as they are; a group converts its members at any depth and
 // leaves those that cannot be converted. Throws model::HostError, before anything changes,
 // for a deleted or locked shape, a bitmap or guideline, or a text that draws nothing.
-void convertToCurves(model::Document& doc, const std::vector<model::ShapeId>& shapes);
+void ConvertToCurves(model::Document& doc, const std::vector<model::ShapeId>& shapes);
 
 // A paragraph text becomes an artistic text whose first line stays where it was drawn; an
 // artistic text stays as it is. Throws model::HostError for a shape that is no text or is
 // locked.
-void convertToArtistic(model::Document& doc, model::ShapeId shape);
+void ConvertToArtistic(model::Document& doc, model::ShapeId shape);
 
 }  // namespace hostsim::geometry

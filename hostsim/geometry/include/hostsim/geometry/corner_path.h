@@ -16,6 +16,6 @@ enum class CornerStyle {
 // gives up at most half its length, so neighbouring corners never overlap (a fillet then
 // uses the radius that fits). The ends of open sub-paths are no corners.
 // Precondition: a and b are finite and not below 0.
-model::Path cutCorners(const model::Path& path, CornerStyle style, double a, double b);
+model::Path CutCorners(const model::Path& path, CornerStyle style, double a, double b);
 
 }  // namespace hostsim::geometry

@@ -14,12 +14,12 @@
 
 namespace hostsim::geometry {
 
-bool takesCorners(model::ShapeKind kind);
+bool TakesCorners(model::ShapeKind kind);
 
-void fillet(model::Document& doc, const std::vector<model::ShapeId>& shapes, double radius);
-void scallop(model::Document& doc, const std::vector<model::ShapeId>& shapes, double radius);
+void Fillet(model::Document& doc, const std::vector<model::ShapeId>& shapes, double radius);
+void Scallop(model::Document& doc, const std::vector<model::ShapeId>& shapes, double radius);
 // `distanceA` along the side entering each corner, `distanceB` along the side leaving it.
-void chamfer(model::Document& doc, const std::vector<model::ShapeId>& shapes, double distanceA,
+void Chamfer(model::Document& doc, const std::vector<model::ShapeId>& shapes, double distanceA,
              double distanceB);
 
 }  // namespace hostsim::geometry

@@ -11,6 +11,6 @@ namespace hostsim::geometry {
 // text plug-in deletes the curves it locked again. Shapes inside another listed shape go
 // with it. Throws model::HostError, before anything changes, for a shape already deleted.
 // One undo step unless an action group is open.
-void deleteShapes(model::Document& doc, const std::vector<model::ShapeId>& shapes);
+void DeleteShapes(model::Document& doc, const std::vector<model::ShapeId>& shapes);
 
 }  // namespace hostsim::geometry

@@ -12,11 +12,11 @@ namespace hostsim::geometry {
 // top-left, top-right, bottom-right and bottom-left, each at most half the shorter side;
 // round corners are quarter circles, scallops quarter circles cut inwards about the corner,
 // chamfers straight cuts. A radius of 0 leaves the corner square.
-model::SubPath rectangleOutline(const model::Rect& box, const std::array<double, 4>& radii,
+model::SubPath RectangleOutline(const model::Rect& box, const std::array<double, 4>& radii,
                                 model::CornerType type);
 
 // A closed ellipse filling `box`, four cubic quarter arcs.
-model::SubPath ellipseOutline(const model::Rect& box);
+model::SubPath EllipseOutline(const model::Rect& box);
 
 // A dimension's two parts: its line (open sub-paths) and the glyphs of its label, which
 // starts at the middle of the line's extent with its baseline 1 mm above it.
@@ -24,14 +24,14 @@ struct DimensionParts {
   model::Path line;
   model::Path label;
 };
-DimensionParts dimensionParts(const model::Shape& dimension);
+DimensionParts SplitDimension(const model::Shape& dimension);
 
 // The path that draws `shape`: rectangles, ellipses, curves, polygons, dimensions (the line
 // and the label's glyphs) and texts (glyph outlines, see text_outlines.h). Throws
 // model::HostError (E_FAIL) for groups, bitmaps and guidelines, which no curve draws.
-model::Path shapeOutline(const model::Shape& shape);
+model::Path ShapeOutline(const model::Shape& shape);
 
 // Whether shapeOutline accepts the kind.
-bool hasOutline(model::ShapeKind kind);
+bool HasOutline(model::ShapeKind kind);
 
 }  // namespace hostsim::geometry

@@ -16,15 +16,15 @@ namespace hostsim::geometry {
 inline constexpr char kGlyphFontFile[] = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 
 // The first baseline's start for a text whose box is `box`.
-model::Point firstBaseline(const model::Rect& box, const model::TextData& text);
+model::Point FirstBaseline(const model::Rect& box, const model::TextData& text);
 
 // One closed sub-path per glyph contour, in page coordinates (y upwards). Characters without
 // a glyph in the font and blanks draw nothing. Throws model::HostError (E_FAIL) when the
 // font file cannot be read.
-model::Path textOutline(const model::TextData& text, model::Point baseline);
+model::Path TextOutline(const model::TextData& text, model::Point baseline);
 
 // One em of the text in the internal unit (millimetres).
-double emOf(const model::TextData& text);
+double EmOf(const model::TextData& text);
 inline constexpr double kAscentInEm = 0.8;
 inline constexpr double kLineStepInEm = 1.2;
 

@@ -12,7 +12,7 @@ namespace hostsim::geometry {
 // each group. Members of a selected group join the selection. Throws model::HostError,
 // before anything changes, for a deleted shape or a locked group. One undo step unless an
 // action group is open.
-std::vector<model::ShapeId> ungroupAll(model::Document& doc,
+std::vector<model::ShapeId> UngroupAll(model::Document& doc,
                                        const std::vector<model::ShapeId>& shapes);
 
 }  // namespace hostsim::geometry

@@ -35,54 +35,54 @@ class Application {
   // `files` reads workspaces and button pictures; it must outlive the application.
   Application(HostSettings settings, const FileSource& files);
 
-  const HostSettings& settings() const { return settings_; }
+  const HostSettings& Settings() const { return settings_; }
 
   // --- documents ---
-  Document& createDocument();
+  Document& CreateDocument();
   // Throws HostError (E_FAIL) for a document that was closed.
-  Document& document(DocumentId id);
-  Document* findDocument(DocumentId id);
-  std::vector<DocumentId> documentIds() const;
-  void closeDocument(DocumentId id);
-  Document* activeDocument();
-  void activateDocument(DocumentId id);
+  Document& GetDocument(DocumentId id);
+  Document* FindDocument(DocumentId id);
+  std::vector<DocumentId> DocumentIds() const;
+  void CloseDocument(DocumentId id);
+  Document* ActiveDocument();
+  void ActivateDocument(DocumentId id);
 
   // --- switches ---
-  bool batchMode() const { return batchMode_; }
-  void setBatchMode(bool on) { batchMode_ = on; }
-  bool notifications() const { return notifications_; }
-  void setNotifications(bool on) { notifications_ = on; }
-  int refreshCount() const { return refreshCount_; }
+  bool BatchMode() const { return batchMode_; }
+  void SetBatchMode(bool on) { batchMode_ = on; }
+  bool Notifications() const { return notifications_; }
+  void SetNotifications(bool on) { notifications_ = on; }
+  int RefreshCount() const { return refreshCount_; }
   // Repaints the host's windows through `refresher` (the main window's, while it exists).
-  void refreshWindows() {
+  void RefreshWindows() {
     ++refreshCount_;
     if (refresher_) refresher_();
   }
-  void setWindowsRefresher(std::function<void()> refresher) { refresher_ = std::move(refresher); }
+  void SetWindowsRefresher(std::function<void()> refresher) { refresher_ = std::move(refresher); }
 
   // --- commands and bars ---
   // A second registration of an id replaces its texts.
-  void addCommand(const HostCommand& command);
-  const std::vector<HostCommand>& commands() const { return commands_; }
-  const HostCommand* findCommand(const std::u16string& id) const;
-  CommandBarSet& commandBars() { return bars_; }
-  const CommandBarSet& commandBars() const { return bars_; }
+  void AddCommand(const HostCommand& command);
+  const std::vector<HostCommand>& Commands() const { return commands_; }
+  const HostCommand* FindCommand(const std::u16string& id) const;
+  CommandBarSet& CommandBars() { return bars_; }
+  const CommandBarSet& CommandBars() const { return bars_; }
   // Adds a button for a registered command; its caption is the command's caption.
-  ControlId addButton(BarId bar, const std::u16string& categoryId, const std::u16string& commandId,
+  ControlId AddButton(BarId bar, const std::u16string& categoryId, const std::u16string& commandId,
                       std::size_t position, bool temporary);
   // Pictures must exist as files of their kind (.bmp starting "BM", .ico a 0/1 header).
-  void setBitmapIcon(BarId bar, ControlId control, const std::u16string& path);
-  void setIconFile(BarId bar, ControlId control, const std::u16string& path);
+  void SetBitmapIcon(BarId bar, ControlId control, const std::u16string& path);
+  void SetIconFile(BarId bar, ControlId control, const std::u16string& path);
 
   // Reads and applies a workspace file. Throws HostError for a missing file or one that does
   // not parse, and then changes nothing.
-  void importWorkspace(const std::u16string& path);
+  void ImportWorkspace(const std::u16string& path);
 
-  CallLog& log() { return log_; }
-  const CallLog& log() const { return log_; }
+  CallLog& Log() { return log_; }
+  const CallLog& Log() const { return log_; }
 
  private:
-  std::vector<std::uint8_t> readPicture(const std::u16string& path) const;
+  std::vector<std::uint8_t> ReadPicture(const std::u16string& path) const;
 
   HostSettings settings_;
   const FileSource& files_;

@@ -24,6 +24,6 @@ struct DibImage {
 // Reads a packed DIB: an information header of 40 bytes or more, a colour table for 1, 4 and
 // 8 bits a pixel, uncompressed rows (bottom-up for a positive height). Throws HostError
 // (E_INVALIDARG) with the reason for anything else or for a block that is too short.
-DibImage decodeDib(std::span<const std::uint8_t> block);
+DibImage DecodeDib(std::span<const std::uint8_t> block);
 
 }  // namespace hostsim::model

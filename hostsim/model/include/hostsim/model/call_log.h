@@ -17,14 +17,14 @@ struct Call {
 
 class CallLog {
  public:
-  void add(std::string text);
-  void markLastFailed();
-  const std::vector<Call>& calls() const { return calls_; }
-  void clear() { calls_.clear(); }
-  void setEnabled(bool on) { enabled_ = on; }
+  void Add(std::string text);
+  void MarkLastFailed();
+  const std::vector<Call>& Calls() const { return calls_; }
+  void Clear() { calls_.clear(); }
+  void SetEnabled(bool on) { enabled_ = on; }
 
   // The calls whose text starts with `prefix` (an interface name, "plugin.", ...).
-  std::vector<std::string> matching(const std::string& prefix) const;
+  std::vector<std::string> Matching(const std::string& prefix) const;
 
  private:
   std::vector<Call> calls_;
@@ -33,11 +33,11 @@ class CallLog {
 
 // Compares `actual` with `expected` entry by entry. None when they agree, else a message
 // naming the first difference.
-std::optional<std::string> compareCalls(const std::vector<std::string>& actual,
+std::optional<std::string> CompareCalls(const std::vector<std::string>& actual,
                                         const std::vector<std::string>& expected);
 
 // Formatting of arguments as the log writes them: numbers shortest, texts quoted as UTF-8.
-std::string logArgument(double value);
-std::string logArgument(const std::u16string& text);
+std::string LogArgument(double value);
+std::string LogArgument(const std::u16string& text);
 
 }  // namespace hostsim::model

@@ -13,13 +13,13 @@ struct Colour {
   std::array<int, 4> values{0, 0, 0, 100};  // r g b - or c m y k
 
   // Both throw HostError (E_INVALIDARG) for a channel out of range.
-  static Colour rgb(int red, int green, int blue);
-  static Colour cmyk(int cyan, int magenta, int yellow, int black);
+  static Colour Rgb(int red, int green, int blue);
+  static Colour Cmyk(int cyan, int magenta, int yellow, int black);
 
   // The screen colour, for drawing: CMYK by the simple complement formula.
-  std::array<int, 3> toRgb() const;
+  std::array<int, 3> ToRgb() const;
   // "RGB(r,g,b)" or "CMYK(c,m,y,k)": the form the call log and the JSON writer use.
-  std::string describe() const;
+  std::string Describe() const;
 
   bool operator==(const Colour&) const = default;
 };

@@ -35,29 +35,29 @@ class CommandBarSet {
   // The host's own bars: "Standard" (visible, with New, Open and Save) and "Toolbox".
   CommandBarSet();
 
-  const std::vector<CommandBar>& bars() const { return bars_; }
+  const std::vector<CommandBar>& Bars() const { return bars_; }
   // 1-based. Throws HostError (DISP_E_BADINDEX) out of range.
-  const CommandBar& at(std::size_t index) const;
+  const CommandBar& At(std::size_t index) const;
   // The first bar of that name, exactly; none when absent.
-  std::optional<BarId> findByName(const std::u16string& name) const;
+  std::optional<BarId> FindByName(const std::u16string& name) const;
   // Throws HostError when the bar was deleted.
-  const CommandBar& bar(BarId id) const;
-  CommandBar& bar(BarId id);
-  bool exists(BarId id) const;
+  const CommandBar& Bar(BarId id) const;
+  CommandBar& Bar(BarId id);
+  bool Exists(BarId id) const;
 
-  BarId add(const std::u16string& name, bool visible);
+  BarId Add(const std::u16string& name, bool visible);
   // Throws HostError for the host's own bars.
-  void remove(BarId id);
-  void setVisible(BarId id, bool visible);
+  void Remove(BarId id);
+  void SetVisible(BarId id, bool visible);
 
   // Inserts a control at the 1-based `position` (0 or past the end: at the end).
-  ControlId addControl(BarId bar, CommandBarControl control, std::size_t position);
+  ControlId AddControl(BarId bar, CommandBarControl control, std::size_t position);
   // The control and the bar holding it; throws HostError when either was deleted.
-  CommandBarControl& control(BarId bar, ControlId id);
-  const CommandBarControl& control(BarId bar, ControlId id) const;
+  CommandBarControl& Control(BarId bar, ControlId id);
+  const CommandBarControl& Control(BarId bar, ControlId id) const;
 
   // Puts a bar read from a workspace in place of the bar of the same name, or after the last.
-  void replaceOrAdd(const std::u16string& name, bool visible,
+  void ReplaceOrAdd(const std::u16string& name, bool visible,
                     std::vector<CommandBarControl> controls);
 
  private:

@@ -84,7 +84,7 @@ using UndoEntry = std::variant<undo::ShapeAdded, undo::ShapeErased, undo::ShapeE
 class UndoSink {
  public:
   virtual ~UndoSink() = default;
-  virtual void record(UndoEntry entry) = 0;
+  virtual void Record(UndoEntry entry) = 0;
 };
 
 class DocumentContent {
@@ -92,62 +92,62 @@ class DocumentContent {
   // A first page with its guides layer and "Layer 1".
   DocumentContent();
 
-  void setUndoSink(UndoSink* sink) { sink_ = sink; }
+  void SetUndoSink(UndoSink* sink) { sink_ = sink; }
 
   // --- reading ---
-  const Shape* find(ShapeId id) const;
+  const Shape* Find(ShapeId id) const;
   // Throws HostError (E_FAIL) for a shape that no longer exists.
-  const Shape& shape(ShapeId id) const;
-  bool exists(ShapeId id) const { return shapes_.count(id) != 0; }
-  std::optional<ContainerRef> parentOf(ShapeId id) const;
-  const std::vector<ShapeId>& children(const ContainerRef& container) const;
+  const Shape& GetShape(ShapeId id) const;
+  bool Exists(ShapeId id) const { return shapes_.count(id) != 0; }
+  std::optional<ContainerRef> ParentOf(ShapeId id) const;
+  const std::vector<ShapeId>& Children(const ContainerRef& container) const;
   // The layer a shape lies on, through its groups and PowerClip owners.
-  LayerId layerOf(ShapeId id) const;
+  LayerId LayerOf(ShapeId id) const;
   // The 1-based page of a layer; 0 when the layer is unknown.
-  std::size_t pageOfLayer(LayerId layer) const;
+  std::size_t PageOfLayer(LayerId layer) const;
 
-  const std::vector<PageRecord>& pages() const { return pages_; }
-  const LayerProps& layer(LayerId id) const;  // throws HostError for an unknown layer
-  bool hasLayer(LayerId id) const { return layers_.count(id) != 0; }
+  const std::vector<PageRecord>& Pages() const { return pages_; }
+  const LayerProps& Layer(LayerId id) const;  // throws HostError for an unknown layer
+  bool HasLayer(LayerId id) const { return layers_.count(id) != 0; }
   // Top-level shapes of every layer of a 1-based page, bottom layer first.
-  std::vector<ShapeId> pageShapes(std::size_t page) const;
-  std::size_t shapeCount() const { return shapes_.size(); }
+  std::vector<ShapeId> PageShapes(std::size_t page) const;
+  std::size_t ShapeCount() const { return shapes_.size(); }
 
   // The extent of a shape with its group members; PowerClip contents are clipped to their
   // owner and do not widen it. Throws HostError for an empty group.
-  Rect bounds(ShapeId id) const;
+  Rect Bounds(ShapeId id) const;
 
-  const std::vector<DataField>& dataFields() const { return dataFields_; }
+  const std::vector<DataField>& DataFields() const { return dataFields_; }
 
   // --- changing (each change records its inverse) ---
   // Stores `shape` under a new id, inserted into `container` at `index` (end when absent).
-  ShapeId add(Shape shape, const ContainerRef& container,
+  ShapeId Add(Shape shape, const ContainerRef& container,
               std::optional<std::size_t> index = std::nullopt);
   // Removes a shape with its members and PowerClip contents.
-  void remove(ShapeId id);
+  void Remove(ShapeId id);
   // Moves a shape into another container (at the end).
-  void move(ShapeId id, const ContainerRef& container);
+  void Move(ShapeId id, const ContainerRef& container);
   // A shape's record for changing. Members and PowerClip contents must be changed with
   // add/remove/move only, never through this reference.
-  Shape& edit(ShapeId id);
+  Shape& Edit(ShapeId id);
   // Applies `t` to a shape, its members and its PowerClip contents.
-  void transform(ShapeId id, const Transform& t);
+  void ApplyTransform(ShapeId id, const Transform& t);
 
-  std::size_t addPage(double width, double height);
-  LayerId addLayer(std::size_t page, const std::u16string& name);
-  void setLayerProps(const LayerProps& props);
-  void setDataFields(std::vector<DataField> fields);
+  std::size_t AddPage(double width, double height);
+  LayerId AddLayer(std::size_t page, const std::u16string& name);
+  void SetLayerProps(const LayerProps& props);
+  void SetDataFields(std::vector<DataField> fields);
 
   // Undoes `entries` (recorded in order) from the last to the first.
-  void revert(std::vector<UndoEntry>& entries);
+  void Revert(std::vector<UndoEntry>& entries);
 
  private:
-  std::vector<ShapeId>& childList(const ContainerRef& container);
-  void insertChild(const ContainerRef& container, std::size_t index, ShapeId id);
-  void removeChild(ShapeId id);
-  void eraseTree(ShapeId id);
-  void record(UndoEntry entry);
-  void revertOne(UndoEntry& entry);
+  std::vector<ShapeId>& ChildList(const ContainerRef& container);
+  void InsertChild(const ContainerRef& container, std::size_t index, ShapeId id);
+  void RemoveChild(ShapeId id);
+  void EraseTree(ShapeId id);
+  void Record(UndoEntry entry);
+  void RevertOne(UndoEntry& entry);
 
   std::map<ShapeId, Shape> shapes_;
   std::unordered_map<ShapeId, ContainerRef> parents_;

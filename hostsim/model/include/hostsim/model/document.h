@@ -34,53 +34,53 @@ class Document {
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
 
-  DocumentId id() const { return id_; }
-  const std::u16string& name() const { return name_; }
-  const DocumentContent& content() const { return content_; }
-  DocumentContent& content() { return content_; }
+  DocumentId Id() const { return id_; }
+  const std::u16string& Name() const { return name_; }
+  const DocumentContent& Content() const { return content_; }
+  DocumentContent& Content() { return content_; }
 
   // --- units: the document unit converts every length; the unit pair is kept for the
   // plug-ins that save and restore it and converts nothing ---
-  int unit() const { return unit_; }
-  void setUnit(int code);  // throws HostError for an unknown code
-  int firstUnit() const { return firstUnit_; }
-  int secondUnit() const { return secondUnit_; }
-  void setFirstUnit(int code);
-  void setSecondUnit(int code);
-  double toInternal(double length) const;
-  double fromInternal(double length) const;
+  int Unit() const { return unit_; }
+  void SetUnit(int code);  // throws HostError for an unknown code
+  int FirstUnit() const { return firstUnit_; }
+  int SecondUnit() const { return secondUnit_; }
+  void SetFirstUnit(int code);
+  void SetSecondUnit(int code);
+  double ToInternal(double length) const;
+  double FromInternal(double length) const;
 
-  int referencePoint() const { return referencePoint_; }
-  void setReferencePoint(int code);  // throws HostError outside 1 to 9
+  int ReferencePoint() const { return referencePoint_; }
+  void SetReferencePoint(int code);  // throws HostError outside 1 to 9
 
-  bool notifications() const { return notifications_; }
-  void setNotifications(bool on) { notifications_ = on; }
+  bool Notifications() const { return notifications_; }
+  void SetNotifications(bool on) { notifications_ = on; }
 
   // --- pages and layers (1-based pages) ---
-  std::size_t activePage() const { return activePage_; }
-  void activatePage(std::size_t page);  // throws HostError for a page out of range
-  LayerId activeLayer() const { return activeLayer_; }
-  void setActiveLayer(LayerId layer);  // activates the layer's page too
+  std::size_t ActivePage() const { return activePage_; }
+  void ActivatePage(std::size_t page);  // throws HostError for a page out of range
+  LayerId ActiveLayer() const { return activeLayer_; }
+  void SetActiveLayer(LayerId layer);  // activates the layer's page too
 
   // --- selection, in the order shapes were selected ---
-  const std::vector<ShapeId>& selection() const { return selection_; }
-  void select(const std::vector<ShapeId>& shapes);  // replaces the selection
-  void addToSelection(const std::vector<ShapeId>& shapes);
-  void clearSelection();
-  std::optional<ShapeId> activeShape() const;
+  const std::vector<ShapeId>& Selection() const { return selection_; }
+  void Select(const std::vector<ShapeId>& shapes);  // replaces the selection
+  void AddToSelection(const std::vector<ShapeId>& shapes);
+  void ClearSelection();
+  std::optional<ShapeId> ActiveShape() const;
   // Drops shapes that no longer exist (after deletions and undo).
-  void pruneSelection();
+  void PruneSelection();
 
   // --- saved states: restoring a tag never saved does nothing ---
-  void saveState(const std::u16string& tag);
-  void restoreState(const std::u16string& tag);
+  void SaveState(const std::u16string& tag);
+  void RestoreState(const std::u16string& tag);
 
   // --- undo ---
-  const UndoHistory& history() const { return history_; }
-  void beginActionGroup(const std::u16string& name);
-  void endActionGroup();
+  const UndoHistory& History() const { return history_; }
+  void BeginActionGroup(const std::u16string& name);
+  void EndActionGroup();
   // Undoes the last step: the drawing and the selection are as before it.
-  std::u16string undo();
+  std::u16string Undo();
 
   // A change made by one host operation; a step of its own unless a group is open.
   class Change {
@@ -95,16 +95,16 @@ class Document {
   };
 
   // --- view: the visible part of the active page, in the internal unit ---
-  const Rect& visibleArea() const { return visibleArea_; }
-  void setVisibleArea(const Rect& area) { visibleArea_ = area; }
+  const Rect& VisibleArea() const { return visibleArea_; }
+  void SetVisibleArea(const Rect& area) { visibleArea_ = area; }
 
   // --- the style new shapes would take; attribute sets copy it to and from shapes ---
-  const ShapeStyle& defaultStyle() const { return defaultStyle_; }
-  void setDefaultStyle(const ShapeStyle& style) { defaultStyle_ = style; }
+  const ShapeStyle& DefaultStyle() const { return defaultStyle_; }
+  void SetDefaultStyle(const ShapeStyle& style) { defaultStyle_ = style; }
 
   // --- data fields ---
-  bool hasField(const std::u16string& name) const;
-  void addField(const std::u16string& name, const std::u16string& format);  // throws if present
+  bool HasField(const std::u16string& name) const;
+  void AddField(const std::u16string& name, const std::u16string& format);  // throws if present
 
  private:
   DocumentId id_;
@@ -121,7 +121,7 @@ class Document {
   std::vector<ShapeId> selection_;
   std::map<std::u16string, SavedState> savedStates_;
   Rect visibleArea_;
-  ShapeStyle defaultStyle_{Fill::none(), Outline{1, 0.2, Colour::cmyk(0, 0, 0, 100)}};
+  ShapeStyle defaultStyle_{Fill::None(), Outline{1, 0.2, Colour::Cmyk(0, 0, 0, 100)}};
 };
 
 }  // namespace hostsim::model

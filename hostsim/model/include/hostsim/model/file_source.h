@@ -14,19 +14,19 @@ class FileSource {
  public:
   virtual ~FileSource() = default;
   // The file's bytes; none when it does not exist or cannot be read.
-  virtual std::optional<std::vector<std::uint8_t>> read(
+  virtual std::optional<std::vector<std::uint8_t>> Read(
       const std::u16string& windowsPath) const = 0;
 };
 
 // Files held in memory, found by path without regard to case.
 class MemoryFiles : public FileSource {
  public:
-  void put(const std::u16string& windowsPath, std::vector<std::uint8_t> bytes);
-  void put(const std::u16string& windowsPath, const std::string& text);
-  std::optional<std::vector<std::uint8_t>> read(const std::u16string& windowsPath) const override;
+  void Put(const std::u16string& windowsPath, std::vector<std::uint8_t> bytes);
+  void Put(const std::u16string& windowsPath, const std::string& text);
+  std::optional<std::vector<std::uint8_t>> Read(const std::u16string& windowsPath) const override;
 
  private:
-  static std::u16string key(const std::u16string& path);
+  static std::u16string Key(const std::u16string& path);
   std::map<std::u16string, std::vector<std::uint8_t>> files_;
 };
 

@@ -29,10 +29,10 @@ struct Fountain {
   std::vector<ColourStop> stops;  // between start and end, ordered by position
 
   // The whole ramp: start at 0, the stops, end at 100.
-  std::vector<ColourStop> ramp() const;
+  std::vector<ColourStop> Ramp() const;
   // Adds a stop; position 0 replaces the start colour and 100 the end colour. A stop at a
   // position already present goes after it. Throws HostError for a position outside 0 to 100.
-  void addStop(const Colour& colour, int position);
+  void AddStop(const Colour& colour, int position);
 
   bool operator==(const Fountain&) const = default;
 };
@@ -44,8 +44,8 @@ struct Fill {
   Colour uniform;  // meaningful when kind is Uniform; kept as the last uniform colour otherwise
   Fountain fountain;
 
-  static Fill none() { return {}; }
-  static Fill solid(const Colour& colour) { return {FillKind::Uniform, colour, {}}; }
+  static Fill None() { return {}; }
+  static Fill Solid(const Colour& colour) { return {FillKind::Uniform, colour, {}}; }
 
   bool operator==(const Fill&) const = default;
 };

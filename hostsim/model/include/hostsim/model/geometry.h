@@ -17,16 +17,16 @@ struct Rect {
   double top = 0;
 
   // Normalised rectangle through two corners.
-  static Rect fromCorners(Point a, Point b);
-  static Rect fromOriginSize(double left, double bottom, double width, double height);
+  static Rect FromCorners(Point a, Point b);
+  static Rect FromOriginSize(double left, double bottom, double width, double height);
 
-  double width() const { return right - left; }
-  double height() const { return top - bottom; }
-  Point centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
-  Rect translated(double dx, double dy) const {
+  double Width() const { return right - left; }
+  double Height() const { return top - bottom; }
+  Point Centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
+  Rect Translated(double dx, double dy) const {
     return {left + dx, bottom + dy, right + dx, top + dy};
   }
-  Rect united(const Rect& other) const;
+  Rect United(const Rect& other) const;
   bool operator==(const Rect&) const = default;
 };
 
@@ -35,13 +35,13 @@ struct Rect {
 inline constexpr int kReferenceTopLeft = 3;
 inline constexpr int kReferenceCentre = 9;
 
-bool isReferencePoint(int code);
+bool IsReferencePoint(int code);
 
 // Throws HostError (E_INVALIDARG) for a code outside 1 to 9.
-void requireReferencePoint(int code);
+void RequireReferencePoint(int code);
 
-// The handle `code` of `box`. Precondition: isReferencePoint(code).
-Point referencePoint(const Rect& box, int code);
+// The handle `code` of `box`. Precondition: IsReferencePoint(code).
+Point ReferencePoint(const Rect& box, int code);
 
 // An affine map p -> (sx * (p.x - ox) + ox + dx, sy * (p.y - oy) + oy + dy): scaling about an
 // origin followed by a move. Shapes apply it to all their geometry.
@@ -50,11 +50,11 @@ struct Transform {
   double ox = 0, oy = 0;
   double dx = 0, dy = 0;
 
-  static Transform translation(double dx, double dy);
-  static Transform scaling(double sx, double sy, Point about);
+  static Transform Translation(double dx, double dy);
+  static Transform Scaling(double sx, double sy, Point about);
 
-  Point apply(Point p) const;
-  Rect apply(const Rect& r) const;
+  Point Apply(Point p) const;
+  Rect Apply(const Rect& r) const;
 };
 
 }  // namespace hostsim::model

@@ -15,7 +15,7 @@ class HostError : public std::runtime_error {
   HostError(HRESULT code, const std::string& description)
       : std::runtime_error(description), code_(code) {}
 
-  HRESULT code() const { return code_; }
+  HRESULT Code() const { return code_; }
 
  private:
   HRESULT code_;

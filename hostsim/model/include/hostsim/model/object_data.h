@@ -9,8 +9,8 @@ namespace hostsim::model {
 
 // Both throw HostError when the document has no field of that name. A value never set
 // reads as the empty text.
-std::u16string objectDataValue(const Document& doc, ShapeId shape, const std::u16string& field);
-void setObjectDataValue(Document& doc, ShapeId shape, const std::u16string& field,
+std::u16string ObjectDataValue(const Document& doc, ShapeId shape, const std::u16string& field);
+void SetObjectDataValue(Document& doc, ShapeId shape, const std::u16string& field,
                         const std::u16string& value);
 
 }  // namespace hostsim::model

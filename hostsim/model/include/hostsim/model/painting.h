@@ -5,8 +5,8 @@
 
 namespace hostsim::model {
 
-void applyUniformFill(Document& doc, ShapeId shape, const Colour& colour);
-void applyNoFill(Document& doc, ShapeId shape);
+void ApplyUniformFill(Document& doc, ShapeId shape, const Colour& colour);
+void ApplyNoFill(Document& doc, ShapeId shape);
 
 struct FountainSpec {
   Colour start;
@@ -23,18 +23,18 @@ struct FountainSpec {
 
 // Throws HostError for a type outside 1 to 4, a midpoint outside 1 to 100, steps outside
 // 0 to 999, an edge pad outside 0 to 49 or an offset outside -100 to 100.
-void applyFountainFill(Document& doc, ShapeId shape, const FountainSpec& spec);
+void ApplyFountainFill(Document& doc, ShapeId shape, const FountainSpec& spec);
 
 // Adds a colour stop to the shape's fountain. Throws HostError when its fill is no fountain.
-void addColourStop(Document& doc, ShapeId shape, const Colour& colour, int position);
+void AddColourStop(Document& doc, ShapeId shape, const Colour& colour, int position);
 
 // The colour of a uniform fill; setting it makes the fill uniform.
-Colour uniformColour(const Document& doc, ShapeId shape);
-void setUniformColour(Document& doc, ShapeId shape, const Colour& colour);
+Colour UniformColour(const Document& doc, ShapeId shape);
+void SetUniformColour(Document& doc, ShapeId shape, const Colour& colour);
 
 // Outline type 0 removes the outline; width in the document unit.
-void setOutlineType(Document& doc, ShapeId shape, int type);
-void setOutlineWidth(Document& doc, ShapeId shape, double width);
-void setOutlineColour(Document& doc, ShapeId shape, const Colour& colour);
+void SetOutlineType(Document& doc, ShapeId shape, int type);
+void SetOutlineWidth(Document& doc, ShapeId shape, double width);
+void SetOutlineColour(Document& doc, ShapeId shape, const Colour& colour);
 
 }  // namespace hostsim::model

@@ -30,10 +30,10 @@ struct Path {
   std::vector<SubPath> subPaths;
 
   // The exact extent of the drawn outline (cubic extrema included); empty for no points.
-  std::optional<Rect> bounds() const;
-  void transform(const Transform& t);
+  std::optional<Rect> Bounds() const;
+  void ApplyTransform(const Transform& t);
   // A closed four-sided sub-path around `r`.
-  static SubPath rectangle(const Rect& r);
+  static SubPath Rectangle(const Rect& r);
 
   bool operator==(const Path&) const = default;
 };

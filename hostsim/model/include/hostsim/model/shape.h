@@ -33,16 +33,16 @@ enum class ShapeKind {
   Dimension = 20,
 };
 
-inline int typeCode(ShapeKind kind) {
+inline int TypeCode(ShapeKind kind) {
   return static_cast<int>(kind);
 }
 // The lower-case word of the query language: "rectangle", "ellipse", ...
-std::string_view kindName(ShapeKind kind);
+std::string_view KindName(ShapeKind kind);
 
 // How a rectangle's corners are shaped; the radii say how far along the sides they reach.
 enum class CornerType { Round = 0, Scallop = 1, Chamfer = 2 };
 // "round", "scallop" or "chamfer", as the document's JSON writes it.
-std::string_view cornerTypeName(CornerType type);
+std::string_view CornerTypeName(CornerType type);
 
 // Where a shape lives: on a layer, among a group's members or in a shape's PowerClip.
 struct ContainerRef {
@@ -83,13 +83,13 @@ struct Shape {
 };
 
 // Whether the host lets a shape of this kind take a fill.
-bool canHaveFill(ShapeKind kind);
+bool CanHaveFill(ShapeKind kind);
 
 // Applies `t` to the geometry of one shape (not to its members or PowerClip contents).
 // Artistic texts scale their font with the vertical factor.
-void transformOwnGeometry(Shape& shape, const Transform& t);
+void TransformOwnGeometry(Shape& shape, const Transform& t);
 
 // The extent of one shape's own geometry; groups have none.
-std::optional<Rect> ownBounds(const Shape& shape);
+std::optional<Rect> OwnBounds(const Shape& shape);
 
 }  // namespace hostsim::model

@@ -25,9 +25,9 @@ struct TextData {
 // The box an artistic text occupies with its first baseline starting at `origin`: an estimate
 // of the glyph extents from the font size (full-width characters one em, others 0.55 em,
 // lines 1.2 em apart). Lines break at CR or LF.
-Rect estimateArtisticTextBox(Point origin, const TextData& text);
+Rect EstimateArtisticTextBox(Point origin, const TextData& text);
 
 // The lines of a text, split at CR, LF or CR LF.
-std::vector<std::u16string_view> splitLines(std::u16string_view text);
+std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 
 }  // namespace hostsim::model

@@ -18,24 +18,24 @@ struct UndoStep {
 
 class UndoHistory : public UndoSink {
  public:
-  void beginGroup(const std::u16string& name, const std::vector<ShapeId>& selection);
+  void BeginGroup(const std::u16string& name, const std::vector<ShapeId>& selection);
   // Throws HostError (E_FAIL) when no group is open.
-  void endGroup();
-  bool groupOpen() const { return groupDepth_ > 0; }
+  void EndGroup();
+  bool GroupOpen() const { return groupDepth_ > 0; }
 
   // Brackets one operation; steps without a change are dropped. Nesting is counted.
-  void beginOperation(const std::u16string& name, const std::vector<ShapeId>& selection);
-  void endOperation();
+  void BeginOperation(const std::u16string& name, const std::vector<ShapeId>& selection);
+  void EndOperation();
 
-  void record(UndoEntry entry) override;
+  void Record(UndoEntry entry) override;
 
-  const std::vector<UndoStep>& steps() const { return steps_; }
+  const std::vector<UndoStep>& Steps() const { return steps_; }
   // Takes the last step off the list. Throws HostError while a group is open or when the
   // list is empty.
-  UndoStep takeLast();
+  UndoStep TakeLast();
 
  private:
-  void openStep(const std::u16string& name, const std::vector<ShapeId>& selection);
+  void OpenStep(const std::u16string& name, const std::vector<ShapeId>& selection);
 
   std::vector<UndoStep> steps_;
   bool stepOpen_ = false;

@@ -11,16 +11,16 @@ inline constexpr int kUnitCentimetre = 4;
 inline constexpr int kUnitPixel = 5;  // 1/96 inch
 inline constexpr int kUnitPoint = 14;
 
-bool isUnitCode(int code);
+bool IsUnitCode(int code);
 
 // Throws HostError (E_INVALIDARG) for a code that is not a unit.
-void requireUnitCode(int code);
+void RequireUnitCode(int code);
 
-// Millimetres in one `unit`. Precondition: isUnitCode(unit).
-double millimetresPer(int unit);
+// Millimetres in one `unit`. Precondition: IsUnitCode(unit).
+double MillimetresPer(int unit);
 
 // A length given in `unit` as the internal unit, and back.
-double toInternal(double value, int unit);
-double fromInternal(double internal, int unit);
+double ToInternal(double value, int unit);
+double FromInternal(double internal, int unit);
 
 }  // namespace hostsim::model

@@ -8,8 +8,8 @@
 namespace hostsim::model {
 
 // Unpaired surrogates become U+FFFD.
-std::string toUtf8(std::u16string_view text);
+std::string ToUtf8(std::u16string_view text);
 // Empty result for invalid UTF-8 (overlong forms, surrogates and truncated sequences included).
-std::optional<std::u16string> fromUtf8(std::string_view text);
+std::optional<std::u16string> FromUtf8(std::string_view text);
 
 }  // namespace hostsim::model

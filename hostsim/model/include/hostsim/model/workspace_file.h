@@ -40,16 +40,16 @@ struct Workspace {
 class WorkspaceSyntaxError : public std::runtime_error {
  public:
   WorkspaceSyntaxError(int line, const std::string& message);
-  int line() const { return line_; }
+  int Line() const { return line_; }
 
  private:
   int line_;
 };
 
 // Throws WorkspaceSyntaxError with the line number for the first fault.
-Workspace parseWorkspace(std::string_view text);
+Workspace ParseWorkspace(std::string_view text);
 
 // The text of a workspace, as parseWorkspace reads it back.
-std::string formatWorkspace(const Workspace& workspace);
+std::string FormatWorkspace(const Workspace& workspace);
 
 }  // namespace hostsim::model

@@ -9,6 +9,6 @@
 
 namespace hostsim::output {
 
-std::string documentToJson(const model::Document& doc);
+std::string DocumentToJson(const model::Document& doc);
 
 }  // namespace hostsim::output

@@ -10,6 +10,6 @@
 namespace hostsim::output {
 
 // `page` is 1-based. Throws model::HostError for a page out of range.
-std::string pageToSvg(const model::Document& doc, std::size_t page);
+std::string PageToSvg(const model::Document& doc, std::size_t page);
 
 }  // namespace hostsim::output

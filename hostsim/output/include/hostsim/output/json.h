@@ -9,26 +9,26 @@ namespace hostsim::output {
 
 class JsonWriter {
  public:
-  JsonWriter& beginObject();
-  JsonWriter& endObject();
-  JsonWriter& beginArray();
-  JsonWriter& endArray();
+  JsonWriter& BeginObject();
+  JsonWriter& EndObject();
+  JsonWriter& BeginArray();
+  JsonWriter& EndArray();
   // The name of the next member of the current object.
-  JsonWriter& key(std::string_view name);
-  JsonWriter& value(std::string_view text);  // UTF-8
-  JsonWriter& value(const char* text) { return value(std::string_view(text)); }
-  JsonWriter& value(const std::u16string& text);
-  JsonWriter& value(double number);  // shortest text that reads back the same; non-finite as null
-  JsonWriter& value(int number) { return value(static_cast<double>(number)); }
-  JsonWriter& value(bool flag);
+  JsonWriter& Key(std::string_view name);
+  JsonWriter& Value(std::string_view text);  // UTF-8
+  JsonWriter& Value(const char* text) { return Value(std::string_view(text)); }
+  JsonWriter& Value(const std::u16string& text);
+  JsonWriter& Value(double number);  // shortest text that reads back the same; non-finite as null
+  JsonWriter& Value(int number) { return Value(static_cast<double>(number)); }
+  JsonWriter& Value(bool flag);
 
   // The text written so far; complete once every object and array is closed.
-  const std::string& text() const { return out_; }
+  const std::string& Text() const { return out_; }
 
  private:
-  void separate();
-  void writeString(std::string_view text);
-  void indent();
+  void Separate();
+  void WriteString(std::string_view text);
+  void Indent();
 
   std::string out_;
   std::vector<bool> first_;  // per open container: no member written yet
@@ -36,6 +36,6 @@ class JsonWriter {
 };
 
 // The shortest decimal text of `value` that reads back as the same double.
-std::string formatNumber(double value);
+std::string FormatNumber(double value);
 
 }  // namespace hostsim::output

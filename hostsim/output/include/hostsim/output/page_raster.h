@@ -16,7 +16,7 @@ struct PageImage {
   std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, rows top first
 
   // Precondition: 0 <= x < width and 0 <= y < height.
-  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 inline constexpr int kMaxImageSide = 16384;
@@ -29,6 +29,6 @@ inline constexpr int kMaxImageSide = 16384;
 // pixel; PowerClip contents are clipped to their owner's outline; guidelines are thin lines
 // across the page. Throws model::HostError (E_INVALIDARG) for a page out of range or a scale
 // that is not above 0 or that makes a side larger than kMaxImageSide.
-PageImage renderPage(const model::Document& doc, std::size_t page, double pixelsPerMm);
+PageImage RenderPage(const model::Document& doc, std::size_t page, double pixelsPerMm);
 
 }  // namespace hostsim::output

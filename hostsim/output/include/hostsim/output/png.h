@@ -9,7 +9,7 @@
 
 namespace hostsim::output {
 
-std::vector<std::uint8_t> encodePng(const model::BitmapData& bitmap);
-std::string base64(const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> EncodePng(const model::BitmapData& bitmap);
+std::string Base64(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace hostsim::output

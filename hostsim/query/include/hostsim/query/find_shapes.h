@@ -16,14 +16,14 @@ namespace hostsim::query {
 // of ShapeKind), `query` when not empty (a condition).
 // Throws model::HostError for a type that is no shape type, a query that does not parse or
 // does not give true or false, or a deleted shape in the collection.
-std::vector<model::ShapeId> findShapes(const model::Document& doc,
+std::vector<model::ShapeId> FindShapes(const model::Document& doc,
                                        const std::vector<model::ShapeId>& collection,
                                        std::u16string_view name, int type, bool recursive,
                                        std::u16string_view query);
 
 // The value of `expression` on one shape (HostShape::Evaluate). Throws model::HostError as
 // Query::parse does, and for a deleted shape.
-QueryValue evaluateOnShape(const model::Document& doc, model::ShapeId shape,
+QueryValue EvaluateOnShape(const model::Document& doc, model::ShapeId shape,
                            std::u16string_view expression);
 
 }  // namespace hostsim::query

@@ -25,16 +25,16 @@ class Query {
   // Parses and checks `text`. Throws model::HostError (E_INVALIDARG) whose description names
   // the 1-based position of the fault: a syntax error, an unknown property or method, operands
   // that cannot be compared, or an expression that gives an object instead of a value.
-  static Query parse(std::u16string_view text);
+  static Query Parse(std::u16string_view text);
 
   // Whether the query gives true or false, as FindShapes needs.
-  bool isCondition() const;
+  bool IsCondition() const;
 
   // The value on `shape`. Throws model::HostError only for a shape that no longer exists.
-  QueryValue evaluate(const model::Document& doc, model::ShapeId shape) const;
+  QueryValue Evaluate(const model::Document& doc, model::ShapeId shape) const;
 
-  // Precondition: isCondition().
-  bool matches(const model::Document& doc, model::ShapeId shape) const;
+  // Precondition: IsCondition().
+  bool Matches(const model::Document& doc, model::ShapeId shape) const;
 
  private:
   explicit Query(std::shared_ptr<const Node> root) : root_(std::move(root)) {}

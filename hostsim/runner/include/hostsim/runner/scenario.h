@@ -42,7 +42,7 @@ namespace hostsim::runner {
 class ScenarioError : public std::runtime_error {
  public:
   ScenarioError(int line, const std::string& message);
-  int line() const { return line_; }
+  int Line() const { return line_; }
 
  private:
   int line_;
@@ -58,7 +58,7 @@ struct ScenarioLine {
 
 // Reads a whole scenario and checks every line (known action, number and form of its words)
 // before anything runs. Throws ScenarioError for the first bad line.
-std::vector<ScenarioLine> parseScenario(std::string_view text);
+std::vector<ScenarioLine> ParseScenario(std::string_view text);
 
 class ScenarioRunner {
  public:
@@ -68,7 +68,7 @@ class ScenarioRunner {
   ~ScenarioRunner();
 
   // Runs the lines in order. Throws ScenarioError naming the line of the first failure.
-  void run(const std::vector<ScenarioLine>& lines);
+  void Run(const std::vector<ScenarioLine>& lines);
 
  private:
   class State;
