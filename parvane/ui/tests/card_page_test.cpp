@@ -106,6 +106,22 @@ TEST_F(CardPage, EveryKeystrokeInAFieldRebuildsTheCardAndRendersOnce) {
   });
 }
 
+TEST_F(CardPage, EachFieldKeyByKeyWithItsPrefix) {
+  Open();
+  const std::pair<int, const char16_t*> fields[] = {
+      {IDC_CARD_NAME, u"N:"},    {IDC_CARD_POSITION, u"TIL:"}, {IDC_CARD_HOME_PAGE, u"URL:"},
+      {IDC_CARD_PHONE, u"TEL:"}, {IDC_CARD_QQ, u"NOTE:QQ:"},   {IDC_CARD_EMAIL, u"EMAIL:"},
+      {IDC_CARD_UNIT, u"ORG:"},  {IDC_CARD_ADDRESS, u"ADR:"}};
+  for (const auto& [id, prefix] : fields) {
+    SCOPED_TRACE(ToUtf8Bytes(prefix));
+    // The second key is a separator, which goes in escaped.
+    TypeKeyByKey(id, u"7;", [prefix](const CString& typed) {
+      return CString(u"MECARD:") + prefix + (typed.GetLength() == 1 ? u"7" : u"7\\;") + u";;";
+    });
+    Clear(id);
+  }
+}
+
 TEST_F(CardPage, AllEightFieldsGoInTheCardsOrderWhateverTheOrderTyped) {
   Open();
   // Typed in the form's order, row by row.
