@@ -149,6 +149,17 @@ TEST_F(Decoding, TheBrightnessBorderAndTheMinimumModuleSize) {
   EXPECT_EQ(library.Decode(kPicture), 1);
 }
 
+TEST_F(Decoding, AQuickLookMissesWhatACarefulOneFinds) {
+  // A symbol of one-pixel modules in a picture many times its size.
+  Placement p{{1, 0, 0, "small"}, 1, 600, 300};
+  WriteSymbolPicture(PictureFile(), 1229, 629, {p});
+  library.SetOptions(1, 0);
+  EXPECT_EQ(library.Decode(kPicture), 0);
+  library.SetOptions(1, 3);
+  ASSERT_EQ(library.Decode(kPicture), 1);
+  EXPECT_EQ(library.Result(0).data, "small");
+}
+
 TEST_F(Decoding, FailuresHaveTheirResults) {
   // No symbol in a good picture.
   WriteSymbolPicture(PictureFile(), 64, 64, {});

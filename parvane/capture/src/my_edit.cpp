@@ -11,16 +11,11 @@ constexpr int kRightOffset = 180;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMyEdit, CEdit)
-ON_WM_CREATE()
 ON_WM_MOUSEMOVE()
 ON_WM_SETFOCUS()
 ON_WM_CTLCOLOR_REFLECT()
 ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
-
-int CMyEdit::OnCreate(LPCREATESTRUCT cs) {
-  return CEdit::OnCreate(cs);
-}
 
 void CMyEdit::OnMouseMove(UINT, CPoint) {
   const int x = m_bGoLeft ? kMargin : GetSystemMetrics(SM_CXSCREEN) - kRightOffset;

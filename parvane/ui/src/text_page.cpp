@@ -75,6 +75,7 @@ void c_text::OnTextChange() {
 }
 
 void c_text::OnCaptureAndRecognise() {
+  if (m_pMainFrame == nullptr) return;
   UpdateData(TRUE);
   DeleteFileW(kCaptureFile);
   // The tool window has no parent of its own: its owner, the host's main window, is the

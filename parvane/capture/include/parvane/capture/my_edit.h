@@ -11,7 +11,6 @@ class CMyEdit : public CEdit {
   BOOL m_bGoLeft = FALSE;  // the next jump goes to the left edge
 
  protected:
-  afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg void OnMouseMove(UINT flags, CPoint point);
   afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg HBRUSH CtlColor(CDC* dc, UINT ctlColor);
