@@ -53,7 +53,8 @@ Installation Install(const std::vector<fs::path>& dataFolders,
     fs::copy_file(built, installation.pluginFolder / name, fs::copy_options::overwrite_existing);
     installation.plugins.push_back(name);
   }
-  std::ofstream(installation.pluginFolder / "vellumor_2.cpg");
+  fs::create_directories(OnMachine(kPartnerFolder));
+  std::ofstream(OnMachine(kPartnerFolder) / "vellumor_2.cpg");
   return installation;
 }
 
