@@ -1,7 +1,9 @@
 // Any bytes as clipboard text (in the ANSI code page, as the program reads it) for the paste
 // commands, over a table that holds something already. Every paste leaves a whole table:
 // "序" and the numbered rows; a refused repeat leaves the table as it was; and the export
-// of what is there has its header line and one line a row.
+// of what is there has its header line and one line a row. A repeat the program accepts but
+// that makes more than a few thousand rows is only counted: building it runs the same code
+// as a small one, for half a minute under the sanitizers.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "cartulane/paste.h"
 #include "cartulane/picture_match.h"
 #include "cartulane/quantity.h"
+#include "cartulane/split_text.h"
 #include "plain_table.h"
 
 namespace {
@@ -20,6 +23,24 @@ namespace {
 [[noreturn]] void Fault(const char* what) {
   std::fprintf(stderr, "%s\n", what);
   std::abort();
+}
+
+constexpr size_t kMostBuiltRows = 4096;
+
+// Whether the repeat of `clipboard` is within the program's bounds but too large to build here.
+bool LargeButAccepted(const CString& clipboard) {
+  const std::vector<CString> lines = cartulane::SplitText(clipboard, u'\n');
+  const int quantityColumn = cartulane::FindQuantityColumn(lines.front());
+  size_t total = 0;
+  size_t text = 0;
+  for (const CString& line : lines) {
+    const long long count = line.IsEmpty() ? 0 : cartulane::LineCount(line, quantityColumn);
+    if (count <= 0) continue;
+    total += static_cast<size_t>(count);
+    text += static_cast<size_t>(count) * static_cast<size_t>(line.GetLength());
+    if (total > cartulane::kMaxExpandedLines || text > cartulane::kMaxExpandedText) return false;
+  }
+  return total > kMostBuiltRows;
 }
 
 void CheckWhole(const cartulane_test::PlainTable& table) {
@@ -57,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       cartulane::FillDownPaste(table, clipboard);
       break;
     case 2:
+      if (LargeButAccepted(clipboard)) return 0;
       if (!cartulane::ExpandByQuantityPaste(table, clipboard) && table.rows != before)
         Fault("a refused repeat changed the table");
       break;
