@@ -64,6 +64,18 @@ class CVGAppPlugin final : public IVGAppPlugin {
   void SaveToolSettings(const ToolSettings& settings);
   ToolSettings LoadToolSettings();
 
+  // The drawing tools (built in parvane/tools). Each runs in the common tool frame: its
+  // checks and their messages, one bracket closed on every path, and every failure reported
+  // in a box owned by the host's main window; nothing leaves them.
+  // Fillet (0), scallop (1) or chamfer (2) corners of `radius` millimetres on the selection;
+  // any other type does nothing.
+  void ApplyCorners(int cornerType, double radius);
+  // Breaks every text of the active page apart and makes paragraph texts artistic, in three
+  // passes; it needs a selection to start.
+  void SplitParagraphs();
+  // Scales each selected shape about its centre by its own factor from 0.30 to 1.30.
+  void RandomSize();
+
   LONG m_nRefCount = 1;
   LONG m_dwEventCookie = 0;
   HWND m_hHostWnd = nullptr;  // owner of the drawing tools' message boxes
