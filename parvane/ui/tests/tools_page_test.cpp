@@ -127,7 +127,11 @@ TEST_F(ToolsPage, TheListsHoldTheirItemsEachWithItsOwnPicture) {
 }
 
 TEST_F(ToolsPage, StartValuesRangesAndTheChineseCaptionsReplacingTheTemplates) {
-  OpenTools();
+  Open();  // no tab change yet: the captions are those the page set at start
+  EXPECT_EQ(Text(IDC_TOOLS_CORNER_GROUP), CString(u"边角工具(单位:mm)"));
+  EXPECT_EQ(Text(IDC_TOOLS_RADIUS_LABEL), CString(u"半径:"));
+  EXPECT_EQ(Page().m_strCornerGroup, CString(u"边角工具(单位:mm)"));
+  EXPECT_EQ(Text(IDC_TOOLS_FOUNTAIN_TYPE_LABEL), CString(u"渐变类型"));
   EXPECT_EQ(Text(IDC_TOOLS_RADIUS), CString(u"0.1"));  // the restored 0, raised
   EXPECT_EQ(Text(IDC_TOOLS_ANGLE), CString(u"0"));
   EXPECT_EQ(Text(IDC_TOOLS_COLOUR_COUNT), CString(u"2"));
@@ -143,10 +147,6 @@ TEST_F(ToolsPage, StartValuesRangesAndTheChineseCaptionsReplacingTheTemplates) {
     EXPECT_EQ(lower, s.lower);
     EXPECT_EQ(upper, s.upper);
   }
-  EXPECT_EQ(Text(IDC_TOOLS_CORNER_GROUP), CString(u"边角工具(单位:mm)"));
-  EXPECT_EQ(Text(IDC_TOOLS_RADIUS_LABEL), CString(u"半径:"));
-  EXPECT_EQ(Page().m_strCornerGroup, CString(u"边角工具(单位:mm)"));
-  EXPECT_EQ(Text(IDC_TOOLS_FOUNTAIN_TYPE_LABEL), CString(u"渐变类型"));
 }
 
 TEST_F(ToolsPage, EnglishTurnsTheCaptionsButNotTheToolButtons) {
