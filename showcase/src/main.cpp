@@ -67,7 +67,8 @@ const HostStep kHostSteps[] = {
     {"ostrabel", "curves.session", true,
      "ostrabel turns the page's texts into curves and rebuilds them", ""},
     {"parvane-tools", "parvane_tools.session", SHOWCASE_HAS_PARVANE_TOOLS,
-     "parvane's drawing tools on the page's shapes",
+     "parvane's drawing tools, each on a page of its own: corners on a group, paragraph "
+     "splitting, random sizes",
      "parvane's drawing tools (parvane/tools) are not built yet"},
 };
 

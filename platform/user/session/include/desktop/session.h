@@ -11,7 +11,9 @@
 //   window ["caption"] [class=C]                     make an existing window current
 //   click ID [at X Y] [class=C] [window="caption"]   a control of the current window (the
 //   click at X Y [window="caption"]                  first visible descendant with that id
-//   doubleclick ... | rightclick ...                 and class); at X Y: client coordinates
+//   doubleclick ... | rightclick ...                 and class; in=ID: among the descendants
+//                                                    of the control ID, for ids used twice);
+//                                                    at X Y: client coordinates
 //   drag ID X1 Y1 X2 Y2 [class=C] [window=..]        press at one client point, release at the
 //   other tab ID INDEX [window=..]                         a click on a tab control's tab (from 0)
 //   type "text"                                      typed into the focused control
