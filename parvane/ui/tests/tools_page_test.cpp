@@ -46,8 +46,8 @@ class ToolsPage : public ToolWindowFixture {
     doc.Select({id});
     return id;
   }
-  std::vector<std::string> Calls(const std::string& prefix) const {
-    return session->App().Log().Matching(prefix);
+  std::vector<std::string> Calls(const std::string& operation) const {
+    return session->App().Log().Matching(operation);
   }
   static std::filesystem::path ScreenshotPath(const char* name) {
     const auto folder = std::filesystem::path(PARVANE_PLUGIN_PATH).parent_path() / "screenshots";
