@@ -28,6 +28,12 @@ TEST(SavedStates, RestoreSelectionAndActivePage) {
   EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{a}));
   EXPECT_EQ(doc.ActiveShape(), a);
 
+  // Shapes selected on another page leave no active shape on this one.
+  doc.ActivatePage(2);
+  EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{a}));
+  EXPECT_EQ(doc.ActiveShape(), std::nullopt);
+  doc.ActivatePage(1);
+
   doc.SaveState(u"");  // the empty tag is a tag like any other
   doc.ClearSelection();
   doc.RestoreState(u"");

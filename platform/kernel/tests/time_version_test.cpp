@@ -114,6 +114,16 @@ TEST(CrtTimeTest, SecondsMoveWithTheVirtualClockOnly) {
   EXPECT_EQ(time(nullptr), start + 61);
 }
 
+TEST(CrtTimeTest, APinnedCalendarReadsItsSecondsAndGoesOnWithTheClock) {
+  machine::AdvanceClockTo((machine::VirtualMilliseconds() / 1000 + 1) * 1000);
+  const time_t before = time(nullptr);
+  machine::SetCalendarSeconds(1);
+  EXPECT_EQ(time(nullptr), 1);
+  machine::AdvanceClock(2500);
+  EXPECT_EQ(time(nullptr), 3);
+  machine::SetCalendarSeconds(before + 2);  // the other tests' calendar, as it would be now
+}
+
 struct VersionCase {
   machine::WindowsVersion version;
   DWORD size;
