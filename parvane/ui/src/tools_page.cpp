@@ -109,9 +109,15 @@ void FillList(CComboBoxEx& combo, CImageList& images, const ListItem (&items)[N]
 IMPLEMENT_DYNAMIC(Crandwin, CDialog)
 
 BEGIN_MESSAGE_MAP(Crandwin, CDialog)
-ON_BN_CLICKED(IDC_TOOLS_APPLY, OnApply)
+ON_BN_CLICKED(IDC_TOOLS_UNIFORM_RGB, OnUniformRgb)
+ON_BN_CLICKED(IDC_TOOLS_UNIFORM_CMYK, OnUniformCmyk)
 ON_BN_CLICKED(IDC_TOOLS_SCATTER_TEXT, OnScatterText)
+ON_BN_CLICKED(IDC_TOOLS_APPLY, OnApply)
+ON_BN_CLICKED(IDC_TOOLS_FOUNTAIN_RGB, OnFountainRgb)
+ON_BN_CLICKED(IDC_TOOLS_FOUNTAIN_CMYK, OnFountainCmyk)
+ON_BN_CLICKED(IDC_TOOLS_PIXEL_ART, OnPixelArt)
 ON_BN_CLICKED(IDC_TOOLS_RANDOM_SIZE, OnRandomSize)
+ON_BN_CLICKED(IDC_TOOLS_BLOCK_GRADIENT, OnBlockGradient)
 END_MESSAGE_MAP()
 
 Crandwin::Crandwin() : CDialog(IDD_TOOLS_PAGE) {}
@@ -213,10 +219,44 @@ void Crandwin::OnApply() {
   g_pPlugin->ApplyCorners(m_cornerCombo.GetCurSel(), m_dRadius);
 }
 
+void Crandwin::OnUniformRgb() {
+  g_pPlugin->RandomUniformColour(false);
+}
+
+void Crandwin::OnUniformCmyk() {
+  g_pPlugin->RandomUniformColour(true);
+}
+
 void Crandwin::OnScatterText() {
   g_pPlugin->SplitParagraphs();
 }
 
+void Crandwin::RandomFountainFill(bool cmyk) {
+  UpdateData(TRUE);  // the tool runs with whatever the exchange left
+  g_pPlugin->RandomFountainFill(cmyk, m_bFixedCentre != 0, m_bLimitAngle != 0, m_bLimitColours != 0,
+                                m_dAngle, m_nColourCount, m_fountainCombo.GetCurSel(),
+                                m_bEvenlyDistributed != 0);
+}
+
+void Crandwin::OnFountainRgb() {
+  RandomFountainFill(false);
+}
+
+void Crandwin::OnFountainCmyk() {
+  RandomFountainFill(true);
+}
+
+void Crandwin::OnPixelArt() {
+  g_pPlugin->PixelArtFromPicture();
+}
+
 void Crandwin::OnRandomSize() {
   g_pPlugin->RandomSize();
+}
+
+void Crandwin::OnBlockGradient() {
+  g_pPlugin->BlockColourGradient([this] {
+    UpdateData(TRUE);
+    return BlockGradientChoice{m_fountainCombo.GetCurSel(), m_bFixedCentre != 0};
+  });
 }

@@ -1,5 +1,7 @@
 #include "tool_fixture.h"
 
+#include <machine/clock.h>
+
 void ToolFixture::SetUp() {
   PluginFixture::SetUp();
   Attach(18);
@@ -20,6 +22,15 @@ hostsim::model::ShapeId ToolFixture::Rectangle(double left, double top, double r
 
 hostsim::model::ShapeId ToolFixture::Group(const std::vector<hostsim::model::ShapeId>& members) {
   return hostsim::model::GroupShapes(*document, members);
+}
+
+hostsim::model::ShapeId ToolFixture::Ellipse(double left, double top, double right, double bottom) {
+  return hostsim::model::CreateEllipse(*document, Layer(), left, top, right, bottom);
+}
+
+void ToolFixture::SeedOne() {
+  machine::AdvanceClockTo((machine::VirtualMilliseconds() / 1000 + 1) * 1000);
+  machine::SetCalendarSeconds(1);
 }
 
 void ToolFixture::Select(const std::vector<hostsim::model::ShapeId>& shapes) {

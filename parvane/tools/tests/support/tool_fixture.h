@@ -35,6 +35,12 @@ class ToolFixture : public PluginFixture {
   // The calls of the document and selection checks when both pass.
   static std::vector<std::string> Checks();
 
+  // Pins the calendar so that the tools seed the generator with 1 (the Windows generator then
+  // draws 41, 18467, 6334, 26500, ...), at the start of a second of the virtual clock.
+  static void SeedOne();
+  // The shapes' model records.
+  hostsim::model::ShapeId Ellipse(double left, double top, double right, double bottom);
+
   // The bracket is closed: batch mode off, notifications on, the undo group closed, the units
   // as before the tool (`unit` for all three).
   void ExpectBracketClosed(int unit) const;

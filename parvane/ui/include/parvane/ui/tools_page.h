@@ -54,14 +54,23 @@ class Crandwin : public CDialog {
   CButton m_scatterTextButton;
 
  protected:
+  afx_msg void OnUniformRgb();
+  afx_msg void OnUniformCmyk();
+  afx_msg void OnScatterText();
   // Reads the page, raises the radius to 0.1 and applies the chosen corners.
   afx_msg void OnApply();
-  afx_msg void OnScatterText();
+  afx_msg void OnFountainRgb();
+  afx_msg void OnFountainCmyk();
+  afx_msg void OnPixelArt();
   afx_msg void OnRandomSize();
+  // The page is read once the blocks are sampled, for the fountain type and fixed centre.
+  afx_msg void OnBlockGradient();
 
   DECLARE_MESSAGE_MAP()
 
  private:
   // The captions of the groups, labels, "Apply", "Scatter Text" and the check boxes.
   void SetCaptions(bool english);
+  // Reads the page and gives the selection random fountains with its options.
+  void RandomFountainFill(bool cmyk);
 };
