@@ -33,20 +33,19 @@ class PixelArt : public ToolFixture {
     return Colour::Rgb(static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8 & 0xFF),
                        static_cast<int>(rgb & 0xFF));
   }
-  // The squares as rows of colours, each square checked to lie at its row and column.
-  std::vector<std::vector<Colour>> Mosaic() const {
+  // The squares, made row by row with `columns` in each, as rows of colours; each square is
+  // checked to be the 1 mm square of its row and column, without an outline.
+  std::vector<std::vector<Colour>> Mosaic(std::size_t columns) const {
     std::vector<std::vector<Colour>> rows;
-    for (ShapeId id : Squares()) {
-      const auto& s = Shape(id);
-      const int column = static_cast<int>(s.box.left);
-      const int row = static_cast<int>(-s.box.top);
-      EXPECT_EQ(s.box, (hostsim::model::Rect{static_cast<double>(column), -row - 1.0, column + 1.0,
-                                             static_cast<double>(-row)}));
+    const auto squares = Squares();
+    for (std::size_t k = 0; k < squares.size(); ++k) {
+      const auto& s = Shape(squares[k]);
+      const double column = static_cast<double>(k % columns);
+      const double row = static_cast<double>(k / columns);
+      EXPECT_EQ(s.box, (hostsim::model::Rect{column, -row - 1, column + 1, -row})) << k;
       EXPECT_EQ(s.outline.type, 0);
-      if (static_cast<int>(rows.size()) <= row) rows.resize(static_cast<std::size_t>(row) + 1);
-      auto& r = rows[static_cast<std::size_t>(row)];
-      EXPECT_EQ(static_cast<int>(r.size()), column) << "squares in order";
-      r.push_back(s.fill.uniform);
+      if (k % columns == 0) rows.emplace_back();
+      rows.back().push_back(s.fill.uniform);
     }
     return rows;
   }
@@ -81,7 +80,7 @@ TEST_F(PixelArt, TenByTenGivesThreeByThreeSquaresFromPixelsOneFourAndSeven) {
       for (int column = 0; column < 3; ++column)
         expected[static_cast<std::size_t>(row)].push_back(
             PixelColour(spec, 1 + 3 * column, 1 + 3 * row));
-    EXPECT_EQ(Mosaic(), expected);
+    EXPECT_EQ(Mosaic(3), expected);
   }
 }
 
@@ -92,7 +91,7 @@ TEST_F(PixelArt, ThePixelsStartAtThePixelOffset) {
   spec.pixel = [](int x, int y) { return x == 1 && y == 1 ? 0x123456u : 0xFFFFFFu; };
   Put(spec);
   plugin->PixelArtFromPicture();
-  EXPECT_EQ(Mosaic(), (std::vector<std::vector<Colour>>{{Colour::Rgb(0x12, 0x34, 0x56)}}));
+  EXPECT_EQ(Mosaic(1), (std::vector<std::vector<Colour>>{{Colour::Rgb(0x12, 0x34, 0x56)}}));
 }
 
 TEST_F(PixelArt, APictureOnePixelWideOrHighGivesNothingAndNoMessage) {
