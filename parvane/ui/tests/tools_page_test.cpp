@@ -264,6 +264,50 @@ TEST_F(ToolsPage, ScatterTextAndRandomSizeRunTheirTools) {
   EXPECT_TRUE(desktop::MessageBoxes().empty());
 }
 
+TEST_F(ToolsPage, TheFountainButtonsPassThePagesOptionsInTheirOrder) {
+  OpenTools();
+  const auto shape = SelectedRectangle();
+  Page().m_fountainCombo.SetCurSel(2);
+  Enter(IDC_TOOLS_ANGLE, u"30");
+  Enter(IDC_TOOLS_COLOUR_COUNT, u"3");
+  for (int id : {IDC_TOOLS_LIMIT_ANGLE, IDC_TOOLS_LIMIT_COLOURS, IDC_TOOLS_EVENLY_DISTRIBUTED,
+                 IDC_TOOLS_FIXED_CENTRE})
+    Page().CheckDlgButton(id, BST_CHECKED);
+  Press(IDC_TOOLS_FOUNTAIN_CMYK);
+  const auto applied = Calls("HostFill.ApplyFountainFill");
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_NE(applied[0].find("CMYK("), std::string::npos) << applied[0];
+  EXPECT_NE(applied[0].find(", 2, 30, 999, 0, "), std::string::npos) << applied[0];
+  EXPECT_TRUE(applied[0].ends_with(", 3, 0, 0)")) << applied[0];  // blend 3, centre fixed
+  const auto& fountain = session->App().ActiveDocument()->Content().GetShape(shape).fill.fountain;
+  ASSERT_EQ(fountain.stops.size(), 1u);
+  EXPECT_EQ(fountain.stops[0].position, 50);
+
+  Press(IDC_TOOLS_FOUNTAIN_RGB);
+  EXPECT_NE(Calls("HostFill.ApplyFountainFill").back().find("RGB("), std::string::npos);
+}
+
+TEST_F(ToolsPage, TheOtherToolButtonsRunTheirTools) {
+  OpenTools();
+  const auto shape = SelectedRectangle();
+  const auto& doc = *session->App().ActiveDocument();
+  Press(IDC_TOOLS_UNIFORM_RGB);
+  EXPECT_EQ(doc.History().Steps().back().name, u"随机色彩");
+  EXPECT_EQ(doc.Content().GetShape(shape).fill.uniform.model, hostsim::model::ColourModel::Rgb);
+  Press(IDC_TOOLS_UNIFORM_CMYK);
+  EXPECT_EQ(doc.Content().GetShape(shape).fill.uniform.model, hostsim::model::ColourModel::Cmyk);
+  // The block-colour gradient reads the fountain type from the page.
+  Page().m_fountainCombo.SetCurSel(3);
+  Press(IDC_TOOLS_BLOCK_GRADIENT);
+  EXPECT_EQ(doc.History().Steps().back().name, u"kqm");
+  const auto made = doc.Content().PageShapes(1).back();
+  EXPECT_EQ(doc.Content().GetShape(made).fill.fountain.type, 3);
+  Press(IDC_TOOLS_PIXEL_ART);  // no picture here: only its message
+  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+  EXPECT_EQ(desktop::MessageBoxes()[0].caption, u"pandrel提示:");
+  EXPECT_EQ(doc.History().Steps().back().name, u"截图画框");
+}
+
 TEST_F(ToolsPage, TheToolsSpeakTheOptionsFormsLanguage) {
   const struct {
     LONG host;
