@@ -68,7 +68,8 @@ const HostStep kHostSteps[] = {
      "ostrabel turns the page's texts into curves and rebuilds them", ""},
     {"parvane-tools", "parvane_tools.session", SHOWCASE_HAS_PARVANE_TOOLS,
      "parvane's drawing tools, each on a page of its own: corners on a group, paragraph "
-     "splitting, random sizes",
+     "splitting, random sizes, random uniform colours, random fountains, a block-colour "
+     "gradient and pixel art from a picture",
      "parvane's drawing tools (parvane/tools) are not built yet"},
 };
 
@@ -173,10 +174,17 @@ int main(int argc, char** argv) {
     showcase::FreshMachine(machine);
     const showcase::Installation installation = showcase::Install(
         {SHOWCASE_DATA_DIRS}, SHOWCASE_PLUGINS, {"vellumorin.cpg", "ostrabel.cpg", "parvane.cpg"});
+    // The picture the pixel-art tool draws, put where the user puts it.
+    const fs::path picture = showcase::OnMachine(u"c:\\pandrel\\bmp\\cap1.bmp");
+    fs::create_directories(picture.parent_path());
+    fs::copy_file(fs::path(SHOWCASE_SCENARIOS) / "picture.bmp", picture,
+                  fs::copy_options::overwrite_existing);
     std::string installed;
     for (const std::string& name : installation.plugins) installed += " " + name;
     summary.Ran("install",
-                "a fresh machine in machine/: c:\\pandrel\\ with the data files, and" + installed);
+                "a fresh machine in machine/: c:\\pandrel\\ with the data files and a picture in "
+                "bmp\\cap1.bmp, and" +
+                    installed);
     for (const std::string& name : installation.missingPlugins)
       summary.Skipped(name, "the plug-in is not built yet");
     RunHostSteps(installation.pluginFolder, out / "host", log, summary);

@@ -8,6 +8,7 @@
 #include "hostsim/com/plugin_host.h"
 #include "hostsim/desktop/main_window.h"
 #include "hostsim/model/creation.h"
+#include "hostsim/model/placement.h"
 #include "hostsim/model/host_error.h"
 #include "hostsim/model/painting.h"
 #include "hostsim/model/utf.h"
@@ -91,6 +92,10 @@ class ScenarioRunner::State {
       Select(w);
     } else if (a == "group") {
       model::GroupShapes(Doc(), Doc().Selection());
+    } else if (a == "move") {
+      model::Document& d = Doc();
+      const model::Point at = model::Position(d, d.Selection());
+      model::SetPosition(d, d.Selection(), at.x + Number(w[0]), at.y + Number(w[1]));
     } else if (a == "fill") {
       Fill(w);
     } else if (a == "command") {
