@@ -209,10 +209,11 @@ TEST_F(BlockGradient, AFountainThatCannotBeMadeIsReportedInItsWordsAfterTheBrack
 
 TEST_F(BlockGradient, AHostErrorWhileSamplingShowsTheHostErrorBox) {
   Select({Block(10, 100, kRed), Block(12, 80, kBlue)});
+  SetUnits(4);
   session->Failures().Add({"HostShape.AlignToShape", 0, E_ACCESSDENIED, "Locked"});
   Run();
   ExpectFailureBox(u"Access is denied.,HostShape,Locked");
-  ExpectBracketClosed(3);
+  ExpectBracketClosed(4);
   EXPECT_EQ(reads, 0);
 }
 

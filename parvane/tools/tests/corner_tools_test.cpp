@@ -118,9 +118,7 @@ TEST_F(CornerTools, WithoutACornerTypeNothingHappensAndNothingIsShown) {
 TEST_F(CornerTools, TheRadiusIsInMillimetresWhateverTheDocumentUnit) {
   const ShapeId a = Rectangle(0, 20, 20, 0);
   Select({a});
-  Doc().SetUnit(1);
-  Doc().SetFirstUnit(1);
-  Doc().SetSecondUnit(1);
+  SetUnits(1);
   plugin->ApplyCorners(0, 2);
   EXPECT_EQ(Radii(a), All(2));
   ExpectBracketClosed(1);
@@ -130,9 +128,7 @@ TEST_F(CornerTools, AHostErrorOnTheSecondMemberEndsTheToolWithTheBracketClosedFi
   const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(30, 20, 50, 0),
                 c = Rectangle(60, 20, 80, 0);
   Select({Group({a, b, c})});
-  Doc().SetUnit(1);
-  Doc().SetFirstUnit(1);
-  Doc().SetSecondUnit(1);
+  SetUnits(1);
   session->Failures().Add({"HostShape.Fillet", 1, E_FAIL, "The shape takes no fillet"});
   bool closedWhenShown = false;
   desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {

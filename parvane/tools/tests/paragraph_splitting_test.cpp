@@ -150,9 +150,10 @@ TEST_F(ParagraphSplitting, AHostErrorEndsTheToolAfterTheBracketClosesAndKeepsWha
   const ShapeId one = Paragraph(u"a\rb", 250);
   const ShapeId two = Paragraph(u"c\rd", 150);
   Select({one});
+  SetUnits(4);
   session->Failures().Add({"HostShape.BreakApart", 1, E_FAIL, "The text is busy"});
   plugin->SplitParagraphs();
-  ExpectBracketClosed(3);
+  ExpectBracketClosed(4);
   ExpectFailureBox(u"Unspecified error,HostShape,The text is busy");
   EXPECT_EQ(Shape(one).text.contents, u"a");
   EXPECT_EQ(Shape(one).text.type, 0);

@@ -159,11 +159,12 @@ TEST_F(PixelArt, WithoutADocumentTheBracketCannotOpenAndThatIsReported) {
 
 TEST_F(PixelArt, AHostErrorWhileDrawingKeepsTheSquaresMadeAndClosesTheBracket) {
   Put(BitmapSpec{});
+  SetUnits(1);
   session->Failures().Add({"HostLayer.CreateRectangle", 4, E_FAIL, "The layer is full"});
   plugin->PixelArtFromPicture();
   ExpectFailureBox(u"Unspecified error,HostLayer,The layer is full");
   EXPECT_EQ(Squares().size(), 4u);
-  ExpectBracketClosed(3);
+  ExpectBracketClosed(1);
 }
 
 }  // namespace

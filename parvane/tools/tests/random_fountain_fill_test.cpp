@@ -247,6 +247,7 @@ TEST_F(RandomFountainFill, AMemberWhoseStopsFailEndsItsGroupAndTheToolGoesOn) {
   const ShapeId group = Group({m1, m2, m3});
   const ShapeId after = Rectangle(100, 20, 120, 0);
   Select({group, after});
+  SetUnits(1);
   session->Failures().Add({"HostFountain.GetColourStops", 1, E_FAIL, "No stops here"});
   bool bracketOpenWhenShown = false;
   desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
@@ -260,12 +261,13 @@ TEST_F(RandomFountainFill, AMemberWhoseStopsFailEndsItsGroupAndTheToolGoesOn) {
   EXPECT_TRUE(HasFountain(m2));  // its fountain stays, without stops
   EXPECT_FALSE(HasFountain(m3));
   EXPECT_TRUE(HasFountain(after));
-  ExpectBracketClosed(3);
+  ExpectBracketClosed(1);
 }
 
 TEST_F(RandomFountainFill, StopsThatFailForASelectedShapeEndTheToolAfterTheBracketCloses) {
   const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(30, 20, 50, 0);
   Select({a, b});
+  SetUnits(4);
   session->Failures().Add({"HostColourStops.AddStop", 0, E_FAIL, "Stop refused"});
   bool bracketOpenWhenShown = true;
   desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
@@ -281,7 +283,7 @@ TEST_F(RandomFountainFill, StopsThatFailForASelectedShapeEndTheToolAfterTheBrack
   EXPECT_TRUE(HasFountain(a));
   EXPECT_FALSE(HasFountain(b));
   EXPECT_TRUE(CallsTo("HostShapeRange.Select").empty());  // the final selection is not made
-  ExpectBracketClosed(3);
+  ExpectBracketClosed(4);
 }
 
 TEST_F(RandomFountainFill, WithoutADocumentItShowsTheMessageAfterSeeding) {

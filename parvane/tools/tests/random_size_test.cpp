@@ -117,9 +117,7 @@ TEST_F(RandomSize, ASelectedGroupIsScaledAsOneShape) {
 TEST_F(RandomSize, AHostErrorKeepsTheSizesMadeBeforeItAndClosesTheBracket) {
   const auto shapes = ThreeSquares();
   Select(shapes);
-  Doc().SetUnit(4);
-  Doc().SetFirstUnit(4);
-  Doc().SetSecondUnit(4);
+  SetUnits(4);
   const auto factors = Factors(time(nullptr), 2);
   session->Failures().Add({"HostShape.SetWidth", 1, E_INVALIDARG, "No such width"});
   plugin->RandomSize();

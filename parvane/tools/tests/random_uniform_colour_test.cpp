@@ -121,13 +121,14 @@ TEST_F(RandomUniformColour, ChecksShowTheirMessagesAlsoWithoutAnActiveDocumentOr
 TEST_F(RandomUniformColour, AHostErrorKeepsTheColoursMadeAndSkipsTheFinalSelection) {
   const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(30, 20, 50, 0);
   Select({a, b});
+  SetUnits(1);
   session->Failures().Add({"HostFill.SetUniformColour", 1, E_FAIL, "Fill refused"});
   const auto calls = CallsOf([&] { plugin->RandomUniformColour(false); });
   ExpectFailureBox(u"Unspecified error,HostFill,Fill refused");
   EXPECT_EQ(ColourOf(a), Colour::Rgb(190, 35, 41));
   EXPECT_EQ(Shape(b).fill.kind, FillKind::None);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "HostShapeRange.AddToSelection()"), 0);
-  ExpectBracketClosed(3);
+  ExpectBracketClosed(1);
 }
 
 }  // namespace

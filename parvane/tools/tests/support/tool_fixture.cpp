@@ -37,6 +37,12 @@ void ToolFixture::Select(const std::vector<hostsim::model::ShapeId>& shapes) {
   document->Select(shapes);
 }
 
+void ToolFixture::SetUnits(int unit) {
+  document->SetUnit(unit);
+  document->SetFirstUnit(unit);
+  document->SetSecondUnit(unit);
+}
+
 std::vector<std::string> ToolFixture::BracketOpen(const std::string& name) {
   const std::string doc = "HostApplication.GetActiveDocument()";
   const std::string pair = "HostDocument.GetUnitPair()";

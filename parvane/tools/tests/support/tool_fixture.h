@@ -27,6 +27,8 @@ class ToolFixture : public PluginFixture {
   hostsim::model::ShapeId Rectangle(double left, double top, double right, double bottom);
   hostsim::model::ShapeId Group(const std::vector<hostsim::model::ShapeId>& members);
   void Select(const std::vector<hostsim::model::ShapeId>& shapes);
+  // The document's unit, first and second unit all `unit`, so that a test sees them put back.
+  void SetUnits(int unit);
 
   // The calls the bracket makes to open under `name` and to close with the document in
   // millimetres before (units 3, 3, 3 restored).
