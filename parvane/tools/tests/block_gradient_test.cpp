@@ -138,6 +138,31 @@ TEST_F(BlockGradient, ARowIsTakenFromTheLeftAlignedByTopsAndPlacedBelow) {
   EXPECT_EQ(Shape(made).box, (hostsim::model::Rect{5, 83, 75, 91}));
 }
 
+TEST_F(BlockGradient, OfBlocksSharingTheFirstPlaceTheOneSelectedEarliestLeads) {
+  struct Case {
+    const char* what;
+    double x, y;  // where the block selected second lies; the first lies at (10, 100)
+    double otherX, otherY;
+    LONG alignment;
+  };
+  // The column's span is 40 and the row's 50: the tied block's distance counts as 1, cut to 2.
+  const Case cases[] = {{"column", 30, 100, 20, 60, 1}, {"row", 10, 90, 60, 95, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ShapeId first = Block(10, 100, kGreen), second = Block(c.x, c.y, kRed),
+                  other = Block(c.otherX, c.otherY, kBlue);
+    Select({first, second, other});
+    const auto calls = CallsOf([&] { Run(1); });
+    const Fountain& f = FountainOf(Made());
+    EXPECT_EQ(f.start, kGreen);
+    EXPECT_EQ(f.stops, (std::vector<ColourStop>{{kRed, 2}}));
+    EXPECT_EQ(f.end, kBlue);
+    const std::string aligned =
+        "HostShape.AlignToShape(" + std::to_string(c.alignment) + ", " + Shape_(first) + ", 2)";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), aligned), 2);
+  }
+}
+
 TEST_F(BlockGradient, ASquareSelectionIsAColumnAndFewBlocksGiveNoStops) {
   // Two blocks whose selection is 10 x 10: a column, b under a.
   const ShapeId a = Block(5, 7.5, kRed, 10, 5), b = Block(5, 2.5, kBlue, 10, 5);
