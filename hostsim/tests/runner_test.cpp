@@ -97,14 +97,14 @@ TEST_F(Runs, FurtherTextsAreFurtherLinesAndParagraphs) {
   EXPECT_NE(json.find("\"contents\": \"first\\rsecond\\rthird\""), std::string::npos) << json;
 }
 
-TEST_F(Runs, MoveShiftsTheSelection) {
+TEST_F(Runs, ShiftMovesTheSelection) {
   RunText(
-      "document new\nrectangle 10 20 30 10\nrectangle 50 20 60 10\nselect all\nmove 5 -2\njson "
+      "document new\nrectangle 10 20 30 10\nrectangle 50 20 60 10\nselect all\nshift 5 -2\njson "
       "\"moved.json\"\n");
   const std::string json = Read("moved.json");
   EXPECT_NE(json.find("\"x\": 15,"), std::string::npos) << json;
   EXPECT_NE(json.find("\"x\": 55,"), std::string::npos) << json;
-  EXPECT_THROW(RunText("document new\nmove 1\n"), ScenarioError);
+  EXPECT_THROW(RunText("document new\nshift 1\n"), ScenarioError);
 }
 
 TEST_F(Runs, ScreenshotsOfTheHostWindowArePngFiles) {

@@ -10,7 +10,7 @@ namespace {
 const std::set<std::string, std::less<>>& HostActions() {
   static const std::set<std::string, std::less<>> actions = {
       "host",    "plugin",    "put",   "document",   "page",      "unit",   "anchor", "rectangle",
-      "ellipse", "dimension", "text",  "paragraph",  "guideline", "select", "group",  "move",
+      "ellipse", "dimension", "text",  "paragraph",  "guideline", "select", "group",  "shift",
       "fill",    "command",   "state", "event",      "workspace", "begin",  "end",    "undo",
       "json",    "svg",       "log",   "screenshot", "expect"};
   return actions;

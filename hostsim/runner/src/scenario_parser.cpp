@@ -79,7 +79,7 @@ const std::map<std::string, ActionForm>& Actions() {
       {"guideline", {"nnn", {}}},
       {"select", {"t*", {}}},
       {"group", {"", {}}},
-      {"move", {"nn", {}}},
+      {"shift", {"nn", {}}},
       {"fill", {"t?n*", {}}},
       {"command", {"t", {}}},
       {"state", {"t", {}}},

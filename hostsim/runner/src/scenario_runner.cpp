@@ -92,7 +92,7 @@ class ScenarioRunner::State {
       Select(w);
     } else if (a == "group") {
       model::GroupShapes(Doc(), Doc().Selection());
-    } else if (a == "move") {
+    } else if (a == "shift") {
       model::Document& d = Doc();
       const model::Point at = model::Position(d, d.Selection());
       model::SetPosition(d, d.Selection(), at.x + Number(w[0]), at.y + Number(w[1]));

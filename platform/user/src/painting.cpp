@@ -260,6 +260,11 @@ void PaintPendingFrame(HWND hwnd) {
   Deliver(hwnd, WM_NCPAINT, 1, 0);
 }
 
+void InvalidateFrame(HWND hwnd) {
+  Window* w = FindWindowRecord(hwnd);
+  if (w != nullptr && HasFrame(*w)) w->frameUpdate = true;
+}
+
 void ForgetWindowDCs(HWND hwnd) {
   auto& dcs = HandedOutDCs();
   for (auto it = dcs.begin(); it != dcs.end();) {
@@ -279,6 +284,23 @@ void ReleaseAllDCs() {
 
 void InvalidateScreenArea(const RECT& screen, HWND uncovered) {
   InvalidateUnder(DesktopHandle(), screen, uncovered);
+  // The desktop's own background is the system's to paint, not a program thread's: the part
+  // of the area that no window covers shows it at once.
+  HRGN bare = NewRegion(screen);
+  for (HWND top : FindWindowRecord(DesktopHandle())->children) {
+    const Window* t = FindWindowRecord(top);
+    if (t == nullptr || !(t->style & WS_VISIBLE)) continue;
+    HRGN covered = NewRegion(ScreenWindowRect(top));
+    CombineInto(bare, covered, RGN_DIFF);
+    DeleteRegion(covered);
+  }
+  if (!RegionIsEmpty(bare)) {
+    HDC dc = gdi::CreateScreenDC(POINT{0, 0}, bare);
+    const RECT all = ScreenRect();
+    FillRect(dc, &all, GetSysColorBrush(COLOR_DESKTOP));
+    DeleteDC(dc);
+  }
+  DeleteRegion(bare);
 }
 
 }  // namespace user

@@ -14,7 +14,7 @@
 //   guideline x y angle | dimension x1 y1 x2 y2
 //   select all | select none | select last | select 3 5 8   (shape ids)
 //   group                                        group the selection
-//   move dx dy                                   move the selection by (dx, dy)
+//   shift dx dy                                  move the selection by (dx, dy)
 //   fill rgb r g b | fill cmyk c m y k | fill none         on the selected shapes
 //   command "id" | state "id" | event 18 ["argument" ...]  events to the plug-ins
 //   workspace "c:\pandrel\x.cdws"                import a workspace
