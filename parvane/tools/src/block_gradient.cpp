@@ -5,20 +5,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host_codes.h"
 #include "tool_frame.h"
 #include "tool_random.h"
 
 namespace {
 
-constexpr LONG kTopLeft = 3;
-constexpr LONG kCentre = 9;
 constexpr LONG kAlignLeft = 1;
 constexpr LONG kAlignTop = 4;
 constexpr LONG kByBoundingBoxes = 2;
 constexpr double kMargin = 5;  // millimetres, between the blocks' edge and the rectangle
-constexpr LONG kSteps = 999;
-constexpr LONG kEdgePad = 0;
-constexpr LONG kDirectBlend = 3;
 constexpr int kMiddle = 50;
 
 // The samples in their order: each block's fountain position (0 to 100) and uniform colour.
@@ -36,7 +32,7 @@ struct SampleRecord {
 
 // SampleColumnColours (`row` false) and SampleRowColours (`row` true).
 ColourSamples SampleColours(HostApplication& app, bool row) {
-  app.GetActiveDocument()->SetAnchorPoint(kTopLeft);
+  app.GetActiveDocument()->SetAnchorPoint(kAnchorTopLeft);
   const LONG count = app.GetSelection()->GetShapes()->GetCount();
   HostShapeRangePtr selectedBefore = app.GetSelection()->GetShapes()->GetAll();
   HostShapeRangePtr ordered = app.CreateShapeRange();
@@ -61,7 +57,7 @@ ColourSamples SampleColours(HostApplication& app, bool row) {
     if (k == 0) reference = next->shape;
   }
 
-  app.GetActiveDocument()->SetAnchorPoint(kCentre);
+  app.GetActiveDocument()->SetAnchorPoint(kAnchorCentre);
   const auto coordinate = [row](HostShape& shape) {
     return row ? shape.GetPositionX() : shape.GetPositionY();
   };
@@ -108,8 +104,9 @@ void FillBlockGradient(HostShape& rectangle, bool fixedCentre, int fountainType,
     const double angle = column ? -90 : 0;
     HostFillPtr fill = rectangle.GetFill();
     const LONG midpoint = Draw(100) + 1;
-    fill->ApplyFountainFill(samples.colours.front(), samples.colours.back(), type, angle, kSteps,
-                            kEdgePad, midpoint, kDirectBlend, offsetX, offsetY);
+    fill->ApplyFountainFill(samples.colours.front(), samples.colours.back(), type, angle,
+                            kFountainSteps, kFountainEdgePad, midpoint, kFountainBlend, offsetX,
+                            offsetY);
   } catch (...) {
     throw FountainNotMade();
   }
@@ -141,10 +138,10 @@ void CVGAppPlugin::BlockColourGradient(const std::function<BlockGradientChoice()
       HostShapePtr rectangle = layer->CreateRectangle(left, top, right, bottom, 0, 0, 0, 0);
       if (column) {
         const double x = selection->GetLeft() + kMargin;
-        rectangle->SetPositionByAnchor(kTopLeft, x, selection->GetTop());
+        rectangle->SetPositionByAnchor(kAnchorTopLeft, x, selection->GetTop());
       } else {
         const double x = selection->GetLeft();
-        rectangle->SetPositionByAnchor(kTopLeft, x, selection->GetBottom() - kMargin);
+        rectangle->SetPositionByAnchor(kAnchorTopLeft, x, selection->GetBottom() - kMargin);
       }
       FillBlockGradient(*rectangle, choice.fixedCentre, choice.fountainType, std::move(samples),
                         column);

@@ -1,11 +1,11 @@
 // ApplyCorners: fillet, scallop or chamfer corners on the selection. A single selected group
 // has its direct members treated one by one; anything else is treated as one range.
 #include "parvane/plugin/vg_app_plugin.h"
+#include "host_codes.h"
 #include "tool_frame.h"
 
 namespace {
 
-constexpr LONG kGroup = 7;
 constexpr VARIANT_BOOL kCombineSmooth = 1;
 
 enum CornerType { kFillet = 0, kScallop = 1, kChamfer = 2 };
@@ -52,7 +52,7 @@ void CVGAppPlugin::ApplyCorners(int cornerType, double radius) {
       HostShapesPtr shapes = selection->GetShapes();
       if (shapes->GetCount() == 1) {
         HostShapePtr only = shapes->GetItem(1);
-        if (only->GetType() == kGroup) {
+        if (only->GetType() == kGroupShape) {
           HostShapesPtr members = only->GetShapes();
           for (LONG i = 1; i <= members->GetCount(); ++i)
             Corner(cornerType, *members->GetItem(i), radius);

@@ -2,12 +2,11 @@
 // broken apart and, if it is still a paragraph text, made artistic; three passes, each over
 // the page as the previous pass left it.
 #include "parvane/tools/text_shapes.h"
+#include "host_codes.h"
 #include "tool_frame.h"
 
 namespace {
 
-constexpr LONG kText = 6;
-constexpr LONG kGroup = 7;
 constexpr LONG kArtisticText = 0;
 constexpr LONG kParagraphText = 1;
 constexpr int kPasses = 3;
@@ -26,8 +25,8 @@ HostShapeRangePtr CollectTextShapes(HostShapes* shapes) {
   for (LONG i = 1; i <= shapes->GetCount(); ++i) {
     HostShapePtr shape = shapes->GetItem(i);
     const LONG type = shape->GetType();
-    if (type == kText) texts->Add(shape);
-    if (type == kGroup) texts->AddRange(CollectTextShapes(shape->GetShapes()));
+    if (type == kTextShape) texts->Add(shape);
+    if (type == kGroupShape) texts->AddRange(CollectTextShapes(shape->GetShapes()));
     if (HostPowerClipPtr clip = shape->GetPowerClip())
       texts->AddRange(CollectTextShapes(clip->GetShapes()));
   }

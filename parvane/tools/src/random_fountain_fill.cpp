@@ -3,16 +3,13 @@
 // intermediate stops, some fixed by the page's options. Failures are met at three levels: a
 // shape whose fountain cannot be made is reported and passed over, a group whose members
 // fail is reported and left, anything else ends the tool.
+#include "host_codes.h"
 #include "random_colours.h"
 #include "tool_frame.h"
 #include "tool_random.h"
 
 namespace {
 
-constexpr LONG kGroup = 7;
-constexpr LONG kSteps = 999;
-constexpr LONG kEdgePad = 0;
-constexpr LONG kDirectBlend = 3;
 constexpr char16_t kFountainFailed[] = u"未知错误在[随机渐变RAND]中";
 constexpr char16_t kToolFailed[] = u"未知错误在[随机渐变]中";
 
@@ -36,7 +33,7 @@ class RandomFountains {
     HostShapesPtr shapes = selection.GetShapes();
     for (LONG i = 1; i <= shapes->GetCount(); ++i) {
       HostShapePtr shape = shapes->GetItem(i);
-      if (shape->GetType() == kGroup) {
+      if (shape->GetType() == kGroupShape) {
         Members(*shape->GetShapes()->GetAll());
       } else if (shape->GetCanHaveFill()) {
         Shape(*shape);
@@ -90,8 +87,8 @@ class RandomFountains {
     HostColourPtr start = Colour();
     HostColourPtr end = Colour();
     const LONG midpoint = Draw(100) + 1;
-    shape.GetFill()->ApplyFountainFill(start, end, type, angle, kSteps, kEdgePad, midpoint,
-                                       kDirectBlend, offsetX, offsetY);
+    shape.GetFill()->ApplyFountainFill(start, end, type, angle, kFountainSteps, kFountainEdgePad,
+                                       midpoint, kFountainBlend, offsetX, offsetY);
     return colours;
   }
 

@@ -1,13 +1,8 @@
 // RandomSize: each selected shape is scaled about its centre by its own factor from 0.30 to
 // 1.30, height and width alike. Without a document or a selection it does nothing at all.
+#include "host_codes.h"
 #include "tool_frame.h"
 #include "tool_random.h"
-
-namespace {
-
-constexpr LONG kCentre = 9;
-
-}  // namespace
 
 void CVGAppPlugin::RandomSize() {
   const CToolFrame frame(*this, u"未知错误在[随机大小]中");
@@ -17,7 +12,7 @@ void CVGAppPlugin::RandomSize() {
     frame.Bracketed(u"随机大小", [&] {
       SeedWithTime();
       HostShapeRangePtr selection = m_pApp->GetSelectionRange();
-      m_pApp->GetActiveDocument()->SetAnchorPoint(kCentre);
+      m_pApp->GetActiveDocument()->SetAnchorPoint(kAnchorCentre);
       HostShapesPtr shapes = selection->GetShapes();
       for (LONG i = 1; i <= shapes->GetCount(); ++i) {
         HostShapePtr shape = shapes->GetItem(i);

@@ -1,12 +1,11 @@
 // RandomUniformColour: every selected shape that can be filled, in groups at any depth too,
 // gets its own random uniform colour; the shapes stay selected.
+#include "host_codes.h"
 #include "random_colours.h"
 #include "tool_frame.h"
 #include "tool_random.h"
 
 namespace {
-
-constexpr LONG kGroup = 7;
 
 void RandomUniformColourRange(HostApplication& app, HostShapeRange& range, bool cmyk);
 
@@ -28,7 +27,7 @@ void RandomUniformColourRange(HostApplication& app, HostShapeRange& range, bool 
   HostShapesPtr shapes = range.GetShapes();
   for (LONG i = 1; i <= range.GetCount(); ++i) {
     HostShapePtr shape = shapes->GetItem(i);
-    if (shape->GetType() == kGroup) {
+    if (shape->GetType() == kGroupShape) {
       RandomUniformColourRange(app, *shape->GetShapes()->GetAll(), cmyk);
     } else {
       RandomUniformColourShape(app, *shape, cmyk);
