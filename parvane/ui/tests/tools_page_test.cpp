@@ -215,7 +215,13 @@ TEST_F(ToolsPage, ApplyReportsAnInvalidRadiusThenRunsWithTheRadiusRaisedOrAsType
     desktop::ClearMessageBoxes();
     session->App().Log().Clear();
     Enter(IDC_TOOLS_RADIUS, c.typed);
+    std::size_t cornersBeforeMessage = 1;
+    desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
+      cornersBeforeMessage = Calls("HostShapeRange.Fillet").size();
+      return IDOK;
+    });
     Press(IDC_TOOLS_APPLY);
+    EXPECT_EQ(cornersBeforeMessage, 0u);  // the message first, then the run
     ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
     EXPECT_EQ(desktop::MessageBoxes()[0].text, u"Please enter a number between 0.1 and 20.");
     const auto corners = Calls("HostShapeRange.Fillet");
