@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "machine/settings.h"
@@ -54,6 +55,85 @@ TEST(CodePageTest, ConvertsBothWays) {
     if (c.text.empty()) continue;  // zero lengths are refused, below
     EXPECT_EQ(ToBytes(c.codePage, c.text), c.bytes) << c.codePage;
     EXPECT_EQ(ToWide(c.codePage, c.bytes), c.text) << c.codePage;
+  }
+}
+
+// Characters whose later bytes fall in the ASCII range, characters of three and four bytes,
+// and texts whose converter joins a letter with the mark after it, between ASCII text.
+TEST(CodePageTest, ConvertsCharactersAroundAsciiText) {
+  const RoundTrip cases[] = {
+      {936, u"a丂@b", "a\x81\x40@b"},
+      {932, u"ソ\\表", "\x83\x5C\\\x95\x5C"},
+      {950, u"x功5",
+       "x\xA5\x5C"
+       "5"},
+      {54936, u"x\u0080y\U0001F600z", "x\x81\x30\x81\x30y\x94\x39\xFC\x36z"},
+      {54936, u"0é1",
+       "0\xA8\xA6"
+       "1"},
+      {CP_UTF8, u"a中b\U0001F600c",
+       "a\xE4\xB8\xAD"
+       "b\xF0\x9F\x98\x80"
+       "c"},
+      {1258, u"xá", "x\xE1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToBytes(c.codePage, c.text), c.bytes) << c.codePage;
+    EXPECT_EQ(ToWide(c.codePage, c.bytes), c.text) << c.codePage;
+  }
+  EXPECT_EQ(ToWide(1258, "a\xEC"), u"á") << "the mark joins the letter before it";
+  EXPECT_EQ(ToWide(1258, "a"), u"a") << "a letter kept back for a mark is still written";
+}
+
+TEST(CodePageTest, BrokenSequencesBeforeAsciiText) {
+  const struct {
+    UINT codePage;
+    std::string bytes;
+    std::u16string text;
+  } cases[] = {
+      {936, "a\x81\nb", u"a?\nb"},   // a lead byte whose trail is not one
+      {936, "a\x81", u"a?"},         // a lead byte at the end
+      {54936, "\x81\x30z", u"?0z"},  // a four-byte character cut short
+      {CP_UTF8,
+       "\xE4\xB8"
+       "a",
+       u"\uFFFD\uFFFDa"},
+      {CP_UTF8, "\xC0\xAF/", u"\uFFFD\uFFFD/"},  // an overlong slash
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToWide(c.codePage, c.bytes), c.text) << c.codePage;
+  EXPECT_EQ(ToBytes(936, std::u16string(u"a") + char16_t(0xD800) + u"b"), "a?b");
+  EXPECT_EQ(ToBytes(936, std::u16string(u"a") + char16_t(0xDC00)), "a?");
+}
+
+// Each conversion starts afresh: nothing of an earlier one, broken or kept back, shows in
+// the next.
+TEST(CodePageTest, ConversionsDoNotCarryOver) {
+  EXPECT_EQ(ToWide(936, "\x81"), u"?");
+  EXPECT_EQ(ToWide(936, "\x40"), u"@");
+  EXPECT_EQ(ToWide(1258, "b"), u"b");
+  EXPECT_EQ(ToWide(1258, "\xEC"), u"\u0301");
+}
+
+// A long text converts as its characters do one by one, whatever runs of ASCII and other
+// characters it holds.
+TEST(CodePageTest, LongTextsConvertAsTheirCharacters) {
+  const std::u16string pieces[] = {u"丂", u"中", u"a",  u"\t", u"12",         u"é",   u"\u0080",
+                                   u"€",  u"表", u"功", u"ソ", u"\U0001F600", u"\r\n"};
+  for (const UINT codePage : {936u, 54936u, 932u, 950u, CP_UTF8, 1252u}) {
+    std::u16string text;
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+      const std::u16string& piece = pieces[(i * 7 + i / 13) % std::size(pieces)];
+      text += piece;
+      expected += ToBytes(codePage, piece);
+    }
+    const std::string bytes = ToBytes(codePage, text);
+    EXPECT_EQ(bytes, expected) << codePage;
+    std::u16string decoded;
+    for (int i = 0; i < 5000; ++i) {
+      decoded += ToWide(codePage, ToBytes(codePage, pieces[(i * 7 + i / 13) % std::size(pieces)]));
+    }
+    EXPECT_EQ(ToWide(codePage, bytes), decoded) << codePage;
   }
 }
 
