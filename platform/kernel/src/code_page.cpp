@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <type_traits>
 
+#include "fixed_output.h"
 #include "iconv_converter.h"
 
 #include "machine/settings.h"
@@ -40,9 +41,9 @@ size_t NextAscii(std::basic_string_view<Unit> text, size_t from) {
 // a run at a time. A run that stops inside a character (a trail byte in the ASCII range, a
 // four-byte sequence with digits) is carried on to the next ASCII character. `onError`
 // writes the replacement for the sequence iconv refused at the start of its argument and
-// returns how many units it skips.
+// returns how many units it skips. False when an output of fixed room ran out of it.
 template <class Unit, class String, class OnError>
-void Convert(IconvConverter& converter, bool asciiRuns, std::basic_string_view<Unit> text,
+bool Convert(IconvConverter& converter, bool asciiRuns, std::basic_string_view<Unit> text,
              String& out, OnError onError) {
   const char* base = reinterpret_cast<const char*>(text.data());
   size_t pos = 0;
@@ -52,6 +53,7 @@ void Convert(IconvConverter& converter, bool asciiRuns, std::basic_string_view<U
       while (pos < text.size() && IsAscii(text[pos])) ++pos;
       const size_t used = out.size();
       out.resize(used + (pos - run));
+      if (out.size() != used + (pos - run)) return false;
       for (size_t i = run; i < pos; ++i)
         out[used + i - run] = static_cast<typename String::value_type>(text[i]);
       if (pos == text.size()) break;
@@ -63,6 +65,7 @@ void Convert(IconvConverter& converter, bool asciiRuns, std::basic_string_view<U
       const int error = converter.Run(in, inLeft, out);
       pos = static_cast<size_t>(in - base) / sizeof(Unit);
       if (error == 0) break;
+      if (error == E2BIG) return false;
       if (error == EINVAL && end < text.size()) {
         end = NextAscii(text, end + 1);
         continue;
@@ -70,7 +73,7 @@ void Convert(IconvConverter& converter, bool asciiRuns, std::basic_string_view<U
       pos += onError(text.substr(pos), out);
     }
   }
-  converter.Finish(out);
+  return converter.Finish(out);
 }
 
 }  // namespace
@@ -136,45 +139,87 @@ const char* IconvName(UINT codePage) {
   }
 }
 
-std::optional<Decoded> Decode(UINT codePage, std::string_view bytes) {
+namespace {
+
+// Decodes onto `out`; nothing for an unknown code page, else whether it all fitted.
+template <class Output>
+std::optional<bool> DecodeOnto(UINT codePage, std::string_view bytes, Output& out,
+                               bool& hadInvalid) {
   const char* name = IconvName(codePage);
   if (name == nullptr) return std::nullopt;
   IconvConverter* converter =
       IconvConverter::Get(codePage, name, IconvConverter::Direction::ToWide);
   if (converter == nullptr) return std::nullopt;
   const char16_t replacement = codePage == CP_UTF8 ? u'\xFFFD' : u'?';
-  Decoded decoded;
-  // No code page makes more UTF-16 units than bytes.
-  decoded.text.reserve(bytes.size() + IconvConverter::kSlack);
-  Convert(*converter, !JoinsCharacters(codePage), bytes, decoded.text,
-          [&](std::string_view, std::u16string& out) {
-            decoded.hadInvalid = true;
-            out += replacement;
-            return size_t{1};  // skip the byte that could not start a character
-          });
-  return decoded;
+  const bool fit = Convert(*converter, !JoinsCharacters(codePage), bytes, out,
+                           [&](std::string_view, Output& onto) {
+                             hadInvalid = true;
+                             onto += replacement;
+                             return size_t{1};  // skip the byte that could not start a character
+                           });
+  return fit;
 }
 
-std::optional<Encoded> Encode(UINT codePage, std::u16string_view text,
-                              std::string_view defaultChar) {
+template <class Output>
+std::optional<bool> EncodeOnto(UINT codePage, std::u16string_view text,
+                               std::string_view defaultChar, Output& out, bool& usedDefault) {
   const char* name = IconvName(codePage);
   if (name == nullptr) return std::nullopt;
   IconvConverter* converter =
       IconvConverter::Get(codePage, name, IconvConverter::Direction::FromWide);
   if (converter == nullptr) return std::nullopt;
+  const bool fit = Convert(*converter, !JoinsCharacters(codePage), text, out,
+                           [&](std::u16string_view rest, Output& onto) {
+                             usedDefault = true;
+                             onto += codePage == CP_UTF8 ? kUtf8Replacement : defaultChar;
+                             // A pair of surrogates is one character.
+                             return (IsHighSurrogate(rest[0]) && rest.size() >= 2 &&
+                                     rest[1] >= 0xDC00 && rest[1] <= 0xDFFF)
+                                        ? size_t{2}
+                                        : size_t{1};
+                           });
+  return fit;
+}
+
+}  // namespace
+
+std::optional<Decoded> Decode(UINT codePage, std::string_view bytes) {
+  Decoded decoded;
+  // No code page makes more UTF-16 units than bytes.
+  decoded.text.reserve(bytes.size() + IconvConverter::kSlack);
+  if (!DecodeOnto(codePage, bytes, decoded.text, decoded.hadInvalid)) return std::nullopt;
+  return decoded;
+}
+
+std::optional<Placed> DecodeInto(UINT codePage, std::string_view bytes, char16_t* out,
+                                 size_t room) {
+  FixedOutput<char16_t> onto(out, room);
+  Placed placed;
+  const std::optional<bool> fit = DecodeOnto(codePage, bytes, onto, placed.replaced);
+  if (!fit) return std::nullopt;
+  placed.fit = *fit && !onto.Overflowed();
+  placed.length = onto.size();
+  return placed;
+}
+
+std::optional<Encoded> Encode(UINT codePage, std::u16string_view text,
+                              std::string_view defaultChar) {
   Encoded encoded;
   encoded.bytes.reserve(text.size() + IconvConverter::kSlack);
-  Convert(*converter, !JoinsCharacters(codePage), text, encoded.bytes,
-          [&](std::u16string_view rest, std::string& out) {
-            encoded.usedDefault = true;
-            out += codePage == CP_UTF8 ? kUtf8Replacement : defaultChar;
-            // A pair of surrogates is one character.
-            return (IsHighSurrogate(rest[0]) && rest.size() >= 2 && rest[1] >= 0xDC00 &&
-                    rest[1] <= 0xDFFF)
-                       ? size_t{2}
-                       : size_t{1};
-          });
+  if (!EncodeOnto(codePage, text, defaultChar, encoded.bytes, encoded.usedDefault))
+    return std::nullopt;
   return encoded;
+}
+
+std::optional<Placed> EncodeInto(UINT codePage, std::u16string_view text,
+                                 std::string_view defaultChar, char* out, size_t room) {
+  FixedOutput<char> onto(out, room);
+  Placed placed;
+  const std::optional<bool> fit = EncodeOnto(codePage, text, defaultChar, onto, placed.replaced);
+  if (!fit) return std::nullopt;
+  placed.fit = *fit && !onto.Overflowed();
+  placed.length = onto.size();
+  return placed;
 }
 
 std::u16string WideFromAnsi(std::string_view text) {

@@ -28,8 +28,9 @@ class IconvConverter {
   IconvConverter& operator=(const IconvConverter&) = delete;
 
   // Converts as much of [in, in + inLeft) as it can onto the end of `out` (a string of
-  // bytes or of UTF-16 units, grown as needed); returns the errno that stopped it (0 when
-  // all was done) with `in` at the sequence it could not convert.
+  // bytes or of UTF-16 units, grown as needed, or a FixedOutput); returns the errno that
+  // stopped it (0 when all was done) with `in` at the sequence it could not convert. E2BIG
+  // comes back only from an output that cannot grow.
   template <class String>
   int Run(const char*& in, size_t& inLeft, String& out) {
     using Unit = typename String::value_type;
@@ -38,25 +39,27 @@ class IconvConverter {
       // reads; E2BIG makes room for the rest. The slack holds any one character.
       const size_t used = out.size();
       out.resize(used + inLeft + kSlack);
-      char* outPtr = reinterpret_cast<char*>(out.data() + used);
-      size_t outLeft = (inLeft + kSlack) * sizeof(Unit);
+      char* const start = reinterpret_cast<char*>(out.data() + used);
+      char* outPtr = start;
+      size_t outLeft = (out.size() - used) * sizeof(Unit);
       const size_t result = iconv(cd_, const_cast<char**>(&in), &inLeft, &outPtr, &outLeft);
       const int error = result == static_cast<size_t>(-1) ? errno : 0;
       out.resize(Written(out, outPtr));
-      if (error != E2BIG) return error;
+      if (error != E2BIG || outPtr == start) return error;
     }
   }
 
   // Writes what a converter that joins characters still holds back, and returns to the
-  // initial state.
+  // initial state; false when that did not fit.
   template <class String>
-  void Finish(String& out) {
+  bool Finish(String& out) {
     const size_t used = out.size();
     out.resize(used + kSlack);
     char* outPtr = reinterpret_cast<char*>(out.data() + used);
-    size_t outLeft = kSlack * sizeof(typename String::value_type);
-    iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
+    size_t outLeft = (out.size() - used) * sizeof(typename String::value_type);
+    const size_t result = iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
     out.resize(Written(out, outPtr));
+    return result != static_cast<size_t>(-1);
   }
 
  private:

@@ -44,7 +44,20 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteS
   }
   const std::size_t length =
       cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1 : static_cast<std::size_t>(cbMultiByte);
-  const auto decoded = Decode(ResolveCodePage(CodePage), std::string_view(lpMultiByteStr, length));
+  const UINT codePage = ResolveCodePage(CodePage);
+  const std::string_view bytes(lpMultiByteStr, length);
+  if (cchWideChar > 0) {
+    // Straight into the caller's buffer; one too small is judged below as a whole text is.
+    const auto placed =
+        DecodeInto(codePage, bytes, lpWideCharStr, static_cast<std::size_t>(cchWideChar));
+    if (!placed) return Fail(ERROR_INVALID_PARAMETER, 0);
+    if (placed->fit) {
+      if (placed->replaced && (dwFlags & MB_ERR_INVALID_CHARS))
+        return Fail(ERROR_NO_UNICODE_TRANSLATION, 0);
+      return static_cast<int>(placed->length);
+    }
+  }
+  const auto decoded = Decode(codePage, bytes);
   if (!decoded) return Fail(ERROR_INVALID_PARAMETER, 0);
   if (decoded->hadInvalid && (dwFlags & MB_ERR_INVALID_CHARS))
     return Fail(ERROR_NO_UNICODE_TRANSLATION, 0);
@@ -66,7 +79,19 @@ int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharS
       cchWideChar == -1 ? WideLength(lpWideCharStr) + 1 : static_cast<std::size_t>(cchWideChar);
   const std::string_view defaultChar =
       lpDefaultChar ? std::string_view(lpDefaultChar, 1) : std::string_view("?");
-  const auto encoded = Encode(codePage, std::u16string_view(lpWideCharStr, length), defaultChar);
+  const std::u16string_view text(lpWideCharStr, length);
+  if (cbMultiByte > 0) {
+    const auto placed = EncodeInto(codePage, text, defaultChar, lpMultiByteStr,
+                                   static_cast<std::size_t>(cbMultiByte));
+    if (!placed) return Fail(ERROR_INVALID_PARAMETER, 0);
+    if (placed->fit) {
+      if (codePage == CP_UTF8 && placed->replaced && (dwFlags & WC_ERR_INVALID_CHARS))
+        return Fail(ERROR_NO_UNICODE_TRANSLATION, 0);
+      if (lpUsedDefaultChar) *lpUsedDefaultChar = placed->replaced ? TRUE : FALSE;
+      return static_cast<int>(placed->length);
+    }
+  }
+  const auto encoded = Encode(codePage, text, defaultChar);
   if (!encoded) return Fail(ERROR_INVALID_PARAMETER, 0);
   if (codePage == CP_UTF8 && encoded->usedDefault && (dwFlags & WC_ERR_INVALID_CHARS)) {
     return Fail(ERROR_NO_UNICODE_TRANSLATION, 0);

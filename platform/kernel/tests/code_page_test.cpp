@@ -193,6 +193,66 @@ TEST(CodePageTest, SizesAndTerminators) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
+// A buffer of the converted size or more takes the text and leaves the rest of it alone; one
+// unit short takes nothing and says so, whether the text ends in ASCII, in a character of
+// several units, in a replacement or in a letter its converter holds back for a mark.
+TEST(CodePageTest, BuffersJustLargeEnoughOrJustTooSmall) {
+  const struct {
+    UINT codePage;
+    std::u16string text;
+    std::string bytes;
+  } cases[] = {
+      {936, u"中文ab",
+       "\xD6\xD0\xCE\xC4"
+       "ab"},
+      {936, u"ab中", "ab\xD6\xD0"},
+      {CP_UTF8, u"a\U0001F600", "a\xF0\x9F\x98\x80"},
+      {54936, u"x\u0080", "x\x81\x30\x81\x30"},
+      {936, u"a?", "a\x81"},  // a broken lead byte decodes to the replacement
+      {1258, u"xa", "xa"},    // the converter keeps the last letter until the end
+  };
+  for (const auto& c : cases) {
+    const int units = static_cast<int>(c.text.size());
+    const int bytes = static_cast<int>(c.bytes.size());
+    std::u16string wide(c.text.size() + 2, u'#');
+    EXPECT_EQ(MultiByteToWideChar(c.codePage, 0, c.bytes.data(), bytes, wide.data(), units), units)
+        << c.codePage;
+    EXPECT_EQ(wide, c.text + u"##") << c.codePage;
+    wide.assign(wide.size(), u'#');
+    EXPECT_EQ(MultiByteToWideChar(c.codePage, 0, c.bytes.data(), bytes, wide.data(), units + 2),
+              units)
+        << c.codePage;
+    EXPECT_EQ(wide, c.text + u"##") << c.codePage;
+    SetLastError(0);
+    EXPECT_EQ(MultiByteToWideChar(c.codePage, 0, c.bytes.data(), bytes, wide.data(), units - 1), 0)
+        << c.codePage;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER)) << c.codePage;
+    if (c.bytes == "a\x81") continue;  // the replacement does not encode back to the lead byte
+    std::string narrow(c.bytes.size() + 2, '#');
+    EXPECT_EQ(WideCharToMultiByte(c.codePage, 0, c.text.data(), units, narrow.data(), bytes,
+                                  nullptr, nullptr),
+              bytes)
+        << c.codePage;
+    EXPECT_EQ(narrow, c.bytes + "##") << c.codePage;
+    SetLastError(0);
+    EXPECT_EQ(WideCharToMultiByte(c.codePage, 0, c.text.data(), units, narrow.data(), bytes - 1,
+                                  nullptr, nullptr),
+              0)
+        << c.codePage;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER)) << c.codePage;
+  }
+  // A broken sequence is still refused when asked to, in a buffer that holds the text.
+  WCHAR wide[4];
+  EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, "a\xFF", 2, wide, 4), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+  BOOL used = FALSE;
+  char narrow[4];
+  EXPECT_EQ(WideCharToMultiByte(936, 0, u"a\u0E01", 2, narrow, 4, nullptr, &used), 2);
+  EXPECT_TRUE(used);
+  EXPECT_EQ(WideCharToMultiByte(936, 0, u"ab", 2, narrow, 4, nullptr, &used), 2);
+  EXPECT_FALSE(used);
+}
+
 TEST(CodePageTest, TheAnsiCodePageIsConfigurable) {
   EXPECT_EQ(GetACP(), 936u);
   machine::SetAnsiCodePage(1252);
