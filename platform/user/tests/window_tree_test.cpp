@@ -195,6 +195,42 @@ TEST_F(WindowTreeTest, TopMostWindowsStayAboveOthers) {
   EXPECT_EQ(GetTopWindow(nullptr), a);
 }
 
+TEST_F(WindowTreeTest, OwnedWindowsStayAboveTheirOwner) {
+  HWND owner = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  HWND owned = CreateWindowExW(0, u"TestWindow", u"owned", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50,
+                               owner, nullptr, nullptr, nullptr);
+  HWND ownedByOwned = CreateWindowExW(0, u"TestWindow", u"second", WS_POPUP | WS_VISIBLE, 20, 20,
+                                      20, 20, owned, nullptr, nullptr, nullptr);
+  HWND other = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  std::vector<HWND> tops;
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&tops));
+  EXPECT_EQ(tops, (std::vector<HWND>{other, ownedByOwned, owned, owner}));
+
+  // The owner brought to the top brings what it owns along, above it.
+  SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  tops.clear();
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&tops));
+  EXPECT_EQ(tops, (std::vector<HWND>{ownedByOwned, owned, owner, other}));
+  EXPECT_EQ(WindowFromPoint(POINT{30, 30}), ownedByOwned);
+  ShowWindow(owner, SW_MAXIMIZE);
+  EXPECT_EQ(WindowFromPoint(POINT{15, 15}), owned);
+}
+
+TEST_F(WindowTreeTest, AWindowOwnedByATopMostWindowIsTopMostAboveIt) {
+  HWND owner = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100}, WS_EX_TOPMOST);
+  HWND owned = CreateWindowExW(0, u"TestWindow", u"owned", WS_POPUP | WS_VISIBLE, 20, 20, 50, 50,
+                               owner, nullptr, nullptr, nullptr);
+  ASSERT_NE(owned, nullptr);
+  EXPECT_TRUE(GetWindowLongW(owned, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetTopWindow(nullptr), owned);
+  EXPECT_EQ(WindowFromPoint(POINT{30, 30}), owned);
+  // A window owned by an ordinary one stays ordinary.
+  HWND plain = MakeTopLevel(WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
+  HWND plainOwned = CreateWindowExW(0, u"TestWindow", u"", WS_POPUP, 210, 10, 50, 50, plain,
+                                    nullptr, nullptr, nullptr);
+  EXPECT_FALSE(GetWindowLongW(plainOwned, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
 TEST_F(WindowTreeTest, TextLongValuesExtraBytesAndProperties) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
