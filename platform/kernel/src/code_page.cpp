@@ -1,5 +1,6 @@
 #include "code_page.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <type_traits>
 
@@ -181,6 +182,32 @@ std::optional<bool> EncodeOnto(UINT codePage, std::u16string_view text,
   return fit;
 }
 
+// Measures a conversion without keeping it: the text goes through in pieces of about
+// kPiece units into one small buffer. A piece ends just after a character below '0', which
+// no code page here uses inside a character, so each piece converts as it would inside the
+// whole text; the converters that join letters with marks take the text whole.
+constexpr size_t kPiece = 4096;
+
+template <class Unit, class Scratch, class ConvertOnto>
+std::optional<Placed> MeasureInPieces(bool cuts, std::basic_string_view<Unit> text,
+                                      ConvertOnto convertOnto) {
+  Scratch scratch;
+  scratch.reserve(kPiece + IconvConverter::kSlack);
+  Placed measured;
+  measured.fit = true;
+  for (size_t from = 0; from < text.size();) {
+    size_t end = cuts ? std::min(text.size(), from + kPiece) : text.size();
+    while (end < text.size() && static_cast<std::make_unsigned_t<Unit>>(text[end - 1]) >= u'0')
+      ++end;
+    scratch.clear();
+    if (!convertOnto(text.substr(from, end - from), scratch, measured.replaced))
+      return std::nullopt;
+    measured.length += scratch.size();
+    from = end;
+  }
+  return measured;
+}
+
 }  // namespace
 
 std::optional<Decoded> Decode(UINT codePage, std::string_view bytes) {
@@ -189,6 +216,15 @@ std::optional<Decoded> Decode(UINT codePage, std::string_view bytes) {
   decoded.text.reserve(bytes.size() + IconvConverter::kSlack);
   if (!DecodeOnto(codePage, bytes, decoded.text, decoded.hadInvalid)) return std::nullopt;
   return decoded;
+}
+
+std::optional<Placed> DecodedLength(UINT codePage, std::string_view bytes) {
+  if (IconvName(codePage) == nullptr) return std::nullopt;
+  return MeasureInPieces<char, std::u16string>(
+      !JoinsCharacters(codePage), bytes,
+      [&](std::string_view piece, std::u16string& out, bool& replaced) {
+        return DecodeOnto(codePage, piece, out, replaced).has_value();
+      });
 }
 
 std::optional<Placed> DecodeInto(UINT codePage, std::string_view bytes, char16_t* out,
@@ -209,6 +245,16 @@ std::optional<Encoded> Encode(UINT codePage, std::u16string_view text,
   if (!EncodeOnto(codePage, text, defaultChar, encoded.bytes, encoded.usedDefault))
     return std::nullopt;
   return encoded;
+}
+
+std::optional<Placed> EncodedLength(UINT codePage, std::u16string_view text,
+                                    std::string_view defaultChar) {
+  if (IconvName(codePage) == nullptr) return std::nullopt;
+  return MeasureInPieces<char16_t, std::string>(
+      !JoinsCharacters(codePage), text,
+      [&](std::u16string_view piece, std::string& out, bool& replaced) {
+        return EncodeOnto(codePage, piece, defaultChar, out, replaced).has_value();
+      });
 }
 
 std::optional<Placed> EncodeInto(UINT codePage, std::u16string_view text,

@@ -36,6 +36,10 @@ struct Placed {
   bool fit = false;
   bool replaced = false;
 };
+// The length a conversion comes to, without keeping it (`fit` is always true).
+std::optional<Placed> DecodedLength(UINT codePage, std::string_view bytes);
+std::optional<Placed> EncodedLength(UINT codePage, std::u16string_view text,
+                                    std::string_view defaultChar);
 std::optional<Placed> DecodeInto(UINT codePage, std::string_view bytes, char16_t* out, size_t room);
 std::optional<Placed> EncodeInto(UINT codePage, std::u16string_view text,
                                  std::string_view defaultChar, char* out, size_t room);

@@ -137,6 +137,46 @@ TEST(CodePageTest, LongTextsConvertAsTheirCharacters) {
   }
 }
 
+// Asked only for the size, a long text gives the size of its conversion, however its broken
+// sequences and its characters of several bytes fall, and a broken sequence far into it is
+// still found.
+TEST(CodePageTest, SizesOfLongTextsAreTheSizesOfTheirConversions) {
+  const struct {
+    UINT codePage;
+    std::string piece;
+  } cases[] = {
+      {936, "a\x81\n"},             // a lead byte whose trail is not one, then a line end
+      {936, "\xD6\xD0\x81\x40\t"},  // characters with a trail byte in the ASCII range
+      {54936, "\x81\x30\x81\x30 "},
+      {CP_UTF8, "\xE4\xB8\xAD\xE4\xB8 "},  // a character, then one cut short
+      {936, "\xD6\xD0"},                   // nothing below '0': the text goes whole
+      {1258, "a\xEC\r"},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    while (text.size() < 20000) text += c.piece;
+    const int bytes = static_cast<int>(text.size());
+    const int size = MultiByteToWideChar(c.codePage, 0, text.data(), bytes, nullptr, 0);
+    std::u16string wide(static_cast<size_t>(bytes) + 16, u'#');
+    EXPECT_EQ(MultiByteToWideChar(c.codePage, 0, text.data(), bytes, wide.data(),
+                                  static_cast<int>(wide.size())),
+              size)
+        << c.codePage << " " << c.piece;
+    wide.resize(static_cast<size_t>(size));
+    std::string narrow(4 * wide.size() + 16, '#');
+    EXPECT_EQ(WideCharToMultiByte(c.codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr),
+              WideCharToMultiByte(c.codePage, 0, wide.data(), size, narrow.data(),
+                                  static_cast<int>(narrow.size()), nullptr, nullptr))
+        << c.codePage << " " << c.piece;
+  }
+  std::string clean(30000, 'a');
+  EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, clean.data(), 30000, nullptr, 0),
+            30000);
+  clean[25000] = '\xFF';
+  EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, clean.data(), 30000, nullptr, 0), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+}
+
 TEST(CodePageTest, UnmappableCharactersBecomeTheDefault) {
   BOOL used = FALSE;
   EXPECT_EQ(ToBytes(CP_ACP, u"a\u0E01b", nullptr, &used), "a?b");  // Thai is not in GBK
