@@ -56,7 +56,7 @@ BitmapObject::BitmapObject(const BitmapFormat& format, std::vector<RGBQUAD> pale
       stride_(DibStride(format.width, format.bitsPerPixel)),
       dibSection_(dibSection),
       palette_(std::move(palette)),
-      storage_(static_cast<size_t>(stride_) * format.height, 0) {}
+      storage_(static_cast<size_t>(stride_) * format.height) {}
 
 void BitmapObject::SetPaletteEntry(size_t index, RGBQUAD color) {
   if (index < palette_.size()) palette_[index] = color;
