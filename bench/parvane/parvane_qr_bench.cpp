@@ -119,8 +119,9 @@ int DarkModules(const QrEncoder& encoder) {
   return dark;
 }
 
-// The vector output of a level-H symbol of `version` into a fresh document, undone between
-// iterations (untimed), as the make-vector button draws it.
+// The vector output of a level-H symbol of `version` into a fresh document, as the
+// make-vector button draws it; between iterations (untimed) it is undone and the host's call
+// log emptied.
 void MakeVectorQr(benchmark::State& state, int version) {
   machine::ScopedPrefix prefix;
   auto session = std::make_shared<hostsim::com::HostSession>(hostsim::model::HostSettings{});
@@ -136,6 +137,7 @@ void MakeVectorQr(benchmark::State& state, int version) {
     DrawVectorQr(*plugin, *encoder, preview, 4);
     state.PauseTiming();
     document.Undo();
+    session->App().Log().Clear();  // one press of the button's calls, not every iteration's
     state.ResumeTiming();
   }
   state.counters["dark_modules"] = DarkModules(*encoder);

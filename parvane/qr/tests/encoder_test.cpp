@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <machine/settings.h>
 
+#include <algorithm>
 #include <string>
 
 #include "kanji_segments.h"
@@ -330,13 +331,22 @@ TEST(Preview, VersionOneIsTwentyNinePixelsWithAQuietZone) {
           << x << "," << y;
 }
 
-TEST(Preview, ResetMakesAWhiteBitmapAndSetDarkOneModule) {
+// SetDark blackens exactly the modules given, beside the quiet zone, in rows of any length
+// (33 pixels leave part of the rows' last 16-bit word unused); modules off the bitmap are
+// left out.
+TEST(Preview, ResetMakesAWhiteBitmapAndSetDarkBlackensModules) {
   CQrPreview preview;
   EXPECT_EQ(preview.DC(), nullptr);
   ASSERT_TRUE(preview.Reset(33));
-  preview.SetDark(0, 0);
-  EXPECT_TRUE(preview.IsDark(4, 4));
-  EXPECT_FALSE(preview.IsDark(5, 4));
+  const std::vector<POINT> modules = {{0, 0}, {24, 0}, {7, 9}, {8, 9}, {0, 24}, {29, 3}, {-5, 2}};
+  preview.SetDark(modules);
+  for (int px = 0; px < 33; ++px)
+    for (int py = 0; py < 33; ++py) {
+      const bool dark = std::find_if(modules.begin(), modules.end(), [&](const POINT& m) {
+                          return m.x + 4 == px && m.y + 4 == py;
+                        }) != modules.end();
+      ASSERT_EQ(preview.IsDark(px, py), dark) << px << "," << py;
+    }
   ASSERT_TRUE(preview.Reset(29));
   EXPECT_EQ(preview.Side(), 29);
   EXPECT_FALSE(preview.IsDark(4, 4));

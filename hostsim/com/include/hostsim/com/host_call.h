@@ -8,6 +8,7 @@
 #include <comdef.h>
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "hostsim/com/com_object.h"
@@ -35,11 +36,21 @@ requires std::is_base_of_v<IUnknown, I> std::string LogArg(I* object) {
 inline std::string LogArgs() {
   return {};
 }
+// The arguments joined by ", ", in one allocation at most.
 template <class First, class... Rest>
 std::string LogArgs(const First& first, const Rest&... rest) {
-  std::string text = LogArg(first);
-  ((text += ", " + LogArg(rest)), ...);
-  return text;
+  if constexpr (sizeof...(rest) == 0) {
+    return LogArg(first);
+  } else {
+    const std::string parts[] = {LogArg(first), LogArg(rest)...};
+    std::size_t length = 2 * sizeof...(rest);
+    for (const std::string& part : parts) length += part.size();
+    std::string text;
+    text.reserve(length);
+    text += parts[0];
+    for (std::size_t i = 1; i < std::size(parts); ++i) text.append(", ").append(parts[i]);
+    return text;
+  }
 }
 
 // Sets the thread's error information for a failure of `source`.
@@ -50,7 +61,11 @@ template <class Body>
 HRESULT HostCall(const ObjectBase& self, const char* operation, const std::string& arguments,
                  Body&& body) {
   auto& log = self.Session().App().Log();
-  log.Add(std::string(self.InterfaceName()) + "." + operation + "(" + arguments + ")");
+  const std::string_view name = self.InterfaceName();
+  std::string call;
+  call.reserve(name.size() + std::char_traits<char>::length(operation) + arguments.size() + 3);
+  call.append(name).append(".").append(operation).append("(").append(arguments).append(")");
+  log.Add(std::move(call));
   HRESULT code = S_OK;
   std::string description;
   try {
