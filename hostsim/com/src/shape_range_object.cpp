@@ -1,4 +1,5 @@
 // HostShapes (a live collection) and HostShapeRange (a set of shapes held by the caller).
+#include <algorithm>
 
 #include "hostsim/com/host_call.h"
 #include "hostsim/com/objects.h"
@@ -71,7 +72,7 @@ struct RangeState {
 
   bool Holds(ShapeId id) const { return id < held.size() && held[id]; }
   void Mark(ShapeId id, bool holds) {
-    if (id >= held.size()) held.resize(id + std::size_t{1});
+    if (id >= held.size()) held.resize(std::max(id + std::size_t{1}, 2 * held.size()));
     held[id] = holds;
   }
 };

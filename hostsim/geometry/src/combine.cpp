@@ -59,6 +59,7 @@ ShapeId Combine(model::Document& doc, const std::vector<ShapeId>& shapes) {
   if (shapes.empty()) throw model::HostError(E_INVALIDARG, "There are no shapes to combine");
   const std::vector<ShapeId> list = Outermost(doc, shapes);
   model::Path all;
+  all.subPaths.reserve(list.size());
   std::optional<Style> style;
   for (ShapeId id : list) Gather(doc, id, all, style);
   if (all.subPaths.empty() || !style)

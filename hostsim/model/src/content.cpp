@@ -104,7 +104,7 @@ Rect DocumentContent::Bounds(ShapeId id) const {
   return *box;
 }
 
-void DocumentContent::Record(UndoEntry entry) {
+void DocumentContent::Record(UndoEntry&& entry) {
   if (sink_) sink_->Record(std::move(entry));
 }
 

@@ -40,7 +40,7 @@ void UndoHistory::EndOperation() {
   if (steps_.back().entries.empty()) steps_.pop_back();
 }
 
-void UndoHistory::Record(UndoEntry entry) {
+void UndoHistory::Record(UndoEntry&& entry) {
   if (!stepOpen_) return;
   if (const auto* added = std::get_if<undo::ShapeAdded>(&entry); added && !firstMadeInStep_)
     firstMadeInStep_ = added->id;

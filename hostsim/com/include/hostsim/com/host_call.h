@@ -28,8 +28,11 @@ std::string LogArg(short value);  // VARIANT_BOOL
 std::string LogArg(BSTR text);
 std::string LogArg(const VARIANT& value);
 std::string LogArg(IUnknown* object);
+// Objects of this host with interface I derive from ComObject<I>; casting down to it is quick,
+// where casting across from IUnknown searches the whole class.
 template <class I>
 requires std::is_base_of_v<IUnknown, I> std::string LogArg(I* object) {
+  if (const auto* ours = dynamic_cast<const ComObject<I>*>(object)) return ours->LogName();
   return LogArg(static_cast<IUnknown*>(object));
 }
 

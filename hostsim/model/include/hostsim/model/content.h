@@ -83,7 +83,7 @@ using UndoEntry = std::variant<undo::ShapeAdded, undo::ShapeErased, undo::ShapeE
 class UndoSink {
  public:
   virtual ~UndoSink() = default;
-  virtual void Record(UndoEntry entry) = 0;
+  virtual void Record(UndoEntry&& entry) = 0;
   // Whether undoing needs `id`'s record as it is now. Nothing is kept while no step is open,
   // and steps are undone only whole, so a shape made within the open step needs nothing
   // kept: undoing the step removes it.
@@ -151,7 +151,7 @@ class DocumentContent {
   void InsertChild(const ContainerRef& container, std::size_t index, ShapeId id);
   void RemoveChild(ShapeId id);
   void EraseTree(ShapeId id);
-  void Record(UndoEntry entry);
+  void Record(UndoEntry&& entry);
   void RevertOne(UndoEntry& entry);
 
   // By id: ids count up from 1 and are never reused, so each id made has its slot (empty once

@@ -29,7 +29,7 @@ class UndoHistory : public UndoSink {
   void BeginOperation(std::u16string_view name, const std::vector<ShapeId>& selection);
   void EndOperation();
 
-  void Record(UndoEntry entry) override;
+  void Record(UndoEntry&& entry) override;
   bool KeepsStateOf(ShapeId id) const override;
 
   const std::vector<UndoStep>& Steps() const { return steps_; }
