@@ -114,16 +114,16 @@ DWORD GetRegionData(HRGN handle, DWORD size, LPRGNDATA data) {
   RegionObject* region = FindRegion(handle);
   if (region == nullptr) return 0;
   const std::vector<RECT>& rects = region->region.Rects();
-  DWORD rect_bytes = static_cast<DWORD>(rects.size() * sizeof(RECT));
-  DWORD needed = sizeof(RGNDATAHEADER) + rect_bytes;
+  DWORD rectBytes = static_cast<DWORD>(rects.size() * sizeof(RECT));
+  DWORD needed = sizeof(RGNDATAHEADER) + rectBytes;
   if (data == nullptr) return needed;
   if (size < needed) return 0;
   data->rdh.dwSize = sizeof(RGNDATAHEADER);
   data->rdh.iType = RDH_RECTANGLES;
   data->rdh.nCount = static_cast<DWORD>(rects.size());
-  data->rdh.nRgnSize = rect_bytes;
+  data->rdh.nRgnSize = rectBytes;
   data->rdh.rcBound = region->region.Bounds();
-  if (!rects.empty()) std::memcpy(data->Buffer, rects.data(), rect_bytes);
+  if (!rects.empty()) std::memcpy(data->Buffer, rects.data(), rectBytes);
   return needed;
 }
 
@@ -155,15 +155,15 @@ int ExtSelectClipRgn(HDC hdc, HRGN handle, int mode) {
   RegionObject* region = FindRegion(handle);
   if (handle == nullptr) {
     if (mode != RGN_COPY) return ERROR;
-    dc->state.clip.reset();
+    dc->SetClip(std::nullopt);
     return ClipComplexity(*dc);
   }
   if (region == nullptr) return ERROR;
   if (mode == RGN_COPY) {
-    dc->state.clip = region->region;
+    dc->SetClip(region->region);
   } else {
     Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
-    dc->state.clip = Region::Combine(current, region->region, ToOp(mode));
+    dc->SetClip(Region::Combine(current, region->region, ToOp(mode)));
   }
   return ClipComplexity(*dc);
 }
@@ -195,7 +195,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return ERROR;
   Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
-  dc->state.clip = current.Intersected(LogicalRectToDevice(*dc, left, top, right, bottom));
+  dc->SetClip(current.Intersected(LogicalRectToDevice(*dc, left, top, right, bottom)));
   return ClipComplexity(*dc);
 }
 
@@ -204,8 +204,8 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return ERROR;
   Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
-  dc->state.clip = Region::Combine(
-      current, Region(LogicalRectToDevice(*dc, left, top, right, bottom)), Region::Op::Diff);
+  dc->SetClip(Region::Combine(current, Region(LogicalRectToDevice(*dc, left, top, right, bottom)),
+                              Region::Op::Diff));
   return ClipComplexity(*dc);
 }
 
@@ -213,7 +213,11 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
   GdiLock lock;
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return ERROR;
-  if (dc->state.clip) dc->state.clip->Offset(dx, dy);
+  if (dc->state.clip) {
+    Region moved = *dc->state.clip;
+    moved.Offset(dx, dy);
+    dc->SetClip(std::move(moved));
+  }
   return ClipComplexity(*dc);
 }
 

@@ -40,7 +40,7 @@ void BlendGlyph(const Canvas& canvas, const GlyphImage& glyph, int gx, int gy, u
   BitmapObject& t = *canvas.target;
   bool mono = t.BitsPerPixel() == 1;
   RECT box{gx, gy, gx + glyph.width, gy + glyph.rows};
-  for (const RECT& clip : canvas.clip.Rects()) {
+  for (const RECT& clip : canvas.clip->Rects()) {
     RECT r = RectIntersection(clip, box);
     if (t.BitsPerPixel() == 32) {
       BlendGlyph32(t, glyph, r, gx, gy, color);
@@ -93,11 +93,9 @@ void DrawGlyphs(const Canvas& canvas, FontInstance& font, const LOGFONTW& log,
     BlendGlyph(canvas, image, left + g.x + image.left, baseline - image.top, color);
   }
   if (log.lfUnderline)
-    DrawBar(canvas, left, left + width, baseline + m.underline_offset, m.underline_thickness,
-            color);
+    DrawBar(canvas, left, left + width, baseline + m.underlineOffset, m.underlineThickness, color);
   if (log.lfStrikeOut)
-    DrawBar(canvas, left, left + width, baseline - m.strikeout_offset, m.strikeout_thickness,
-            color);
+    DrawBar(canvas, left, left + width, baseline - m.strikeoutOffset, m.strikeoutThickness, color);
 }
 
 }  // namespace gdi
