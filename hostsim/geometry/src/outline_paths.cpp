@@ -71,8 +71,9 @@ SubPath RectangleOutline(const model::Rect& box, const std::array<double, 4>& ra
   sub.closed = true;
   sub.start = {l + tl, t};
   // Four sides, and a corner with the side a chamfer adds at most.
-  sub.segments.reserve(4 + 2 * static_cast<std::size_t>(std::count_if(
-                                   radii.begin(), radii.end(), [](double r) { return r > 0; })));
+  sub.segments.reserve(
+      4 + 2 * static_cast<std::size_t>(std::count_if(radii.begin(), radii.end(),
+                                                     [](double radius) { return radius > 0; })));
   LineTo(sub, {r - tr, t});
   if (tr > 0) CornerTo(sub, {r - tr, t}, {r, t}, {r, t - tr}, type);
   LineTo(sub, {r, b + br});
