@@ -50,6 +50,10 @@ TEST_F(Undo, NamedGroupIsOneStepAndRestoresTheDocumentExactly) {
   doc.Content().Remove(b);  // with its PowerClip contents
   doc.AddField(u"Font", u"0.000");
   doc.Content().AddPage(100, 100);
+  LayerProps layer = doc.Content().Layer(doc.ActiveLayer());
+  layer.name = u"图层 2";
+  layer.visible = false;
+  doc.Content().SetLayerProps(layer);
   doc.Select({g});
   doc.EndActionGroup();
 

@@ -224,7 +224,7 @@ LayerId DocumentContent::AddLayer(std::size_t page, const std::u16string& name) 
 void DocumentContent::SetLayerProps(const LayerProps& props) {
   auto it = layers_.find(props.id);
   if (it == layers_.end()) throw HostError(E_FAIL, "The layer no longer exists");
-  Record(undo::LayerEdited{it->second});
+  Record(undo::LayerEdited{std::make_unique<LayerProps>(it->second)});
   it->second = props;
 }
 
@@ -265,13 +265,13 @@ void DocumentContent::RevertOne(UndoEntry& entry) {
                    layers_.erase(e.id);
                    layerShapes_.erase(e.id);
                  },
-                 [this](undo::LayerEdited& e) { layers_[e.before.id] = std::move(e.before); },
+                 [this](undo::LayerEdited& e) { layers_[e.before->id] = std::move(*e.before); },
                  [this](undo::DataFieldsEdited& e) { dataFields_ = std::move(e.before); },
              },
              entry);
 }
 
-void DocumentContent::Revert(std::vector<UndoEntry>& entries) {
+void DocumentContent::Revert(UndoJournal& entries) {
   UndoSink* sink = sink_;
   sink_ = nullptr;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) RevertOne(*it);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,8 +39,8 @@ struct DataField {
   bool operator==(const DataField&) const = default;
 };
 
-// The inverse records of the undo history, one per elementary change. Shape records are
-// large and most entries are small, so entries hold shapes boxed: the journal stays compact
+// The inverse records of the undo history, one per elementary change. Shape and layer records
+// are large and most entries are small, so entries hold them boxed: the journal stays compact
 // and cheap to grow, and an erased shape moves into it without a copy.
 namespace undo {
 struct ShapeAdded {
@@ -68,7 +69,7 @@ struct LayerAdded {
   LayerId id;
 };
 struct LayerEdited {
-  LayerProps before;
+  std::unique_ptr<LayerProps> before;
 };
 struct DataFieldsEdited {
   std::vector<DataField> before;
@@ -78,6 +79,10 @@ struct DataFieldsEdited {
 using UndoEntry = std::variant<undo::ShapeAdded, undo::ShapeErased, undo::ShapeEdited,
                                undo::ChildInserted, undo::ChildRemoved, undo::PagesEdited,
                                undo::LayerAdded, undo::LayerEdited, undo::DataFieldsEdited>;
+
+// A step's records in order. A step that draws thousands of shapes records several entries a
+// shape: blocks of entries grow the journal without moving what it holds.
+using UndoJournal = std::deque<UndoEntry>;
 
 // Receives the inverse of each change; the undo history appends it to the open step.
 class UndoSink {
@@ -142,7 +147,7 @@ class DocumentContent {
   void SetDataFields(std::vector<DataField> fields);
 
   // Undoes `entries` (recorded in order) from the last to the first.
-  void Revert(std::vector<UndoEntry>& entries);
+  void Revert(UndoJournal& entries);
 
  private:
   std::vector<ShapeId>& ChildList(const ContainerRef& container);

@@ -3,6 +3,7 @@
 // outside any group is a step of its own named by the operation.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace hostsim::model {
 
 struct UndoStep {
   std::u16string name;
-  std::vector<UndoEntry> entries;
+  UndoJournal entries;
   std::vector<ShapeId> selectionBefore;
 };
 
@@ -32,7 +33,7 @@ class UndoHistory : public UndoSink {
   void Record(UndoEntry&& entry) override;
   bool KeepsStateOf(ShapeId id) const override;
 
-  const std::vector<UndoStep>& Steps() const { return steps_; }
+  const std::deque<UndoStep>& Steps() const { return steps_; }
   // Takes the last step off the list. Throws HostError while a group is open or when the
   // list is empty.
   UndoStep TakeLast();
@@ -40,7 +41,8 @@ class UndoHistory : public UndoSink {
  private:
   void OpenStep(std::u16string_view name, const std::vector<ShapeId>& selection);
 
-  std::vector<UndoStep> steps_;
+  // Steps stay where they are as the list grows (a vector would copy their journals).
+  std::deque<UndoStep> steps_;
   bool stepOpen_ = false;
   // The first shape made within the open step. Ids only grow, so the shapes made within the
   // step are those from this one on.
