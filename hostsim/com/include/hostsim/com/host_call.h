@@ -1,6 +1,7 @@
 // How every host operation runs: it is written to the call log with its arguments, its body
-// runs, and a model::HostError (or any other failure) becomes a failing HRESULT with error
-// information (description and source) for the caller's wrapper to raise.
+// runs (unless a test planned its failure, failure_plan.h), and a model::HostError (or any
+// other failure) becomes a failing HRESULT with error information (description and source)
+// for the caller's wrapper to raise.
 #pragma once
 
 #include <oaidl.h>
@@ -65,13 +66,17 @@ HRESULT HostCall(const ObjectBase& self, const char* operation, const std::strin
                  Body&& body) {
   auto& log = self.Session().App().Log();
   const std::string_view name = self.InterfaceName();
+  const std::size_t nameLength = name.size() + 1 + std::char_traits<char>::length(operation);
   std::string call;
-  call.reserve(name.size() + std::char_traits<char>::length(operation) + arguments.size() + 3);
+  call.reserve(nameLength + arguments.size() + 2);
   call.append(name).append(".").append(operation).append("(").append(arguments).append(")");
+  // "Interface.Operation", the start of the logged call.
+  auto planned = self.Session().Failures().Take(std::string_view(call).substr(0, nameLength));
   log.Add(std::move(call));
   HRESULT code = S_OK;
   std::string description;
   try {
+    if (planned) throw model::HostError(planned->code, planned->description);
     body();
     return S_OK;
   } catch (const model::HostError& e) {
