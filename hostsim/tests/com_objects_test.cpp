@@ -72,6 +72,20 @@ TEST_F(Objects, NullResultsRaiseEPointerAndFailuresCarryErrorInformation) {
   EXPECT_TRUE(session->App().Log().Calls().back().failed);
 }
 
+TEST_F(Objects, APlannedFailureFailsTheNextMatchingOperationOnlyInsteadOfRunningIt) {
+  HostDocumentPtr doc = NewDoc();
+  session->App().Log().FailNext("HostDocument.SetUnit(5)", E_ACCESSDENIED);
+  session->App().Log().FailNext("HostDocument.SetUnit(5)", DISP_E_OVERFLOW);
+  doc->SetUnit(1);  // another operation meets no planned failure
+  const LONG unitBefore = doc->GetUnit();
+  EXPECT_EQ(RaisedCode([&] { doc->SetUnit(5); }), E_ACCESSDENIED);
+  EXPECT_TRUE(session->App().Log().Calls().back().failed);
+  EXPECT_EQ(doc->GetUnit(), unitBefore) << "the failed operation did not run";
+  EXPECT_EQ(RaisedCode([&] { doc->SetUnit(5); }), DISP_E_OVERFLOW);
+  EXPECT_EQ(RaisedCode([&] { doc->SetUnit(5); }), S_OK) << "both failures are used up";
+  EXPECT_EQ(doc->GetUnit(), 5);
+}
+
 TEST_F(Objects, ClosedDocumentsDeletedShapesAndBadIndexesFailCleanly) {
   HostDocumentPtr doc = NewDoc();
   HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);

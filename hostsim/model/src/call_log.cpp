@@ -15,6 +15,20 @@ void CallLog::MarkLastFailed() {
   if (enabled_ && !calls_.empty()) calls_.back().failed = true;
 }
 
+void CallLog::FailNext(std::string prefix, HRESULT code) {
+  planned_.push_back({std::move(prefix), code});
+}
+
+std::optional<HRESULT> CallLog::TakePlannedFailure(const std::string& text) {
+  const auto planned = std::find_if(planned_.begin(), planned_.end(), [&](const auto& failure) {
+    return text.compare(0, failure.prefix.size(), failure.prefix) == 0;
+  });
+  if (planned == planned_.end()) return std::nullopt;
+  const HRESULT code = planned->code;
+  planned_.erase(planned);
+  return code;
+}
+
 std::vector<std::string> CallLog::Matching(const std::string& prefix) const {
   std::vector<std::string> out;
   for (const auto& call : calls_) {

@@ -50,10 +50,15 @@ template <class Body>
 HRESULT HostCall(const ObjectBase& self, const char* operation, const std::string& arguments,
                  Body&& body) {
   auto& log = self.Session().App().Log();
-  log.Add(std::string(self.InterfaceName()) + "." + operation + "(" + arguments + ")");
+  const std::string text =
+      std::string(self.InterfaceName()) + "." + operation + "(" + arguments + ")";
+  log.Add(text);
   HRESULT code = S_OK;
   std::string description;
   try {
+    if (const auto planned = log.TakePlannedFailure(text)) {
+      throw model::HostError(*planned, "The operation failed");
+    }
     body();
     return S_OK;
   } catch (const model::HostError& e) {

@@ -2,6 +2,8 @@
 // call the host makes into a plug-in. Tests compare it with a table of expected calls.
 #pragma once
 
+#include <winerror.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +25,23 @@ class CallLog {
   void Clear() { calls_.clear(); }
   void SetEnabled(bool on) { enabled_ = on; }
 
+  // A host in trouble: the next operation whose text starts with `prefix` fails with `code`
+  // instead of running (it is still logged, marked failed). Planned failures are used up in
+  // the order they were planned.
+  void FailNext(std::string prefix, HRESULT code = E_FAIL);
+  // The code of the planned failure that `text` meets, now used up; none when it meets none.
+  std::optional<HRESULT> TakePlannedFailure(const std::string& text);
+
   // The calls whose text starts with `prefix` (an interface name, "plugin.", ...).
   std::vector<std::string> Matching(const std::string& prefix) const;
 
  private:
+  struct PlannedFailure {
+    std::string prefix;
+    HRESULT code;
+  };
   std::vector<Call> calls_;
+  std::vector<PlannedFailure> planned_;
   bool enabled_ = true;
 };
 
