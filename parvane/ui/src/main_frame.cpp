@@ -199,7 +199,11 @@ void CMainFrame::MakeVectorQr() {
     ShowReadouts(encoder.get());
     EnableOutputs(encoder != nullptr);
   } catch (const _com_error& error) {
+    // The preview may hold part of the symbol: it, the readouts and the buttons go back to
+    // the symbol the options encode before the error is shown.
+    RenderQr();
     ShowQrHostError(g_pPlugin->m_hHostWnd, error);
+    return;
   }
   UpdateResolutionLabel();
   m_pImageView->Invalidate(FALSE);
