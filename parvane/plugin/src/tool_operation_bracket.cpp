@@ -24,6 +24,7 @@ void CToolOperationBracket::Begin(const char* name) {
   m_nSavedUnitsA = UnitPair()->GetSecondUnit();
   m_nSavedUnitsB = UnitPair()->GetFirstUnit();
   m_nSavedDocUnit = Document()->GetUnit();
+  m_bUnitsSaved = true;
   UnitPair()->SetSecondUnit(kMillimetres);
   UnitPair()->SetFirstUnit(kMillimetres);
   Document()->SetUnit(kMillimetres);
@@ -33,13 +34,17 @@ void CToolOperationBracket::Begin(const char* name) {
 }
 
 void CToolOperationBracket::End() {
+  const bool restoreUnits = m_bUnitsSaved;
+  m_bUnitsSaved = false;
   Document()->SetDocumentNotifications(1);
   Document()->RestoreState(_bstr_t(kStateTag));
   m_app->SetNotifications(1);
   m_app->SetBatchMode(0);
   m_app->RefreshWindows();
-  UnitPair()->SetSecondUnit(m_nSavedUnitsA);
-  UnitPair()->SetFirstUnit(m_nSavedUnitsB);
-  Document()->SetUnit(m_nSavedDocUnit);
+  if (restoreUnits) {
+    UnitPair()->SetSecondUnit(m_nSavedUnitsA);
+    UnitPair()->SetFirstUnit(m_nSavedUnitsB);
+    Document()->SetUnit(m_nSavedDocUnit);
+  }
   Document()->EndActionGroup();
 }

@@ -126,6 +126,30 @@ TEST_F(Bracket, EndAfterTheDocumentClosedRaisesAtItsFirstStep) {
   EXPECT_CALLS(calls, {kDocument});
 }
 
+// A Begin that fails before it read the units leaves them untouched; End then closes the
+// undo group without setting units that were never saved.
+TEST_F(Bracket, EndAfterABeginThatFailedBeforeReadingTheUnitsClosesTheGroupAndKeepsTheUnits) {
+  session->App().Log().FailNext(R"(HostDocument.SaveState("kqm"))");
+  EXPECT_THROW(plugin->BeginToolOperation(Ansi(u"圆角").c_str()), _com_error);
+  EXPECT_TRUE(document->History().GroupOpen());
+  EXPECT_CALLS(CallsOf([&] { plugin->EndToolOperation(); }),
+               {kDocument, "HostDocument.SetDocumentNotifications(1)", kDocument,
+                R"(HostDocument.RestoreState("kqm"))", "HostApplication.SetNotifications(1)",
+                "HostApplication.SetBatchMode(0)", "HostApplication.RefreshWindows()", kDocument,
+                "HostDocument.EndActionGroup()"});
+  EXPECT_FALSE(document->History().GroupOpen());
+  EXPECT_EQ(document->Unit(), kInch);
+  EXPECT_EQ(document->FirstUnit(), kInch);
+  EXPECT_EQ(document->SecondUnit(), kPoint);
+
+  // The next bracket saves and restores its units as always.
+  plugin->BeginToolOperation(Ansi(u"圆角").c_str());
+  plugin->EndToolOperation();
+  EXPECT_EQ(document->Unit(), kInch);
+  EXPECT_EQ(document->SecondUnit(), kPoint);
+  EXPECT_FALSE(document->History().GroupOpen());
+}
+
 TEST_F(Bracket, BeginWithoutDocumentRaises) {
   session->App().CloseDocument(document->Id());
   EXPECT_THROW(plugin->BeginToolOperation("kqm"), _com_error);

@@ -3,6 +3,7 @@
 #include <desktop/responder.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "parvane/qr/qr_clipboard.h"
@@ -238,6 +239,36 @@ TEST_F(QrOutput, VectorOutputClosesTheBracketOnAHostErrorAndTheBoxShowsIt) {
                                   static_cast<const WCHAR*>(error->Description());
   EXPECT_EQ(desktop::MessageBoxes()[0].text, expected);
   EXPECT_NE(expected.find(u"guides layer"), std::u16string::npos);
+}
+
+// Wherever the host fails, from the bracket's opening to its closing, the bracket is closed
+// once: its closing starts once, and the undo group is closed unless the closing failed.
+TEST_F(QrOutput, VectorOutputClosesTheBracketOnceWhereverTheHostFails) {
+  struct {
+    const char* failing;
+    bool groupClosed;
+  } cases[] = {
+      {"HostDocument.SaveState(", true},                    // opening, after the group began
+      {"HostApplication.SetBatchMode(1)", true},            // opening, later
+      {"HostLayer.CreateRectangle(", true},                 // inside
+      {"HostDocument.SetDocumentNotifications(1)", false},  // the closing itself
+  };
+  EnsureQrDocument(*app);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    session->App().Log().FailNext(c.failing, E_FAIL);
+    std::vector<std::string> calls;
+    calls = CallsOf(
+        [&] { EXPECT_THROW(DrawVectorQr(*plugin, *encoder, preview, kModuleSize), _com_error); });
+    const auto closings =
+        std::count(calls.begin(), calls.end(), "HostDocument.SetDocumentNotifications(1)");
+    EXPECT_EQ(closings, 1);
+    const auto groupEnds = std::count(calls.begin(), calls.end(), "HostDocument.EndActionGroup()");
+    EXPECT_EQ(groupEnds, c.groupClosed ? 1 : 0);
+    Document& document = *session->App().ActiveDocument();
+    EXPECT_EQ(document.History().GroupOpen(), !c.groupClosed);
+    if (document.History().GroupOpen()) document.EndActionGroup();
+  }
 }
 
 TEST_F(QrOutput, HostErrorBoxJoinsCodeTextSourceAndDescription) {
