@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "command_fixture.h"
+#include "text_to_curves.h"
 
 namespace {
 
@@ -144,6 +145,32 @@ TEST_F(TextToCurvesTest, AnEllipseTheHostRefusesEndsTheCommandWithoutABox) {
   EXPECT_FALSE(Doc().History().GroupOpen());
   EXPECT_FALSE(Model().BatchMode());
   EXPECT_TRUE(Model().Notifications());
+}
+
+// Wherever the host fails between the bracket's opening and its closing, the closing starts
+// once, no count is shown and nothing leaves the command.
+TEST_F(TextToCurvesTest, ClosesTheBracketOnceWhereverTheHostFails) {
+  struct {
+    const char* failing;
+    bool groupClosed;
+  } cases[] = {
+      {R"(HostDocument.SaveState("kqm"))", true},            // opening, after the group began
+      {"HostDocument.SetDocumentNotifications(0)", true},    // opening, last step
+      {"HostDocument.ClearSelection()", true},               // the work
+      {"HostDocument.SetDocumentNotifications(-1)", false},  // the closing itself
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    const ShapeId text = Text(u"x");
+    Model().Log().FailNext(c.failing);
+    ClearCalls();
+    EXPECT_NO_THROW(ostrabel::ConvertTextToCurves(*app_));
+    EXPECT_EQ(Calls("HostDocument.SetDocumentNotifications(-1)").size(), 1u);
+    EXPECT_EQ(Calls("HostDocument.EndActionGroup()").size(), c.groupClosed ? 1u : 0u);
+    EXPECT_TRUE(Boxes().empty());
+    if (Doc().History().GroupOpen()) Doc().EndActionGroup();
+    Doc().Content().Remove(text);
+  }
 }
 
 TEST_F(TextToCurvesTest, IsOneUndoStepAndLeavesMillimetres) {
