@@ -128,8 +128,7 @@ TEST_F(ToolWindow, ThePanesKeepTheirFormsSizeAndTheMinimumTrackingSizeHoldsBoth)
     EXPECT_EQ(PaneRect(Frame().m_pBottomView).Height(), bottomForm.cy);
     EXPECT_EQ(PaneRect(Frame().m_pRightView).Width(), rightForm.cx);
     // The preview takes the rest.
-    EXPECT_EQ(PaneRect(Frame().m_pImageView).Width(),
-              size.width - rightForm.cx - 2 * CSplitterWnd::kBorder - kSplitterSpace);
+    EXPECT_EQ(PaneRect(Frame().m_pImageView).Width(), size.width - rightForm.cx - kSplitterSpace);
   }
 }
 
