@@ -1,4 +1,5 @@
 // The tool-operation bracket on a document of the simulated host.
+#include <machine/settings.h>
 #include <windows.h>
 
 #include "plugin_fixture.h"
@@ -105,6 +106,18 @@ TEST_F(Bracket, TheChangeIsOneUndoStepNamedAfterTheOperation) {
   EXPECT_EQ(steps.back().name, u"随机大小");
   EXPECT_EQ(document->Undo(), u"随机大小");
   EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 0);
+}
+
+// The name's bytes are read in the machine's ANSI code page, whichever it is.
+TEST_F(Bracket, TheNameIsReadInTheMachinesAnsiCodePage) {
+  struct Restore {
+    UINT codePage = machine::AnsiCodePage();
+    ~Restore() { machine::SetAnsiCodePage(codePage); }
+  } restore;
+  machine::SetAnsiCodePage(1252);
+  plugin->BeginToolOperation("Caf\xE9");
+  plugin->EndToolOperation();
+  EXPECT_EQ(document->History().Steps().back().name, u"Café");
 }
 
 TEST_F(Bracket, EmptyNameDoesNothing) {
