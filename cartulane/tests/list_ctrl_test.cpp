@@ -182,7 +182,23 @@ TEST_F(Editing, EscapeKeepsTheCellText) {
   desktop::PumpMessages();
   EXPECT_EQ(f.list.GetItemText(0, 1), CString(u"text 1"));
   EXPECT_EQ(f.parent.notifications.back().text, u"text 1");
-  EXPECT_TRUE(::IsWindow(f.parent.m_hWnd));
+  EXPECT_FALSE(::IsWindow(ListCtrlEx::CInPlaceEdit::GetInstance()->m_hWnd));
+  EXPECT_EQ(CWnd::GetFocus(), &f.list);
+}
+
+// The first press reports its click; the second opens the editor, then the list's own
+// double-click processing runs (which leaves the editor open), then the list reports it.
+TEST_F(Editing, ADoubleClickOnAnEditCellOpensTheEditorBeforeTheListsOwnProcessing) {
+  OpenEditor(1, 1);
+  EXPECT_EQ(f.Messages(), (Messages{LCXN_CLICK, LCXN_BEGINEDIT, WM_NOTIFY, LCXN_DBLCLICK}));
+  ListCtrlEx::CInPlaceEdit* editor = ListCtrlEx::CInPlaceEdit::GetInstance();
+  ASSERT_TRUE(::IsWindow(editor->m_hWnd));
+  EXPECT_EQ(CWnd::GetFocus(), editor);
+  for (UINT message : {UINT{LCXN_BEGINEDIT}, UINT{LCXN_DBLCLICK}}) {
+    const auto at = std::find_if(f.parent.notifications.begin(), f.parent.notifications.end(),
+                                 [&](const auto& n) { return n.message == message; });
+    EXPECT_EQ(at->record, (std::vector<int32_t>{1, 1})) << message;
+  }
 }
 
 TEST_F(Editing, AClickElsewhereWritesTheTextThenActs) {

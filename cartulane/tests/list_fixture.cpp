@@ -21,6 +21,9 @@ LRESULT CRecordingParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     notifications.push_back(std::move(n));
     return 0;
   }
+  // The list view's own double-click notification, to place it among the list's messages.
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == NM_DBLCLK)
+    notifications.push_back({message, wParam, {}, {}});
   return CWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -17,6 +17,7 @@ struct Notification {
   std::u16string text;          // LCXN_ENDEDIT: the edited text
 };
 
+// Records the LCXN_* messages and, as WM_NOTIFY, the list view's NM_DBLCLK.
 class CRecordingParent : public CWnd {
  public:
   std::vector<Notification> notifications;
