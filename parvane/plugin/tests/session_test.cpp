@@ -192,8 +192,12 @@ TEST_F(Session, EndSessionLeavesTheSinkAndDetachReleasesTheApplication) {
   StartHost(18);
   InstallWorkspaceFiles();
   Load();
-  EXPECT_CALLS(CallsOf([&] { plugin->Unload(); }),
-               {"plugin.EndSession()", "plugin.DetachApplication()", "plugin.Release()"});
+  ASSERT_GT(session->HostObjectCount(), 0) << "the application the plug-in holds";
+  EXPECT_CALLS(CallsOf([&] { plugin->Detach(); }),
+               {"plugin.EndSession()", "plugin.DetachApplication()"});
+  // No host object is left held once the application is given back, before the last Release.
+  EXPECT_EQ(session->HostObjectCount(), 0);
+  EXPECT_CALLS(CallsOf([&] { plugin->Unload(); }), {"plugin.Release()"});
 }
 
 }  // namespace
