@@ -1,6 +1,7 @@
 // The outputs: the clipboard block byte for byte, the bitmap pasted and centred in the host,
 // the vector symbol as one combined black curve in one undo step, and the host error's box.
 #include <desktop/responder.h>
+#include <hostsim/output/page_raster.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -192,6 +193,32 @@ TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
     for (int y = 0; y < 21; ++y)
       ASSERT_EQ(preview.IsDark(x + 4, y + 4),
                 encoder->modules[x * QrEncoder::kMaxModules + y] != 0);
+}
+
+// Each dark module of the symbol is black on the page and each light one white, in the
+// symbol's own orientation: columns run right, rows run down.
+TEST_F(QrOutput, VectorModulesAreWhereTheSymbolsModulesAre) {
+  EnsureQrDocument(*app);
+  Document& document = *session->App().ActiveDocument();
+  DrawVectorQr(*plugin, *encoder, preview, kModuleSize);
+  const auto shapes = PageShapes();
+  ASSERT_EQ(shapes.size(), 1u);
+  const auto bounds = document.Content().Bounds(shapes[0]->id);
+  constexpr double kModuleMm = kModuleSize * 0.254;
+  constexpr double kPixelsPerMm = 8;
+  const auto image = hostsim::output::RenderPage(document, 1, kPixelsPerMm);
+  const double pageHeight = static_cast<double>(image.height) / kPixelsPerMm;
+  const int count = encoder->moduleCount;
+  ASSERT_NEAR(bounds.Width(), count * kModuleMm, 1e-6);
+  for (int x = 0; x < count; ++x)
+    for (int y = 0; y < count; ++y) {
+      const double pageX = bounds.left + (x + 0.5) * kModuleMm;
+      const double pageY = bounds.top - (y + 0.5) * kModuleMm;  // y grows upwards
+      const std::uint32_t pixel = image.At(static_cast<int>(pageX * kPixelsPerMm),
+                                           static_cast<int>((pageHeight - pageY) * kPixelsPerMm));
+      const bool dark = encoder->modules[x * QrEncoder::kMaxModules + y] != 0;
+      ASSERT_EQ(pixel, dark ? 0x000000u : 0xFFFFFFu) << "module " << x << "," << y;
+    }
 }
 
 TEST_F(QrOutput, VectorModuleSizeIsKeptWithinOneToTwenty) {

@@ -97,6 +97,21 @@ TEST_F(OutputButtons, VectorIsOneBlackCurveInOneUndoStepWithUnitsKept) {
   EXPECT_NE(document.Unit(), kMillimetres);
 }
 
+TEST_F(OutputButtons, VectorMakesADocumentWhenNoneIsOpen) {
+  ASSERT_TRUE(session->App().DocumentIds().empty());
+  Press(IDC_MAKE_VECTOR);
+  ASSERT_EQ(session->App().DocumentIds().size(), 1u);
+  ASSERT_NE(session->App().ActiveDocument(), nullptr);
+  const auto shapes = PageShapes();
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(shapes[0]->kind, hostsim::model::ShapeKind::Curve);
+  EXPECT_TRUE(desktop::MessageBoxes().empty());
+  // An open document is used: the next symbol goes into it.
+  Press(IDC_MAKE_VECTOR);
+  EXPECT_EQ(session->App().DocumentIds().size(), 1u);
+  EXPECT_EQ(PageShapes().size(), 2u);
+}
+
 TEST_F(OutputButtons, AHostErrorIsShownInTheBoxOwnedByTheHostWindow) {
   Press(IDC_PLACE_BITMAP);
   Document& document = *session->App().ActiveDocument();
