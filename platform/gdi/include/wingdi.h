@@ -445,7 +445,7 @@ typedef struct _BLENDFUNCTION {
 // ---- Device contexts ------------------------------------------------------------------------
 
 // Only the display exists: CreateDCW(u"DISPLAY", ...) gives a DC on the whole screen.
-HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR output, const void* init_data);
+HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR output, const void* initData);
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
 int SaveDC(HDC dc);
@@ -503,7 +503,7 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap);
 
 // ---- Bitmaps ----------------------------------------------------------------------------------
 
-HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits);
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 HBITMAP CreateBitmapIndirect(const BITMAP* bitmap);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
@@ -514,10 +514,10 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
               UINT usage);
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
               const BITMAPINFO* info, UINT usage);
-int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int src_x, int src_y,
+int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int srcX, int srcY,
                       UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
-int StretchDIBits(HDC dc, int x, int y, int width, int height, int src_x, int src_y, int src_width,
-                  int src_height, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+int StretchDIBits(HDC dc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth,
+                  int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
 LONG SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits);
 COLORREF GetPixel(HDC dc, int x, int y);
@@ -526,16 +526,15 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF color);
 
 // ---- Blits and fills --------------------------------------------------------------------------
 
-BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
-            DWORD rop);
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
-                int src_width, int src_height, DWORD rop);
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                int srcWidth, int srcHeight, DWORD rop);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
-BOOL TransparentBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
-                    int src_width, int src_height, UINT transparent);
-BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
-                int src_width, int src_height, BLENDFUNCTION blend);
-BOOL GradientFill(HDC dc, PTRIVERTEX vertices, ULONG vertex_count, PVOID mesh, ULONG mesh_count,
+BOOL TransparentBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                    int srcWidth, int srcHeight, UINT transparent);
+BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                int srcWidth, int srcHeight, BLENDFUNCTION blend);
+BOOL GradientFill(HDC dc, PTRIVERTEX vertices, ULONG vertexCount, PVOID mesh, ULONG meshCount,
                   ULONG mode);
 
 // A brush argument below 32 is a system colour index plus one, as in a window class.
@@ -582,14 +581,14 @@ BOOL RectVisible(HDC dc, const RECT* rect);
 // ---- Fonts and text ---------------------------------------------------------------------------
 
 HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strike_out, DWORD charset, DWORD out_precision,
-                  DWORD clip_precision, DWORD quality, DWORD pitch_and_family, LPCWSTR face);
+                  DWORD underline, DWORD strikeOut, DWORD charset, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCWSTR face);
 HFONT CreateFontIndirectW(const LOGFONTW* font);
 int GetTextFaceW(HDC dc, int count, LPWSTR face);
 BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics);
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size);
-BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int max_extent, LPINT fit,
-                           LPINT extents, LPSIZE size);
+BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, LPINT fit, LPINT extents,
+                           LPSIZE size);
 BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, LPINT widths);
 BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count);
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,

@@ -20,8 +20,8 @@ uint32_t QuadToXrgb(const RGBQUAD& q) {
 
 }  // namespace
 
-int DibStride(int width, int bits_per_pixel) {
-  return static_cast<int>(((static_cast<int64_t>(width) * bits_per_pixel + 31) / 32) * 4);
+int DibStride(int width, int bitsPerPixel) {
+  return static_cast<int>(((static_cast<int64_t>(width) * bitsPerPixel + 31) / 32) * 4);
 }
 
 std::vector<RGBQUAD> MonochromePalette() {
@@ -29,33 +29,32 @@ std::vector<RGBQUAD> MonochromePalette() {
 }
 
 std::unique_ptr<BitmapObject> BitmapObject::Make(const BitmapFormat& format,
-                                                 std::vector<RGBQUAD> palette, bool dib_section) {
+                                                 std::vector<RGBQUAD> palette, bool dibSection) {
   if (format.width < 1 || format.height < 1 || format.width > kMaxSide || format.height > kMaxSide)
     return nullptr;
-  if (!SupportedDepth(format.bits_per_pixel)) return nullptr;
-  if (format.bits_per_pixel <= 8) {
-    size_t entries = size_t{1} << format.bits_per_pixel;
+  if (!SupportedDepth(format.bitsPerPixel)) return nullptr;
+  if (format.bitsPerPixel <= 8) {
+    size_t entries = size_t{1} << format.bitsPerPixel;
     if (palette.empty()) return nullptr;
     palette.resize(entries, RGBQUAD{0, 0, 0, 0});
   } else {
     palette.clear();
   }
-  size_t bytes =
-      static_cast<size_t>(DibStride(format.width, format.bits_per_pixel)) * format.height;
+  size_t bytes = static_cast<size_t>(DibStride(format.width, format.bitsPerPixel)) * format.height;
   if (bytes > kMaxBitmapBytes) return nullptr;
   try {
-    return std::unique_ptr<BitmapObject>(new BitmapObject(format, std::move(palette), dib_section));
+    return std::unique_ptr<BitmapObject>(new BitmapObject(format, std::move(palette), dibSection));
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
 }
 
 BitmapObject::BitmapObject(const BitmapFormat& format, std::vector<RGBQUAD> palette,
-                           bool dib_section)
+                           bool dibSection)
     : Object(OBJ_BITMAP),
       format_(format),
-      stride_(DibStride(format.width, format.bits_per_pixel)),
-      dib_section_(dib_section),
+      stride_(DibStride(format.width, format.bitsPerPixel)),
+      dibSection_(dibSection),
       palette_(std::move(palette)),
       storage_(static_cast<size_t>(stride_) * format.height, 0) {}
 
@@ -65,7 +64,7 @@ void BitmapObject::SetPaletteEntry(size_t index, RGBQUAD color) {
 
 uint32_t BitmapObject::Get(int x, int y) const {
   const uint8_t* row = Row(y);
-  switch (format_.bits_per_pixel) {
+  switch (format_.bitsPerPixel) {
     case 32: {
       uint32_t v;
       std::memcpy(&v, row + x * 4, 4);
@@ -91,7 +90,7 @@ uint32_t BitmapObject::Get(int x, int y) const {
 
 void BitmapObject::Set(int x, int y, uint32_t xrgb) {
   uint8_t* row = Row(y);
-  switch (format_.bits_per_pixel) {
+  switch (format_.bitsPerPixel) {
     case 32: {
       uint32_t v = xrgb & 0xFFFFFF;
       std::memcpy(row + x * 4, &v, 4);
@@ -132,14 +131,14 @@ void BitmapObject::Set(int x, int y, uint32_t xrgb) {
 
 int BitmapObject::NearestIndex(uint32_t xrgb) const {
   int best = 0;
-  long best_distance = -1;
+  long bestDistance = -1;
   for (size_t i = 0; i < palette_.size(); ++i) {
     long dr = static_cast<long>((xrgb >> 16) & 0xFF) - palette_[i].rgbRed;
     long dg = static_cast<long>((xrgb >> 8) & 0xFF) - palette_[i].rgbGreen;
     long db = static_cast<long>(xrgb & 0xFF) - palette_[i].rgbBlue;
     long d = dr * dr + dg * dg + db * db;
-    if (best_distance < 0 || d < best_distance) {
-      best_distance = d;
+    if (bestDistance < 0 || d < bestDistance) {
+      bestDistance = d;
       best = static_cast<int>(i);
     }
   }
@@ -150,11 +149,11 @@ bool BitmapObject::Resize(int width, int height) {
   BitmapFormat format = format_;
   format.width = width;
   format.height = height;
-  std::unique_ptr<BitmapObject> resized = Make(format, palette_, dib_section_);
+  std::unique_ptr<BitmapObject> resized = Make(format, palette_, dibSection_);
   if (!resized) return false;
-  int common_rows = std::min(height, format_.height);
-  size_t common_bytes = std::min(resized->stride_, stride_);
-  for (int y = 0; y < common_rows; ++y) std::memcpy(resized->Row(y), Row(y), common_bytes);
+  int commonRows = std::min(height, format_.height);
+  size_t commonBytes = std::min(resized->stride_, stride_);
+  for (int y = 0; y < commonRows; ++y) std::memcpy(resized->Row(y), Row(y), commonBytes);
   format_ = format;
   stride_ = resized->stride_;
   storage_ = std::move(resized->storage_);

@@ -16,8 +16,8 @@ namespace gdi {
 struct BitmapFormat {
   int width = 0;
   int height = 0;
-  int bits_per_pixel = 32;
-  bool bottom_up = false;
+  int bitsPerPixel = 32;
+  bool bottomUp = false;
 };
 
 class BitmapObject : public Object {
@@ -26,16 +26,16 @@ class BitmapObject : public Object {
   // pixel (a device-dependent 1-bit bitmap has black then white). Returns nothing when
   // the format is not one kept here or too large.
   static std::unique_ptr<BitmapObject> Make(const BitmapFormat& format,
-                                            std::vector<RGBQUAD> palette, bool dib_section);
+                                            std::vector<RGBQUAD> palette, bool dibSection);
 
   int Width() const { return format_.width; }
   int Height() const { return format_.height; }
-  int BitsPerPixel() const { return format_.bits_per_pixel; }
+  int BitsPerPixel() const { return format_.bitsPerPixel; }
   int Stride() const { return stride_; }
-  bool BottomUp() const { return format_.bottom_up; }
-  bool IsDibSection() const { return dib_section_; }
+  bool BottomUp() const { return format_.bottomUp; }
+  bool IsDibSection() const { return dibSection_; }
   // A 1-bit device-dependent bitmap: its pixels follow the monochrome rules of blits.
-  bool IsMonochromeDdb() const { return format_.bits_per_pixel == 1 && !dib_section_; }
+  bool IsMonochromeDdb() const { return format_.bitsPerPixel == 1 && !dibSection_; }
   const std::vector<RGBQUAD>& Palette() const { return palette_; }
   void SetPaletteEntry(size_t index, RGBQUAD color);
   RECT Bounds() const { return {0, 0, format_.width, format_.height}; }
@@ -63,24 +63,24 @@ class BitmapObject : public Object {
   bool Resize(int width, int height);
 
   // The DC whose state (current or saved) holds this bitmap; a bitmap lives in one DC at a time.
-  const Object* selected_in = nullptr;
+  const Object* selectedIn = nullptr;
 
  private:
-  BitmapObject(const BitmapFormat& format, std::vector<RGBQUAD> palette, bool dib_section);
+  BitmapObject(const BitmapFormat& format, std::vector<RGBQUAD> palette, bool dibSection);
   size_t RowOffset(int y) const {
-    int row = format_.bottom_up ? format_.height - 1 - y : y;
+    int row = format_.bottomUp ? format_.height - 1 - y : y;
     return static_cast<size_t>(row) * stride_;
   }
 
   BitmapFormat format_;
   int stride_ = 0;
-  bool dib_section_ = false;
+  bool dibSection_ = false;
   std::vector<RGBQUAD> palette_;
   std::vector<uint8_t> storage_;
 };
 
-// Bytes of one row of `width` pixels at `bits_per_pixel`, padded to 4 bytes.
-int DibStride(int width, int bits_per_pixel);
+// Bytes of one row of `width` pixels at `bitsPerPixel`, padded to 4 bytes.
+int DibStride(int width, int bitsPerPixel);
 // The palette of a device-dependent 1-bit bitmap: black, then white.
 std::vector<RGBQUAD> MonochromePalette();
 

@@ -14,16 +14,16 @@ using namespace gdi;
 
 namespace gdi {
 
-ColorConversion ColorConversion::Between(const BitmapObject& source, const DcObject& source_dc,
-                                         const BitmapObject& dest, const DcObject& dest_dc) {
+ColorConversion ColorConversion::Between(const BitmapObject& source, const DcObject& sourceDc,
+                                         const BitmapObject& dest, const DcObject& destDc) {
   ColorConversion c;
   if (source.IsMonochromeDdb() && !dest.IsMonochromeDdb()) {
     c.kind_ = Kind::MonoToColor;
-    c.ink_ = ToXrgb(dest_dc.state.text_color);
-    c.paper_ = ToXrgb(dest_dc.state.bk_color);
+    c.ink_ = ToXrgb(destDc.state.textColor);
+    c.paper_ = ToXrgb(destDc.state.bkColor);
   } else if (!source.IsMonochromeDdb() && dest.IsMonochromeDdb()) {
     c.kind_ = Kind::ColorToMono;
-    c.source_bk_ = ToXrgb(source_dc.state.bk_color);
+    c.sourceBk_ = ToXrgb(sourceDc.state.bkColor);
   }
   return c;
 }
@@ -37,18 +37,18 @@ BrushPaint PatternOf(const DcObject& dc) {
 
 namespace {
 
-// One side of a stretch, after mirroring is taken out: destination pixel i of `dest_size`
-// reads source pixels [first, last) of a `src_size` span starting at `src_start`.
+// One side of a stretch, after mirroring is taken out: destination pixel i of `destSize`
+// reads source pixels [first, last) of a `srcSize` span starting at `srcStart`.
 struct Axis {
-  int src_start = 0;
-  int src_size = 0;
-  int dest_size = 0;
+  int srcStart = 0;
+  int srcSize = 0;
+  int destSize = 0;
   bool flip = false;
 
   void Range(int i, int* first, int* last) const {
-    int k = flip ? dest_size - 1 - i : i;
-    *first = src_start + static_cast<int>(static_cast<int64_t>(k) * src_size / dest_size);
-    *last = src_start + static_cast<int>(static_cast<int64_t>(k + 1) * src_size / dest_size);
+    int k = flip ? destSize - 1 - i : i;
+    *first = srcStart + static_cast<int>(static_cast<int64_t>(k) * srcSize / destSize);
+    *last = srcStart + static_cast<int>(static_cast<int64_t>(k + 1) * srcSize / destSize);
     if (*last <= *first) *last = *first + 1;
   }
 };
@@ -66,9 +66,9 @@ bool Normalize(int* pos, int* size) {
 // destination are the same pixels (so overlapping copies read what was there before).
 class SourcePixels {
  public:
-  SourcePixels(const BitmapObject& bitmap, bool copy_needed, const RECT& wanted) : bitmap_(bitmap) {
+  SourcePixels(const BitmapObject& bitmap, bool copyNeeded, const RECT& wanted) : bitmap_(bitmap) {
     area_ = RectIntersection(bitmap.Bounds(), wanted);
-    if (!copy_needed || RectEmpty(area_)) return;
+    if (!copyNeeded || RectEmpty(area_)) return;
     copied_ = true;
     width_ = area_.right - area_.left;
     copy_.reserve(static_cast<size_t>(width_) * (area_.bottom - area_.top));
@@ -119,14 +119,14 @@ std::optional<uint32_t> SampleRange(const SourcePixels& src, const ColorConversi
   return mode == HALFTONE ? Average(r, g, b, n) : acc;
 }
 
-bool FastCopy(const Canvas& dest, const RECT& rect, const BitmapObject& src, POINT src_origin) {
+bool FastCopy(const Canvas& dest, const RECT& rect, const BitmapObject& src, POINT srcOrigin) {
   if (dest.target->BitsPerPixel() != 32 || src.BitsPerPixel() != 32 || dest.target == &src)
     return false;
   RECT readable = src.Bounds();
   for (const RECT& clip : dest.clip.Rects()) {
     RECT r = RectIntersection(clip, rect);
     if (RectEmpty(r)) continue;
-    RECT from{r.left - rect.left + src_origin.x, r.top - rect.top + src_origin.y, 0, 0};
+    RECT from{r.left - rect.left + srcOrigin.x, r.top - rect.top + srcOrigin.y, 0, 0};
     from.right = from.left + (r.right - r.left);
     from.bottom = from.top + (r.bottom - r.top);
     RECT ok = RectIntersection(from, readable);
@@ -151,20 +151,20 @@ BOOL StretchBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy,
   std::optional<Canvas> dest = MakeCanvas(hdest);
   std::optional<Canvas> src = MakeCanvas(hsrc);
   if (!dest || !src || w == 0 || h == 0 || sw == 0 || sh == 0) return FALSE;
-  bool flip_x = Normalize(&x, &w) != Normalize(&sx, &sw);
-  bool flip_y = Normalize(&y, &h) != Normalize(&sy, &sh);
+  bool flipX = Normalize(&x, &w) != Normalize(&sx, &sw);
+  bool flipY = Normalize(&y, &h) != Normalize(&sy, &sh);
   POINT d0 = dest->ToTarget(x, y);
   POINT s0 = src->ToTarget(sx, sy);
   RECT rect{d0.x, d0.y, d0.x + w, d0.y + h};
   const BitmapObject& source = *src->target;
   ColorConversion conv = ColorConversion::Between(source, *src->dc, *dest->target, *dest->dc);
-  if (code == 0xCC && w == sw && h == sh && !flip_x && !flip_y && conv.IsNone() &&
+  if (code == 0xCC && w == sw && h == sh && !flipX && !flipY && conv.IsNone() &&
       FastCopy(*dest, rect, source, s0))
     return TRUE;
   SourcePixels pixels(source, &source == dest->target, {s0.x, s0.y, s0.x + sw, s0.y + sh});
-  Axis ax{s0.x, sw, w, flip_x};
-  Axis ay{s0.y, sh, h, flip_y};
-  int mode = dest->dc->state.stretch_mode;
+  Axis ax{s0.x, sw, w, flipX};
+  Axis ay{s0.y, sh, h, flipY};
+  int mode = dest->dc->state.stretchMode;
   Compose(*dest, rect, PatternOf(*dest->dc), code, [&](int i, int j) {
     int x0, x1, y0, y1;
     ax.Range(i, &x0, &x1);
@@ -244,8 +244,8 @@ BOOL AlphaBlend(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy,
   if (inside.left != wanted.left || inside.top != wanted.top || inside.right != wanted.right ||
       inside.bottom != wanted.bottom)
     return FALSE;
-  bool per_pixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
-  if (per_pixel && source.BitsPerPixel() != 32) return FALSE;
+  bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
+  if (perPixel && source.BitsPerPixel() != 32) return FALSE;
   uint32_t constant = blend.SourceConstantAlpha;
   BitmapObject& target = *dest->target;
   Axis ax{s0.x, sw, w, false};
@@ -259,9 +259,9 @@ BOOL AlphaBlend(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy,
       for (int tx = r.left; tx < r.right; ++tx) {
         int x0, x1;
         ax.Range(tx - rect.left, &x0, &x1);
-        uint32_t s = per_pixel ? source.GetArgb(x0, y0) : source.Get(x0, y0);
-        uint32_t alpha = per_pixel ? ((s >> 24) * constant + 127) / 255 : constant;
-        if (alpha == 0 && (!per_pixel || (s & 0xFFFFFF) == 0)) continue;
+        uint32_t s = perPixel ? source.GetArgb(x0, y0) : source.Get(x0, y0);
+        uint32_t alpha = perPixel ? ((s >> 24) * constant + 127) / 255 : constant;
+        if (alpha == 0 && (!perPixel || (s & 0xFFFFFF) == 0)) continue;
         uint32_t d = target.Get(tx, ty);
         uint32_t out = 0;
         for (int shift = 0; shift <= 16; shift += 8) {

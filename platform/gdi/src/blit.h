@@ -16,14 +16,14 @@ namespace gdi {
 // white and every other colour black.
 class ColorConversion {
  public:
-  static ColorConversion Between(const BitmapObject& source, const DcObject& source_dc,
-                                 const BitmapObject& dest, const DcObject& dest_dc);
+  static ColorConversion Between(const BitmapObject& source, const DcObject& sourceDc,
+                                 const BitmapObject& dest, const DcObject& destDc);
   uint32_t Apply(uint32_t v) const {
     switch (kind_) {
       case Kind::MonoToColor:
         return v == 0 ? ink_ : paper_;
       case Kind::ColorToMono:
-        return v == source_bk_ ? 0xFFFFFF : 0;
+        return v == sourceBk_ ? 0xFFFFFF : 0;
       default:
         return v;
     }
@@ -35,7 +35,7 @@ class ColorConversion {
   Kind kind_ = Kind::None;
   uint32_t ink_ = 0;
   uint32_t paper_ = 0;
-  uint32_t source_bk_ = 0;
+  uint32_t sourceBk_ = 0;
 };
 
 // For every target pixel (x, y) of `rect` inside the clip, with (i, j) its offset from the
@@ -45,8 +45,8 @@ template <class Sample>
 void Compose(const Canvas& canvas, const RECT& rect, const BrushPaint& pattern, uint8_t rop,
              Sample sample) {
   BitmapObject& t = *canvas.target;
-  bool uses_pattern = RopUsesPattern(rop);
-  bool reads_dest = rop != 0xCC && rop != 0x33;
+  bool usesPattern = RopUsesPattern(rop);
+  bool readsDest = rop != 0xCC && rop != 0x33;
   for (const RECT& clip : canvas.clip.Rects()) {
     RECT r = RectIntersection(clip, rect);
     if (RectEmpty(r)) continue;
@@ -54,9 +54,9 @@ void Compose(const Canvas& canvas, const RECT& rect, const BrushPaint& pattern, 
       for (int x = r.left; x < r.right; ++x) {
         std::optional<uint32_t> s = sample(x - rect.left, y - rect.top);
         if (!s) continue;
-        std::optional<uint32_t> p = uses_pattern ? pattern.At(x, y) : std::optional<uint32_t>(0);
+        std::optional<uint32_t> p = usesPattern ? pattern.At(x, y) : std::optional<uint32_t>(0);
         if (!p) continue;
-        uint32_t d = reads_dest ? t.Get(x, y) : 0;
+        uint32_t d = readsDest ? t.Get(x, y) : 0;
         t.Set(x, y, Rop3(rop, *p, *s, d));
       }
     }

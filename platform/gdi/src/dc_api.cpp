@@ -83,14 +83,14 @@ BOOL RestoreDC(HDC hdc, int level) {
   // The saved state's holds carry over to the current state; the current one's go.
   DcState restored = std::move(dc->saved.back());
   dc->saved.pop_back();
-  HGDIOBJ old_bitmap = dc->state.bitmap;
+  HGDIOBJ oldBitmap = dc->state.bitmap;
   ReleaseState(dc->state);
   dc->state = std::move(restored);
   ObjectTable& table = ObjectTable::Instance();
-  if (old_bitmap != dc->state.bitmap) {
-    if (auto* b = table.Get<BitmapObject>(old_bitmap); b && b->selected_in == dc)
-      b->selected_in = nullptr;
-    if (auto* b = table.Get<BitmapObject>(dc->state.bitmap)) b->selected_in = dc;
+  if (oldBitmap != dc->state.bitmap) {
+    if (auto* b = table.Get<BitmapObject>(oldBitmap); b && b->selectedIn == dc)
+      b->selectedIn = nullptr;
+    if (auto* b = table.Get<BitmapObject>(dc->state.bitmap)) b->selectedIn = dc;
   }
   return TRUE;
 }
@@ -108,7 +108,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ handle) {
     case OBJ_BITMAP: {
       auto* bitmap = static_cast<BitmapObject*>(object);
       if (dc->IsScreen()) return nullptr;
-      if (bitmap->selected_in != nullptr && bitmap->selected_in != dc && !bitmap->stock)
+      if (bitmap->selectedIn != nullptr && bitmap->selectedIn != dc && !bitmap->stock)
         return nullptr;
       return dc->Replace(OBJ_BITMAP, handle);
     }
@@ -171,34 +171,34 @@ BOOL GetDCOrgEx(HDC hdc, LPPOINT origin) {
 
 int SetBkMode(HDC hdc, int mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
-  return WithState(hdc, 0, [&](DcState& s) { return std::exchange(s.bk_mode, mode); });
+  return WithState(hdc, 0, [&](DcState& s) { return std::exchange(s.bkMode, mode); });
 }
 int GetBkMode(HDC hdc) {
-  return WithState(hdc, 0, [](DcState& s) { return s.bk_mode; });
+  return WithState(hdc, 0, [](DcState& s) { return s.bkMode; });
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF c) {
   return WithState<COLORREF>(hdc, CLR_INVALID,
-                             [&](DcState& s) { return std::exchange(s.bk_color, c & 0xFFFFFF); });
+                             [&](DcState& s) { return std::exchange(s.bkColor, c & 0xFFFFFF); });
 }
 COLORREF GetBkColor(HDC hdc) {
-  return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.bk_color; });
+  return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.bkColor; });
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF c) {
   return WithState<COLORREF>(hdc, CLR_INVALID,
-                             [&](DcState& s) { return std::exchange(s.text_color, c & 0xFFFFFF); });
+                             [&](DcState& s) { return std::exchange(s.textColor, c & 0xFFFFFF); });
 }
 COLORREF GetTextColor(HDC hdc) {
-  return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.text_color; });
+  return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.textColor; });
 }
 
 int SetStretchBltMode(HDC hdc, int mode) {
   if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
-  return WithState(hdc, 0, [&](DcState& s) { return std::exchange(s.stretch_mode, mode); });
+  return WithState(hdc, 0, [&](DcState& s) { return std::exchange(s.stretchMode, mode); });
 }
 int GetStretchBltMode(HDC hdc) {
-  return WithState(hdc, 0, [](DcState& s) { return s.stretch_mode; });
+  return WithState(hdc, 0, [](DcState& s) { return s.stretchMode; });
 }
 
 int SetROP2(HDC hdc, int mode) {
@@ -211,40 +211,40 @@ int GetROP2(HDC hdc) {
 
 UINT SetTextAlign(HDC hdc, UINT align) {
   return WithState<UINT>(hdc, GDI_ERROR,
-                         [&](DcState& s) { return std::exchange(s.text_align, align); });
+                         [&](DcState& s) { return std::exchange(s.textAlign, align); });
 }
 UINT GetTextAlign(HDC hdc) {
-  return WithState<UINT>(hdc, GDI_ERROR, [](DcState& s) { return s.text_align; });
+  return WithState<UINT>(hdc, GDI_ERROR, [](DcState& s) { return s.textAlign; });
 }
 
 int SetTextCharacterExtra(HDC hdc, int extra) {
   return WithState<int>(hdc, static_cast<int>(0x80000000),
-                        [&](DcState& s) { return std::exchange(s.char_extra, extra); });
+                        [&](DcState& s) { return std::exchange(s.charExtra, extra); });
 }
 int GetTextCharacterExtra(HDC hdc) {
-  return WithState<int>(hdc, static_cast<int>(0x80000000), [](DcState& s) { return s.char_extra; });
+  return WithState<int>(hdc, static_cast<int>(0x80000000), [](DcState& s) { return s.charExtra; });
 }
 
 COLORREF SetDCBrushColor(HDC hdc, COLORREF c) {
   return WithState<COLORREF>(hdc, CLR_INVALID,
-                             [&](DcState& s) { return std::exchange(s.dc_brush_color, c); });
+                             [&](DcState& s) { return std::exchange(s.dcBrushColor, c); });
 }
 COLORREF GetDCBrushColor(HDC hdc) {
-  return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.dc_brush_color; });
+  return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.dcBrushColor; });
 }
 COLORREF SetDCPenColor(HDC hdc, COLORREF c) {
   return WithState<COLORREF>(hdc, CLR_INVALID,
-                             [&](DcState& s) { return std::exchange(s.dc_pen_color, c); });
+                             [&](DcState& s) { return std::exchange(s.dcPenColor, c); });
 }
 COLORREF GetDCPenColor(HDC hdc) {
-  return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.dc_pen_color; });
+  return WithState<COLORREF>(hdc, CLR_INVALID, [](DcState& s) { return s.dcPenColor; });
 }
 
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT old) {
-  return SetOrigin(hdc, &DcState::brush_org, x, y, old, false);
+  return SetOrigin(hdc, &DcState::brushOrg, x, y, old, false);
 }
 BOOL GetBrushOrgEx(HDC hdc, LPPOINT origin) {
-  return SetOrigin(hdc, &DcState::brush_org, 0, 0, origin, true);
+  return SetOrigin(hdc, &DcState::brushOrg, 0, 0, origin, true);
 }
 
 int SetMapMode(HDC hdc, int mode) {
@@ -257,22 +257,22 @@ int GetMapMode(HDC hdc) {
 }
 
 BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT old) {
-  return SetOrigin(hdc, &DcState::viewport_org, x, y, old, false);
+  return SetOrigin(hdc, &DcState::viewportOrg, x, y, old, false);
 }
 BOOL GetViewportOrgEx(HDC hdc, LPPOINT origin) {
-  return SetOrigin(hdc, &DcState::viewport_org, 0, 0, origin, true);
+  return SetOrigin(hdc, &DcState::viewportOrg, 0, 0, origin, true);
 }
 BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
-  return SetOrigin(hdc, &DcState::viewport_org, dx, dy, old, true);
+  return SetOrigin(hdc, &DcState::viewportOrg, dx, dy, old, true);
 }
 BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT old) {
-  return SetOrigin(hdc, &DcState::window_org, x, y, old, false);
+  return SetOrigin(hdc, &DcState::windowOrg, x, y, old, false);
 }
 BOOL GetWindowOrgEx(HDC hdc, LPPOINT origin) {
-  return SetOrigin(hdc, &DcState::window_org, 0, 0, origin, true);
+  return SetOrigin(hdc, &DcState::windowOrg, 0, 0, origin, true);
 }
 BOOL OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
-  return SetOrigin(hdc, &DcState::window_org, dx, dy, old, true);
+  return SetOrigin(hdc, &DcState::windowOrg, dx, dy, old, true);
 }
 
 BOOL LPtoDP(HDC hdc, LPPOINT points, int count) {

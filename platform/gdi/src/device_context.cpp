@@ -40,8 +40,8 @@ void ReleaseState(const DcState& state) {
   for (HGDIOBJ h : {state.pen, state.brush, state.font, state.bitmap}) table.Release(h);
 }
 
-DcObject::DcObject(bool screen, POINT origin_in, Region visible_in)
-    : Object(screen ? OBJ_DC : OBJ_MEMDC), origin(origin_in), visible(std::move(visible_in)) {
+DcObject::DcObject(bool screen, POINT originIn, Region visibleIn)
+    : Object(screen ? OBJ_DC : OBJ_MEMDC), origin(originIn), visible(std::move(visibleIn)) {
   state.pen = StockObject(BLACK_PEN);
   state.brush = StockObject(WHITE_BRUSH);
   state.font = StockObject(SYSTEM_FONT);
@@ -51,11 +51,11 @@ DcObject::DcObject(bool screen, POINT origin_in, Region visible_in)
 
 DcObject::~DcObject() {
   ObjectTable& table = ObjectTable::Instance();
-  if (auto* bitmap = table.Get<BitmapObject>(state.bitmap); bitmap && bitmap->selected_in == this)
-    bitmap->selected_in = nullptr;
+  if (auto* bitmap = table.Get<BitmapObject>(state.bitmap); bitmap && bitmap->selectedIn == this)
+    bitmap->selectedIn = nullptr;
   for (const DcState& s : saved) {
-    if (auto* bitmap = table.Get<BitmapObject>(s.bitmap); bitmap && bitmap->selected_in == this)
-      bitmap->selected_in = nullptr;
+    if (auto* bitmap = table.Get<BitmapObject>(s.bitmap); bitmap && bitmap->selectedIn == this)
+      bitmap->selectedIn = nullptr;
   }
   for (const DcState& s : saved) ReleaseState(s);
   ReleaseState(state);
@@ -73,8 +73,8 @@ HGDIOBJ DcObject::Replace(UINT type, HGDIOBJ handle) {
   HGDIOBJ old = state.*slot;
   if (type == OBJ_BITMAP) {
     if (auto* bitmap = table.Get<BitmapObject>(old); bitmap && !SavedStatesName(*this, old))
-      bitmap->selected_in = nullptr;
-    if (auto* bitmap = table.Get<BitmapObject>(handle)) bitmap->selected_in = this;
+      bitmap->selectedIn = nullptr;
+    if (auto* bitmap = table.Get<BitmapObject>(handle)) bitmap->selectedIn = this;
   }
   table.Retain(handle);
   state.*slot = handle;
@@ -90,13 +90,13 @@ BitmapObject* DcObject::Target() const {
 }
 
 POINT DcObject::LogicalToDevice(POINT p) const {
-  return {p.x - state.window_org.x + state.viewport_org.x,
-          p.y - state.window_org.y + state.viewport_org.y};
+  return {p.x - state.windowOrg.x + state.viewportOrg.x,
+          p.y - state.windowOrg.y + state.viewportOrg.y};
 }
 
 POINT DcObject::DeviceToLogical(POINT p) const {
-  return {p.x + state.window_org.x - state.viewport_org.x,
-          p.y + state.window_org.y - state.viewport_org.y};
+  return {p.x + state.windowOrg.x - state.viewportOrg.x,
+          p.y + state.windowOrg.y - state.viewportOrg.y};
 }
 
 DcObject* FindDc(HDC dc) {

@@ -19,18 +19,18 @@ struct DcState {
   HGDIOBJ brush = nullptr;
   HGDIOBJ font = nullptr;
   HGDIOBJ bitmap = nullptr;  // memory DCs only
-  COLORREF text_color = RGB(0, 0, 0);
-  COLORREF bk_color = RGB(255, 255, 255);
-  COLORREF dc_brush_color = RGB(255, 255, 255);
-  COLORREF dc_pen_color = RGB(0, 0, 0);
-  int bk_mode = OPAQUE;
-  int stretch_mode = BLACKONWHITE;
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF bkColor = RGB(255, 255, 255);
+  COLORREF dcBrushColor = RGB(255, 255, 255);
+  COLORREF dcPenColor = RGB(0, 0, 0);
+  int bkMode = OPAQUE;
+  int stretchMode = BLACKONWHITE;
   int rop2 = R2_COPYPEN;
-  UINT text_align = TA_LEFT | TA_TOP;
-  int char_extra = 0;
-  POINT viewport_org{0, 0};
-  POINT window_org{0, 0};
-  POINT brush_org{0, 0};
+  UINT textAlign = TA_LEFT | TA_TOP;
+  int charExtra = 0;
+  POINT viewportOrg{0, 0};
+  POINT windowOrg{0, 0};
+  POINT brushOrg{0, 0};
   POINT position{0, 0};
   // The application's clip, in device coordinates (relative to the DC's origin).
   std::optional<Region> clip;

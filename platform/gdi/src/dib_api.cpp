@@ -15,7 +15,7 @@ namespace {
 // Where DIB row `r` (counted in storage order: from the bottom for a bottom-up DIB) lies
 // in a picture of `height` rows counted from the top.
 int PictureRow(const DibLayout& layout, int r) {
-  return layout.bottom_up ? layout.height - 1 - r : r;
+  return layout.bottomUp ? layout.height - 1 - r : r;
 }
 
 void FillHeader(const BitmapObject& bitmap, BITMAPINFOHEADER* h) {
@@ -60,7 +60,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
   std::optional<DibLayout> layout = DibLayout::Parse(info, usage);
   if (!layout) return nullptr;
   std::unique_ptr<BitmapObject> bitmap =
-      BitmapObject::Make({layout->width, layout->height, layout->bits_per_pixel, layout->bottom_up},
+      BitmapObject::Make({layout->width, layout->height, layout->bitsPerPixel, layout->bottomUp},
                          layout->colors, true);
   if (!bitmap) return nullptr;
   if (bits) *bits = bitmap->Bits();
@@ -98,7 +98,7 @@ int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, LPVOID bits, LPBI
   }
   std::optional<DibLayout> layout = DibLayout::Parse(info, usage, false);
   if (!layout) return 0;
-  layout->colors = OutputColors(*bitmap, layout->bits_per_pixel);
+  layout->colors = OutputColors(*bitmap, layout->bitsPerPixel);
   h.biSizeImage = static_cast<DWORD>(layout->ImageBytes());
   std::copy(layout->colors.begin(), layout->colors.end(), info->bmiColors);
   if (bits == nullptr) return bitmap->Height();
@@ -146,7 +146,7 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, i
   if (!canvas || !layout || bits == nullptr || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return 0;
   POINT d0 = canvas->ToTarget(x, y);
   // A bottom-up DIB counts source rows from its bottom edge.
-  int top = layout->bottom_up ? layout->height - sy - sh : sy;
+  int top = layout->bottomUp ? layout->height - sy - sh : sy;
   DrawDib(*canvas, {d0.x, d0.y, d0.x + w, d0.y + h}, *layout, static_cast<const uint8_t*>(bits),
           layout->height, static_cast<uint8_t>((rop >> 16) & 0xFF), [&](int i, int j) {
             int px = sx + static_cast<int>(static_cast<int64_t>(i) * sw / w);
@@ -167,7 +167,7 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD w, DWORD h, int sx, int sy, U
   // `bits` holds DIB rows [start, start + lines) in storage order.
   DrawDib(*canvas, {d0.x, d0.y, d0.x + static_cast<int>(w), d0.y + height}, *layout,
           static_cast<const uint8_t*>(bits), static_cast<int>(lines), 0xCC, [&](int i, int j) {
-            int r = layout->bottom_up ? sy + height - 1 - j : sy + j;
+            int r = layout->bottomUp ? sy + height - 1 - j : sy + j;
             return POINT{sx + i, r - static_cast<int>(start)};
           });
   return static_cast<int>(lines);

@@ -21,12 +21,12 @@ bool StandardMasks(const BITMAPINFO* info) {
 
 }  // namespace
 
-std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bool with_colors) {
+std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bool withColors) {
   if (info == nullptr || usage != DIB_RGB_COLORS) return std::nullopt;
   const BITMAPINFOHEADER& h = info->bmiHeader;
   if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biPlanes != 1) return std::nullopt;
   DibLayout layout;
-  layout.bits_per_pixel = h.biBitCount;
+  layout.bitsPerPixel = h.biBitCount;
   int bpp = h.biBitCount;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return std::nullopt;
   if (h.biCompression == BI_BITFIELDS) {
@@ -39,9 +39,9 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
     return std::nullopt;
   layout.width = h.biWidth;
   layout.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
-  layout.bottom_up = h.biHeight > 0;
+  layout.bottomUp = h.biHeight > 0;
   layout.stride = DibStride(layout.width, bpp);
-  if (bpp <= 8 && with_colors) {
+  if (bpp <= 8 && withColors) {
     size_t entries = size_t{1} << bpp;
     size_t used = h.biClrUsed != 0 && h.biClrUsed < entries ? h.biClrUsed : entries;
     const auto* table =
@@ -53,7 +53,7 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
 }
 
 uint32_t DibLayout::Read(const uint8_t* row, int x) const {
-  switch (bits_per_pixel) {
+  switch (bitsPerPixel) {
     case 32:
       return (uint32_t{row[x * 4 + 2]} << 16) | (uint32_t{row[x * 4 + 1]} << 8) | row[x * 4];
     case 24:
@@ -73,7 +73,7 @@ uint32_t DibLayout::Read(const uint8_t* row, int x) const {
 }
 
 void DibLayout::Write(uint8_t* row, int x, uint32_t xrgb) const {
-  switch (bits_per_pixel) {
+  switch (bitsPerPixel) {
     case 32:
       row[x * 4] = xrgb & 0xFF;
       row[x * 4 + 1] = (xrgb >> 8) & 0xFF;
@@ -108,14 +108,14 @@ void DibLayout::Write(uint8_t* row, int x, uint32_t xrgb) const {
 
 int DibLayout::Nearest(uint32_t xrgb) const {
   int best = 0;
-  long best_distance = -1;
+  long bestDistance = -1;
   for (size_t i = 0; i < colors.size(); ++i) {
     long dr = static_cast<long>((xrgb >> 16) & 0xFF) - colors[i].rgbRed;
     long dg = static_cast<long>((xrgb >> 8) & 0xFF) - colors[i].rgbGreen;
     long db = static_cast<long>(xrgb & 0xFF) - colors[i].rgbBlue;
     long d = dr * dr + dg * dg + db * db;
-    if (best_distance < 0 || d < best_distance) {
-      best_distance = d;
+    if (bestDistance < 0 || d < bestDistance) {
+      bestDistance = d;
       best = static_cast<int>(i);
     }
   }

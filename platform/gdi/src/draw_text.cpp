@@ -48,12 +48,12 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
   const FontMetrics& m = font->Metrics();
   const DcState& state = canvas->dc->state;
 
-  LayoutParams params{format, rect->right - rect->left, kTabStopChars * m.average_width,
-                      state.char_extra};
+  LayoutParams params{format, rect->right - rect->left, kTabStopChars * m.averageWidth,
+                      state.charExtra};
   std::vector<TextLine> lines = LayOutText(DecodeUtf16(text, length), params,
                                            [font](char32_t c) { return font->Advance(c); });
-  int line_height = m.Height() + ((format & DT_EXTERNALLEADING) ? m.external_leading : 0);
-  int total = static_cast<int>(lines.size()) * line_height;
+  int lineHeight = m.Height() + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
+  int total = static_cast<int>(lines.size()) * lineHeight;
 
   if (format & DT_CALCRECT) {
     int widest = 0;
@@ -65,13 +65,13 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
 
   int top = rect->top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) top = (rect->top + rect->bottom - line_height) / 2;
-    if (format & DT_BOTTOM) top = rect->bottom - line_height;
+    if (format & DT_VCENTER) top = (rect->top + rect->bottom - lineHeight) / 2;
+    if (format & DT_BOTTOM) top = rect->bottom - lineHeight;
   }
   Canvas clipped = *canvas;
   if ((format & DT_NOCLIP) == 0)
     clipped.clip = canvas->clip.Intersected(canvas->ToTarget(NormalizedRect(*rect)));
-  uint32_t color = ToXrgb(state.text_color);
+  uint32_t color = ToXrgb(state.textColor);
   for (size_t i = 0; i < lines.size(); ++i) {
     const TextLine& line = lines[i];
     int left = rect->left;
@@ -79,14 +79,14 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
       left = (rect->left + rect->right - line.width) / 2;
     else if (format & DT_RIGHT)
       left = rect->right - line.width;
-    POINT at = canvas->ToTarget(left, top + static_cast<int>(i) * line_height);
-    if (state.bk_mode == OPAQUE)
-      FillTargetRect(clipped, {at.x, at.y, at.x + line.width, at.y + line_height},
-                     BrushPaint::Solid(ToXrgb(state.bk_color)), 0xF0);
+    POINT at = canvas->ToTarget(left, top + static_cast<int>(i) * lineHeight);
+    if (state.bkMode == OPAQUE)
+      FillTargetRect(clipped, {at.x, at.y, at.x + line.width, at.y + lineHeight},
+                     BrushPaint::Solid(ToXrgb(state.bkColor)), 0xF0);
     DrawLine(clipped, *font, SelectedLogFont(*canvas->dc), line, at, format, color);
   }
   if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)))
-    return top + line_height - rect->top;
+    return top + lineHeight - rect->top;
   return total;
 }
 
@@ -134,24 +134,24 @@ BOOL DrawStateW(HDC hdc, HBRUSH brush, DRAWSTATEPROC output, LPARAM data, WPARAM
   }
 
   DcState& state = dc->state;
-  COLORREF old_color = state.text_color;
-  int old_mode = state.bk_mode;
-  state.bk_mode = TRANSPARENT;
+  COLORREF oldColor = state.textColor;
+  int oldMode = state.bkMode;
+  state.bkMode = TRANSPARENT;
   if (flags & DSS_DISABLED) {
     // The embossed look: a highlight copy one pixel down and right, the shadow on top.
     RECT shifted{box.left + 1, box.top + 1, box.right + 1, box.bottom + 1};
-    state.text_color = SysColor(kColor3dHighlight);
+    state.textColor = SysColor(kColor3dHighlight);
     DrawTextW(hdc, text, count, &shifted, format);
-    state.text_color = SysColor(kColor3dShadow);
+    state.textColor = SysColor(kColor3dShadow);
     DrawTextW(hdc, text, count, &box, format);
   } else {
     if (flags & DSS_MONO) {
       if (std::optional<BrushPaint> paint = BrushPaint::Of(*dc, brush); paint && paint->IsSolid())
-        state.text_color = ToColorref(paint->SolidColor());
+        state.textColor = ToColorref(paint->SolidColor());
     }
     DrawTextW(hdc, text, count, &box, format);
   }
-  state.text_color = old_color;
-  state.bk_mode = old_mode;
+  state.textColor = oldColor;
+  state.bkMode = oldMode;
   return TRUE;
 }

@@ -139,17 +139,17 @@ BOOL FrameRgn(HDC hdc, HRGN handle, HBRUSH brush, int width, int height) {
   return TRUE;
 }
 
-BOOL GradientFill(HDC hdc, PTRIVERTEX vertices, ULONG vertex_count, PVOID mesh, ULONG mesh_count,
+BOOL GradientFill(HDC hdc, PTRIVERTEX vertices, ULONG vertexCount, PVOID mesh, ULONG meshCount,
                   ULONG mode) {
   GdiLock lock;
   std::optional<Canvas> canvas = MakeCanvas(hdc);
   if (!canvas || vertices == nullptr || mesh == nullptr) return FALSE;
   if (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V) return FALSE;
   const auto* rects = static_cast<const GRADIENT_RECT*>(mesh);
-  for (ULONG i = 0; i < mesh_count; ++i) {
-    if (rects[i].UpperLeft >= vertex_count || rects[i].LowerRight >= vertex_count) return FALSE;
+  for (ULONG i = 0; i < meshCount; ++i) {
+    if (rects[i].UpperLeft >= vertexCount || rects[i].LowerRight >= vertexCount) return FALSE;
   }
-  for (ULONG i = 0; i < mesh_count; ++i)
+  for (ULONG i = 0; i < meshCount; ++i)
     FillGradientRect(*canvas, vertices[rects[i].UpperLeft], vertices[rects[i].LowerRight],
                      mode == GRADIENT_FILL_RECT_V);
   return TRUE;

@@ -15,8 +15,8 @@ constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-zenh
 constexpr int kDefaultCellHeight = 16;
 constexpr int kMaxPixelSize = 2048;
 
-int Scale(long units, int pixel_size, int units_per_em) {
-  return static_cast<int>(std::lround(static_cast<double>(units) * pixel_size / units_per_em));
+int Scale(long units, int pixelSize, int unitsPerEm) {
+  return static_cast<int>(std::lround(static_cast<double>(units) * pixelSize / unitsPerEm));
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ std::string FontFilePath() {
 
 FontInstance::FontInstance(FT_Face face, FT_Size size, Style style, const FontMetrics& metrics)
     : face_(face), size_(size), style_(style), metrics_(metrics) {
-  ascii_advances_.fill(-1);
+  asciiAdvances_.fill(-1);
 }
 
 FontInstance::~FontInstance() {
@@ -48,13 +48,13 @@ bool FontInstance::Load(char32_t c) {
 
 int FontInstance::Advance(char32_t c) {
   if (c < 0x20 || c == 0x7F) return 0;
-  if (c < 128 && ascii_advances_[c] >= 0) return ascii_advances_[c];
+  if (c < 128 && asciiAdvances_[c] >= 0) return asciiAdvances_[c];
   if (c >= 128) {
     if (auto it = advances_.find(c); it != advances_.end()) return it->second;
   }
   int advance = Load(c) ? static_cast<int>((face_->glyph->advance.x + 32) >> 6) : 0;
   if (c < 128) {
-    ascii_advances_[c] = advance;
+    asciiAdvances_[c] = advance;
   } else {
     advances_[c] = advance;
   }
@@ -102,18 +102,18 @@ FontEngine::FontEngine() {
     face_ = nullptr;
     return;
   }
-  units_per_em_ = std::max<int>(1, face_->units_per_EM);
-  win_ascent_ = face_->ascender;
-  win_descent_ = -face_->descender;
-  strikeout_position_ = units_per_em_ / 4;
-  strikeout_size_ = face_->underline_thickness;
+  unitsPerEm_ = std::max<int>(1, face_->units_per_EM);
+  winAscent_ = face_->ascender;
+  winDescent_ = -face_->descender;
+  strikeoutPosition_ = unitsPerEm_ / 4;
+  strikeoutSize_ = face_->underline_thickness;
   if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
       os2 && os2->usWinAscent > 0) {
-    win_ascent_ = os2->usWinAscent;
-    win_descent_ = os2->usWinDescent;
+    winAscent_ = os2->usWinAscent;
+    winDescent_ = os2->usWinDescent;
     if (os2->yStrikeoutSize > 0) {
-      strikeout_position_ = os2->yStrikeoutPosition;
-      strikeout_size_ = os2->yStrikeoutSize;
+      strikeoutPosition_ = os2->yStrikeoutPosition;
+      strikeoutSize_ = os2->yStrikeoutSize;
     }
   }
 }
@@ -128,22 +128,21 @@ int FontEngine::PixelSize(LONG height) const {
   // Negative: the em square; positive: the whole cell (ascent plus descent).
   long cell = height == 0 ? kDefaultCellHeight : height;
   long size =
-      cell < 0
-          ? -cell
-          : std::lround(static_cast<double>(cell) * units_per_em_ / (win_ascent_ + win_descent_));
+      cell < 0 ? -cell
+               : std::lround(static_cast<double>(cell) * unitsPerEm_ / (winAscent_ + winDescent_));
   return static_cast<int>(std::clamp<long>(size, 1, kMaxPixelSize));
 }
 
-FontMetrics FontEngine::MetricsFor(int pixel_size) {
+FontMetrics FontEngine::MetricsFor(int pixelSize) {
   FontMetrics m;
-  m.ascent = Scale(win_ascent_, pixel_size, units_per_em_);
-  m.descent = Scale(win_descent_, pixel_size, units_per_em_);
-  m.internal_leading = std::max(0, m.Height() - pixel_size);
-  m.max_width = Scale(face_->max_advance_width, pixel_size, units_per_em_);
-  m.underline_offset = std::max(1, Scale(-face_->underline_position, pixel_size, units_per_em_));
-  m.underline_thickness = std::max(1, Scale(face_->underline_thickness, pixel_size, units_per_em_));
-  m.strikeout_offset = std::max(1, Scale(strikeout_position_, pixel_size, units_per_em_));
-  m.strikeout_thickness = std::max(1, Scale(strikeout_size_, pixel_size, units_per_em_));
+  m.ascent = Scale(winAscent_, pixelSize, unitsPerEm_);
+  m.descent = Scale(winDescent_, pixelSize, unitsPerEm_);
+  m.internalLeading = std::max(0, m.Height() - pixelSize);
+  m.maxWidth = Scale(face_->max_advance_width, pixelSize, unitsPerEm_);
+  m.underlineOffset = std::max(1, Scale(-face_->underline_position, pixelSize, unitsPerEm_));
+  m.underlineThickness = std::max(1, Scale(face_->underline_thickness, pixelSize, unitsPerEm_));
+  m.strikeoutOffset = std::max(1, Scale(strikeoutPosition_, pixelSize, unitsPerEm_));
+  m.strikeoutThickness = std::max(1, Scale(strikeoutSize_, pixelSize, unitsPerEm_));
   return m;
 }
 
@@ -155,11 +154,11 @@ FontInstance* FontEngine::Realize(const LOGFONTW& font) {
   FT_Size size = nullptr;
   if (FT_New_Size(face_, &size) != 0) return nullptr;
   FT_Activate_Size(size);
-  if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(style.pixel_size)) != 0) {
+  if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(style.pixelSize)) != 0) {
     FT_Done_Size(size);
     return nullptr;
   }
-  auto instance = std::make_unique<FontInstance>(face_, size, style, MetricsFor(style.pixel_size));
+  auto instance = std::make_unique<FontInstance>(face_, size, style, MetricsFor(style.pixelSize));
   // The average width of the lower-case Latin letters, as dialog units expect it.
   int total = 0;
   for (char32_t c = U'a'; c <= U'z'; ++c) total += instance->Advance(c);

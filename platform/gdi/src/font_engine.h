@@ -29,14 +29,14 @@ struct GlyphImage {
 struct FontMetrics {
   int ascent = 0;
   int descent = 0;
-  int internal_leading = 0;
-  int external_leading = 0;
-  int average_width = 0;
-  int max_width = 0;
-  int underline_offset = 0;  // below the baseline, to the line's top row
-  int underline_thickness = 1;
-  int strikeout_offset = 0;  // above the baseline, to the line's top row
-  int strikeout_thickness = 1;
+  int internalLeading = 0;
+  int externalLeading = 0;
+  int averageWidth = 0;
+  int maxWidth = 0;
+  int underlineOffset = 0;  // below the baseline, to the line's top row
+  int underlineThickness = 1;
+  int strikeoutOffset = 0;  // above the baseline, to the line's top row
+  int strikeoutThickness = 1;
   int Height() const { return ascent + descent; }
 };
 
@@ -44,7 +44,7 @@ struct FontMetrics {
 class FontInstance {
  public:
   struct Style {
-    int pixel_size;  // the em square in pixels
+    int pixelSize;  // the em square in pixels
     bool bold;
     bool italic;
     bool monochrome;
@@ -58,7 +58,7 @@ class FontInstance {
   FontInstance& operator=(const FontInstance&) = delete;
 
   const FontMetrics& Metrics() const { return metrics_; }
-  void SetAverageWidth(int width) { metrics_.average_width = width; }
+  void SetAverageWidth(int width) { metrics_.averageWidth = width; }
   // The advance of `c` in whole pixels; control characters advance nothing.
   int Advance(char32_t c);
   const GlyphImage& Image(char32_t c);
@@ -70,7 +70,7 @@ class FontInstance {
   FT_Size size_;
   Style style_;
   FontMetrics metrics_;
-  std::array<int, 128> ascii_advances_;
+  std::array<int, 128> asciiAdvances_;
   std::unordered_map<char32_t, int> advances_;
   std::unordered_map<char32_t, GlyphImage> images_;
 };
@@ -89,15 +89,15 @@ class FontEngine {
   ~FontEngine();
   int PixelSize(LONG height) const;
 
-  FontMetrics MetricsFor(int pixel_size);
+  FontMetrics MetricsFor(int pixelSize);
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
   std::string error_;
-  int units_per_em_ = 1;
-  int win_ascent_ = 0;
-  int win_descent_ = 0;
-  int strikeout_position_ = 0;
-  int strikeout_size_ = 0;
+  int unitsPerEm_ = 1;
+  int winAscent_ = 0;
+  int winDescent_ = 0;
+  int strikeoutPosition_ = 0;
+  int strikeoutSize_ = 0;
   std::map<FontInstance::Style, std::unique_ptr<FontInstance>> instances_;
 };
 

@@ -17,8 +17,8 @@ namespace {
 void DrawLine(const Canvas& canvas, POINT a, POINT b, uint32_t color, int width) {
   int dx = std::abs(b.x - a.x);
   int dy = -std::abs(b.y - a.y);
-  int step_x = a.x < b.x ? 1 : -1;
-  int step_y = a.y < b.y ? 1 : -1;
+  int stepX = a.x < b.x ? 1 : -1;
+  int stepY = a.y < b.y ? 1 : -1;
   int error = dx + dy;
   int mode = canvas.dc->state.rop2;
   int half = (width - 1) / 2;
@@ -29,11 +29,11 @@ void DrawLine(const Canvas& canvas, POINT a, POINT b, uint32_t color, int width)
     int e2 = 2 * error;
     if (e2 >= dy) {
       error += dy;
-      a.x += step_x;
+      a.x += stepX;
     }
     if (e2 <= dx) {
       error += dx;
-      a.y += step_y;
+      a.y += stepY;
     }
   }
 }

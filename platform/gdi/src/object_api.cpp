@@ -104,7 +104,7 @@ BOOL DeleteObject(HGDIOBJ handle) {
   if (object->stock) return TRUE;
   if (object->holders > 0) {
     // Still selected: it goes when the last DC lets it go.
-    object->delete_pending = true;
+    object->deletePending = true;
     return TRUE;
   }
   table.Erase(handle);
@@ -166,8 +166,8 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
     case BS_HATCHED: {
       if (brush->lbHatch > HS_DIAGCROSS) return nullptr;
       auto object = std::make_unique<BrushObject>(*brush);
-      object->tile_width = object->tile_height = kHatchSide;
-      object->mono_tile = true;
+      object->tileWidth = object->tileHeight = kHatchSide;
+      object->monoTile = true;
       object->tile = HatchTile(static_cast<int>(brush->lbHatch));
       return AddBrush(std::move(object));
     }
@@ -184,14 +184,14 @@ HBRUSH CreatePatternBrush(HBITMAP handle) {
   if (bitmap == nullptr) return nullptr;
   auto object =
       std::make_unique<BrushObject>(LOGBRUSH{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(handle)});
-  object->tile_width = bitmap->Width();
-  object->tile_height = bitmap->Height();
-  object->mono_tile = bitmap->IsMonochromeDdb();
+  object->tileWidth = bitmap->Width();
+  object->tileHeight = bitmap->Height();
+  object->monoTile = bitmap->IsMonochromeDdb();
   object->tile.reserve(static_cast<size_t>(bitmap->Width()) * bitmap->Height());
   for (int y = 0; y < bitmap->Height(); ++y) {
     for (int x = 0; x < bitmap->Width(); ++x) {
       uint32_t v = bitmap->Get(x, y);
-      object->tile.push_back(object->mono_tile ? (v == 0 ? 0u : 1u) : v);
+      object->tile.push_back(object->monoTile ? (v == 0 ? 0u : 1u) : v);
     }
   }
   return AddBrush(std::move(object));

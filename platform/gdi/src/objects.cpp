@@ -38,7 +38,7 @@ void ObjectTable::Release(HGDIOBJ handle) {
   Object* object = Find(handle);
   if (object == nullptr) return;
   if (object->holders > 0) --object->holders;
-  if (object->holders == 0 && object->delete_pending) Erase(handle);
+  if (object->holders == 0 && object->deletePending) Erase(handle);
 }
 
 }  // namespace gdi

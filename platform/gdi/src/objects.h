@@ -26,7 +26,7 @@ class Object {
   DWORD Type() const { return type_; }
   bool stock = false;
   int holders = 0;
-  bool delete_pending = false;
+  bool deletePending = false;
 
  private:
   DWORD type_;
@@ -45,9 +45,9 @@ class BrushObject : public Object {
   // Pattern and hatched brushes: a tile of pixels (xrgb); a mono tile holds 0 for "ink" and
   // 1 for "paper", coloured when used (the DC's text and background colours for a
   // pattern, the brush colour and the background for a hatch).
-  int tile_width = 0;
-  int tile_height = 0;
-  bool mono_tile = false;
+  int tileWidth = 0;
+  int tileHeight = 0;
+  bool monoTile = false;
   std::vector<uint32_t> tile;
 };
 

@@ -29,7 +29,7 @@ class BrushPaint {
   const BrushObject* tile_ = nullptr;
   uint32_t ink_ = 0;
   uint32_t paper_ = 0;
-  bool paper_transparent_ = false;
+  bool paperTransparent_ = false;
   POINT origin_{0, 0};
 };
 

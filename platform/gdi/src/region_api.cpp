@@ -114,16 +114,16 @@ DWORD GetRegionData(HRGN handle, DWORD size, LPRGNDATA data) {
   RegionObject* region = FindRegion(handle);
   if (region == nullptr) return 0;
   const std::vector<RECT>& rects = region->region.Rects();
-  DWORD rect_bytes = static_cast<DWORD>(rects.size() * sizeof(RECT));
-  DWORD needed = sizeof(RGNDATAHEADER) + rect_bytes;
+  DWORD rectBytes = static_cast<DWORD>(rects.size() * sizeof(RECT));
+  DWORD needed = sizeof(RGNDATAHEADER) + rectBytes;
   if (data == nullptr) return needed;
   if (size < needed) return 0;
   data->rdh.dwSize = sizeof(RGNDATAHEADER);
   data->rdh.iType = RDH_RECTANGLES;
   data->rdh.nCount = static_cast<DWORD>(rects.size());
-  data->rdh.nRgnSize = rect_bytes;
+  data->rdh.nRgnSize = rectBytes;
   data->rdh.rcBound = region->region.Bounds();
-  if (!rects.empty()) std::memcpy(data->Buffer, rects.data(), rect_bytes);
+  if (!rects.empty()) std::memcpy(data->Buffer, rects.data(), rectBytes);
   return needed;
 }
 

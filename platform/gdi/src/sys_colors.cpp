@@ -8,7 +8,7 @@
 namespace gdi {
 namespace {
 
-std::atomic<SysColorSource> g_source{nullptr};
+std::atomic<SysColorSource> gSource{nullptr};
 
 // The defaults of Windows 7 and later, indexed by COLOR_SCROLLBAR (0) to COLOR_MENUBAR (30).
 constexpr std::array<COLORREF, 31> kDefaults = {
@@ -24,11 +24,11 @@ constexpr std::array<COLORREF, 31> kDefaults = {
 }  // namespace
 
 void SetSysColorSource(SysColorSource source) {
-  g_source.store(source);
+  gSource.store(source);
 }
 
 COLORREF SysColor(int index) {
-  if (SysColorSource source = g_source.load()) return source(index);
+  if (SysColorSource source = gSource.load()) return source(index);
   if (index < 0 || index >= static_cast<int>(kDefaults.size())) return 0;
   return kDefaults[index];
 }

@@ -15,11 +15,11 @@ using namespace gdi;
 namespace {
 
 // Pen positions of the code points of `text`; `dx` (one entry per UTF-16 unit) replaces
-// the font's advances when given. `unit_extents`, when given, receives the width up to the
+// the font's advances when given. `unitExtents`, when given, receives the width up to the
 // end of each UTF-16 unit (both halves of a surrogate pair end at the pair's end). Returns
 // the run's width.
 int Place(FontInstance& font, LPCWSTR text, size_t count, const INT* dx, int extra,
-          std::vector<PlacedGlyph>* out, int* unit_extents = nullptr) {
+          std::vector<PlacedGlyph>* out, int* unitExtents = nullptr) {
   int x = 0;
   for (size_t i = 0; i < count; ++i) {
     char32_t c = text[i];
@@ -37,8 +37,8 @@ int Place(FontInstance& font, LPCWSTR text, size_t count, const INT* dx, int ext
     } else {
       x += font.Advance(c) + (c < 0x20 ? 0 : extra);
     }
-    if (unit_extents) {
-      for (size_t u = 0; u < units; ++u) unit_extents[i + u] = x;
+    if (unitExtents) {
+      for (size_t u = 0; u < units; ++u) unitExtents[i + u] = x;
     }
     i += units - 1;
   }
@@ -46,7 +46,7 @@ int Place(FontInstance& font, LPCWSTR text, size_t count, const INT* dx, int ext
 }
 
 // Draws a run for TextOutW and ExtTextOutW: aligned by the DC's text alignment, with the
-// background box filled when the DC is OPAQUE or `opaque_rect` is given.
+// background box filled when the DC is OPAQUE or ETO_OPAQUE comes with a `rect`.
 BOOL DrawRun(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, size_t count,
              const INT* dx) {
   std::optional<Canvas> canvas = MakeCanvas(hdc);
@@ -55,39 +55,39 @@ BOOL DrawRun(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text
   FontInstance* font = SelectedFont(*canvas->dc);
   if (font == nullptr) return FALSE;
   std::vector<PlacedGlyph> glyphs;
-  int width = Place(*font, text, count, dx, state.char_extra, &glyphs);
+  int width = Place(*font, text, count, dx, state.charExtra, &glyphs);
   const FontMetrics& m = font->Metrics();
-  if (state.text_align & TA_UPDATECP) {
+  if (state.textAlign & TA_UPDATECP) {
     x = state.position.x;
     y = state.position.y;
   }
-  UINT horizontal = state.text_align & (TA_CENTER | TA_RIGHT);
+  UINT horizontal = state.textAlign & (TA_CENTER | TA_RIGHT);
   int left = horizontal == TA_CENTER ? x - width / 2 : horizontal == TA_RIGHT ? x - width : x;
-  UINT vertical = state.text_align & TA_BASELINE;
+  UINT vertical = state.textAlign & TA_BASELINE;
   int top = vertical == TA_BASELINE ? y - m.ascent : vertical == TA_BOTTOM ? y - m.Height() : y;
-  if (state.text_align & TA_UPDATECP)
+  if (state.textAlign & TA_UPDATECP)
     state.position.x = horizontal == TA_RIGHT ? left : left + width;
 
   Canvas clipped = *canvas;
   if (rect && (options & ETO_CLIPPED))
     clipped.clip = canvas->clip.Intersected(canvas->ToTarget(NormalizedRect(*rect)));
-  BrushPaint paper = BrushPaint::Solid(ToXrgb(state.bk_color));
+  BrushPaint paper = BrushPaint::Solid(ToXrgb(state.bkColor));
   if (rect && (options & ETO_OPAQUE))
     FillTargetRect(clipped, canvas->ToTarget(NormalizedRect(*rect)), paper, 0xF0);
   POINT origin = canvas->ToTarget(left, top);
-  if (state.bk_mode == OPAQUE)
+  if (state.bkMode == OPAQUE)
     FillTargetRect(clipped, {origin.x, origin.y, origin.x + width, origin.y + m.Height()}, paper,
                    0xF0);
   DrawGlyphs(clipped, *font, SelectedLogFont(*canvas->dc), glyphs, origin.x, origin.y, width,
-             ToXrgb(state.text_color));
+             ToXrgb(state.textColor));
   return TRUE;
 }
 
 }  // namespace
 
 HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strike_out, DWORD charset, DWORD out_precision,
-                  DWORD clip_precision, DWORD quality, DWORD pitch_and_family, LPCWSTR face) {
+                  DWORD underline, DWORD strikeOut, DWORD charset, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCWSTR face) {
   LOGFONTW font{};
   font.lfHeight = height;
   font.lfWidth = width;
@@ -96,12 +96,12 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
   font.lfWeight = weight;
   font.lfItalic = static_cast<BYTE>(italic != 0);
   font.lfUnderline = static_cast<BYTE>(underline != 0);
-  font.lfStrikeOut = static_cast<BYTE>(strike_out != 0);
+  font.lfStrikeOut = static_cast<BYTE>(strikeOut != 0);
   font.lfCharSet = static_cast<BYTE>(charset);
-  font.lfOutPrecision = static_cast<BYTE>(out_precision);
-  font.lfClipPrecision = static_cast<BYTE>(clip_precision);
+  font.lfOutPrecision = static_cast<BYTE>(outPrecision);
+  font.lfClipPrecision = static_cast<BYTE>(clipPrecision);
   font.lfQuality = static_cast<BYTE>(quality);
-  font.lfPitchAndFamily = static_cast<BYTE>(pitch_and_family);
+  font.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
   if (face)
     std::u16string_view(face).substr(0, LF_FACESIZE - 1).copy(font.lfFaceName, LF_FACESIZE - 1);
   return CreateFontIndirectW(&font);
@@ -140,10 +140,10 @@ BOOL GetTextMetricsW(HDC hdc, LPTEXTMETRICW tm) {
   tm->tmHeight = m.Height();
   tm->tmAscent = m.ascent;
   tm->tmDescent = m.descent;
-  tm->tmInternalLeading = m.internal_leading;
-  tm->tmExternalLeading = m.external_leading;
-  tm->tmAveCharWidth = m.average_width;
-  tm->tmMaxCharWidth = m.max_width;
+  tm->tmInternalLeading = m.internalLeading;
+  tm->tmExternalLeading = m.externalLeading;
+  tm->tmAveCharWidth = m.averageWidth;
+  tm->tmMaxCharWidth = m.maxWidth;
   tm->tmWeight = log.lfWeight == 0 ? FW_NORMAL : log.lfWeight;
   tm->tmDigitizedAspectX = 96;
   tm->tmDigitizedAspectY = 96;
@@ -166,12 +166,12 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size) {
   if (dc == nullptr || size == nullptr || count < 0 || (text == nullptr && count > 0)) return FALSE;
   FontInstance* font = SelectedFont(*dc);
   if (font == nullptr) return FALSE;
-  size->cx = Place(*font, text, static_cast<size_t>(count), nullptr, dc->state.char_extra, nullptr);
+  size->cx = Place(*font, text, static_cast<size_t>(count), nullptr, dc->state.charExtra, nullptr);
   size->cy = font->Metrics().Height();
   return TRUE;
 }
 
-BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int count, int max_extent, LPINT fit,
+BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int count, int maxExtent, LPINT fit,
                            LPINT extents, LPSIZE size) {
   GdiLock lock;
   DcObject* dc = FindDc(hdc);
@@ -179,9 +179,9 @@ BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int count, int max_extent, LPI
   FontInstance* font = SelectedFont(*dc);
   if (font == nullptr) return FALSE;
   std::vector<int> ends(static_cast<size_t>(count));
-  size->cx = Place(*font, text, ends.size(), nullptr, dc->state.char_extra, nullptr, ends.data());
+  size->cx = Place(*font, text, ends.size(), nullptr, dc->state.charExtra, nullptr, ends.data());
   int fitted = 0;
-  while (fitted < count && ends[fitted] <= max_extent) ++fitted;
+  while (fitted < count && ends[fitted] <= maxExtent) ++fitted;
   if (fit) *fit = fitted;
   if (extents) std::copy(ends.begin(), ends.end(), extents);
   size->cy = font->Metrics().Height();

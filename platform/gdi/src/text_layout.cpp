@@ -47,10 +47,10 @@ void Measure(std::vector<LaidChar>& chars, const LayoutParams& p,
              const std::function<int(char32_t)>& advance) {
   int x = 0;
   for (LaidChar& c : chars) {
-    if (c.c == U'\t' && (p.format & DT_EXPANDTABS) && p.tab_width > 0) {
-      c.advance = p.tab_width - x % p.tab_width;
+    if (c.c == U'\t' && (p.format & DT_EXPANDTABS) && p.tabWidth > 0) {
+      c.advance = p.tabWidth - x % p.tabWidth;
     } else {
-      c.advance = advance(c.c) + (c.c < 0x20 ? 0 : p.char_extra);
+      c.advance = advance(c.c) + (c.c < 0x20 ? 0 : p.charExtra);
     }
     x += c.advance;
   }
@@ -62,26 +62,26 @@ bool IsSpace(char32_t c) {
 
 // Wraps one hard line greedily at spaces and around ideographs; a word wider than the
 // line is not split. Spaces at a break belong to neither line.
-std::vector<std::vector<LaidChar>> Wrap(const std::vector<LaidChar>& line, int max_width) {
+std::vector<std::vector<LaidChar>> Wrap(const std::vector<LaidChar>& line, int maxWidth) {
   constexpr size_t kNone = static_cast<size_t>(-1);
   std::vector<std::vector<LaidChar>> out;
   size_t start = 0;
   while (start < line.size()) {
     int width = 0;
     size_t end = start;
-    size_t last_break = kNone;  // the line may end just before this index
+    size_t lastBreak = kNone;  // the line may end just before this index
     while (end < line.size()) {
       const LaidChar& c = line[end];
       bool space = IsSpace(c.c);
       if (end > start && !space &&
           (IsBreakableIdeograph(c.c) || IsBreakableIdeograph(line[end - 1].c)))
-        last_break = end;
-      if (!space && width + c.advance > max_width && last_break != kNone) break;
+        lastBreak = end;
+      if (!space && width + c.advance > maxWidth && lastBreak != kNone) break;
       width += c.advance;
       ++end;
-      if (space) last_break = end;
+      if (space) lastBreak = end;
     }
-    size_t cut = end == line.size() ? end : last_break;
+    size_t cut = end == line.size() ? end : lastBreak;
     std::vector<LaidChar> piece(line.begin() + start, line.begin() + cut);
     if (cut != line.size()) {
       while (!piece.empty() && IsSpace(piece.back().c)) piece.pop_back();
@@ -94,11 +94,11 @@ std::vector<std::vector<LaidChar>> Wrap(const std::vector<LaidChar>& line, int m
   return out;
 }
 
-void AddEllipsis(std::vector<LaidChar>& line, int max_width,
+void AddEllipsis(std::vector<LaidChar>& line, int maxWidth,
                  const std::function<int(char32_t)>& advance) {
-  if (Width(line) <= max_width) return;
+  if (Width(line) <= maxWidth) return;
   int dot = advance(U'.');
-  while (!line.empty() && Width(line) + 3 * dot > max_width) line.pop_back();
+  while (!line.empty() && Width(line) + 3 * dot > maxWidth) line.pop_back();
   for (int i = 0; i < 3; ++i) line.push_back({U'.', dot, false});
 }
 
@@ -142,12 +142,12 @@ std::vector<TextLine> LayOutText(const std::u32string& text, const LayoutParams&
     Measure(line, params, advance);
     std::vector<std::vector<LaidChar>> pieces;
     if ((params.format & DT_WORDBREAK) && !(params.format & DT_SINGLELINE)) {
-      pieces = Wrap(line, params.max_width);
+      pieces = Wrap(line, params.maxWidth);
     } else {
       pieces.push_back(std::move(line));
     }
     for (std::vector<LaidChar>& piece : pieces) {
-      if (params.format & DT_END_ELLIPSIS) AddEllipsis(piece, params.max_width, advance);
+      if (params.format & DT_END_ELLIPSIS) AddEllipsis(piece, params.maxWidth, advance);
       TextLine out;
       out.width = Width(piece);
       out.chars = std::move(piece);

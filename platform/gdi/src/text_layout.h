@@ -23,10 +23,10 @@ struct TextLine {
 };
 
 struct LayoutParams {
-  UINT format = 0;     // DT_* flags
-  int max_width = 0;   // the rectangle's width, for DT_WORDBREAK and DT_END_ELLIPSIS
-  int tab_width = 0;   // the distance between tab stops, for DT_EXPANDTABS
-  int char_extra = 0;  // extra space after every character
+  UINT format = 0;    // DT_* flags
+  int maxWidth = 0;   // the rectangle's width, for DT_WORDBREAK and DT_END_ELLIPSIS
+  int tabWidth = 0;   // the distance between tab stops, for DT_EXPANDTABS
+  int charExtra = 0;  // extra space after every character
 };
 
 // Splits UTF-16 text into code points; a lone surrogate becomes U+FFFD.

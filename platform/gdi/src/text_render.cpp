@@ -93,11 +93,9 @@ void DrawGlyphs(const Canvas& canvas, FontInstance& font, const LOGFONTW& log,
     BlendGlyph(canvas, image, left + g.x + image.left, baseline - image.top, color);
   }
   if (log.lfUnderline)
-    DrawBar(canvas, left, left + width, baseline + m.underline_offset, m.underline_thickness,
-            color);
+    DrawBar(canvas, left, left + width, baseline + m.underlineOffset, m.underlineThickness, color);
   if (log.lfStrikeOut)
-    DrawBar(canvas, left, left + width, baseline - m.strikeout_offset, m.strikeout_thickness,
-            color);
+    DrawBar(canvas, left, left + width, baseline - m.strikeoutOffset, m.strikeoutThickness, color);
 }
 
 }  // namespace gdi

@@ -15,7 +15,7 @@ void Paint(MemoryCanvas& canvas, const Rows& rows) {
   for (size_t y = 0; y < rows.size(); ++y)
     for (size_t x = 0; x < rows[y].size(); ++x)
       if (rows[y][x] == '#')
-        SetPixel(canvas.dc(), static_cast<int>(x), static_cast<int>(y), kBlack);
+        SetPixel(canvas.Dc(), static_cast<int>(x), static_cast<int>(y), kBlack);
 }
 
 TEST(BitBlt, CopiesAnAreaToAnOffsetAndStopsAtTheEdge) {
@@ -23,7 +23,7 @@ TEST(BitBlt, CopiesAnAreaToAnOffsetAndStopsAtTheEdge) {
   MemoryCanvas dst(4, 4);
   src.Fill(kRed);
   dst.Fill(kWhite);
-  ASSERT_TRUE(BitBlt(dst.dc(), 2, 1, 4, 4, src.dc(), 0, 0, SRCCOPY));
+  ASSERT_TRUE(BitBlt(dst.Dc(), 2, 1, 4, 4, src.Dc(), 0, 0, SRCCOPY));
   EXPECT_EQ(dst.Map(kRed, 4, 4), (Rows{"....", "..##", "..##", "..##"}));
 }
 
@@ -32,7 +32,7 @@ TEST(BitBlt, SourceOutsideItsBitmapLeavesTheDestination) {
   MemoryCanvas dst(4, 1);
   src.Fill(kRed);
   dst.Fill(kWhite);
-  ASSERT_TRUE(BitBlt(dst.dc(), 0, 0, 4, 1, src.dc(), -1, 0, SRCCOPY));
+  ASSERT_TRUE(BitBlt(dst.Dc(), 0, 0, 4, 1, src.Dc(), -1, 0, SRCCOPY));
   EXPECT_EQ(dst.Map(kRed, 4, 1), (Rows{".##."}));
 }
 
@@ -53,10 +53,10 @@ TEST_P(RasterOps, CombinePatternSourceAndDestinationBitByBit) {
   src.Fill(s);
   dst.Fill(d);
   HBRUSH brush = CreateSolidBrush(p);
-  HGDIOBJ old = SelectObject(dst.dc(), brush);
-  ASSERT_TRUE(BitBlt(dst.dc(), 0, 0, 1, 1, src.dc(), 0, 0, GetParam().rop));
-  EXPECT_EQ(GetPixel(dst.dc(), 0, 0), GetParam().expected(p, s, d) & 0xFFFFFF);
-  SelectObject(dst.dc(), old);
+  HGDIOBJ old = SelectObject(dst.Dc(), brush);
+  ASSERT_TRUE(BitBlt(dst.Dc(), 0, 0, 1, 1, src.Dc(), 0, 0, GetParam().rop));
+  EXPECT_EQ(GetPixel(dst.Dc(), 0, 0), GetParam().expected(p, s, d) & 0xFFFFFF);
+  SelectObject(dst.Dc(), old);
   DeleteObject(brush);
 }
 
@@ -87,29 +87,29 @@ TEST(MonochromeBlit, BlackAndWhiteBecomeTheDestinationTextAndBackgroundColours) 
   MemoryCanvas mono(2, 1, 1);
   MemoryCanvas color(2, 1);
   mono.Fill(kWhite);
-  SetPixel(mono.dc(), 0, 0, kBlack);
-  SetTextColor(color.dc(), kRed);
-  SetBkColor(color.dc(), kBlue);
-  ASSERT_TRUE(BitBlt(color.dc(), 0, 0, 2, 1, mono.dc(), 0, 0, SRCCOPY));
-  EXPECT_EQ(GetPixel(color.dc(), 0, 0), kRed);
-  EXPECT_EQ(GetPixel(color.dc(), 1, 0), kBlue);
+  SetPixel(mono.Dc(), 0, 0, kBlack);
+  SetTextColor(color.Dc(), kRed);
+  SetBkColor(color.Dc(), kBlue);
+  ASSERT_TRUE(BitBlt(color.Dc(), 0, 0, 2, 1, mono.Dc(), 0, 0, SRCCOPY));
+  EXPECT_EQ(GetPixel(color.Dc(), 0, 0), kRed);
+  EXPECT_EQ(GetPixel(color.Dc(), 1, 0), kBlue);
 }
 
 TEST(MonochromeBlit, IntoMonochromeTheSourceBackgroundColourBecomesWhiteAndTheRestBlack) {
   MemoryCanvas color(3, 1);
   MemoryCanvas mono(3, 1, 1);
-  SetPixel(color.dc(), 0, 0, kGreen);
-  SetPixel(color.dc(), 1, 0, kWhite);
-  SetPixel(color.dc(), 2, 0, RGB(250, 250, 250));
-  SetBkColor(color.dc(), kGreen);
-  ASSERT_TRUE(BitBlt(mono.dc(), 0, 0, 3, 1, color.dc(), 0, 0, SRCCOPY));
+  SetPixel(color.Dc(), 0, 0, kGreen);
+  SetPixel(color.Dc(), 1, 0, kWhite);
+  SetPixel(color.Dc(), 2, 0, RGB(250, 250, 250));
+  SetBkColor(color.Dc(), kGreen);
+  ASSERT_TRUE(BitBlt(mono.Dc(), 0, 0, 3, 1, color.Dc(), 0, 0, SRCCOPY));
   EXPECT_EQ(mono.Map(kWhite, 3, 1), (Rows{"#.."}));
 }
 
 TEST(MonochromeBlit, SetPixelOnAOneBitBitmapKeepsTheNearestOfBlackAndWhite) {
   MemoryCanvas mono(2, 1, 1);
-  EXPECT_EQ(SetPixel(mono.dc(), 0, 0, RGB(200, 200, 200)), kWhite);
-  EXPECT_EQ(SetPixel(mono.dc(), 1, 0, RGB(60, 60, 60)), kBlack);
+  EXPECT_EQ(SetPixel(mono.Dc(), 0, 0, RGB(200, 200, 200)), kWhite);
+  EXPECT_EQ(SetPixel(mono.Dc(), 1, 0, RGB(60, 60, 60)), kBlack);
 }
 
 class WholeFactorStretch : public ::testing::TestWithParam<int> {};
@@ -120,7 +120,7 @@ TEST_P(WholeFactorStretch, EveryOneBitPixelBecomesASquareOfTheFactor) {
   MemoryCanvas src(4, 3, 1);
   Paint(src, symbol);
   MemoryCanvas dst(4 * k, 3 * k, 1);
-  ASSERT_TRUE(StretchBlt(dst.dc(), 0, 0, 4 * k, 3 * k, src.dc(), 0, 0, 4, 3, SRCCOPY));
+  ASSERT_TRUE(StretchBlt(dst.Dc(), 0, 0, 4 * k, 3 * k, src.Dc(), 0, 0, 4, 3, SRCCOPY));
   Rows expected;
   for (const std::string& row : symbol) {
     std::string wide;
@@ -143,8 +143,8 @@ TEST_P(ShrinkModes, CombineThePixelsThatFallTogether) {
   MemoryCanvas src(4, 1, 1);
   Paint(src, {"#..."});  // the first pair mixes black and white, the second is white
   MemoryCanvas dst(2, 1, 1);
-  SetStretchBltMode(dst.dc(), GetParam().mode);
-  ASSERT_TRUE(StretchBlt(dst.dc(), 0, 0, 2, 1, src.dc(), 0, 0, 4, 1, SRCCOPY));
+  SetStretchBltMode(dst.Dc(), GetParam().mode);
+  ASSERT_TRUE(StretchBlt(dst.Dc(), 0, 0, 2, 1, src.Dc(), 0, 0, 4, 1, SRCCOPY));
   EXPECT_EQ(dst.Map(kBlack, 2, 1), GetParam().expected);
 }
 
@@ -156,24 +156,24 @@ INSTANTIATE_TEST_SUITE_P(Table, ShrinkModes,
 TEST(StretchBlt, ANegativeWidthMirrors) {
   MemoryCanvas src(3, 1);
   MemoryCanvas dst(3, 1);
-  SetPixel(src.dc(), 0, 0, kRed);
-  SetPixel(src.dc(), 1, 0, kGreen);
-  SetPixel(src.dc(), 2, 0, kBlue);
-  ASSERT_TRUE(StretchBlt(dst.dc(), 2, 0, -3, 1, src.dc(), 0, 0, 3, 1, SRCCOPY));
-  EXPECT_EQ(GetPixel(dst.dc(), 0, 0), kBlue);
-  EXPECT_EQ(GetPixel(dst.dc(), 1, 0), kGreen);
-  EXPECT_EQ(GetPixel(dst.dc(), 2, 0), kRed);
+  SetPixel(src.Dc(), 0, 0, kRed);
+  SetPixel(src.Dc(), 1, 0, kGreen);
+  SetPixel(src.Dc(), 2, 0, kBlue);
+  ASSERT_TRUE(StretchBlt(dst.Dc(), 2, 0, -3, 1, src.Dc(), 0, 0, 3, 1, SRCCOPY));
+  EXPECT_EQ(GetPixel(dst.Dc(), 0, 0), kBlue);
+  EXPECT_EQ(GetPixel(dst.Dc(), 1, 0), kGreen);
+  EXPECT_EQ(GetPixel(dst.Dc(), 2, 0), kRed);
 }
 
 TEST(BitBlt, OverlappingCopyWithinOneBitmapReadsThePixelsFromBefore) {
   MemoryCanvas canvas(4, 1);
   const COLORREF colors[4] = {kRed, kGreen, kBlue, kWhite};
-  for (int x = 0; x < 4; ++x) SetPixel(canvas.dc(), x, 0, colors[x]);
-  ASSERT_TRUE(BitBlt(canvas.dc(), 1, 0, 3, 1, canvas.dc(), 0, 0, SRCCOPY));
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kRed);
-  EXPECT_EQ(GetPixel(canvas.dc(), 1, 0), kRed);
-  EXPECT_EQ(GetPixel(canvas.dc(), 2, 0), kGreen);
-  EXPECT_EQ(GetPixel(canvas.dc(), 3, 0), kBlue);
+  for (int x = 0; x < 4; ++x) SetPixel(canvas.Dc(), x, 0, colors[x]);
+  ASSERT_TRUE(BitBlt(canvas.Dc(), 1, 0, 3, 1, canvas.Dc(), 0, 0, SRCCOPY));
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), kRed);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 1, 0), kRed);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 2, 0), kGreen);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 3, 0), kBlue);
 }
 
 TEST(BitBlt, DrawsOnlyInsideTheClipRegion) {
@@ -184,8 +184,8 @@ TEST(BitBlt, DrawsOnlyInsideTheClipRegion) {
   HRGN outer = CreateRectRgn(0, 0, 6, 4);
   HRGN hole = CreateRectRgn(2, 1, 4, 3);
   CombineRgn(outer, outer, hole, RGN_DIFF);
-  EXPECT_EQ(SelectClipRgn(dst.dc(), outer), COMPLEXREGION);
-  ASSERT_TRUE(BitBlt(dst.dc(), 0, 0, 6, 4, src.dc(), 0, 0, SRCCOPY));
+  EXPECT_EQ(SelectClipRgn(dst.Dc(), outer), COMPLEXREGION);
+  ASSERT_TRUE(BitBlt(dst.Dc(), 0, 0, 6, 4, src.Dc(), 0, 0, SRCCOPY));
   EXPECT_EQ(dst.Map(kRed, 6, 4), (Rows{"######", "##..##", "##..##", "######"}));
   DeleteObject(outer);
   DeleteObject(hole);
@@ -193,32 +193,32 @@ TEST(BitBlt, DrawsOnlyInsideTheClipRegion) {
 
 TEST(BitBlt, UnknownHandlesFail) {
   MemoryCanvas dst(1, 1);
-  EXPECT_FALSE(BitBlt(dst.dc(), 0, 0, 1, 1, reinterpret_cast<HDC>(0x1234), 0, 0, SRCCOPY));
-  EXPECT_FALSE(BitBlt(reinterpret_cast<HDC>(0x1234), 0, 0, 1, 1, dst.dc(), 0, 0, SRCCOPY));
+  EXPECT_FALSE(BitBlt(dst.Dc(), 0, 0, 1, 1, reinterpret_cast<HDC>(0x1234), 0, 0, SRCCOPY));
+  EXPECT_FALSE(BitBlt(reinterpret_cast<HDC>(0x1234), 0, 0, 1, 1, dst.Dc(), 0, 0, SRCCOPY));
 }
 
 TEST(PatBlt, InvertsWithThePatternAndFillsWithWhiteness) {
   MemoryCanvas canvas(3, 1);
   canvas.Fill(kRed);
-  HGDIOBJ old = SelectObject(canvas.dc(), GetStockObject(WHITE_BRUSH));
-  ASSERT_TRUE(PatBlt(canvas.dc(), 0, 0, 1, 1, PATINVERT));
-  ASSERT_TRUE(PatBlt(canvas.dc(), 1, 0, 1, 1, WHITENESS));
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), RGB(0, 255, 255));
-  EXPECT_EQ(GetPixel(canvas.dc(), 1, 0), kWhite);
-  EXPECT_EQ(GetPixel(canvas.dc(), 2, 0), kRed);
-  EXPECT_FALSE(PatBlt(canvas.dc(), 0, 0, 1, 1, SRCCOPY));
-  SelectObject(canvas.dc(), old);
+  HGDIOBJ old = SelectObject(canvas.Dc(), GetStockObject(WHITE_BRUSH));
+  ASSERT_TRUE(PatBlt(canvas.Dc(), 0, 0, 1, 1, PATINVERT));
+  ASSERT_TRUE(PatBlt(canvas.Dc(), 1, 0, 1, 1, WHITENESS));
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), RGB(0, 255, 255));
+  EXPECT_EQ(GetPixel(canvas.Dc(), 1, 0), kWhite);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 2, 0), kRed);
+  EXPECT_FALSE(PatBlt(canvas.Dc(), 0, 0, 1, 1, SRCCOPY));
+  SelectObject(canvas.Dc(), old);
 }
 
 TEST(TransparentBlt, SkipsTheKeyColour) {
   MemoryCanvas src(2, 1);
   MemoryCanvas dst(2, 1);
-  SetPixel(src.dc(), 0, 0, kGreen);
-  SetPixel(src.dc(), 1, 0, kRed);
+  SetPixel(src.Dc(), 0, 0, kGreen);
+  SetPixel(src.Dc(), 1, 0, kRed);
   dst.Fill(kWhite);
-  ASSERT_TRUE(TransparentBlt(dst.dc(), 0, 0, 2, 1, src.dc(), 0, 0, 2, 1, kGreen));
-  EXPECT_EQ(GetPixel(dst.dc(), 0, 0), kWhite);
-  EXPECT_EQ(GetPixel(dst.dc(), 1, 0), kRed);
+  ASSERT_TRUE(TransparentBlt(dst.Dc(), 0, 0, 2, 1, src.Dc(), 0, 0, 2, 1, kGreen));
+  EXPECT_EQ(GetPixel(dst.Dc(), 0, 0), kWhite);
+  EXPECT_EQ(GetPixel(dst.Dc(), 1, 0), kRed);
 }
 
 TEST(AlphaBlend, MixesPremultipliedSourceOverTheDestination) {
@@ -236,11 +236,11 @@ TEST(AlphaBlend, MixesPremultipliedSourceOverTheDestination) {
   MemoryCanvas dst(3, 1);
   dst.Fill(kWhite);
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  ASSERT_TRUE(AlphaBlend(dst.dc(), 0, 0, 3, 1, src, 0, 0, 3, 1, blend));
-  EXPECT_EQ(GetPixel(dst.dc(), 0, 0), kRed);
-  EXPECT_EQ(GetPixel(dst.dc(), 1, 0), kWhite);
-  EXPECT_EQ(GetPixel(dst.dc(), 2, 0), RGB(127, 127, 255));
-  EXPECT_FALSE(AlphaBlend(dst.dc(), 0, 0, 3, 1, src, 1, 0, 3, 1, blend))
+  ASSERT_TRUE(AlphaBlend(dst.Dc(), 0, 0, 3, 1, src, 0, 0, 3, 1, blend));
+  EXPECT_EQ(GetPixel(dst.Dc(), 0, 0), kRed);
+  EXPECT_EQ(GetPixel(dst.Dc(), 1, 0), kWhite);
+  EXPECT_EQ(GetPixel(dst.Dc(), 2, 0), RGB(127, 127, 255));
+  EXPECT_FALSE(AlphaBlend(dst.Dc(), 0, 0, 3, 1, src, 1, 0, 3, 1, blend))
       << "source beyond its bitmap";
   SelectObject(src, old);
   DeleteDC(src);

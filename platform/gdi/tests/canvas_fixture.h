@@ -13,10 +13,10 @@ namespace gdi_test {
 // A memory DC with a bitmap selected; both are freed with it.
 class MemoryCanvas {
  public:
-  // bits_per_pixel 1 makes a monochrome bitmap, 32 a colour one.
-  MemoryCanvas(int width, int height, int bits_per_pixel = 32) {
+  // bitsPerPixel 1 makes a monochrome bitmap, 32 a colour one.
+  MemoryCanvas(int width, int height, int bitsPerPixel = 32) {
     dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateBitmap(width, height, 1, bits_per_pixel, nullptr);
+    bitmap_ = CreateBitmap(width, height, 1, bitsPerPixel, nullptr);
     old_ = SelectObject(dc_, bitmap_);
   }
   ~MemoryCanvas() {
@@ -27,8 +27,8 @@ class MemoryCanvas {
   MemoryCanvas(const MemoryCanvas&) = delete;
   MemoryCanvas& operator=(const MemoryCanvas&) = delete;
 
-  HDC dc() const { return dc_; }
-  HBITMAP bitmap() const { return bitmap_; }
+  HDC Dc() const { return dc_; }
+  HBITMAP Bitmap() const { return bitmap_; }
 
   void Fill(COLORREF color) {
     BITMAP bm{};

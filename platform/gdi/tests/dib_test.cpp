@@ -14,7 +14,7 @@ namespace {
 struct InfoWithColors {
   BITMAPINFOHEADER header;
   RGBQUAD colors[256];
-  BITMAPINFO* get() { return reinterpret_cast<BITMAPINFO*>(this); }
+  BITMAPINFO* Get() { return reinterpret_cast<BITMAPINFO*>(this); }
 };
 
 InfoWithColors Header(int width, int height, int bpp) {
@@ -28,11 +28,11 @@ TEST(GetDIBits, OneBitRowsAreBottomUpPaddedWithBlackThenWhiteColourTable) {
   // 10 x 3, black only at (0, 0) (top-left) and (9, 2) (bottom-right).
   MemoryCanvas mono(10, 3, 1);
   mono.Fill(kWhite);
-  SetPixel(mono.dc(), 0, 0, kBlack);
-  SetPixel(mono.dc(), 9, 2, kBlack);
+  SetPixel(mono.Dc(), 0, 0, kBlack);
+  SetPixel(mono.Dc(), 9, 2, kBlack);
   InfoWithColors info = Header(10, 3, 1);
   std::vector<uint8_t> bits(4 * 3, 0xAA);
-  ASSERT_EQ(GetDIBits(mono.dc(), mono.bitmap(), 0, 3, bits.data(), info.get(), DIB_RGB_COLORS), 3);
+  ASSERT_EQ(GetDIBits(mono.Dc(), mono.Bitmap(), 0, 3, bits.data(), info.Get(), DIB_RGB_COLORS), 3);
   EXPECT_EQ(info.header.biSizeImage, 12u);
   const RGBQUAD black{0, 0, 0, 0}, white{255, 255, 255, 0};
   EXPECT_EQ(std::memcmp(&info.colors[0], &black, 4), 0);
@@ -47,11 +47,11 @@ TEST(GetDIBits, OneBitRowsAreBottomUpPaddedWithBlackThenWhiteColourTable) {
 
 TEST(GetDIBits, TopDownRequestGivesTheTopRowFirst) {
   MemoryCanvas canvas(2, 2);
-  SetPixel(canvas.dc(), 0, 0, kRed);
-  SetPixel(canvas.dc(), 1, 1, kBlue);
+  SetPixel(canvas.Dc(), 0, 0, kRed);
+  SetPixel(canvas.Dc(), 1, 1, kBlue);
   InfoWithColors info = Header(2, -2, 32);
   uint32_t px[4] = {};
-  ASSERT_EQ(GetDIBits(canvas.dc(), canvas.bitmap(), 0, 2, px, info.get(), DIB_RGB_COLORS), 2);
+  ASSERT_EQ(GetDIBits(canvas.Dc(), canvas.Bitmap(), 0, 2, px, info.Get(), DIB_RGB_COLORS), 2);
   EXPECT_EQ(px[0], 0x00FF0000u);
   EXPECT_EQ(px[3], 0x000000FFu);
 }
@@ -59,7 +59,7 @@ TEST(GetDIBits, TopDownRequestGivesTheTopRowFirst) {
 TEST(GetDIBits, WithoutBitsAndDepthZeroDescribesTheBitmap) {
   MemoryCanvas canvas(7, 5);
   InfoWithColors info = Header(0, 0, 0);
-  ASSERT_NE(GetDIBits(canvas.dc(), canvas.bitmap(), 0, 0, nullptr, info.get(), DIB_RGB_COLORS), 0);
+  ASSERT_NE(GetDIBits(canvas.Dc(), canvas.Bitmap(), 0, 0, nullptr, info.Get(), DIB_RGB_COLORS), 0);
   EXPECT_EQ(info.header.biWidth, 7);
   EXPECT_EQ(info.header.biHeight, 5);
   EXPECT_EQ(info.header.biBitCount, 32);
@@ -70,31 +70,31 @@ TEST(GetDIBits, RejectsBadArguments) {
   MemoryCanvas canvas(2, 2);
   InfoWithColors info = Header(2, 2, 32);
   uint32_t px[4];
-  EXPECT_EQ(GetDIBits(canvas.dc(), nullptr, 0, 2, px, info.get(), DIB_RGB_COLORS), 0);
-  EXPECT_EQ(GetDIBits(canvas.dc(), canvas.bitmap(), 0, 2, px, info.get(), DIB_PAL_COLORS), 0);
+  EXPECT_EQ(GetDIBits(canvas.Dc(), nullptr, 0, 2, px, info.Get(), DIB_RGB_COLORS), 0);
+  EXPECT_EQ(GetDIBits(canvas.Dc(), canvas.Bitmap(), 0, 2, px, info.Get(), DIB_PAL_COLORS), 0);
   InfoWithColors odd = Header(2, 2, 7);
-  EXPECT_EQ(GetDIBits(canvas.dc(), canvas.bitmap(), 0, 2, px, odd.get(), DIB_RGB_COLORS), 0);
+  EXPECT_EQ(GetDIBits(canvas.Dc(), canvas.Bitmap(), 0, 2, px, odd.Get(), DIB_RGB_COLORS), 0);
 }
 
 struct RowOrderCase {
   const char* name;
-  int height_sign;
+  int heightSign;
 };
 
 class SetDIBitsRowOrder : public ::testing::TestWithParam<RowOrderCase> {};
 
 TEST_P(SetDIBitsRowOrder, StoredRowsLandOnTheRightPictureRows) {
   // 24 bits a pixel, 3 pixels a row: 9 bytes padded to 12.
-  InfoWithColors info = Header(3, 2 * GetParam().height_sign, 24);
+  InfoWithColors info = Header(3, 2 * GetParam().heightSign, 24);
   std::vector<uint8_t> bits(24, 0);
   bits[0] = 0xFF;       // first stored row, pixel 0: blue
   bits[12 + 8] = 0xFF;  // second stored row, pixel 2: red
   MemoryCanvas canvas(3, 2);
-  ASSERT_EQ(SetDIBits(canvas.dc(), canvas.bitmap(), 0, 2, bits.data(), info.get(), DIB_RGB_COLORS),
+  ASSERT_EQ(SetDIBits(canvas.Dc(), canvas.Bitmap(), 0, 2, bits.data(), info.Get(), DIB_RGB_COLORS),
             2);
-  bool bottom_up = GetParam().height_sign > 0;
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, bottom_up ? 1 : 0), kBlue);
-  EXPECT_EQ(GetPixel(canvas.dc(), 2, bottom_up ? 0 : 1), kRed);
+  bool bottomUp = GetParam().heightSign > 0;
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, bottomUp ? 1 : 0), kBlue);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 2, bottomUp ? 0 : 1), kRed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SetDIBitsRowOrder,
@@ -109,15 +109,15 @@ TEST(SetDIBits, UsesTheColourTableOfAnIndexedDib) {
   info.colors[1] = {0, 0, 255, 0};
   uint8_t bits[4] = {1, 0, 0, 0};
   MemoryCanvas canvas(2, 1);
-  ASSERT_EQ(SetDIBits(canvas.dc(), canvas.bitmap(), 0, 1, bits, info.get(), DIB_RGB_COLORS), 1);
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kRed);
-  EXPECT_EQ(GetPixel(canvas.dc(), 1, 0), kGreen);
+  ASSERT_EQ(SetDIBits(canvas.Dc(), canvas.Bitmap(), 0, 1, bits, info.Get(), DIB_RGB_COLORS), 1);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), kRed);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 1, 0), kGreen);
 }
 
 TEST(CreateDIBSection, DrawingShowsInTheCallersBitsAndGetObjectDescribesThem) {
   InfoWithColors info = Header(3, 2, 32);
   void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP dib = CreateDIBSection(nullptr, info.Get(), DIB_RGB_COLORS, &bits, nullptr, 0);
   ASSERT_NE(dib, nullptr);
   ASSERT_NE(bits, nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
@@ -140,10 +140,10 @@ TEST(CreateDIBSection, RejectsWhatItCannotHold) {
   InfoWithColors rle = Header(2, 2, 8);
   rle.header.biCompression = BI_RLE8;
   void* bits = reinterpret_cast<void*>(1);
-  EXPECT_EQ(CreateDIBSection(nullptr, zero.get(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+  EXPECT_EQ(CreateDIBSection(nullptr, zero.Get(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
   EXPECT_EQ(bits, nullptr);
-  EXPECT_EQ(CreateDIBSection(nullptr, huge.get(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
-  EXPECT_EQ(CreateDIBSection(nullptr, rle.get(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+  EXPECT_EQ(CreateDIBSection(nullptr, huge.Get(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+  EXPECT_EQ(CreateDIBSection(nullptr, rle.Get(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
   EXPECT_EQ(CreateDIBSection(nullptr, nullptr, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
 }
 
@@ -154,7 +154,7 @@ TEST(StretchDIBits, BottomUpSourceRectangleCountsFromTheBottom) {
   MemoryCanvas canvas(4, 2);
   // Source (0, 0) 2 x 1 is the bottom row; stretched to 4 x 2.
   ASSERT_EQ(
-      StretchDIBits(canvas.dc(), 0, 0, 4, 2, 0, 0, 2, 1, px, info.get(), DIB_RGB_COLORS, SRCCOPY),
+      StretchDIBits(canvas.Dc(), 0, 0, 4, 2, 0, 0, 2, 1, px, info.Get(), DIB_RGB_COLORS, SRCCOPY),
       2);
   EXPECT_EQ(canvas.Map(kRed, 4, 2), (std::vector<std::string>{"####", "####"}));
 }
@@ -166,7 +166,7 @@ TEST(CreateCompatibleBitmap, FollowsTheDepthOfTheBitmapInTheDc) {
   GetObjectW(mono, sizeof bm, &bm);
   EXPECT_EQ(bm.bmBitsPixel, 1) << "a fresh memory DC holds a 1-bit bitmap";
   MemoryCanvas color(2, 2);
-  HBITMAP deep = CreateCompatibleBitmap(color.dc(), 4, 4);
+  HBITMAP deep = CreateCompatibleBitmap(color.Dc(), 4, 4);
   GetObjectW(deep, sizeof bm, &bm);
   EXPECT_EQ(bm.bmBitsPixel, 32);
   EXPECT_EQ(bm.bmWidth, 4);

@@ -14,12 +14,12 @@ TEST(FillRect, FillsTheHalfOpenRectangleAndAcceptsASystemColourIndex) {
   canvas.Fill(kWhite);
   HBRUSH red = CreateSolidBrush(kRed);
   RECT r{1, 0, 3, 2};
-  EXPECT_EQ(FillRect(canvas.dc(), &r, red), 1);
+  EXPECT_EQ(FillRect(canvas.Dc(), &r, red), 1);
   EXPECT_EQ(canvas.Map(kRed, 4, 3), (Rows{".##.", ".##.", "...."}));
   RECT all{0, 0, 4, 3};
-  EXPECT_EQ(FillRect(canvas.dc(), &all, reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(5 + 1))),
+  EXPECT_EQ(FillRect(canvas.Dc(), &all, reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(5 + 1))),
             1);  // COLOR_WINDOW
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kWhite);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), kWhite);
   DeleteObject(red);
 }
 
@@ -27,8 +27,8 @@ TEST(FillRect, TheNullBrushPaintsNothing) {
   MemoryCanvas canvas(2, 2);
   canvas.Fill(kRed);
   RECT all{0, 0, 2, 2};
-  EXPECT_EQ(FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))), 1);
-  EXPECT_EQ(GetPixel(canvas.dc(), 1, 1), kRed);
+  EXPECT_EQ(FillRect(canvas.Dc(), &all, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))), 1);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 1, 1), kRed);
 }
 
 TEST(FrameRect, DrawsAOnePixelBorderInside) {
@@ -36,7 +36,7 @@ TEST(FrameRect, DrawsAOnePixelBorderInside) {
   canvas.Fill(kWhite);
   HBRUSH blue = CreateSolidBrush(kBlue);
   RECT r{0, 0, 4, 4};
-  FrameRect(canvas.dc(), &r, blue);
+  FrameRect(canvas.Dc(), &r, blue);
   EXPECT_EQ(canvas.Map(kBlue, 5, 4), (Rows{"####.", "#..#.", "#..#.", "####."}));
   DeleteObject(blue);
 }
@@ -46,18 +46,18 @@ TEST(Rectangle, PenOutlinesAndBrushFillsInside) {
   canvas.Fill(kWhite);
   HPEN pen = CreatePen(PS_SOLID, 1, kRed);
   HBRUSH brush = CreateSolidBrush(kBlue);
-  HGDIOBJ old_pen = SelectObject(canvas.dc(), pen);
-  HGDIOBJ old_brush = SelectObject(canvas.dc(), brush);
-  ASSERT_TRUE(Rectangle(canvas.dc(), 0, 0, 4, 4));
+  HGDIOBJ oldPen = SelectObject(canvas.Dc(), pen);
+  HGDIOBJ oldBrush = SelectObject(canvas.Dc(), brush);
+  ASSERT_TRUE(Rectangle(canvas.Dc(), 0, 0, 4, 4));
   EXPECT_EQ(canvas.Map(kRed, 5, 5), (Rows{"####.", "#..#.", "#..#.", "####.", "....."}));
   EXPECT_EQ(canvas.Map(kBlue, 5, 5), (Rows{".....", ".##..", ".##..", ".....", "....."}));
-  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  SelectObject(canvas.Dc(), GetStockObject(NULL_PEN));
   canvas.Fill(kWhite);
-  ASSERT_TRUE(Rectangle(canvas.dc(), 0, 0, 4, 4));
+  ASSERT_TRUE(Rectangle(canvas.Dc(), 0, 0, 4, 4));
   EXPECT_EQ(canvas.Map(kBlue, 5, 5), (Rows{"###..", "###..", "###..", ".....", "....."}))
       << "without a pen the filled area is one pixel smaller";
-  SelectObject(canvas.dc(), old_pen);
-  SelectObject(canvas.dc(), old_brush);
+  SelectObject(canvas.Dc(), oldPen);
+  SelectObject(canvas.Dc(), oldBrush);
   DeleteObject(pen);
   DeleteObject(brush);
 }
@@ -65,10 +65,10 @@ TEST(Rectangle, PenOutlinesAndBrushFillsInside) {
 TEST(Rectangle, TheNullBrushLeavesTheInside) {
   MemoryCanvas canvas(4, 4);
   canvas.Fill(kGreen);
-  HGDIOBJ old = SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
-  Rectangle(canvas.dc(), 0, 0, 4, 4);
+  HGDIOBJ old = SelectObject(canvas.Dc(), GetStockObject(NULL_BRUSH));
+  Rectangle(canvas.Dc(), 0, 0, 4, 4);
   EXPECT_EQ(canvas.Map(kGreen, 4, 4), (Rows{"....", ".##.", ".##.", "...."}));
-  SelectObject(canvas.dc(), old);
+  SelectObject(canvas.Dc(), old);
 }
 
 struct LineCase {
@@ -82,11 +82,11 @@ class Lines : public ::testing::TestWithParam<LineCase> {};
 TEST_P(Lines, OnePixelPenExcludesTheEndPoint) {
   MemoryCanvas canvas(5, 5);
   canvas.Fill(kWhite);
-  MoveToEx(canvas.dc(), GetParam().from.x, GetParam().from.y, nullptr);
-  ASSERT_TRUE(LineTo(canvas.dc(), GetParam().to.x, GetParam().to.y));
+  MoveToEx(canvas.Dc(), GetParam().from.x, GetParam().from.y, nullptr);
+  ASSERT_TRUE(LineTo(canvas.Dc(), GetParam().to.x, GetParam().to.y));
   EXPECT_EQ(canvas.Map(kBlack, 5, 5), GetParam().expected);
   POINT at{};
-  GetCurrentPositionEx(canvas.dc(), &at);
+  GetCurrentPositionEx(canvas.Dc(), &at);
   EXPECT_EQ(at.x, GetParam().to.x);
   EXPECT_EQ(at.y, GetParam().to.y);
 }
@@ -104,50 +104,50 @@ TEST(GradientFill, VerticalGradientRunsFromTopToBottomColour) {
   MemoryCanvas canvas(2, 4);
   TRIVERTEX v[2] = {{0, 0, 0x0000, 0x0000, 0xFF00, 0}, {2, 4, 0xFF00, 0x0000, 0x0000, 0}};
   GRADIENT_RECT mesh{0, 1};
-  ASSERT_TRUE(GradientFill(canvas.dc(), v, 2, &mesh, 1, GRADIENT_FILL_RECT_V));
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kBlue);
-  EXPECT_EQ(GetPixel(canvas.dc(), 1, 2), RGB(127, 0, 127));
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 3), RGB(191, 0, 63));
+  ASSERT_TRUE(GradientFill(canvas.Dc(), v, 2, &mesh, 1, GRADIENT_FILL_RECT_V));
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), kBlue);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 1, 2), RGB(127, 0, 127));
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 3), RGB(191, 0, 63));
 }
 
 TEST(GradientFill, OneColourGivesAFlatFillAndBadMeshesFail) {
   MemoryCanvas canvas(3, 2);
   TRIVERTEX v[2] = {{0, 0, 0xF300, 0xEF00, 0xEE00, 0x80}, {3, 2, 0xF300, 0xEF00, 0xEE00, 0x80}};
   GRADIENT_RECT mesh{0, 1};
-  ASSERT_TRUE(GradientFill(canvas.dc(), v, 2, &mesh, 1, GRADIENT_FILL_RECT_H));
+  ASSERT_TRUE(GradientFill(canvas.Dc(), v, 2, &mesh, 1, GRADIENT_FILL_RECT_H));
   EXPECT_EQ(canvas.Map(RGB(243, 239, 238), 3, 2), (Rows{"###", "###"}));
   GRADIENT_RECT bad{0, 5};
-  EXPECT_FALSE(GradientFill(canvas.dc(), v, 2, &bad, 1, GRADIENT_FILL_RECT_V));
+  EXPECT_FALSE(GradientFill(canvas.Dc(), v, 2, &bad, 1, GRADIENT_FILL_RECT_V));
 }
 
 TEST(SaveDC, RestoreBringsBackObjectsColoursAndClip) {
   MemoryCanvas canvas(4, 1);
   canvas.Fill(kWhite);
   HBRUSH red = CreateSolidBrush(kRed);
-  int level = SaveDC(canvas.dc());
+  int level = SaveDC(canvas.Dc());
   EXPECT_EQ(level, 1);
-  SelectObject(canvas.dc(), red);
-  SetTextColor(canvas.dc(), kBlue);
-  IntersectClipRect(canvas.dc(), 0, 0, 1, 1);
-  ASSERT_TRUE(RestoreDC(canvas.dc(), -1));
-  EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
-  EXPECT_EQ(GetTextColor(canvas.dc()), kBlack);
+  SelectObject(canvas.Dc(), red);
+  SetTextColor(canvas.Dc(), kBlue);
+  IntersectClipRect(canvas.Dc(), 0, 0, 1, 1);
+  ASSERT_TRUE(RestoreDC(canvas.Dc(), -1));
+  EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(GetTextColor(canvas.Dc()), kBlack);
   RECT box{};
-  EXPECT_EQ(GetClipBox(canvas.dc(), &box), SIMPLEREGION);
+  EXPECT_EQ(GetClipBox(canvas.Dc(), &box), SIMPLEREGION);
   EXPECT_EQ(box.right, 4);
-  EXPECT_FALSE(RestoreDC(canvas.dc(), -1)) << "nothing left to restore";
+  EXPECT_FALSE(RestoreDC(canvas.Dc(), -1)) << "nothing left to restore";
   DeleteObject(red);
 }
 
 TEST(DeleteObject, ASelectedObjectStaysUsableUntilDeselected) {
   MemoryCanvas canvas(2, 1);
   HBRUSH red = CreateSolidBrush(kRed);
-  HGDIOBJ old = SelectObject(canvas.dc(), red);
+  HGDIOBJ old = SelectObject(canvas.Dc(), red);
   EXPECT_TRUE(DeleteObject(red));
   EXPECT_EQ(GetObjectType(red), static_cast<DWORD>(OBJ_BRUSH));
-  PatBlt(canvas.dc(), 0, 0, 2, 1, PATCOPY);
-  EXPECT_EQ(GetPixel(canvas.dc(), 1, 0), kRed);
-  SelectObject(canvas.dc(), old);
+  PatBlt(canvas.Dc(), 0, 0, 2, 1, PATCOPY);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 1, 0), kRed);
+  SelectObject(canvas.Dc(), old);
   EXPECT_EQ(GetObjectType(red), 0u) << "gone once deselected";
   EXPECT_FALSE(DeleteObject(red));
 }
@@ -156,13 +156,13 @@ TEST(SelectObject, ABitmapLivesInOneDcAtATime) {
   HBITMAP bitmap = CreateBitmap(2, 2, 1, 32, nullptr);
   HDC a = CreateCompatibleDC(nullptr);
   HDC b = CreateCompatibleDC(nullptr);
-  HGDIOBJ old_a = SelectObject(a, bitmap);
-  ASSERT_NE(old_a, nullptr);
+  HGDIOBJ oldA = SelectObject(a, bitmap);
+  ASSERT_NE(oldA, nullptr);
   EXPECT_EQ(SelectObject(b, bitmap), nullptr);
-  SelectObject(a, old_a);
-  HGDIOBJ old_b = SelectObject(b, bitmap);
-  EXPECT_NE(old_b, nullptr);
-  SelectObject(b, old_b);
+  SelectObject(a, oldA);
+  HGDIOBJ oldB = SelectObject(b, bitmap);
+  EXPECT_NE(oldB, nullptr);
+  SelectObject(b, oldB);
   DeleteDC(a);
   DeleteDC(b);
   DeleteObject(bitmap);
@@ -185,19 +185,19 @@ TEST(ClipRegion, ExcludeAndCombineModesShapeWhereFillsLand) {
   MemoryCanvas canvas(5, 3);
   canvas.Fill(kWhite);
   HRGN probe = CreateRectRgn(0, 0, 0, 0);
-  EXPECT_EQ(GetClipRgn(canvas.dc(), probe), 0) << "no clip of its own yet";
-  EXPECT_EQ(ExcludeClipRect(canvas.dc(), 1, 1, 4, 2), COMPLEXREGION);
+  EXPECT_EQ(GetClipRgn(canvas.Dc(), probe), 0) << "no clip of its own yet";
+  EXPECT_EQ(ExcludeClipRect(canvas.Dc(), 1, 1, 4, 2), COMPLEXREGION);
   HRGN extra = CreateRectRgn(2, 1, 3, 2);
-  EXPECT_EQ(ExtSelectClipRgn(canvas.dc(), extra, RGN_OR), COMPLEXREGION);
-  EXPECT_EQ(GetClipRgn(canvas.dc(), probe), 1);
+  EXPECT_EQ(ExtSelectClipRgn(canvas.Dc(), extra, RGN_OR), COMPLEXREGION);
+  EXPECT_EQ(GetClipRgn(canvas.Dc(), probe), 1);
   EXPECT_FALSE(PtInRegion(probe, 1, 1));
   EXPECT_TRUE(PtInRegion(probe, 2, 1));
   HBRUSH red = CreateSolidBrush(kRed);
   RECT all{0, 0, 5, 3};
-  FillRect(canvas.dc(), &all, red);
+  FillRect(canvas.Dc(), &all, red);
   EXPECT_EQ(canvas.Map(kRed, 5, 3), (Rows{"#####", "#.#.#", "#####"}));
-  EXPECT_EQ(SelectClipRgn(canvas.dc(), nullptr), SIMPLEREGION);
-  EXPECT_EQ(GetClipRgn(canvas.dc(), probe), 0);
+  EXPECT_EQ(SelectClipRgn(canvas.Dc(), nullptr), SIMPLEREGION);
+  EXPECT_EQ(GetClipRgn(canvas.Dc(), probe), 0);
   DeleteObject(red);
   DeleteObject(extra);
   DeleteObject(probe);
@@ -206,10 +206,10 @@ TEST(ClipRegion, ExcludeAndCombineModesShapeWhereFillsLand) {
 TEST(ViewportOrigin, ShiftsDrawing) {
   MemoryCanvas canvas(4, 1);
   canvas.Fill(kWhite);
-  SetViewportOrgEx(canvas.dc(), 2, 0, nullptr);
-  SetPixel(canvas.dc(), 0, 0, kRed);
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kRed);
-  SetViewportOrgEx(canvas.dc(), 0, 0, nullptr);
+  SetViewportOrgEx(canvas.Dc(), 2, 0, nullptr);
+  SetPixel(canvas.Dc(), 0, 0, kRed);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), kRed);
+  SetViewportOrgEx(canvas.Dc(), 0, 0, nullptr);
   EXPECT_EQ(canvas.Map(kRed, 4, 1), (Rows{"..#."}));
 }
 
@@ -217,11 +217,11 @@ TEST(HatchBrush, TransparentModeLeavesThePaper) {
   MemoryCanvas canvas(8, 8);
   canvas.Fill(kGreen);
   HBRUSH hatch = CreateHatchBrush(HS_HORIZONTAL, kRed);
-  SetBkMode(canvas.dc(), TRANSPARENT);
+  SetBkMode(canvas.Dc(), TRANSPARENT);
   RECT all{0, 0, 8, 8};
-  FillRect(canvas.dc(), &all, hatch);
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 7), kRed);
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kGreen);
+  FillRect(canvas.Dc(), &all, hatch);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 7), kRed);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), kGreen);
   DeleteObject(hatch);
 }
 

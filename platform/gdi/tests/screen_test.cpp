@@ -153,12 +153,12 @@ TEST_F(Screen, SysColorSourceDecidesTheDisabledLook) {
       [](int index) -> COLORREF { return index == 16 ? RGB(1, 2, 3) : RGB(4, 5, 6); });
   MemoryCanvas canvas(60, 30);
   canvas.Fill(kBlack);
-  DrawStateW(canvas.dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"W"), 1, 0, 0, 0, 0,
+  DrawStateW(canvas.Dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"W"), 1, 0, 0, 0, 0,
              DST_TEXT | DSS_DISABLED);
   gdi::SetSysColorSource(nullptr);
   bool found = false;
   for (int y = 0; y < 30 && !found; ++y)
-    for (int x = 0; x < 60 && !found; ++x) found = GetPixel(canvas.dc(), x, y) == RGB(1, 2, 3);
+    for (int x = 0; x < 60 && !found; ++x) found = GetPixel(canvas.Dc(), x, y) == RGB(1, 2, 3);
   EXPECT_TRUE(found);
 }
 

@@ -21,8 +21,8 @@ class Text : public ::testing::Test {
   // A white canvas with the font selected and black text on a transparent background.
   void Prepare(MemoryCanvas& canvas) {
     canvas.Fill(kWhite);
-    SelectObject(canvas.dc(), font_);
-    SetBkMode(canvas.dc(), TRANSPARENT);
+    SelectObject(canvas.Dc(), font_);
+    SetBkMode(canvas.Dc(), TRANSPARENT);
   }
 
   HFONT font_ = nullptr;
@@ -32,16 +32,16 @@ TEST_F(Text, MetricsFollowTheRequestedHeight) {
   MemoryCanvas canvas(4, 4);
   Prepare(canvas);
   TEXTMETRICW tm{};
-  ASSERT_TRUE(GetTextMetricsW(canvas.dc(), &tm));
+  ASSERT_TRUE(GetTextMetricsW(canvas.Dc(), &tm));
   EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
   EXPECT_GE(tm.tmHeight, 16) << "an em of 16 pixels fits in the cell";
   EXPECT_EQ(tm.tmInternalLeading, tm.tmHeight - 16);
   HFONT cell =
       CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"MS Sans Serif");
-  SelectObject(canvas.dc(), cell);
-  ASSERT_TRUE(GetTextMetricsW(canvas.dc(), &tm));
+  SelectObject(canvas.Dc(), cell);
+  ASSERT_TRUE(GetTextMetricsW(canvas.Dc(), &tm));
   EXPECT_NEAR(tm.tmHeight, 20, 1) << "a positive height is the whole cell";
-  SelectObject(canvas.dc(), font_);
+  SelectObject(canvas.Dc(), font_);
   DeleteObject(cell);
 }
 
@@ -51,9 +51,9 @@ TEST_F(Text, CjkStringInkStaysInsideItsMeasuredExtent) {
   Prepare(canvas);
   SIZE size{};
   ASSERT_TRUE(
-      GetTextExtentPoint32W(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &size));
+      GetTextExtentPoint32W(canvas.Dc(), text.c_str(), static_cast<int>(text.size()), &size));
   EXPECT_GT(size.cx, 6 * 10);
-  ASSERT_TRUE(TextOutW(canvas.dc(), 10, 5, text.c_str(), static_cast<int>(text.size())));
+  ASSERT_TRUE(TextOutW(canvas.Dc(), 10, 5, text.c_str(), static_cast<int>(text.size())));
   RECT ink = canvas.InkBox(kWhite, 200, 40);
   ASSERT_FALSE(ink.left >= ink.right) << "something was drawn";
   EXPECT_GE(ink.left, 10);
@@ -72,17 +72,17 @@ TEST_F(Text, MeasuringAgreesWithDrawingPieceByPiece) {
   Prepare(whole);
   Prepare(pieces);
   std::u16string ab = a + b;
-  TextOutW(whole.dc(), 0, 0, ab.c_str(), static_cast<int>(ab.size()));
+  TextOutW(whole.Dc(), 0, 0, ab.c_str(), static_cast<int>(ab.size()));
   SIZE first{};
-  GetTextExtentPoint32W(pieces.dc(), a.c_str(), static_cast<int>(a.size()), &first);
-  TextOutW(pieces.dc(), 0, 0, a.c_str(), static_cast<int>(a.size()));
-  TextOutW(pieces.dc(), first.cx, 0, b.c_str(), static_cast<int>(b.size()));
+  GetTextExtentPoint32W(pieces.Dc(), a.c_str(), static_cast<int>(a.size()), &first);
+  TextOutW(pieces.Dc(), 0, 0, a.c_str(), static_cast<int>(a.size()));
+  TextOutW(pieces.Dc(), first.cx, 0, b.c_str(), static_cast<int>(b.size()));
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 100; ++x)
-      ASSERT_EQ(GetPixel(whole.dc(), x, y), GetPixel(pieces.dc(), x, y)) << x << "," << y;
+      ASSERT_EQ(GetPixel(whole.Dc(), x, y), GetPixel(pieces.Dc(), x, y)) << x << "," << y;
   SIZE total{}, second{};
-  GetTextExtentPoint32W(pieces.dc(), ab.c_str(), static_cast<int>(ab.size()), &total);
-  GetTextExtentPoint32W(pieces.dc(), b.c_str(), static_cast<int>(b.size()), &second);
+  GetTextExtentPoint32W(pieces.Dc(), ab.c_str(), static_cast<int>(ab.size()), &total);
+  GetTextExtentPoint32W(pieces.Dc(), b.c_str(), static_cast<int>(b.size()), &second);
   EXPECT_EQ(total.cx, first.cx + second.cx);
 }
 
@@ -91,17 +91,17 @@ TEST_F(Text, CentredSingleLineSitsInTheMiddleOfTheRectangle) {
   MemoryCanvas canvas(160, 40);
   Prepare(canvas);
   SIZE size{};
-  GetTextExtentPoint32W(canvas.dc(), text.c_str(), 2, &size);
+  GetTextExtentPoint32W(canvas.Dc(), text.c_str(), 2, &size);
   RECT r{0, 0, 160, 40};
-  int height = DrawTextW(canvas.dc(), text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  int height = DrawTextW(canvas.Dc(), text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   EXPECT_EQ(height, (40 - size.cy) / 2 + size.cy);
   RECT ink = canvas.InkBox(kWhite, 160, 40);
-  int cell_left = (160 - size.cx) / 2;
-  int cell_top = (40 - size.cy) / 2;
-  EXPECT_GE(ink.left, cell_left);
-  EXPECT_LE(ink.right, cell_left + size.cx);
-  EXPECT_GE(ink.top, cell_top);
-  EXPECT_LE(ink.bottom, cell_top + size.cy);
+  int cellLeft = (160 - size.cx) / 2;
+  int cellTop = (40 - size.cy) / 2;
+  EXPECT_GE(ink.left, cellLeft);
+  EXPECT_LE(ink.right, cellLeft + size.cx);
+  EXPECT_GE(ink.top, cellTop);
+  EXPECT_LE(ink.bottom, cellTop + size.cy);
   // The ink's centre is within a few pixels of the rectangle's centre.
   EXPECT_NEAR((ink.left + ink.right) / 2.0, 80.0, 3.0);
   EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 20.0, 4.0);
@@ -111,22 +111,22 @@ TEST_F(Text, AlignmentTable) {
   const std::u16string text = u"AB";
   struct Case {
     UINT format;
-    int expected_left;  // of the cell, with w the text width: 0 left, 100 - w right, (100 - w) / 2
-                        // centre
+    int expectedLeft;  // of the cell, with w the text width: 0 left, 100 - w right, (100 - w) / 2
+                       // centre
   };
   MemoryCanvas probe(10, 10);
   Prepare(probe);
   SIZE size{};
-  GetTextExtentPoint32W(probe.dc(), text.c_str(), 2, &size);
+  GetTextExtentPoint32W(probe.Dc(), text.c_str(), 2, &size);
   for (const Case& c :
        {Case{DT_LEFT, 0}, Case{DT_RIGHT, 100 - size.cx}, Case{DT_CENTER, (100 - size.cx) / 2}}) {
     MemoryCanvas canvas(100, 30);
     Prepare(canvas);
     RECT r{0, 0, 100, 30};
-    DrawTextW(canvas.dc(), text.c_str(), 2, &r, c.format | DT_SINGLELINE);
+    DrawTextW(canvas.Dc(), text.c_str(), 2, &r, c.format | DT_SINGLELINE);
     RECT ink = canvas.InkBox(kWhite, 100, 30);
-    EXPECT_GE(ink.left, c.expected_left) << c.format;
-    EXPECT_LE(ink.right, c.expected_left + size.cx) << c.format;
+    EXPECT_GE(ink.left, c.expectedLeft) << c.format;
+    EXPECT_LE(ink.right, c.expectedLeft + size.cx) << c.format;
   }
 }
 
@@ -134,10 +134,10 @@ TEST_F(Text, CalcRectMeasuresWrappedLinesWithoutDrawing) {
   MemoryCanvas canvas(200, 100);
   Prepare(canvas);
   TEXTMETRICW tm{};
-  GetTextMetricsW(canvas.dc(), &tm);
+  GetTextMetricsW(canvas.Dc(), &tm);
   RECT r{0, 0, 40, 0};
   const std::u16string text = u"一二三四五六七八";
-  int height = DrawTextW(canvas.dc(), text.c_str(), -1, &r, DT_WORDBREAK | DT_CALCRECT);
+  int height = DrawTextW(canvas.Dc(), text.c_str(), -1, &r, DT_WORDBREAK | DT_CALCRECT);
   EXPECT_GE(height, 3 * tm.tmHeight) << "eight ideographs do not fit two lines of 40 pixels";
   EXPECT_EQ(r.bottom, height);
   EXPECT_LE(r.right, 40);
@@ -149,7 +149,7 @@ TEST_F(Text, DrawTextClipsToItsRectangle) {
   MemoryCanvas canvas(100, 30);
   Prepare(canvas);
   RECT r{0, 0, 12, 30};
-  DrawTextW(canvas.dc(), u"WWWWWW", -1, &r, DT_SINGLELINE);
+  DrawTextW(canvas.Dc(), u"WWWWWW", -1, &r, DT_SINGLELINE);
   RECT ink = canvas.InkBox(kWhite, 100, 30);
   EXPECT_LE(ink.right, 12);
   EXPECT_GT(ink.right, 0);
@@ -158,14 +158,14 @@ TEST_F(Text, DrawTextClipsToItsRectangle) {
 TEST_F(Text, OpaqueBackgroundFillsTheTextCell) {
   MemoryCanvas canvas(60, 30);
   Prepare(canvas);
-  SetBkMode(canvas.dc(), OPAQUE);
-  SetBkColor(canvas.dc(), kRed);
-  TextOutW(canvas.dc(), 0, 0, u"i", 1);
+  SetBkMode(canvas.Dc(), OPAQUE);
+  SetBkColor(canvas.Dc(), kRed);
+  TextOutW(canvas.Dc(), 0, 0, u"i", 1);
   SIZE size{};
-  GetTextExtentPoint32W(canvas.dc(), u"i", 1, &size);
+  GetTextExtentPoint32W(canvas.Dc(), u"i", 1, &size);
   EXPECT_EQ(canvas.InkBox(kWhite, 60, 30).right, size.cx);
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, size.cy - 1), kRed);
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, size.cy), kWhite);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, size.cy - 1), kRed);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, size.cy), kWhite);
 }
 
 TEST_F(Text, MnemonicIsUnderlinedAndDoubledAmpersandPrintsOne) {
@@ -174,49 +174,49 @@ TEST_F(Text, MnemonicIsUnderlinedAndDoubledAmpersandPrintsOne) {
   Prepare(plain);
   Prepare(marked);
   RECT r{0, 0, 80, 30};
-  DrawTextW(plain.dc(), u"ab", -1, &r, DT_SINGLELINE | DT_NOPREFIX);
-  DrawTextW(marked.dc(), u"&ab", -1, &r, DT_SINGLELINE);
+  DrawTextW(plain.Dc(), u"ab", -1, &r, DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextW(marked.Dc(), u"&ab", -1, &r, DT_SINGLELINE);
   TEXTMETRICW tm{};
-  GetTextMetricsW(marked.dc(), &tm);
-  int underline_row = tm.tmAscent + 1;
-  EXPECT_EQ(GetPixel(marked.dc(), 1, underline_row), kBlack);
-  EXPECT_EQ(GetPixel(plain.dc(), 1, underline_row), kWhite);
+  GetTextMetricsW(marked.Dc(), &tm);
+  int underlineRow = tm.tmAscent + 1;
+  EXPECT_EQ(GetPixel(marked.Dc(), 1, underlineRow), kBlack);
+  EXPECT_EQ(GetPixel(plain.Dc(), 1, underlineRow), kWhite);
   SIZE one{};
-  GetTextExtentPoint32W(plain.dc(), u"&", 1, &one);
+  GetTextExtentPoint32W(plain.Dc(), u"&", 1, &one);
   RECT calc{0, 0, 0, 0};
-  DrawTextW(plain.dc(), u"&&", -1, &calc, DT_SINGLELINE | DT_CALCRECT);
+  DrawTextW(plain.Dc(), u"&&", -1, &calc, DT_SINGLELINE | DT_CALCRECT);
   EXPECT_EQ(calc.right, one.cx);
 }
 
 TEST_F(Text, DisabledStateDrawsTheEmbossedPair) {
   MemoryCanvas canvas(80, 30);
   canvas.Fill(kBlack);
-  SelectObject(canvas.dc(), font_);
-  ASSERT_TRUE(DrawStateW(canvas.dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"&On"), 0, 2, 2,
+  SelectObject(canvas.Dc(), font_);
+  ASSERT_TRUE(DrawStateW(canvas.Dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"&On"), 0, 2, 2,
                          0, 0, DST_PREFIXTEXT | DSS_DISABLED));
   bool highlight = false, shadow = false;
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 80; ++x) {
-      COLORREF c = GetPixel(canvas.dc(), x, y);
+      COLORREF c = GetPixel(canvas.Dc(), x, y);
       highlight |= c == kWhite;
       shadow |= c == RGB(160, 160, 160);
     }
   }
   EXPECT_TRUE(highlight);
   EXPECT_TRUE(shadow);
-  EXPECT_EQ(GetBkMode(canvas.dc()), OPAQUE) << "the DC's own state comes back";
+  EXPECT_EQ(GetBkMode(canvas.Dc()), OPAQUE) << "the DC's own state comes back";
 }
 
 TEST_F(Text, DrawStateTextUsesTheTextColourAtItsPosition) {
   MemoryCanvas canvas(80, 40);
   Prepare(canvas);
-  SetTextColor(canvas.dc(), kBlue);
-  ASSERT_TRUE(DrawStateW(canvas.dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"Xy"), 2, 19, 4,
+  SetTextColor(canvas.Dc(), kBlue);
+  ASSERT_TRUE(DrawStateW(canvas.Dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(u"Xy"), 2, 19, 4,
                          0, 0, DST_PREFIXTEXT));
   RECT ink = canvas.InkBox(kWhite, 80, 40);
   EXPECT_GE(ink.left, 19);
   EXPECT_GE(ink.top, 4);
-  EXPECT_FALSE(DrawStateW(canvas.dc(), nullptr, nullptr, 0, 0, 0, 0, 0, 0, DST_ICON));
+  EXPECT_FALSE(DrawStateW(canvas.Dc(), nullptr, nullptr, 0, 0, 0, 0, 0, 0, DST_ICON));
 }
 
 TEST_F(Text, BoldIsWiderAndUnderlineDrawsALine) {
@@ -225,17 +225,17 @@ TEST_F(Text, BoldIsWiderAndUnderlineDrawsALine) {
   MemoryCanvas canvas(100, 30);
   Prepare(canvas);
   SIZE normal{}, heavy{};
-  GetTextExtentPoint32W(canvas.dc(), u"abc", 3, &normal);
-  SelectObject(canvas.dc(), bold);
-  GetTextExtentPoint32W(canvas.dc(), u"abc", 3, &heavy);
+  GetTextExtentPoint32W(canvas.Dc(), u"abc", 3, &normal);
+  SelectObject(canvas.Dc(), bold);
+  GetTextExtentPoint32W(canvas.Dc(), u"abc", 3, &heavy);
   EXPECT_GT(heavy.cx, normal.cx);
   SIZE spaces{};
-  GetTextExtentPoint32W(canvas.dc(), u"   ", 3, &spaces);
-  TextOutW(canvas.dc(), 0, 0, u"   ", 3);
+  GetTextExtentPoint32W(canvas.Dc(), u"   ", 3, &spaces);
+  TextOutW(canvas.Dc(), 0, 0, u"   ", 3);
   RECT ink = canvas.InkBox(kWhite, 100, 30);
   EXPECT_EQ(ink.left, 0) << "spaces are underlined across their whole width";
   EXPECT_EQ(ink.right, spaces.cx);
-  SelectObject(canvas.dc(), font_);
+  SelectObject(canvas.Dc(), font_);
   DeleteObject(bold);
 }
 
@@ -243,9 +243,9 @@ TEST_F(Text, BadArgumentsFailCleanly) {
   MemoryCanvas canvas(10, 10);
   Prepare(canvas);
   SIZE size{};
-  EXPECT_FALSE(GetTextExtentPoint32W(canvas.dc(), nullptr, 3, &size));
+  EXPECT_FALSE(GetTextExtentPoint32W(canvas.Dc(), nullptr, 3, &size));
   EXPECT_FALSE(TextOutW(reinterpret_cast<HDC>(0x99), 0, 0, u"a", 1));
-  EXPECT_EQ(DrawTextW(canvas.dc(), u"a", 1, nullptr, 0), 0);
+  EXPECT_EQ(DrawTextW(canvas.Dc(), u"a", 1, nullptr, 0), 0);
   EXPECT_EQ(CreateFontIndirectW(nullptr), nullptr);
 }
 

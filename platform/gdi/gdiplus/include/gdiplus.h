@@ -61,12 +61,12 @@ struct GdiplusStartupInput {
   void* DebugEventCallback;
   BOOL SuppressBackgroundThread;
   BOOL SuppressExternalCodecs;
-  GdiplusStartupInput(void* debug_callback = nullptr, BOOL suppress_thread = FALSE,
-                      BOOL suppress_codecs = FALSE)
+  GdiplusStartupInput(void* debugCallback = nullptr, BOOL suppressThread = FALSE,
+                      BOOL suppressCodecs = FALSE)
       : GdiplusVersion(1),
-        DebugEventCallback(debug_callback),
-        SuppressBackgroundThread(suppress_thread),
-        SuppressExternalCodecs(suppress_codecs) {}
+        DebugEventCallback(debugCallback),
+        SuppressBackgroundThread(suppressThread),
+        SuppressExternalCodecs(suppressCodecs) {}
 };
 
 struct GdiplusStartupOutput {
@@ -166,29 +166,29 @@ Status WINAPI GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, IN
 // (logical units of the DC), alpha-blended. Only UnitPixel (and UnitWorld, the same here)
 // source units are kept; a source rectangle reaching past the picture draws transparent
 // there.
-Status WINAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dst_x, INT dst_y,
-                                     INT dst_width, INT dst_height, INT src_x, INT src_y,
-                                     INT src_width, INT src_height, Unit src_unit,
+Status WINAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstX, INT dstY,
+                                     INT dstWidth, INT dstHeight, INT srcX, INT srcY, INT srcWidth,
+                                     INT srcHeight, Unit srcUnit,
                                      const GpImageAttributes* attributes, DrawImageAbort callback,
-                                     VOID* callback_data);
+                                     VOID* callbackData);
 }  // extern "C"
 }  // namespace DllExports
 
 class Image {
  public:
-  explicit Image(IStream* stream, BOOL use_icm = FALSE) : native_(nullptr) {
-    (void)use_icm;
+  explicit Image(IStream* stream, BOOL useIcm = FALSE) : native_(nullptr) {
+    (void)useIcm;
     last_ = DllExports::GdipLoadImageFromStream(stream, &native_);
   }
-  explicit Image(const WCHAR* filename, BOOL use_icm = FALSE) : native_(nullptr) {
-    (void)use_icm;
+  explicit Image(const WCHAR* filename, BOOL useIcm = FALSE) : native_(nullptr) {
+    (void)useIcm;
     last_ = DllExports::GdipLoadImageFromFile(filename, &native_);
   }
-  static Image* FromStream(IStream* stream, BOOL use_icm = FALSE) {
-    return new Image(stream, use_icm);
+  static Image* FromStream(IStream* stream, BOOL useIcm = FALSE) {
+    return new Image(stream, useIcm);
   }
-  static Image* FromFile(const WCHAR* filename, BOOL use_icm = FALSE) {
-    return new Image(filename, use_icm);
+  static Image* FromFile(const WCHAR* filename, BOOL useIcm = FALSE) {
+    return new Image(filename, useIcm);
   }
   virtual ~Image() { DllExports::GdipDisposeImage(native_); }
   Image(const Image&) = delete;
@@ -230,17 +230,17 @@ class Image {
 
 class Bitmap : public Image {
  public:
-  explicit Bitmap(IStream* stream, BOOL use_icm = FALSE) : Image(stream, use_icm) {}
-  explicit Bitmap(const WCHAR* filename, BOOL use_icm = FALSE) : Image(filename, use_icm) {}
+  explicit Bitmap(IStream* stream, BOOL useIcm = FALSE) : Image(stream, useIcm) {}
+  explicit Bitmap(const WCHAR* filename, BOOL useIcm = FALSE) : Image(filename, useIcm) {}
   Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB)
       : Image(static_cast<GpImage*>(nullptr), Ok) {
     last_ = DllExports::GdipCreateBitmapFromScan0(width, height, 0, format, nullptr, &native_);
   }
-  static Bitmap* FromStream(IStream* stream, BOOL use_icm = FALSE) {
-    return new Bitmap(stream, use_icm);
+  static Bitmap* FromStream(IStream* stream, BOOL useIcm = FALSE) {
+    return new Bitmap(stream, useIcm);
   }
-  static Bitmap* FromFile(const WCHAR* filename, BOOL use_icm = FALSE) {
-    return new Bitmap(filename, use_icm);
+  static Bitmap* FromFile(const WCHAR* filename, BOOL useIcm = FALSE) {
+    return new Bitmap(filename, useIcm);
   }
 
   Status GetPixel(INT x, INT y, Color* color) {
@@ -287,18 +287,18 @@ class Graphics {
   Status DrawImage(Image* image, const Rect& rect) {
     return DrawImage(image, rect.X, rect.Y, rect.Width, rect.Height);
   }
-  Status DrawImage(Image* image, const Rect& dest, INT src_x, INT src_y, INT src_width,
-                   INT src_height, Unit src_unit, const ImageAttributes* attributes = nullptr,
-                   DrawImageAbort callback = nullptr, VOID* callback_data = nullptr) {
+  Status DrawImage(Image* image, const Rect& dest, INT srcX, INT srcY, INT srcWidth, INT srcHeight,
+                   Unit srcUnit, const ImageAttributes* attributes = nullptr,
+                   DrawImageAbort callback = nullptr, VOID* callbackData = nullptr) {
     (void)attributes;
     return Remember(DllExports::GdipDrawImageRectRectI(
-        native_, image ? image->native_ : nullptr, dest.X, dest.Y, dest.Width, dest.Height, src_x,
-        src_y, src_width, src_height, src_unit, nullptr, callback, callback_data));
+        native_, image ? image->native_ : nullptr, dest.X, dest.Y, dest.Width, dest.Height, srcX,
+        srcY, srcWidth, srcHeight, srcUnit, nullptr, callback, callbackData));
   }
-  Status DrawImage(Image* image, INT x, INT y, INT src_x, INT src_y, INT src_width, INT src_height,
-                   Unit src_unit) {
-    return DrawImage(image, Rect(x, y, src_width, src_height), src_x, src_y, src_width, src_height,
-                     src_unit);
+  Status DrawImage(Image* image, INT x, INT y, INT srcX, INT srcY, INT srcWidth, INT srcHeight,
+                   Unit srcUnit) {
+    return DrawImage(image, Rect(x, y, srcWidth, srcHeight), srcX, srcY, srcWidth, srcHeight,
+                     srcUnit);
   }
 
   Status GetLastStatus() const {

@@ -34,13 +34,13 @@ uint32_t Channel(uint32_t value, uint32_t mask) {
 struct Header {
   int width = 0;
   int height = 0;
-  bool bottom_up = true;
+  bool bottomUp = true;
   int bpp = 0;
   uint32_t compression = kBiRgb;
-  uint32_t colors_used = 0;
+  uint32_t colorsUsed = 0;
   uint32_t masks[4] = {0, 0, 0, 0};  // red, green, blue, alpha
-  size_t palette_at = 0;
-  size_t palette_entry = 4;
+  size_t paletteAt = 0;
+  size_t paletteEntry = 4;
 };
 
 bool ReadHeader(const std::vector<uint8_t>& b, Header* h) {
@@ -52,28 +52,28 @@ bool ReadHeader(const std::vector<uint8_t>& b, Header* h) {
     h->width = static_cast<int>(U16(b, at + 4));
     h->height = static_cast<int>(U16(b, at + 6));
     h->bpp = static_cast<int>(U16(b, at + 10));
-    h->palette_entry = 3;
+    h->paletteEntry = 3;
   } else {
     if (size < kInfoHeader) return false;
     int32_t w = static_cast<int32_t>(U32(b, at + 4));
     int32_t hh = static_cast<int32_t>(U32(b, at + 8));
     if (w <= 0 || hh == 0 || hh == INT32_MIN) return false;
     h->width = w;
-    h->bottom_up = hh > 0;
+    h->bottomUp = hh > 0;
     h->height = hh > 0 ? hh : -hh;
     h->bpp = static_cast<int>(U16(b, at + 14));
     h->compression = U32(b, at + 16);
-    h->colors_used = U32(b, at + 32);
+    h->colorsUsed = U32(b, at + 32);
     if (h->compression == kBiBitfields || h->compression == kBiAlphaBitfields) {
       // The masks follow a 40-byte header, or sit inside a larger one.
-      size_t masks_at = at + kInfoHeader;
+      size_t masksAt = at + kInfoHeader;
       int count = (h->compression == kBiAlphaBitfields || size >= 56) ? 4 : 3;
-      if (b.size() < masks_at + count * 4) return false;
-      for (int i = 0; i < count; ++i) h->masks[i] = U32(b, masks_at + i * 4);
+      if (b.size() < masksAt + count * 4) return false;
+      for (int i = 0; i < count; ++i) h->masks[i] = U32(b, masksAt + i * 4);
       if (size == kInfoHeader) size += static_cast<uint32_t>(count) * 4;
     }
   }
-  h->palette_at = kFileHeader + size;
+  h->paletteAt = kFileHeader + size;
   return h->width > 0 && h->height > 0 && h->width <= kMaxSide && h->height <= kMaxSide;
 }
 
@@ -101,10 +101,10 @@ std::optional<Gdiplus::GpImage> DecodeBmp(const std::vector<uint8_t>& b) {
   std::vector<uint32_t> palette;
   if (indexed) {
     size_t entries = size_t{1} << h.bpp;
-    if (h.colors_used != 0 && h.colors_used < entries) entries = h.colors_used;
-    if (b.size() < h.palette_at + entries * h.palette_entry) return std::nullopt;
+    if (h.colorsUsed != 0 && h.colorsUsed < entries) entries = h.colorsUsed;
+    if (b.size() < h.paletteAt + entries * h.paletteEntry) return std::nullopt;
     for (size_t i = 0; i < entries; ++i) {
-      size_t at = h.palette_at + i * h.palette_entry;
+      size_t at = h.paletteAt + i * h.paletteEntry;
       palette.push_back(0xFF000000u | (uint32_t{b[at + 2]} << 16) | (uint32_t{b[at + 1]} << 8) |
                         b[at]);
     }
@@ -121,7 +121,7 @@ std::optional<Gdiplus::GpImage> DecodeBmp(const std::vector<uint8_t>& b) {
   out.pixels.resize(static_cast<size_t>(h.width) * h.height);
   for (int y = 0; y < h.height; ++y) {
     const uint8_t* row =
-        b.data() + offset + stride * static_cast<size_t>(h.bottom_up ? h.height - 1 - y : y);
+        b.data() + offset + stride * static_cast<size_t>(h.bottomUp ? h.height - 1 - y : y);
     for (int x = 0; x < h.width; ++x) {
       uint32_t argb = 0;
       if (indexed) {

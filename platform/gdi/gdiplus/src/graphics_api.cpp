@@ -86,42 +86,40 @@ Status WINAPI GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, IN
                                 image->height, UnitPixel, nullptr, nullptr, nullptr);
 }
 
-Status WINAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dst_x, INT dst_y,
-                                     INT dst_width, INT dst_height, INT src_x, INT src_y,
-                                     INT src_width, INT src_height, Unit src_unit,
-                                     const GpImageAttributes*, DrawImageAbort callback,
-                                     VOID* callback_data) {
+Status WINAPI GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstX, INT dstY,
+                                     INT dstWidth, INT dstHeight, INT srcX, INT srcY, INT srcWidth,
+                                     INT srcHeight, Unit srcUnit, const GpImageAttributes*,
+                                     DrawImageAbort callback, VOID* callbackData) {
   if (graphics == nullptr || image == nullptr) return InvalidParameter;
-  if (src_unit != UnitPixel && src_unit != UnitWorld) return NotImplemented;
-  if (dst_width <= 0 || dst_height <= 0 || src_width <= 0 || src_height <= 0)
-    return InvalidParameter;
-  if (callback && callback(callback_data)) return Aborted;
+  if (srcUnit != UnitPixel && srcUnit != UnitWorld) return NotImplemented;
+  if (dstWidth <= 0 || dstHeight <= 0 || srcWidth <= 0 || srcHeight <= 0) return InvalidParameter;
+  if (callback && callback(callbackData)) return Aborted;
   // Only the part of the destination the DC can show is resampled.
   RECT clip{};
   if (GetClipBox(graphics->dc, &clip) == ERROR) return InvalidParameter;
-  int64_t left = std::max<int64_t>(dst_x, clip.left);
-  int64_t top = std::max<int64_t>(dst_y, clip.top);
-  int64_t right = std::min<int64_t>(int64_t{dst_x} + dst_width, clip.right);
-  int64_t bottom = std::min<int64_t>(int64_t{dst_y} + dst_height, clip.bottom);
+  int64_t left = std::max<int64_t>(dstX, clip.left);
+  int64_t top = std::max<int64_t>(dstY, clip.top);
+  int64_t right = std::min<int64_t>(int64_t{dstX} + dstWidth, clip.right);
+  int64_t bottom = std::min<int64_t>(int64_t{dstY} + dstHeight, clip.bottom);
   if (left >= right || top >= bottom) return Ok;
 
   gdiplus_impl::SampleJob job;
   job.image = image;
-  job.src_x = src_x;
-  job.src_y = src_y;
-  job.src_width = src_width;
-  job.src_height = src_height;
-  job.dst_x = dst_x;
-  job.dst_y = dst_y;
-  job.dst_width = dst_width;
-  job.dst_height = dst_height;
-  job.out_x = static_cast<int>(left);
-  job.out_y = static_cast<int>(top);
-  job.out_width = static_cast<int>(right - left);
-  job.out_height = static_cast<int>(bottom - top);
+  job.srcX = srcX;
+  job.srcY = srcY;
+  job.srcWidth = srcWidth;
+  job.srcHeight = srcHeight;
+  job.dstX = dstX;
+  job.dstY = dstY;
+  job.dstWidth = dstWidth;
+  job.dstHeight = dstHeight;
+  job.outX = static_cast<int>(left);
+  job.outY = static_cast<int>(top);
+  job.outWidth = static_cast<int>(right - left);
+  job.outHeight = static_cast<int>(bottom - top);
   job.bilinear = graphics->mode != InterpolationModeNearestNeighbor;
   try {
-    return Blend(graphics->dc, job.out_x, job.out_y, job.out_width, job.out_height,
+    return Blend(graphics->dc, job.outX, job.outY, job.outWidth, job.outHeight,
                  gdiplus_impl::Resample(job));
   } catch (const std::bad_alloc&) {
     return OutOfMemory;

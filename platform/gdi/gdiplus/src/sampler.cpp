@@ -44,22 +44,22 @@ uint32_t Bilinear(const Gdiplus::GpImage& image, const Area& area, double u, dou
 
 std::vector<uint32_t> Resample(const SampleJob& job) {
   const Gdiplus::GpImage& image = *job.image;
-  std::vector<uint32_t> out(static_cast<size_t>(job.out_width) * job.out_height, 0);
-  Area area{std::max(job.src_x, 0), std::max(job.src_y, 0),
-            std::min(job.src_x + job.src_width, image.width),
-            std::min(job.src_y + job.src_height, image.height)};
+  std::vector<uint32_t> out(static_cast<size_t>(job.outWidth) * job.outHeight, 0);
+  Area area{std::max(job.srcX, 0), std::max(job.srcY, 0),
+            std::min(job.srcX + job.srcWidth, image.width),
+            std::min(job.srcY + job.srcHeight, image.height)};
   if (area.Empty()) return out;
-  double sx = static_cast<double>(job.src_width) / job.dst_width;
-  double sy = static_cast<double>(job.src_height) / job.dst_height;
-  for (int j = 0; j < job.out_height; ++j) {
-    int dy = job.out_y + j - job.dst_y;
-    double v = job.src_y + (dy + 0.5) * sy;  // the sample point, in continuous source coordinates
-    for (int i = 0; i < job.out_width; ++i) {
-      int dx = job.out_x + i - job.dst_x;
-      double u = job.src_x + (dx + 0.5) * sx;
+  double sx = static_cast<double>(job.srcWidth) / job.dstWidth;
+  double sy = static_cast<double>(job.srcHeight) / job.dstHeight;
+  for (int j = 0; j < job.outHeight; ++j) {
+    int dy = job.outY + j - job.dstY;
+    double v = job.srcY + (dy + 0.5) * sy;  // the sample point, in continuous source coordinates
+    for (int i = 0; i < job.outWidth; ++i) {
+      int dx = job.outX + i - job.dstX;
+      double u = job.srcX + (dx + 0.5) * sx;
       if (u < area.left || u >= area.right || v < area.top || v >= area.bottom)
         continue;  // beyond the picture
-      uint32_t& px = out[static_cast<size_t>(j) * job.out_width + i];
+      uint32_t& px = out[static_cast<size_t>(j) * job.outWidth + i];
       if (job.bilinear) {
         px = Bilinear(image, area, u - 0.5, v - 0.5);
       } else {

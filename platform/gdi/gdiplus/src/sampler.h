@@ -11,10 +11,10 @@ namespace gdiplus_impl {
 struct SampleJob {
   const Gdiplus::GpImage* image = nullptr;
   // The source rectangle in picture pixels; may reach past the picture.
-  int src_x = 0, src_y = 0, src_width = 1, src_height = 1;
+  int srcX = 0, srcY = 0, srcWidth = 1, srcHeight = 1;
   // The destination rectangle, and the part of it to produce (inside it).
-  int dst_x = 0, dst_y = 0, dst_width = 1, dst_height = 1;
-  int out_x = 0, out_y = 0, out_width = 0, out_height = 0;
+  int dstX = 0, dstY = 0, dstWidth = 1, dstHeight = 1;
+  int outX = 0, outY = 0, outWidth = 0, outHeight = 0;
   bool bilinear = true;
 };
 

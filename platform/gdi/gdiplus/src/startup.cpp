@@ -7,13 +7,13 @@
 namespace gdiplus_impl {
 namespace {
 
-std::atomic<int> g_starts{0};
-std::atomic<ULONG_PTR> g_next_token{1};
+std::atomic<int> gStarts{0};
+std::atomic<ULONG_PTR> gNextToken{1};
 
 }  // namespace
 
 bool Started() {
-  return g_starts.load() > 0;
+  return gStarts.load() > 0;
 }
 
 }  // namespace gdiplus_impl
@@ -25,15 +25,15 @@ Status WINAPI GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
   if (token == nullptr || input == nullptr) return InvalidParameter;
   if (input->GdiplusVersion < 1 || input->GdiplusVersion > 3) return UnsupportedGdiplusVersion;
   if (output) *output = GdiplusStartupOutput{nullptr, nullptr};
-  *token = gdiplus_impl::g_next_token.fetch_add(1);
-  gdiplus_impl::g_starts.fetch_add(1);
+  *token = gdiplus_impl::gNextToken.fetch_add(1);
+  gdiplus_impl::gStarts.fetch_add(1);
   return Ok;
 }
 
 void WINAPI GdiplusShutdown(ULONG_PTR token) {
   if (token == 0) return;
-  int starts = gdiplus_impl::g_starts.load();
-  while (starts > 0 && !gdiplus_impl::g_starts.compare_exchange_weak(starts, starts - 1)) {
+  int starts = gdiplus_impl::gStarts.load();
+  while (starts > 0 && !gdiplus_impl::gStarts.compare_exchange_weak(starts, starts - 1)) {
   }
 }
 

@@ -22,7 +22,7 @@ constexpr uint32_t kOpaqueBlue = 0xFF0000FF;
 
 class GdiplusTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(session_.status(), Ok); }
+  void SetUp() override { ASSERT_EQ(session_.Status(), Ok); }
   GdiplusSession session_;
 };
 
@@ -90,7 +90,7 @@ TEST_P(UndecodablePictures, AreObjectsWithAFailedStatusThatDrawNothing) {
   EXPECT_EQ(image->GetWidth(), 0u);
   MemoryCanvas canvas(4, 4);
   canvas.Fill(gdi_test::kWhite);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   EXPECT_NE(g.DrawImage(image.get(), Rect(0, 0, 4, 4), 0, 0, 4, 4, UnitPixel), Ok);
   EXPECT_EQ(canvas.Map(gdi_test::kWhite, 4, 4), (std::vector<std::string>(4, "####")));
 }
@@ -123,12 +123,12 @@ TEST_F(GdiplusTest, DrawImageBlendsAlphaOverTheDc) {
   std::unique_ptr<Image> image(LoadImage(MakePng(3, 1, {kOpaqueRed, 0x00000000, 0x80000000})));
   MemoryCanvas canvas(5, 1);
   canvas.Fill(gdi_test::kWhite);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   ASSERT_EQ(g.DrawImage(image.get(), 1, 0), Ok);
-  EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), gdi_test::kWhite);
-  EXPECT_EQ(GetPixel(canvas.dc(), 1, 0), gdi_test::kRed);
-  EXPECT_EQ(GetPixel(canvas.dc(), 2, 0), gdi_test::kWhite) << "transparent";
-  EXPECT_EQ(GetPixel(canvas.dc(), 3, 0), RGB(127, 127, 127)) << "half black over white";
+  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), gdi_test::kWhite);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 1, 0), gdi_test::kRed);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 2, 0), gdi_test::kWhite) << "transparent";
+  EXPECT_EQ(GetPixel(canvas.Dc(), 3, 0), RGB(127, 127, 127)) << "half black over white";
 }
 
 class StripFrames : public GdiplusTest, public ::testing::WithParamInterface<int> {};
@@ -142,7 +142,7 @@ TEST_P(StripFrames, ASourceRectanglePicksOneFrameOutOfAStrip) {
   std::unique_ptr<Image> image(LoadImage(MakePng(12, 2, strip)));
   MemoryCanvas canvas(5, 4);
   canvas.Fill(gdi_test::kBlack);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   const int frame = GetParam();
   ASSERT_EQ(g.DrawImage(image.get(), Rect(1, 1, 3, 2), frame * 3, 0, 3, 2, UnitPixel), Ok);
   COLORREF expected =
@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, StripFrames, ::testing::Values(0, 1, 2, 3));
 // centre both ways. Each of the nine pieces of a 9 x 9 picture has its own colour.
 TEST_F(GdiplusTest, NineGridFromNineDrawImageCallsHasExactPieces) {
   const int x = 2, y = 3, cx = 4, cy = 2;  // centre rectangle of the picture
-  const int PW = 9, PH = 9;
-  const int R = PW - x - cx, B = PH - y - cy;  // right width 3, bottom height 4
+  const int pw = 9, ph = 9;
+  const int r = pw - x - cx, b = ph - y - cy;  // right width 3, bottom height 4
   auto piece = [&](int px, int py) {
     int col = px < x ? 0 : px < x + cx ? 1 : 2;
     int row = py < y ? 0 : py < y + cy ? 1 : 2;
@@ -167,33 +167,33 @@ TEST_F(GdiplusTest, NineGridFromNineDrawImageCallsHasExactPieces) {
   const uint32_t palette[9] = {0xFF100000, 0xFF200000, 0xFF300000, 0xFF400000, 0xFF500000,
                                0xFF600000, 0xFF700000, 0xFF800000, 0xFF900000};
   std::vector<uint32_t> pixels;
-  for (int py = 0; py < PH; ++py)
-    for (int px = 0; px < PW; ++px) pixels.push_back(palette[piece(px, py)]);
-  std::unique_ptr<Image> image(LoadImage(MakePng(PW, PH, pixels)));
+  for (int py = 0; py < ph; ++py)
+    for (int px = 0; px < pw; ++px) pixels.push_back(palette[piece(px, py)]);
+  std::unique_ptr<Image> image(LoadImage(MakePng(pw, ph, pixels)));
 
-  const int W = 23, H = 17;
-  const int SW = W - x - R, SH = H - y - B;
-  MemoryCanvas canvas(W, H);
+  const int w = 23, h = 17;
+  const int sw = w - x - r, sh = h - y - b;
+  MemoryCanvas canvas(w, h);
   canvas.Fill(gdi_test::kWhite);
-  Graphics g(canvas.dc());
-  const int src_cols[3][2] = {{0, x}, {x, cx}, {PW - R, R}};
-  const int dst_cols[3][2] = {{0, x}, {x, SW}, {W - R, R}};
-  const int src_rows[3][2] = {{0, y}, {y, cy}, {PH - B, B}};
-  const int dst_rows[3][2] = {{0, y}, {y, SH}, {H - B, B}};
-  for (int r = 0; r < 3; ++r)
+  Graphics g(canvas.Dc());
+  const int srcCols[3][2] = {{0, x}, {x, cx}, {pw - r, r}};
+  const int dstCols[3][2] = {{0, x}, {x, sw}, {w - r, r}};
+  const int srcRows[3][2] = {{0, y}, {y, cy}, {ph - b, b}};
+  const int dstRows[3][2] = {{0, y}, {y, sh}, {h - b, b}};
+  for (int row = 0; row < 3; ++row)
     for (int c = 0; c < 3; ++c)
       ASSERT_EQ(
           g.DrawImage(image.get(),
-                      Rect(dst_cols[c][0], dst_rows[r][0], dst_cols[c][1], dst_rows[r][1]),
-                      src_cols[c][0], src_rows[r][0], src_cols[c][1], src_rows[r][1], UnitPixel),
+                      Rect(dstCols[c][0], dstRows[row][0], dstCols[c][1], dstRows[row][1]),
+                      srcCols[c][0], srcRows[row][0], srcCols[c][1], srcRows[row][1], UnitPixel),
           Ok);
 
-  for (int dy = 0; dy < H; ++dy) {
-    for (int dx = 0; dx < W; ++dx) {
-      int col = dx < x ? 0 : dx < W - R ? 1 : 2;
-      int row = dy < y ? 0 : dy < H - B ? 1 : 2;
+  for (int dy = 0; dy < h; ++dy) {
+    for (int dx = 0; dx < w; ++dx) {
+      int col = dx < x ? 0 : dx < w - r ? 1 : 2;
+      int row = dy < y ? 0 : dy < h - b ? 1 : 2;
       uint32_t want = palette[row * 3 + col];
-      ASSERT_EQ(GetPixel(canvas.dc(), dx, dy), RGB((want >> 16) & 0xFF, 0, 0)) << dx << "," << dy;
+      ASSERT_EQ(GetPixel(canvas.Dc(), dx, dy), RGB((want >> 16) & 0xFF, 0, 0)) << dx << "," << dy;
     }
   }
 }
@@ -205,18 +205,18 @@ TEST_F(GdiplusTest, IntegerRectangleMayStartOutsideTheDc) {
   std::unique_ptr<Image> image(LoadImage(MakePng(10, 10, pixels)));
   MemoryCanvas canvas(4, 3);
   canvas.Fill(gdi_test::kWhite);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   ASSERT_EQ(g.DrawImage(image.get(), Rect(-2, -6, 10, 10)), Ok);
   EXPECT_EQ(canvas.Map(gdi_test::kRed, 4, 3), (std::vector<std::string>{"####", "....", "...."}));
-  EXPECT_EQ(GetPixel(canvas.dc(), 3, 2), gdi_test::kBlue);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 3, 2), gdi_test::kBlue);
 }
 
 TEST_F(GdiplusTest, DrawingStaysInsideTheDcClip) {
   std::unique_ptr<Image> image(LoadImage(MakePng(1, 1, {kOpaqueRed})));
   MemoryCanvas canvas(4, 1);
   canvas.Fill(gdi_test::kWhite);
-  IntersectClipRect(canvas.dc(), 1, 0, 3, 1);
-  Graphics g(canvas.dc());
+  IntersectClipRect(canvas.Dc(), 1, 0, 3, 1);
+  Graphics g(canvas.Dc());
   ASSERT_EQ(g.DrawImage(image.get(), 0, 0, 4, 1), Ok);
   EXPECT_EQ(canvas.Map(gdi_test::kRed, 4, 1), (std::vector<std::string>{".##."}));
 }
@@ -225,29 +225,29 @@ TEST_F(GdiplusTest, NearestNeighbourDoublesPixelsAndBilinearBlendsBetweenThem) {
   std::unique_ptr<Image> image(LoadImage(MakePng(2, 1, {0xFF000000, 0xFFFFFFFF})));
   MemoryCanvas nearest(4, 1);
   MemoryCanvas smooth(8, 1);
-  Graphics gn(nearest.dc());
+  Graphics gn(nearest.Dc());
   ASSERT_EQ(gn.SetInterpolationMode(InterpolationModeNearestNeighbor), Ok);
   gn.DrawImage(image.get(), 0, 0, 4, 1);
   EXPECT_EQ(nearest.Map(gdi_test::kBlack, 4, 1), (std::vector<std::string>{"##.."}));
-  Graphics gs(smooth.dc());
+  Graphics gs(smooth.Dc());
   EXPECT_EQ(gs.GetInterpolationMode(), InterpolationModeBilinear);
   gs.DrawImage(image.get(), 0, 0, 8, 1);
-  EXPECT_EQ(GetPixel(smooth.dc(), 0, 0), gdi_test::kBlack) << "edges clamp to the edge pixel";
-  EXPECT_EQ(GetPixel(smooth.dc(), 7, 0), gdi_test::kWhite);
+  EXPECT_EQ(GetPixel(smooth.Dc(), 0, 0), gdi_test::kBlack) << "edges clamp to the edge pixel";
+  EXPECT_EQ(GetPixel(smooth.Dc(), 7, 0), gdi_test::kWhite);
   int previous = -1;
   for (int x = 0; x < 8; ++x) {
-    int level = GetRValue(GetPixel(smooth.dc(), x, 0));
+    int level = GetRValue(GetPixel(smooth.Dc(), x, 0));
     EXPECT_GE(level, previous);
     previous = level;
   }
-  EXPECT_GT(GetRValue(GetPixel(smooth.dc(), 4, 0)), 0);
-  EXPECT_LT(GetRValue(GetPixel(smooth.dc(), 3, 0)), 255);
+  EXPECT_GT(GetRValue(GetPixel(smooth.Dc(), 4, 0)), 0);
+  EXPECT_LT(GetRValue(GetPixel(smooth.Dc(), 3, 0)), 255);
 }
 
 TEST_F(GdiplusTest, BadArgumentsAreReportedNotDrawn) {
   std::unique_ptr<Image> image(LoadImage(MakePng(1, 1, {kOpaqueRed})));
   MemoryCanvas canvas(2, 2);
-  Graphics g(canvas.dc());
+  Graphics g(canvas.Dc());
   EXPECT_EQ(g.DrawImage(nullptr, 0, 0), InvalidParameter);
   EXPECT_EQ(g.DrawImage(image.get(), Rect(0, 0, 0, 1), 0, 0, 1, 1, UnitPixel), InvalidParameter);
   EXPECT_EQ(g.DrawImage(image.get(), Rect(0, 0, 1, 1), 0, 0, 1, 1, UnitInch), NotImplemented);

@@ -123,7 +123,7 @@ class GdiplusSession {
     status_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr);
   }
   ~GdiplusSession() { Gdiplus::GdiplusShutdown(token_); }
-  Gdiplus::Status status() const { return status_; }
+  Gdiplus::Status Status() const { return status_; }
 
  private:
   ULONG_PTR token_ = 0;
