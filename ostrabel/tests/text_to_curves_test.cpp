@@ -52,6 +52,49 @@ TEST_F(TextToCurvesTest, ConvertsTextsEllipsesAndDimensionsAndCountsTheTexts) {
   EXPECT_EQ(Boxes()[0].style, static_cast<UINT>(MB_OK));
 }
 
+// The steps on each kind in the command's order: the ellipse is prepared, converted and its
+// style goes to the document's default style and back; the dimension is converted, selected,
+// ungrouped and combined; the selection is cleared before the texts and after them.
+TEST_F(TextToCurvesTest, ConvertsEachKindWithItsStepsInOrder) {
+  hostsim::model::CreateEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
+  hostsim::model::CreateDimension(Doc(), DrawingLayer(Doc()), 20, 40, 120, 40);
+  Text(u"t");
+  ClearCalls();
+  SendCommand(u"kqm_tocurse");
+  std::vector<std::string> steps;
+  for (const auto& call : Calls()) {
+    for (const char* prefix :
+         {"HostShape.PrepareEllipseForCurves", "HostShape.ConvertToCurves", "HostShape.Select",
+          "HostDocument.GetAttributeSet", "HostShape.GetAttributeSet", "HostAttributeSet.",
+          "HostShapeRange.UngroupAll", "HostShapeRange.Combine", "HostDocument.ClearSelection",
+          "HostDataItem.SetValue", "HostDocument.BeginActionGroup",
+          "HostDocument.EndActionGroup"}) {
+      if (call.rfind(prefix, 0) == 0) steps.push_back(call);
+    }
+  }
+  EXPECT_EQ(CallDifference(steps, {R"(HostDocument.BeginActionGroup("文字转曲"))",
+                                   "HostShape.PrepareEllipseForCurves()",
+                                   "HostShape.ConvertToCurves()",
+                                   "HostDocument.GetAttributeSet()",
+                                   "HostShape.GetAttributeSet()",
+                                   "HostAttributeSet.CopyFrom(attributes of shape 1)",
+                                   "HostShape.GetAttributeSet()",
+                                   "HostAttributeSet.CopyFrom(document attributes)",
+                                   "HostShape.ConvertToCurves()",
+                                   "HostShape.Select()",
+                                   "HostShapeRange.UngroupAll()",
+                                   "HostShapeRange.Combine()",
+                                   "HostDocument.ClearSelection()",
+                                   "HostShape.ConvertToCurves()",
+                                   R"(HostDataItem.SetValue("0"))",
+                                   R"(HostDataItem.SetValue("Arial"))",
+                                   R"(HostDataItem.SetValue("24"))",
+                                   R"(HostDataItem.SetValue("ostrabel_t"))",
+                                   "HostDocument.ClearSelection()",
+                                   "HostDocument.EndActionGroup()"}),
+            "");
+}
+
 TEST_F(TextToCurvesTest, ADocumentWithoutTextsReportsZero) {
   Rectangle();
   SendCommand(u"kqm_tocurse");

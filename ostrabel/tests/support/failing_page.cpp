@@ -1,5 +1,8 @@
 #include "failing_page.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // IUnknown and IDispatch of a forwarding object, which holds its own reference to `inner`.
@@ -58,6 +61,7 @@ HRESULT Wrap(HRESULT hr, Interface** result, Extra... extra) {
 struct Trouble {
   LONG failingPage = 0;
   bool shallowSearches = false;
+  std::function<void()> beforeGroupEnds;  // runs as the undo group is about to be closed
 };
 
 class ShapesProxy final : public Forwarder<HostShapes> {
@@ -113,7 +117,10 @@ class DocumentProxy final : public Forwarder<HostDocument> {
     return Inner()->raw_BeginActionGroup(n);
   }
   HRESULT STDMETHODCALLTYPE raw_ClearSelection() override { return Inner()->raw_ClearSelection(); }
-  HRESULT STDMETHODCALLTYPE raw_EndActionGroup() override { return Inner()->raw_EndActionGroup(); }
+  HRESULT STDMETHODCALLTYPE raw_EndActionGroup() override {
+    if (trouble_.beforeGroupEnds) trouble_.beforeGroupEnds();
+    return Inner()->raw_EndActionGroup();
+  }
   HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override {
     return Inner()->raw_GetActiveLayer(r);
   }
@@ -246,9 +253,14 @@ class ApplicationProxy final : public Forwarder<HostApplication> {
 }  // namespace
 
 HostApplicationPtr WithFailingPage(HostApplication* inner, LONG failingPage) {
-  return HostApplicationPtr(new ApplicationProxy(inner, Trouble{failingPage, false}), false);
+  return HostApplicationPtr(new ApplicationProxy(inner, Trouble{failingPage, false, {}}), false);
 }
 
 HostApplicationPtr WithShallowPageSearches(HostApplication* inner) {
-  return HostApplicationPtr(new ApplicationProxy(inner, Trouble{0, true}), false);
+  return HostApplicationPtr(new ApplicationProxy(inner, Trouble{0, true, {}}), false);
+}
+
+HostApplicationPtr WatchingGroupEnds(HostApplication* inner, std::function<void()> watcher) {
+  return HostApplicationPtr(new ApplicationProxy(inner, Trouble{0, false, std::move(watcher)}),
+                            false);
 }
