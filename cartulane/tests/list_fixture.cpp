@@ -8,6 +8,7 @@ namespace cartulane_test {
 
 LRESULT CRecordingParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message >= LCXN_CLICK && message <= LCXN_BEGINEDIT) {
+    if (onNotification) onNotification(message);
     Notification n{message, wParam, {}, {}};
     if (message == LCXN_ENDEDIT) {
       const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(lParam);

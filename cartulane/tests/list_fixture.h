@@ -6,6 +6,7 @@
 #include <listctrl/ListCtrlEx.h>
 #include <machine/scoped_prefix.h>
 
+#include <functional>
 #include <vector>
 
 namespace cartulane_test {
@@ -21,6 +22,8 @@ struct Notification {
 class CRecordingParent : public CWnd {
  public:
   std::vector<Notification> notifications;
+  // Runs as each LCXN_* message arrives, before it is recorded.
+  std::function<void(UINT message)> onNotification;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
