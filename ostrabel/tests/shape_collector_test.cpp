@@ -139,7 +139,20 @@ TEST_F(ShapeCollectorTest, FindsATextTwoPowerClipLevelsDown) {
   const ShapeId shallow = Text(1, u"shallow");
   hostsim::model::PutInPowerClip(*doc_, middle, {deep});
   hostsim::model::PutInPowerClip(*doc_, outer, {middle, shallow});
+  ClearCalls();
   EXPECT_EQ(Collect(Scope::AllPages), Sorted({deep, shallow}));
+  // Each level's container: the next level's containers added, its findings taken out of the
+  // result and added again, its groups added; then the next level takes the containers' place.
+  const std::string add = "HostShapeRange.AddRange(HostShapeRange)";
+  const std::string remove = "HostShapeRange.RemoveRange(HostShapeRange)";
+  const std::string clear = "HostShapeRange.RemoveAll()";
+  std::vector<std::string> changes;
+  for (const auto& call : Calls("HostShapeRange."))
+    if (call == add || call == remove || call == clear) changes.push_back(call);
+  const std::vector<std::string> level = {add, remove, add, add, clear, add, clear};
+  std::vector<std::string> expected = {add, add, add};  // the page's three searches
+  for (int i = 0; i < 2; ++i) expected.insert(expected.end(), level.begin(), level.end());
+  EXPECT_EQ(CallDifference(changes, expected), "");
 }
 
 TEST_F(ShapeCollectorTest, SearchesGroupsInsidePowerClipContents) {

@@ -119,6 +119,34 @@ TEST_F(QrOutput, ClipboardBlockOfVersionOneAtModuleSizeFour) {
     }
 }
 
+// Each row of the block is a whole number of 32-bit words: r = ((d + 31) / 32) * 4.
+TEST_F(QrOutput, ClipboardRowsAreWholeWordsAtEveryModuleSize) {
+  struct {
+    int moduleSize;
+    std::int32_t side;
+    std::size_t rowBytes;
+  } cases[] = {{1, 29, 4}, {2, 58, 8}, {6, 174, 24}, {11, 319, 40}, {20, 580, 76}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moduleSize);
+    HGLOBAL block = MakeQrDib(preview, c.moduleSize);
+    ASSERT_NE(block, nullptr);
+    const auto bytes = BlockBytes(block);
+    GlobalFree(block);
+    const auto side = static_cast<std::size_t>(c.side);
+    ASSERT_EQ(bytes.size(), 48u + c.rowBytes * side);
+    EXPECT_EQ(Read<std::int32_t>(bytes, 4), c.side);
+    EXPECT_EQ(Read<std::uint32_t>(bytes, 20), c.rowBytes * side);
+    for (std::size_t y = 0; y < side; ++y)
+      for (std::size_t x = 0; x < side; ++x) {
+        const std::uint8_t byte = bytes[48 + (side - 1 - y) * c.rowBytes + x / 8];
+        const bool black = !(byte & (0x80 >> (x % 8)));
+        ASSERT_EQ(black, preview.IsDark(static_cast<int>(x) / c.moduleSize,
+                                        static_cast<int>(y) / c.moduleSize))
+            << x << "," << y;
+      }
+  }
+}
+
 TEST_F(QrOutput, CopyPutsTheBlockOnTheClipboardOnlyForSizesOneToTwenty) {
   for (int size : {0, 21, -3}) {
     CopyQrBitmap(owner, preview, size);

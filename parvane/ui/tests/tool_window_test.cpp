@@ -281,6 +281,7 @@ TEST_F(KeyboardHook, OnlyRemovedDialogKeysAreLookedAt) {
     WPARAM removal;
   } untouched[] = {
       {"key 47", edit->m_hWnd, WM_KEYDOWN, 47, PM_REMOVE},
+      {"key 91, past Z", edit->m_hWnd, WM_KEYDOWN, 91, PM_REMOVE},
       {"function key", edit->m_hWnd, WM_KEYDOWN, VK_F1, PM_REMOVE},
       {"numeric keypad", edit->m_hWnd, WM_KEYDOWN, VK_NUMPAD4, PM_REMOVE},
       {"only peeked", edit->m_hWnd, WM_KEYDOWN, VK_TAB, PM_NOREMOVE},
