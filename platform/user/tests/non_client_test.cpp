@@ -2,10 +2,10 @@
 // the default procedure, captions with their text (Chinese included), buttons that answer
 // hit tests where they are drawn, window DCs, scroll bars and DrawEdge.
 #include "desktop_fixture.h"
+#include "png_reader.h"
 
 #include <desktop/screenshot.h>
 #include <gdi/surface.h>
-#include <png.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -90,30 +90,6 @@ RECT CaptionTextArea(const RECT& window) {
 
 Ink ScreenInk(const RECT& area) {
   return InkIn(area, [](int x, int y) { return gdi::GetSurfacePixel(POINT{x, y}); });
-}
-
-struct PngImage {
-  int width = 0;
-  int height = 0;
-  std::vector<png_byte> rgb;
-  COLORREF At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
-    return RGB(rgb[i], rgb[i + 1], rgb[i + 2]);
-  }
-};
-
-std::optional<PngImage> ReadPng(const std::filesystem::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  PngImage out{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  return out;
 }
 
 // ---- Client and window rectangles by style
