@@ -274,6 +274,20 @@ TEST(ListCtrlEx, CellTextIsAlignedByKindAndFormatThreePixelsInFromTheLeft) {
   }
 }
 
+// A check-box cell's text is left-aligned 3 px to the right of its box.
+TEST(ListCtrlEx, CheckBoxCellTextStartsThreePixelsRightOfTheBox) {
+  ListFixture f;
+  const CString text = u"WM";
+  f.list.SetItemText(0, 0, text);
+  f.list.RedrawWindow();
+  desktop::PumpMessages();
+  const CRect cell = f.Cell(0, 0);
+  const CRect box = ListCtrlEx::DrawnCheckBox(cell);
+  const TextInk ink = InkOf(f.list, text);
+  EXPECT_EQ(FirstInkColumn(f.list, CRect(box.right, cell.top, cell.right, cell.bottom)),
+            box.right + 3 + ink.offset);
+}
+
 TEST(ListCtrlEx, HitTestCellFindsTheColumnWithinTheRow) {
   ListFixture f;
   for (int column = 0; column < 3; ++column) {
