@@ -28,6 +28,12 @@ TEST(SavedStates, RestoreSelectionAndActivePage) {
   EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{a}));
   EXPECT_EQ(doc.ActiveShape(), a);
 
+  // Shapes selected on another page leave no active shape on this one.
+  doc.ActivatePage(2);
+  EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{a}));
+  EXPECT_EQ(doc.ActiveShape(), std::nullopt);
+  doc.ActivatePage(1);
+
   doc.SaveState(u"");  // the empty tag is a tag like any other
   doc.ClearSelection();
   doc.RestoreState(u"");
@@ -70,7 +76,12 @@ TEST(Fills, FountainStopsAndRefusals) {
   const ShapeId r = CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 1, 1);
   EXPECT_THROW(AddColourStop(doc, r, Colour::Rgb(0, 0, 0), 50), HostError);  // not a fountain yet
   ApplyFountainFill(doc, r,
-                    {Colour::Rgb(255, 0, 0), Colour::Rgb(0, 0, 255), 1, -90, 999, 0, 1, 3, 0, 0});
+                    {.angle = -90,
+                     .steps = 999,
+                     .midpoint = 1,
+                     .start = Colour::Rgb(255, 0, 0),
+                     .end = Colour::Rgb(0, 0, 255),
+                     .stops = {{Colour::Rgb(9, 9, 9), 70}}});  // a new fountain starts bare
   AddColourStop(doc, r, Colour::Rgb(0, 1, 0), 50);
   AddColourStop(doc, r, Colour::Rgb(0, 2, 0), 16);
   AddColourStop(doc, r, Colour::Rgb(0, 3, 0), 50);
@@ -84,14 +95,14 @@ TEST(Fills, FountainStopsAndRefusals) {
   EXPECT_EQ(ramp[4], (ColourStop{Colour::Rgb(0, 0, 255), 100}));
 
   struct Bad {
-    FountainSpec spec;
+    Fountain fountain;
     const char* why;
   };
-  for (const auto& [spec, why] :
-       {Bad{{{}, {}, 0}, "type 0"}, Bad{{{}, {}, 5}, "type 5"},
-        Bad{{{}, {}, 1, 0, 256, 0, 0}, "midpoint 0"}, Bad{{{}, {}, 1, 0, 1000}, "1000 steps"},
-        Bad{{{}, {}, 1, 0, 256, 0, 50, 3, 101}, "offset 101"}}) {
-    EXPECT_THROW(ApplyFountainFill(doc, r, spec), HostError) << why;
+  for (const auto& [fountain, why] :
+       {Bad{{.type = 0}, "type 0"}, Bad{{.type = 5}, "type 5"}, Bad{{.midpoint = 0}, "midpoint 0"},
+        Bad{{.steps = 1000}, "1000 steps"}, Bad{{.offsetX = 101}, "offset 101"},
+        Bad{{.offsetY = -101}, "offset -101"}}) {
+    EXPECT_THROW(ApplyFountainFill(doc, r, fountain), HostError) << why;
   }
 
   const ShapeId guide = CreateGuideline(doc, 1, 0, 0, 90);

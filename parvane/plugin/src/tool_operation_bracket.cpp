@@ -19,6 +19,7 @@ HostUnitPairPtr CToolOperationBracket::UnitPair() const {
 
 void CToolOperationBracket::Begin(const char* name) {
   if (!name || !*name) return;
+  m_bUnitsSaved = false;
   Document()->BeginActionGroup(_bstr_t(name));  // converted through the ANSI code page
   Document()->SaveState(_bstr_t(kStateTag));
   m_nSavedUnitsA = UnitPair()->GetSecondUnit();

@@ -14,7 +14,8 @@ struct ColourStop {
 };
 
 // Fountain types: 1 linear, 2 radial, 3 conical, 4 square. The offsets are percent of the
-// half size; blend mode 3 is "direct".
+// half size; blend mode 3 is "direct". Made field by field ({.type = 2, .start = ...}); the
+// fields left out keep the defaults below.
 struct Fountain {
   int type = 1;
   double angle = 0;
@@ -24,9 +25,9 @@ struct Fountain {
   int blendMode = 3;
   double offsetX = 0;
   double offsetY = 0;
-  Colour start;
-  Colour end;
-  std::vector<ColourStop> stops;  // between start and end, ordered by position
+  Colour start{};
+  Colour end{};
+  std::vector<ColourStop> stops{};  // between start and end, ordered by position
 
   // The whole ramp: start at 0, the stops, end at 100.
   std::vector<ColourStop> Ramp() const;
