@@ -153,8 +153,13 @@ void CSplitterWnd::RecalcLayout() {
     for (int col = 0; col < GetColumnCount(); ++col) {
       HWND pane = ::GetDlgItem(m_hWnd, IdFromRowCol(row, col));
       if (pane == nullptr) continue;
-      ::SetWindowPos(pane, nullptr, StartOf(widths, col), StartOf(heights, row),
-                     widths[static_cast<size_t>(col)], heights[static_cast<size_t>(row)],
+      CRect cell(CPoint(StartOf(widths, col), StartOf(heights, row)),
+                 CSize(widths[static_cast<size_t>(col)], heights[static_cast<size_t>(row)]));
+      // A splitter in a pane draws the borders of its own panes, so it covers this one's.
+      const CWnd* paneWnd = CWnd::FromHandlePermanent(pane);
+      if (paneWnd != nullptr && paneWnd->IsKindOf(RUNTIME_CLASS(CSplitterWnd)))
+        cell.InflateRect(kBorder, kBorder);
+      ::SetWindowPos(pane, nullptr, cell.left, cell.top, cell.Width(), cell.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }

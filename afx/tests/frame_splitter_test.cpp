@@ -149,6 +149,22 @@ class CPlainFrame : public CFrameWnd {
   }
 };
 
+// A 2 x 1 splitter whose top pane is a 1 x 2 splitter of plain views.
+class CNestedFrame : public CFrameWnd {
+ public:
+  CSplitterWnd m_wndSplitter;
+  CSplitterWnd m_wndInner;
+  BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override {
+    const CSize size(50, 50);
+    return m_wndSplitter.CreateStatic(this, 2, 1) &&
+           m_wndSplitter.CreateView(1, 0, RUNTIME_CLASS(CPaneView), size, nullptr) &&
+           m_wndInner.CreateStatic(&m_wndSplitter, 1, 2, WS_CHILD | WS_VISIBLE,
+                                   m_wndSplitter.IdFromRowCol(0, 0)) &&
+           m_wndInner.CreateView(0, 0, RUNTIME_CLASS(CPaneView), size, nullptr) &&
+           m_wndInner.CreateView(0, 1, RUNTIME_CLASS(CPaneView), size, nullptr);
+  }
+};
+
 CRect WindowRectOf(const CWnd* wnd) {
   CRect r;
   wnd->GetWindowRect(&r);
@@ -277,6 +293,29 @@ TEST_F(FrameTest, TheSplitterGivesIdealSizesWhileRoomLastsAndTheRestToTheLastPan
   splitter.GetRowInfo(-1, current, minimum);
   EXPECT_EQ(current, 123);
   EXPECT_EQ(splitter.GetPane(2, 0), nullptr);
+}
+
+TEST_F(FrameTest, ASplitterInAPaneCoversThePanesBorderAndViewsStayInsideTheirs) {
+  CNestedFrame* frame = MakeFrame<CNestedFrame>(300, 200);
+  ASSERT_NE(frame, nullptr);
+  CSplitterWnd& outer = frame->m_wndSplitter;
+  outer.SetRowInfo(0, 90, 0);
+  outer.RecalcLayout();
+  const CRect outerRect = WindowRectOf(&outer);
+  const CRect inner = WindowRectOf(&frame->m_wndInner);
+  EXPECT_EQ(inner.left, outerRect.left);
+  EXPECT_EQ(inner.top, outerRect.top);
+  EXPECT_EQ(inner.Width(), outerRect.Width());
+  EXPECT_EQ(inner.Height(), 90 + 2 * CSplitterWnd::kBorder);
+  EXPECT_EQ(WindowRectOf(outer.GetPane(1, 0)).Width(),
+            outerRect.Width() - 2 * CSplitterWnd::kBorder);
+
+  // The inner columns share the outer splitter's whole width.
+  frame->m_wndInner.SetColumnInfo(0, 100, 0);
+  frame->m_wndInner.RecalcLayout();
+  EXPECT_EQ(WindowRectOf(frame->m_wndInner.GetPane(0, 0)).Width(), 100);
+  EXPECT_EQ(WindowRectOf(frame->m_wndInner.GetPane(0, 1)).Width(),
+            outerRect.Width() - kSplitterSpace - 100);
 }
 
 TEST_F(FrameTest, PanesAreFoundByTheirPlace) {

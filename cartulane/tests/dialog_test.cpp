@@ -5,10 +5,12 @@
 #include <desktop/input.h>
 #include <desktop/responder.h>
 #include <gtest/gtest.h>
+#include <listctrl/InPlaceEdit.h>
 #include <shell/records.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "dialog_fixture.h"
@@ -238,6 +240,57 @@ TEST(QuillmereDlg, TheCloseButtonSavesTheExportFieldsAndEscapeDoesNot) {
   WCHAR stored[64] = {};
   GetPrivateProfileStringW(u"orvalin", u"m_filename", u"", stored, 64, u"c:\\pandrel\\bg.ini");
   EXPECT_EQ(std::u16string(stored), u"清单");
+}
+
+// Inside the running dialog, Enter and Esc end the in-place edit and never reach the dialog,
+// which would end on either; it ends only when the test ends it.
+TEST(QuillmereDlg, EnterAndEscapeInTheCellEditorEndTheEditNotTheDialog) {
+  machine::ScopedPrefix prefix;
+  CQuillmereDlg dialog;
+  const auto cellPoint = [&](int row, int column) {
+    CRect cell;
+    EXPECT_TRUE(dialog.m_list.GetCellRect(row, column, cell));
+    dialog.m_list.ClientToScreen(&cell);
+    return cell.CenterPoint();
+  };
+  const auto editorOpen = [] {
+    return ::IsWindow(ListCtrlEx::CInPlaceEdit::GetInstance()->m_hWnd) != FALSE;
+  };
+  constexpr int kEndedByTheTest = 77;
+  const std::vector<std::function<void()>> steps = {
+      [&] {
+        desktop::InjectDoubleClick(cellPoint(1, 1));
+        desktop::TypeText(u"新的");
+      },
+      [&] {
+        ASSERT_TRUE(editorOpen());
+        desktop::InjectKey(VK_RETURN);
+      },
+      [&] {
+        EXPECT_FALSE(editorOpen());
+        EXPECT_EQ(dialog.m_list.GetItemText(1, 1), CString(u"新的"));
+        desktop::AdvanceTime(1000);
+        desktop::InjectDoubleClick(cellPoint(2, 1));
+        desktop::TypeText(u"thrown away");
+      },
+      [&] {
+        ASSERT_TRUE(editorOpen());
+        desktop::InjectKey(VK_ESCAPE);
+      },
+      [&] {
+        EXPECT_FALSE(editorOpen());
+        EXPECT_EQ(dialog.m_list.GetItemText(2, 1), CString(u""));
+        dialog.EndDialog(kEndedByTheTest);
+      },
+  };
+  std::size_t next = 0;
+  desktop::ScopedIdleDriver driver([&] {
+    if (next == steps.size() || dialog.m_hWnd == nullptr) return false;
+    steps[next++]();
+    return true;
+  });
+  EXPECT_EQ(dialog.DoModal(), kEndedByTheTest);
+  EXPECT_EQ(next, steps.size());
 }
 
 TEST(QuillmereApp, AsksForRestartSupportOnly) {

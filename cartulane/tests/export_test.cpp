@@ -115,6 +115,11 @@ TEST_F(ExportFile, AnEmptyNameIsWrittenButNotOpened) {
   EXPECT_FALSE(cartulane::ShouldOpenExport(name));
 }
 
+TEST_F(ExportFile, AFolderOfTheExportsNameIsNotOpened) {
+  fs::create_directories(prefix_.driveC() / "out" / "folder.xls");
+  EXPECT_FALSE(cartulane::ShouldOpenExport(u"c:\\out\\folder.xls"));
+}
+
 TEST_F(ExportFile, FailuresLeaveTheOldFileAndSayWhy) {
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\held.xls", u"old\n"));
   const HANDLE held =

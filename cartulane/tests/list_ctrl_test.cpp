@@ -130,6 +130,164 @@ TEST(ListCtrlEx, DeleteAllItemsClearsEveryRecordAndDeleteColumnForgetsItsKind) {
   EXPECT_EQ(f.list.GetColumnKind(0), ListCtrlEx::CheckBox);
 }
 
+TEST(ListCtrlEx, DeleteItemForgetsTheRecordsOfTheDeletedRow) {
+  ListFixture f;
+  f.list.SetCellChecked(1, 0, true);
+  ASSERT_TRUE(f.list.IsCellChecked(1, 0));
+  ASSERT_TRUE(f.list.DeleteItem(1));
+  EXPECT_FALSE(f.list.IsCellChecked(1, 0)) << "the row now at index 1 starts unchecked";
+  EXPECT_FALSE(f.list.IsCellChecked(0, 0));
+}
+
+TEST(ListCtrlEx, ARightClickIsReportedAfterTheListSelectsTheRow) {
+  ListFixture f;
+  std::vector<bool> selectedWhenReported;
+  f.parent.onNotification = [&](UINT message) {
+    if (message == LCXN_RCLICK)
+      selectedWhenReported.push_back(f.list.GetItemState(2, LVIS_SELECTED) & LVIS_SELECTED);
+  };
+  desktop::InjectClick(f.CellPoint(2, 1), desktop::MouseButton::Right);
+  desktop::PumpMessages();
+  ASSERT_EQ(f.Messages(), Messages{LCXN_RCLICK});
+  EXPECT_EQ(f.parent.notifications[0].wParam, reinterpret_cast<WPARAM>(&f.list));
+  EXPECT_EQ(f.parent.notifications[0].record, (std::vector<int32_t>{2, 1}));
+  EXPECT_EQ(selectedWhenReported, std::vector<bool>{true});
+  EXPECT_FALSE(f.list.IsCellChecked(2, 0));
+
+  f.parent.notifications.clear();
+  CPoint below(f.Cell(2, 1).CenterPoint().x, f.Cell(2, 1).bottom + 40);
+  f.list.ClientToScreen(&below);
+  desktop::AdvanceTime(1000);
+  desktop::InjectClick(below, desktop::MouseButton::Right);
+  desktop::PumpMessages();
+  ASSERT_EQ(f.Messages(), Messages{LCXN_RCLICK});
+  EXPECT_EQ(f.parent.notifications[0].record, (std::vector<int32_t>{-1, -1}));
+}
+
+// A double-click on a Text cell repaints its row before the list reports the double-click:
+// paint that the list did not make is gone from the row, and only from the row.
+TEST(ListCtrlEx, ADoubleClickOnATextCellRepaintsItsRowAtOnce) {
+  ListFixture f;
+  f.Click(f.CellPoint(1, 2));  // the first press selects the row
+  const COLORREF stain = RGB(250, 10, 10);
+  const CRect otherRow = f.Cell(0, 2);
+  {
+    CClientDC dc(&f.list);
+    CRect row;
+    f.list.GetItemRect(1, &row, LVIR_BOUNDS);
+    dc.FillSolidRect(&row, stain);
+    dc.FillSolidRect(&otherRow, stain);
+  }
+  std::vector<COLORREF> rowWhenReported;
+  f.parent.onNotification = [&](UINT message) {
+    if (message != LCXN_DBLCLICK) return;
+    CClientDC dc(&f.list);
+    rowWhenReported.push_back(dc.GetPixel(f.Cell(1, 2).left + 1, f.Cell(1, 2).top + 1));
+  };
+  f.parent.notifications.clear();
+  desktop::InjectClick(f.CellPoint(1, 2));  // the second press, within the double-click time
+  desktop::PumpMessages();
+  ASSERT_EQ(rowWhenReported.size(), 1u);
+  EXPECT_NE(rowWhenReported[0], stain);
+  CClientDC dc(&f.list);
+  EXPECT_EQ(dc.GetPixel(otherRow.left + 1, otherRow.top + 1), stain);
+}
+
+// Where the ink of `text` starts, relative to its drawing origin, and how wide its extent is,
+// in the list's font.
+struct TextInk {
+  int offset = 0;
+  int width = 0;
+};
+
+TextInk InkOf(CListCtrl& list, const CString& text) {
+  CClientDC screen(&list);
+  CDC memory;
+  memory.CreateCompatibleDC(&screen);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&screen, 200, 40);
+  CBitmap* oldBitmap = memory.SelectObject(&bitmap);
+  // A list without a font of its own draws in the default GUI font.
+  const HGDIOBJ font = list.GetFont() != nullptr ? list.GetFont()->GetSafeHandle()
+                                                 : ::GetStockObject(DEFAULT_GUI_FONT);
+  const HGDIOBJ oldFont = memory.SelectObject(font);
+  memory.FillSolidRect(0, 0, 200, 40, ::GetSysColor(COLOR_WINDOW));
+  memory.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+  memory.SetBkMode(TRANSPARENT);
+  CRect rect(20, 0, 200, 40);
+  memory.DrawText(text, &rect, DT_LEFT);
+  TextInk ink{-1, memory.GetTextExtent(text).cx};
+  for (int x = 0; x < 200 && ink.offset < 0; ++x)
+    for (int y = 0; y < 40; ++y)
+      if (memory.GetPixel(x, y) != ::GetSysColor(COLOR_WINDOW)) {
+        ink.offset = x - 20;
+        break;
+      }
+  memory.SelectObject(oldFont);
+  memory.SelectObject(oldBitmap);
+  return ink;
+}
+
+// The first column inside `rect` of the list on the screen (its grid lines left out) that
+// holds ink, anything but the window colour; -1 when none does.
+int FirstInkColumn(CListCtrl& list, const CRect& rect) {
+  CClientDC dc(&list);
+  const COLORREF paper = ::GetSysColor(COLOR_WINDOW);
+  for (int x = rect.left + 1; x < rect.right - 1; ++x)
+    for (int y = rect.top + 1; y < rect.bottom - 1; ++y)
+      if (dc.GetPixel(x, y) != paper) return x;
+  return -1;
+}
+
+// Text and Edit cells draw their text in the cell narrowed by 3 px on the left: Text cells
+// right-aligned in a right-formatted column and centred otherwise, Edit cells also left-aligned
+// in a left-formatted column.
+TEST(ListCtrlEx, CellTextIsAlignedByKindAndFormatThreePixelsInFromTheLeft) {
+  enum class Align { Left, Centre, Right };
+  struct {
+    int column;  // 1 Edit, 2 Text
+    int format;
+    Align expected;
+  } cases[] = {
+      {2, LVCFMT_CENTER, Align::Centre}, {2, LVCFMT_RIGHT, Align::Right},
+      {2, LVCFMT_LEFT, Align::Centre},   {1, LVCFMT_LEFT, Align::Left},
+      {1, LVCFMT_RIGHT, Align::Right},   {1, LVCFMT_CENTER, Align::Centre},
+  };
+  const CString text = u"WM";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column * 10 + c.format);
+    ListFixture f;
+    LVCOLUMNW format{};
+    format.mask = LVCF_FMT;
+    format.fmt = c.format;
+    f.list.SetColumn(c.column, &format);
+    f.list.SetItemText(0, c.column, text);
+    f.list.RedrawWindow();
+    desktop::PumpMessages();
+    const CRect cell = f.Cell(0, c.column);
+    const TextInk ink = InkOf(f.list, text);
+    const int left = cell.left + 3;
+    const int origin = c.expected == Align::Left    ? left
+                       : c.expected == Align::Right ? cell.right - ink.width
+                                                    : (left + cell.right - ink.width) / 2;
+    EXPECT_EQ(FirstInkColumn(f.list, cell), origin + ink.offset);
+  }
+}
+
+// A check-box cell's text is left-aligned 3 px to the right of its box.
+TEST(ListCtrlEx, CheckBoxCellTextStartsThreePixelsRightOfTheBox) {
+  ListFixture f;
+  const CString text = u"WM";
+  f.list.SetItemText(0, 0, text);
+  f.list.RedrawWindow();
+  desktop::PumpMessages();
+  const CRect cell = f.Cell(0, 0);
+  const CRect box = ListCtrlEx::DrawnCheckBox(cell);
+  const TextInk ink = InkOf(f.list, text);
+  EXPECT_EQ(FirstInkColumn(f.list, CRect(box.right, cell.top, cell.right, cell.bottom)),
+            box.right + 3 + ink.offset);
+}
+
 TEST(ListCtrlEx, HitTestCellFindsTheColumnWithinTheRow) {
   ListFixture f;
   for (int column = 0; column < 3; ++column) {
@@ -182,7 +340,23 @@ TEST_F(Editing, EscapeKeepsTheCellText) {
   desktop::PumpMessages();
   EXPECT_EQ(f.list.GetItemText(0, 1), CString(u"text 1"));
   EXPECT_EQ(f.parent.notifications.back().text, u"text 1");
-  EXPECT_TRUE(::IsWindow(f.parent.m_hWnd));
+  EXPECT_FALSE(::IsWindow(ListCtrlEx::CInPlaceEdit::GetInstance()->m_hWnd));
+  EXPECT_EQ(CWnd::GetFocus(), &f.list);
+}
+
+// The first press reports its click; the second opens the editor, then the list's own
+// double-click processing runs (which leaves the editor open), then the list reports it.
+TEST_F(Editing, ADoubleClickOnAnEditCellOpensTheEditorBeforeTheListsOwnProcessing) {
+  OpenEditor(1, 1);
+  EXPECT_EQ(f.Messages(), (Messages{LCXN_CLICK, LCXN_BEGINEDIT, WM_NOTIFY, LCXN_DBLCLICK}));
+  ListCtrlEx::CInPlaceEdit* editor = ListCtrlEx::CInPlaceEdit::GetInstance();
+  ASSERT_TRUE(::IsWindow(editor->m_hWnd));
+  EXPECT_EQ(CWnd::GetFocus(), editor);
+  for (UINT message : {UINT{LCXN_BEGINEDIT}, UINT{LCXN_DBLCLICK}}) {
+    const auto at = std::find_if(f.parent.notifications.begin(), f.parent.notifications.end(),
+                                 [&](const auto& n) { return n.message == message; });
+    EXPECT_EQ(at->record, (std::vector<int32_t>{1, 1})) << message;
+  }
 }
 
 TEST_F(Editing, AClickElsewhereWritesTheTextThenActs) {

@@ -8,6 +8,7 @@ namespace cartulane_test {
 
 LRESULT CRecordingParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message >= LCXN_CLICK && message <= LCXN_BEGINEDIT) {
+    if (onNotification) onNotification(message);
     Notification n{message, wParam, {}, {}};
     if (message == LCXN_ENDEDIT) {
       const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(lParam);
@@ -21,6 +22,9 @@ LRESULT CRecordingParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     notifications.push_back(std::move(n));
     return 0;
   }
+  // The list view's own double-click notification, to place it among the list's messages.
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == NM_DBLCLK)
+    notifications.push_back({message, wParam, {}, {}});
   return CWnd::WindowProc(message, wParam, lParam);
 }
 

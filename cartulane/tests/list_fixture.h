@@ -6,6 +6,7 @@
 #include <listctrl/ListCtrlEx.h>
 #include <machine/scoped_prefix.h>
 
+#include <functional>
 #include <vector>
 
 namespace cartulane_test {
@@ -17,9 +18,12 @@ struct Notification {
   std::u16string text;          // LCXN_ENDEDIT: the edited text
 };
 
+// Records the LCXN_* messages and, as WM_NOTIFY, the list view's NM_DBLCLK.
 class CRecordingParent : public CWnd {
  public:
   std::vector<Notification> notifications;
+  // Runs as each LCXN_* message arrives, before it is recorded.
+  std::function<void(UINT message)> onNotification;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

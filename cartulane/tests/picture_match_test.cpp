@@ -58,6 +58,15 @@ TEST_F(PictureFolder, MissingOrEmptyFolders) {
   EXPECT_EQ(Titles(u"c:\\pics\\one.png"), Texts{});
 }
 
+// A folder whose name the ANSI code page cannot hold exists as typed; its files are looked for
+// under the name the code page makes of it, which names nothing.
+TEST_F(PictureFolder, AFolderTheCodePageCannotNameExistsAndCollectsNothing) {
+  fs::create_directories(prefix_.driveC() / "pics" / "\xC3\x85se");  // "Åse", not in GBK
+  AddFile("\xC3\x85se/red.jpg");
+  EXPECT_EQ(Titles(u"c:\\pics\\\u00C5se"), Texts{});
+  EXPECT_EQ(Titles(u"c:\\pics\\\u00C5sa"), Texts{u"(missing)"});
+}
+
 // Two links back to the folder itself make a tree without end that doubles at every level.
 class LoopingFolder : public PictureFolder {
  protected:

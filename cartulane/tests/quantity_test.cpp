@@ -82,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"(refused)"}}),
     [](const testing::TestParamInfo<ExpandCase>& info) { return std::string(info.param.name); });
 
+// The ceiling itself is allowed: the title and its rows may make exactly that many lines.
+TEST(ExpandByQuantity, ExactlyTheCeilingIsKeptAndOneLineMoreIsRefused) {
+  const size_t rows = cartulane::kMaxExpandedLines - 1;
+  CString atCeiling;
+  atCeiling.Format(u"a\t%d", static_cast<int>(rows));
+  const auto kept = cartulane::ExpandByQuantity({u"名\t数量", atCeiling});
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->size(), cartulane::kMaxExpandedLines);
+  EXPECT_EQ(kept->back(), atCeiling);
+  EXPECT_FALSE(cartulane::ExpandByQuantity({u"名\t数量", atCeiling, u"b\t1"}).has_value());
+}
+
 struct QuantityCase {
   const char16_t* cell;
   int quantity;

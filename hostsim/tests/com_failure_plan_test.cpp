@@ -49,11 +49,14 @@ TEST_F(PlannedFailures, OnlyTheNamedInterfaceAndOperationFail) {
   HostShapePtr rect = layer->CreateRectangle(0, 20, 20, 0, 0, 0, 0, 0);
   HostShapeRangePtr range = app->CreateShapeRange();
   range->Add(rect);
+  session->Failures().Add({"HostShapeRange.Fille"});  // a name cut short names nothing
+  session->Failures().Add({"HostShapeRange.Fillet(2"});
   session->Failures().Add({"HostShapeRange.Fillet"});
   EXPECT_EQ(RaisedCode([&] { rect->Fillet(1, VARIANT_TRUE); }), S_OK);
   EXPECT_EQ(RaisedCode([&] { rect->Scallop(1, VARIANT_TRUE); }), S_OK);
   EXPECT_EQ(RaisedCode([&] { range->Fillet(1, VARIANT_TRUE); }), E_FAIL);
   EXPECT_EQ(RaisedCode([&] { range->Fillet(1, VARIANT_TRUE); }), S_OK);
+  EXPECT_EQ(RaisedCode([&] { range->Fillet(2, VARIANT_TRUE); }), E_FAIL);  // these arguments
 }
 
 TEST_F(PlannedFailures, AnOperationWithAResultGivesNoneAndSeveralPlansCountEachCall) {

@@ -72,6 +72,20 @@ TEST_F(Objects, NullResultsRaiseEPointerAndFailuresCarryErrorInformation) {
   EXPECT_TRUE(session->App().Log().Calls().back().failed);
 }
 
+TEST_F(Objects, APlannedFailureFailsTheNextMatchingOperationOnlyInsteadOfRunningIt) {
+  HostDocumentPtr doc = NewDoc();
+  session->Failures().Add({"HostDocument.SetUnit(5)", 0, E_ACCESSDENIED});
+  session->Failures().Add({"HostDocument.SetUnit(5)", 0, DISP_E_OVERFLOW});
+  doc->SetUnit(1);  // another operation meets no planned failure
+  const LONG unitBefore = doc->GetUnit();
+  EXPECT_EQ(RaisedCode([&] { doc->SetUnit(5); }), E_ACCESSDENIED);
+  EXPECT_TRUE(session->App().Log().Calls().back().failed);
+  EXPECT_EQ(doc->GetUnit(), unitBefore) << "the failed operation did not run";
+  EXPECT_EQ(RaisedCode([&] { doc->SetUnit(5); }), DISP_E_OVERFLOW);
+  EXPECT_EQ(RaisedCode([&] { doc->SetUnit(5); }), S_OK) << "both failures are used up";
+  EXPECT_EQ(doc->GetUnit(), 5);
+}
+
 TEST(HostLanguage, AHostWithoutALanguageFailsToTellIt) {
   auto files = std::make_shared<model::MemoryFiles>();
   for (int language : {2052, 1033, 0}) {

@@ -16,10 +16,15 @@ class PluginMode {
 class Plugins : public HostFixture {};
 
 TEST_F(Plugins, LifeCycleRunsInTheContractsOrder) {
+  const int objects = session->HostObjectCount();
   {
     LoadedPlugin plugin(session, HOSTSIM_TEST_PLUGIN);
     EXPECT_EQ(plugin.BeginSessionResult(), S_OK);
     EXPECT_EQ(session->Sinks().size(), 1u);
+    EXPECT_EQ(session->HostObjectCount(), objects + 1) << "the application the plug-in holds";
+    plugin.Detach();
+    EXPECT_EQ(session->HostObjectCount(), objects) << "released by DetachApplication";
+    EXPECT_TRUE(session->Sinks().empty());
   }
   ExpectCalls({
       "plugin.AttachPlugin()",

@@ -113,20 +113,22 @@ void ConvertTextToCurves(HostApplication& app) {
   if (!app.GetActiveDocument()) return;
   AddMissingDocumentFields(app);
   int count = 0;
-  bool completed = false;
+  bool closing = false;
   try {
     BeginToolOperation(app, kUndoToCurves);
     ConvertEllipses(app);
     ConvertDimensions(app);
     count = ConvertTexts(app);
     ActiveDocument(app)->ClearSelection();
-    completed = true;
+    closing = true;
+    EndToolOperation(app);
   } catch (...) {
-    // The first failure outside a single dimension or text ends the work; the bracket still
-    // closes, and no count is shown.
+    // The first failure outside a single dimension or text ends the work and no count is
+    // shown; the bracket is closed once, unless its closing was what failed.
+    if (!closing) EndToolOperation(app);
+    return;
   }
-  EndToolOperation(app);
-  if (completed) ShowCount(count);
+  ShowCount(count);
 }
 
 }  // namespace ostrabel

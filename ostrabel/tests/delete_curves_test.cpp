@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "command_fixture.h"
+#include "failing_page.h"
+#include "delete_curves.h"
 
 namespace {
 
@@ -79,6 +81,21 @@ TEST_F(DeleteCurvesTest, IsOneUndoStepNamedApartFromItsCaption) {
   SendCommand(u"kqm_delcurve");
   EXPECT_EQ(UndoNames().back(), u"删除曲线");
   EXPECT_EQ(session_->KeepAliveCount(), 0);
+}
+
+// The keep-alive object is taken once and held until the bracket has closed the undo group.
+TEST_F(DeleteCurvesTest, HoldsTheKeepAliveObjectUntilTheBracketIsClosed) {
+  Text(u"kept");
+  ConvertAll();
+  Doc().ClearSelection();
+  std::vector<int> heldAtGroupEnds;
+  const HostApplicationPtr watched =
+      WatchingGroupEnds(app_, [&] { heldAtGroupEnds.push_back(session_->KeepAliveCount()); });
+  ClearCalls();
+  ostrabel::DeleteOldCurves(*watched);
+  EXPECT_EQ(heldAtGroupEnds, std::vector<int>{1});
+  EXPECT_EQ(session_->KeepAliveCount(), 0);
+  EXPECT_EQ(Calls("HostApplication.GetKeepAliveObject").size(), 1u);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // "kqm_tocurse" made, in the selection or on every page, with their colours swapped.
 #include <hostsim/model/colour.h>
 #include <hostsim/model/fill.h>
+#include <hostsim/model/utf.h>
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
 #include "command_fixture.h"
+#include "failing_page.h"
+#include "restore_text.h"
 
 namespace {
 
@@ -67,6 +70,30 @@ TEST_F(RestoreTextTest, AParagraphTextGetsAFrameFourMillimetresLargerEachWay) {
   EXPECT_NEAR(frame.Width(), box.Width() + 4.0, 1e-6);
   EXPECT_NEAR(frame.Height(), box.Height() + 4.0, 1e-6);
   EXPECT_EQ(Doc().Unit(), 3);
+}
+
+// Only "0" stands for artistic text: every other kind, read as its leading integer, gives a
+// paragraph text with its grown frame.
+TEST_F(RestoreTextTest, AnyTextTypeButZeroGivesParagraphText) {
+  struct {
+    const char16_t* stored;
+    int type;
+  } cases[] = {{u"0", 0}, {u"1", 1}, {u"2", 1}, {u"-1", 1}, {u"7x", 1}, {u"00", 0}, {u"abc", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(hostsim::model::ToUtf8(c.stored));
+    const ShapeId curve = Text(u"kind");
+    ConvertAll();
+    Doc().Content().Edit(curve).objectData[u"TextType"] = c.stored;
+    const auto box = Box(curve);
+    Doc().ClearSelection();
+    SendCommand(u"kqm_totext");
+    const auto texts = NewTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(Shape(texts[0]).text.type, c.type);
+    EXPECT_NEAR(Box(texts[0]).Width(), box.Width() + (c.type == 1 ? 4.0 : 0.0), 1e-6);
+    const std::vector<ShapeId> onPage = Doc().Content().PageShapes(1);
+    for (ShapeId id : onPage) Doc().Content().Remove(id);
+  }
 }
 
 TEST_F(RestoreTextTest, WithASelectionOnlyTheSelectedCurveIsRebuilt) {
@@ -178,6 +205,21 @@ TEST_F(RestoreTextTest, WithoutDocumentDoesNothing) {
   ClearCalls();
   SendCommand(u"kqm_totext");
   EXPECT_EQ(Calls("Host"), std::vector<std::string>{"HostApplication.GetActiveDocument()"});
+}
+
+// The keep-alive object is taken once and held until the bracket has closed the undo group.
+TEST_F(RestoreTextTest, HoldsTheKeepAliveObjectUntilTheBracketIsClosed) {
+  Text(u"kept");
+  ConvertAll();
+  Doc().ClearSelection();
+  std::vector<int> heldAtGroupEnds;
+  const HostApplicationPtr watched =
+      WatchingGroupEnds(app_, [&] { heldAtGroupEnds.push_back(session_->KeepAliveCount()); });
+  ClearCalls();
+  ostrabel::RestoreText(*watched);
+  EXPECT_EQ(heldAtGroupEnds, std::vector<int>{1});
+  EXPECT_EQ(session_->KeepAliveCount(), 0);
+  EXPECT_EQ(Calls("HostApplication.GetKeepAliveObject").size(), 1u);
 }
 
 }  // namespace

@@ -96,6 +96,42 @@ TEST_F(ShapeCollectorTest, FindsTextsInsideGroups) {
   EXPECT_TRUE(std::count(found.begin(), found.end(), inner));
 }
 
+// On a host whose page searches stay out of groups, the members are found by the collector's
+// own walk through the groups, nested groups and groups inside PowerClip contents included.
+TEST_F(ShapeCollectorTest, ItsOwnGroupWalkFindsMembersWhereThePageSearchStopsAtGroups) {
+  const ShapeId top = Text(1, u"top");
+  const ShapeId inner = Text(1, u"inner");
+  const ShapeId group = hostsim::model::GroupShapes(*doc_, {inner, Rectangle()});
+  const ShapeId nested = Text(1, u"nested");
+  hostsim::model::GroupShapes(*doc_, {group, nested});
+  const ShapeId owner = Rectangle();
+  const ShapeId clippedMember = Text(1, u"clipped member");
+  const ShapeId clippedGroup = hostsim::model::GroupShapes(*doc_, {clippedMember, Rectangle()});
+  hostsim::model::PutInPowerClip(*doc_, owner, {clippedGroup});
+
+  const HostApplicationPtr shallow = WithShallowPageSearches(app_);
+  ClearCalls();
+  const auto found = Ids(CollectShapes(*shallow, Scope::AllPages, kTexts));
+  EXPECT_EQ(found, Sorted({top, inner, nested, clippedMember}));
+  // The page's three searches (kept shallow), the PowerClip contents' three, then one search
+  // of each group's members: the page's outer group and the group inside the contents.
+  const std::string texts =
+      R"(HostShapes.FindShapes("", 0, -1, "@com.type = 6 and  @com.type <> 'guideline'"))";
+  EXPECT_EQ(
+      CallDifference(
+          Calls("HostShapes.FindShapes"),
+          {R"(HostShapes.FindShapes("", 0, 0, "@com.type = 6 and  @com.type <> 'guideline'"))",
+           R"(HostShapes.FindShapes("", 0, 0, "!@com.powerclip.IsNull"))",
+           R"(HostShapes.FindShapes("", 7, 0, ""))",
+           R"(HostShapes.FindShapes("", 0, -1, "!@com.powerclip.IsNull"))", texts,
+           R"(HostShapes.FindShapes("", 7, -1, ""))", texts, texts}),
+      "");
+  // The page's own searches find no member: the host asked stayed at the page's top level.
+  EXPECT_EQ(Ids(shallow->GetActiveDocument()->GetPages()->GetItem(1)->GetShapes()->FindShapes(
+                u"", 0, VARIANT_TRUE, kTexts)),
+            std::vector<ShapeId>{top});
+}
+
 TEST_F(ShapeCollectorTest, FindsATextTwoPowerClipLevelsDown) {
   const ShapeId outer = Rectangle();
   const ShapeId middle = Rectangle();
@@ -103,7 +139,20 @@ TEST_F(ShapeCollectorTest, FindsATextTwoPowerClipLevelsDown) {
   const ShapeId shallow = Text(1, u"shallow");
   hostsim::model::PutInPowerClip(*doc_, middle, {deep});
   hostsim::model::PutInPowerClip(*doc_, outer, {middle, shallow});
+  ClearCalls();
   EXPECT_EQ(Collect(Scope::AllPages), Sorted({deep, shallow}));
+  // Each level's container: the next level's containers added, its findings taken out of the
+  // result and added again, its groups added; then the next level takes the containers' place.
+  const std::string add = "HostShapeRange.AddRange(HostShapeRange)";
+  const std::string remove = "HostShapeRange.RemoveRange(HostShapeRange)";
+  const std::string clear = "HostShapeRange.RemoveAll()";
+  std::vector<std::string> changes;
+  for (const auto& call : Calls("HostShapeRange."))
+    if (call == add || call == remove || call == clear) changes.push_back(call);
+  const std::vector<std::string> level = {add, remove, add, add, clear, add, clear};
+  std::vector<std::string> expected = {add, add, add};  // the page's three searches
+  for (int i = 0; i < 2; ++i) expected.insert(expected.end(), level.begin(), level.end());
+  EXPECT_EQ(CallDifference(changes, expected), "");
 }
 
 TEST_F(ShapeCollectorTest, SearchesGroupsInsidePowerClipContents) {

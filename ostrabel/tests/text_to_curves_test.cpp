@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "command_fixture.h"
+#include "text_to_curves.h"
 
 namespace {
 
@@ -49,6 +50,49 @@ TEST_F(TextToCurvesTest, ConvertsTextsEllipsesAndDimensionsAndCountsTheTexts) {
   EXPECT_EQ(Boxes()[0].caption, u"http://www.pandrel.example/");
   EXPECT_EQ(Boxes()[0].owner, reinterpret_cast<HWND>(static_cast<LONG_PTR>(kHostWindow)));
   EXPECT_EQ(Boxes()[0].style, static_cast<UINT>(MB_OK));
+}
+
+// The steps on each kind in the command's order: the ellipse is prepared, converted and its
+// style goes to the document's default style and back; the dimension is converted, selected,
+// ungrouped and combined; the selection is cleared before the texts and after them.
+TEST_F(TextToCurvesTest, ConvertsEachKindWithItsStepsInOrder) {
+  hostsim::model::CreateEllipse(Doc(), DrawingLayer(Doc()), 130, 280, 180, 240);
+  hostsim::model::CreateDimension(Doc(), DrawingLayer(Doc()), 20, 40, 120, 40);
+  Text(u"t");
+  ClearCalls();
+  SendCommand(u"kqm_tocurse");
+  std::vector<std::string> steps;
+  for (const auto& call : Calls()) {
+    for (const char* prefix :
+         {"HostShape.PrepareEllipseForCurves", "HostShape.ConvertToCurves", "HostShape.Select",
+          "HostDocument.GetAttributeSet", "HostShape.GetAttributeSet", "HostAttributeSet.",
+          "HostShapeRange.UngroupAll", "HostShapeRange.Combine", "HostDocument.ClearSelection",
+          "HostDataItem.SetValue", "HostDocument.BeginActionGroup",
+          "HostDocument.EndActionGroup"}) {
+      if (call.rfind(prefix, 0) == 0) steps.push_back(call);
+    }
+  }
+  EXPECT_EQ(CallDifference(steps, {R"(HostDocument.BeginActionGroup("文字转曲"))",
+                                   "HostShape.PrepareEllipseForCurves()",
+                                   "HostShape.ConvertToCurves()",
+                                   "HostDocument.GetAttributeSet()",
+                                   "HostShape.GetAttributeSet()",
+                                   "HostAttributeSet.CopyFrom(attributes of shape 1)",
+                                   "HostShape.GetAttributeSet()",
+                                   "HostAttributeSet.CopyFrom(document attributes)",
+                                   "HostShape.ConvertToCurves()",
+                                   "HostShape.Select()",
+                                   "HostShapeRange.UngroupAll()",
+                                   "HostShapeRange.Combine()",
+                                   "HostDocument.ClearSelection()",
+                                   "HostShape.ConvertToCurves()",
+                                   R"(HostDataItem.SetValue("0"))",
+                                   R"(HostDataItem.SetValue("Arial"))",
+                                   R"(HostDataItem.SetValue("24"))",
+                                   R"(HostDataItem.SetValue("ostrabel_t"))",
+                                   "HostDocument.ClearSelection()",
+                                   "HostDocument.EndActionGroup()"}),
+            "");
 }
 
 TEST_F(TextToCurvesTest, ADocumentWithoutTextsReportsZero) {
@@ -144,6 +188,32 @@ TEST_F(TextToCurvesTest, AnEllipseTheHostRefusesEndsTheCommandWithoutABox) {
   EXPECT_FALSE(Doc().History().GroupOpen());
   EXPECT_FALSE(Model().BatchMode());
   EXPECT_TRUE(Model().Notifications());
+}
+
+// Wherever the host fails between the bracket's opening and its closing, the closing starts
+// once, no count is shown and nothing leaves the command.
+TEST_F(TextToCurvesTest, ClosesTheBracketOnceWhereverTheHostFails) {
+  struct {
+    const char* failing;
+    bool groupClosed;
+  } cases[] = {
+      {R"(HostDocument.SaveState("kqm"))", true},            // opening, after the group began
+      {"HostDocument.SetDocumentNotifications(0)", true},    // opening, last step
+      {"HostDocument.ClearSelection()", true},               // the work
+      {"HostDocument.SetDocumentNotifications(-1)", false},  // the closing itself
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    const ShapeId text = Text(u"x");
+    session_->Failures().Add({c.failing});
+    ClearCalls();
+    EXPECT_NO_THROW(ostrabel::ConvertTextToCurves(*app_));
+    EXPECT_EQ(Calls("HostDocument.SetDocumentNotifications(-1)").size(), 1u);
+    EXPECT_EQ(Calls("HostDocument.EndActionGroup()").size(), c.groupClosed ? 1u : 0u);
+    EXPECT_TRUE(Boxes().empty());
+    if (Doc().History().GroupOpen()) Doc().EndActionGroup();
+    Doc().Content().Remove(text);
+  }
 }
 
 TEST_F(TextToCurvesTest, IsOneUndoStepAndLeavesMillimetres) {

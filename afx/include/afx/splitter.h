@@ -2,8 +2,9 @@
 // rows and columns, with bars between them that the user can drag. Each row and column
 // has an ideal size and a minimum: RecalcLayout gives every row but the last its ideal size
 // while room lasts, the last the rest; a pane smaller than its minimum is hidden and its
-// space goes to the one before. Until the splitter is first laid out (while it has no
-// size), a row's or column's current size is reported as its ideal one.
+// space goes to the one before. A pane that is itself a splitter also covers the border
+// around its cell, as it draws its own panes' borders. Until the splitter is first laid out (while
+// it has no size), a row's or column's current size is reported as its ideal one.
 #pragma once
 
 #include <vector>

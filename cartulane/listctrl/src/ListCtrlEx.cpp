@@ -126,9 +126,6 @@ void CListCtrlEx::OnLButtonDown(UINT flags, CPoint point) {
 
 void CListCtrlEx::OnLButtonDblClk(UINT flags, CPoint point) {
   const CellPosition hit = HitTestCell(point);
-  // The list's own processing comes first: it takes the focus, which would end an editor
-  // opened before it.
-  CListCtrl::OnLButtonDblClk(flags, point);
   if (IsValidCell(hit.row, hit.column)) {
     if (GetColumnKind(hit.column) == Edit) {
       EditCell(hit.row, hit.column);
@@ -139,6 +136,9 @@ void CListCtrlEx::OnLButtonDblClk(UINT flags, CPoint point) {
       UpdateWindow();
     }
   }
+  // The list's own processing leaves the focus alone (the first press took it), so the
+  // editor opened above stays open.
+  CListCtrl::OnLButtonDblClk(flags, point);
   NotifyParent(LCXN_DBLCLICK, Self(), &hit);
 }
 

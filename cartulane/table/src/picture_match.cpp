@@ -51,7 +51,8 @@ std::optional<std::vector<CString>> PictureTitles(const CString& folder) {
   const std::string ansiFolder = ToAnsi(folder);
   std::vector<std::string> paths;
   CollectFiles(ansiFolder, paths);
-  if (_access(ansiFolder.c_str(), 0) != 0) return std::nullopt;
+  // The folder as typed: one the code page cannot name still exists, and collects nothing.
+  if (_waccess(folder.GetString(), 0) != 0) return std::nullopt;
   std::vector<CString> titles;
   titles.reserve(paths.size());
   for (const std::string& path : paths) titles.push_back(CPath(FromAnsi(path)).GetFileTitle());

@@ -59,14 +59,21 @@ LoadedPlugin::~LoadedPlugin() {
   Unload();
 }
 
-void LoadedPlugin::Unload() {
-  if (!plugin_) return;
+void LoadedPlugin::Detach() {
+  if (!plugin_ || detached_) return;
+  detached_ = true;
   auto& log = session_->App().Log();
   log.Add("plugin.EndSession()");
   if (FAILED(Guarded([&] { return plugin_->EndSession(); }))) log.MarkLastFailed();
   log.Add("plugin.DetachApplication()");
   if (FAILED(Guarded([&] { return plugin_->DetachApplication(); }))) log.MarkLastFailed();
   session_->DropSinksOf(plugin_);
+}
+
+void LoadedPlugin::Unload() {
+  if (!plugin_) return;
+  Detach();
+  auto& log = session_->App().Log();
   log.Add("plugin.Release()");
   plugin_->Release();
   plugin_ = nullptr;

@@ -1,5 +1,8 @@
 #include "failing_page.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // IUnknown and IDispatch of a forwarding object, which holds its own reference to `inner`.
@@ -53,44 +56,76 @@ HRESULT Wrap(HRESULT hr, Interface** result, Extra... extra) {
   return hr;
 }
 
+// What the proxies change: the 1-based page whose shapes cannot be had (0: none), and
+// whether the pages' searches stay out of groups.
+struct Trouble {
+  LONG failingPage = 0;
+  bool shallowSearches = false;
+  std::function<void()> beforeGroupEnds;  // runs as the undo group is about to be closed
+};
+
+class ShapesProxy final : public Forwarder<HostShapes> {
+ public:
+  explicit ShapesProxy(HostShapes* inner) : Forwarder(inner) {}
+  HRESULT STDMETHODCALLTYPE raw_FindShapes(BSTR name, LONG type, VARIANT_BOOL, BSTR query,
+                                           HostShapeRange** r) override {
+    return Inner()->raw_FindShapes(name, type, VARIANT_FALSE, query, r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetAll(HostShapeRange** r) override {
+    return Inner()->raw_GetAll(r);
+  }
+  HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* r) override { return Inner()->raw_GetCount(r); }
+  HRESULT STDMETHODCALLTYPE raw_GetItem(LONG index, HostShape** r) override {
+    return Inner()->raw_GetItem(index, r);
+  }
+};
+
 class PageProxy final : public Forwarder<HostPage> {
  public:
-  PageProxy(HostPage* inner, bool failing) : Forwarder(inner), failing_(failing) {}
+  PageProxy(HostPage* inner, bool failing, bool shallow)
+      : Forwarder(inner), failing_(failing), shallow_(shallow) {}
   HRESULT STDMETHODCALLTYPE raw_Activate() override { return Inner()->raw_Activate(); }
   HRESULT STDMETHODCALLTYPE raw_GetIndex(LONG* r) override { return Inner()->raw_GetIndex(r); }
   HRESULT STDMETHODCALLTYPE raw_GetShapes(HostShapes** r) override {
-    return failing_ ? E_FAIL : Inner()->raw_GetShapes(r);
+    if (failing_) return E_FAIL;
+    const HRESULT hr = Inner()->raw_GetShapes(r);
+    return shallow_ ? Wrap<ShapesProxy>(hr, r) : hr;
   }
 
  private:
   bool failing_;
+  bool shallow_;
 };
 
 class PagesProxy final : public Forwarder<HostPages> {
  public:
-  PagesProxy(HostPages* inner, LONG failing) : Forwarder(inner), failing_(failing) {}
+  PagesProxy(HostPages* inner, Trouble trouble) : Forwarder(inner), trouble_(trouble) {}
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* r) override { return Inner()->raw_GetCount(r); }
   HRESULT STDMETHODCALLTYPE raw_GetItem(LONG index, HostPage** r) override {
-    return Wrap<PageProxy>(Inner()->raw_GetItem(index, r), r, index == failing_);
+    return Wrap<PageProxy>(Inner()->raw_GetItem(index, r), r, index == trouble_.failingPage,
+                           trouble_.shallowSearches);
   }
 
  private:
-  LONG failing_;
+  Trouble trouble_;
 };
 
 class DocumentProxy final : public Forwarder<HostDocument> {
  public:
-  DocumentProxy(HostDocument* inner, LONG failing) : Forwarder(inner), failing_(failing) {}
+  DocumentProxy(HostDocument* inner, Trouble trouble) : Forwarder(inner), trouble_(trouble) {}
   HRESULT STDMETHODCALLTYPE raw_BeginActionGroup(BSTR n) override {
     return Inner()->raw_BeginActionGroup(n);
   }
   HRESULT STDMETHODCALLTYPE raw_ClearSelection() override { return Inner()->raw_ClearSelection(); }
-  HRESULT STDMETHODCALLTYPE raw_EndActionGroup() override { return Inner()->raw_EndActionGroup(); }
+  HRESULT STDMETHODCALLTYPE raw_EndActionGroup() override {
+    if (trouble_.beforeGroupEnds) trouble_.beforeGroupEnds();
+    return Inner()->raw_EndActionGroup();
+  }
   HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override {
     return Inner()->raw_GetActiveLayer(r);
   }
   HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** r) override {
-    return Wrap<PageProxy>(Inner()->raw_GetActivePage(r), r, false);
+    return Wrap<PageProxy>(Inner()->raw_GetActivePage(r), r, false, trouble_.shallowSearches);
   }
   HRESULT STDMETHODCALLTYPE raw_GetActiveWindow(HostDocumentWindow** r) override {
     return Inner()->raw_GetActiveWindow(r);
@@ -105,7 +140,7 @@ class DocumentProxy final : public Forwarder<HostDocument> {
     return Inner()->raw_GetDataFields(r);
   }
   HRESULT STDMETHODCALLTYPE raw_GetPages(HostPages** r) override {
-    return Wrap<PagesProxy>(Inner()->raw_GetPages(r), r, failing_);
+    return Wrap<PagesProxy>(Inner()->raw_GetPages(r), r, trouble_);
   }
   HRESULT STDMETHODCALLTYPE raw_GetSelectionInfo(HostSelectionInfo** r) override {
     return Inner()->raw_GetSelectionInfo(r);
@@ -127,12 +162,12 @@ class DocumentProxy final : public Forwarder<HostDocument> {
   HRESULT STDMETHODCALLTYPE raw_SetUnit(LONG u) override { return Inner()->raw_SetUnit(u); }
 
  private:
-  LONG failing_;
+  Trouble trouble_;
 };
 
 class ApplicationProxy final : public Forwarder<HostApplication> {
  public:
-  ApplicationProxy(HostApplication* inner, LONG failing) : Forwarder(inner), failing_(failing) {}
+  ApplicationProxy(HostApplication* inner, Trouble trouble) : Forwarder(inner), trouble_(trouble) {}
   HRESULT STDMETHODCALLTYPE raw_AddCommand(BSTR i, BSTR c, BSTR t, VARIANT_BOOL* r) override {
     return Inner()->raw_AddCommand(i, c, t, r);
   }
@@ -150,7 +185,7 @@ class ApplicationProxy final : public Forwarder<HostApplication> {
     return Inner()->raw_CreateShapeRange(r);
   }
   HRESULT STDMETHODCALLTYPE raw_GetActiveDocument(HostDocument** r) override {
-    return Wrap<DocumentProxy>(Inner()->raw_GetActiveDocument(r), r, failing_);
+    return Wrap<DocumentProxy>(Inner()->raw_GetActiveDocument(r), r, trouble_);
   }
   HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override {
     return Inner()->raw_GetActiveLayer(r);
@@ -212,11 +247,20 @@ class ApplicationProxy final : public Forwarder<HostApplication> {
   }
 
  private:
-  LONG failing_;
+  Trouble trouble_;
 };
 
 }  // namespace
 
 HostApplicationPtr WithFailingPage(HostApplication* inner, LONG failingPage) {
-  return HostApplicationPtr(new ApplicationProxy(inner, failingPage), false);
+  return HostApplicationPtr(new ApplicationProxy(inner, Trouble{failingPage, false, {}}), false);
+}
+
+HostApplicationPtr WithShallowPageSearches(HostApplication* inner) {
+  return HostApplicationPtr(new ApplicationProxy(inner, Trouble{0, true, {}}), false);
+}
+
+HostApplicationPtr WatchingGroupEnds(HostApplication* inner, std::function<void()> watcher) {
+  return HostApplicationPtr(new ApplicationProxy(inner, Trouble{0, false, std::move(watcher)}),
+                            false);
 }

@@ -35,12 +35,14 @@ void CToolOperationBracket::Begin(const char* name) {
 }
 
 void CToolOperationBracket::End() {
+  const bool restoreUnits = m_bUnitsSaved;
+  m_bUnitsSaved = false;
   Document()->SetDocumentNotifications(1);
   Document()->RestoreState(_bstr_t(kStateTag));
   m_app->SetNotifications(1);
   m_app->SetBatchMode(0);
   m_app->RefreshWindows();
-  if (m_bUnitsSaved) {
+  if (restoreUnits) {
     UnitPair()->SetSecondUnit(m_nSavedUnitsA);
     UnitPair()->SetFirstUnit(m_nSavedUnitsB);
     Document()->SetUnit(m_nSavedDocUnit);

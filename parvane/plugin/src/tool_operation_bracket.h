@@ -14,9 +14,8 @@ class CToolOperationBracket {
   // nothing. A failed host call raises the host error, leaving the steps done in force.
   void Begin(const char* name);
   // Undoes Begin's switches and closes the undo step; stops at a failed step and raises.
-  // Units are restored only when this bracket's Begin saved them: after a Begin that failed
-  // earlier there is nothing of this document to restore, and restoring another bracket's
-  // units would fail or change the document.
+  // The units go back only when Begin read them: after a Begin that failed earlier, the
+  // saved values belong to no document and would switch it to a unit nobody chose.
   void End();
 
  private:
@@ -25,8 +24,8 @@ class CToolOperationBracket {
   HostUnitPairPtr UnitPair() const;
 
   const HostApplicationPtr& m_app;
-  LONG m_nSavedUnitsA = 0;   // the unit pair's second unit
-  LONG m_nSavedUnitsB = 0;   // the unit pair's first unit
-  LONG m_nSavedDocUnit = 0;  // the document unit
-  bool m_bUnitsSaved = false;
+  LONG m_nSavedUnitsA = 0;     // the unit pair's second unit
+  LONG m_nSavedUnitsB = 0;     // the unit pair's first unit
+  LONG m_nSavedDocUnit = 0;    // the document unit
+  bool m_bUnitsSaved = false;  // Begin read the three units since the last End
 };

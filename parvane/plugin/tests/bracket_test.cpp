@@ -1,4 +1,5 @@
 // The tool-operation bracket on a document of the simulated host.
+#include <machine/settings.h>
 #include <windows.h>
 
 #include "plugin_fixture.h"
@@ -107,6 +108,18 @@ TEST_F(Bracket, TheChangeIsOneUndoStepNamedAfterTheOperation) {
   EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 0);
 }
 
+// The name's bytes are read in the machine's ANSI code page, whichever it is.
+TEST_F(Bracket, TheNameIsReadInTheMachinesAnsiCodePage) {
+  struct Restore {
+    UINT codePage = machine::AnsiCodePage();
+    ~Restore() { machine::SetAnsiCodePage(codePage); }
+  } restore;
+  machine::SetAnsiCodePage(1252);
+  plugin->BeginToolOperation("Caf\xE9");
+  plugin->EndToolOperation();
+  EXPECT_EQ(document->History().Steps().back().name, u"Café");
+}
+
 TEST_F(Bracket, EmptyNameDoesNothing) {
   EXPECT_CALLS(CallsOf([&] { plugin->BeginToolOperation(""); }), {});
   EXPECT_CALLS(CallsOf([&] { plugin->BeginToolOperation(nullptr); }), {});
@@ -124,6 +137,30 @@ TEST_F(Bracket, EndAfterTheDocumentClosedRaisesAtItsFirstStep) {
     }
   });
   EXPECT_CALLS(calls, {kDocument});
+}
+
+// A Begin that fails before it read the units leaves them untouched; End then closes the
+// undo group without setting units that were never saved.
+TEST_F(Bracket, EndAfterABeginThatFailedBeforeReadingTheUnitsClosesTheGroupAndKeepsTheUnits) {
+  session->Failures().Add({R"(HostDocument.SaveState("kqm"))"});
+  EXPECT_THROW(plugin->BeginToolOperation(Ansi(u"圆角").c_str()), _com_error);
+  EXPECT_TRUE(document->History().GroupOpen());
+  EXPECT_CALLS(CallsOf([&] { plugin->EndToolOperation(); }),
+               {kDocument, "HostDocument.SetDocumentNotifications(1)", kDocument,
+                R"(HostDocument.RestoreState("kqm"))", "HostApplication.SetNotifications(1)",
+                "HostApplication.SetBatchMode(0)", "HostApplication.RefreshWindows()", kDocument,
+                "HostDocument.EndActionGroup()"});
+  EXPECT_FALSE(document->History().GroupOpen());
+  EXPECT_EQ(document->Unit(), kInch);
+  EXPECT_EQ(document->FirstUnit(), kInch);
+  EXPECT_EQ(document->SecondUnit(), kPoint);
+
+  // The next bracket saves and restores its units as always.
+  plugin->BeginToolOperation(Ansi(u"圆角").c_str());
+  plugin->EndToolOperation();
+  EXPECT_EQ(document->Unit(), kInch);
+  EXPECT_EQ(document->SecondUnit(), kPoint);
+  EXPECT_FALSE(document->History().GroupOpen());
 }
 
 TEST_F(Bracket, AfterABeginThatFailedBeforeSavingUnitsEndClosesTheGroupAndLeavesTheUnits) {

@@ -165,17 +165,20 @@ TEST_F(Session, CommandStateIsSetForItsOwnIdOnly) {
   StartHost(18);
   InstallWorkspaceFiles();
   Load();
+  // Another id's flag starts true, so that a flag written false would show.
   struct {
     const char16_t* id;
+    VARIANT_BOOL initial;
     VARIANT_BOOL expected;
-  } cases[] = {{u"parvane矢量版", VARIANT_TRUE},
-               {u"PARVANE矢量版", VARIANT_FALSE},
-               {u"parvane矢量版 ", VARIANT_FALSE},
-               {u"parvane", VARIANT_FALSE},
-               {u"kqm_tocurse", VARIANT_FALSE}};
+  } cases[] = {{u"parvane矢量版", VARIANT_FALSE, VARIANT_TRUE},
+               {u"PARVANE矢量版", VARIANT_TRUE, VARIANT_TRUE},
+               {u"parvane矢量版 ", VARIANT_TRUE, VARIANT_TRUE},
+               {u"parvane", VARIANT_TRUE, VARIANT_TRUE},
+               {u"kqm_tocurse", VARIANT_TRUE, VARIANT_TRUE},
+               {u"PARVANE矢量版", VARIANT_FALSE, VARIANT_FALSE}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE("case " + std::to_string(i));
-    EXPECT_EQ(hostsim::com::AskCommandState(*session, cases[i].id, VARIANT_FALSE),
+    EXPECT_EQ(hostsim::com::AskCommandState(*session, cases[i].id, cases[i].initial),
               cases[i].expected);
   }
   // Only the three-argument form is answered.
@@ -192,8 +195,12 @@ TEST_F(Session, EndSessionLeavesTheSinkAndDetachReleasesTheApplication) {
   StartHost(18);
   InstallWorkspaceFiles();
   Load();
-  EXPECT_CALLS(CallsOf([&] { plugin->Unload(); }),
-               {"plugin.EndSession()", "plugin.DetachApplication()", "plugin.Release()"});
+  ASSERT_GT(session->HostObjectCount(), 0) << "the application the plug-in holds";
+  EXPECT_CALLS(CallsOf([&] { plugin->Detach(); }),
+               {"plugin.EndSession()", "plugin.DetachApplication()"});
+  // No host object is left held once the application is given back, before the last Release.
+  EXPECT_EQ(session->HostObjectCount(), 0);
+  EXPECT_CALLS(CallsOf([&] { plugin->Unload(); }), {"plugin.Release()"});
 }
 
 }  // namespace

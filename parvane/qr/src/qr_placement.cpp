@@ -102,8 +102,10 @@ void DrawVectorQr(CVGAppPlugin& plugin, const QrEncoder& encoder, CQrPreview& pr
                   int moduleSize) {
   HostApplication& app = *plugin.m_pApp;
   preview.Reset(encoder.moduleCount + 2 * CQrPreview::kQuietZone);
-  plugin.BeginToolOperation(ToAnsiBytes(kVectorUndoName).c_str());
+  // An error inside the opening leaves the undo group open: the bracket is closed on every
+  // path, once.
   try {
+    plugin.BeginToolOperation(ToAnsiBytes(kVectorUndoName).c_str());
     HostDocumentPtr document = ActiveDocument(app);
     document->SetUnit(kMillimetres);
     HostLayerPtr layer = document->GetActiveLayer();

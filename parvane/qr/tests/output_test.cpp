@@ -1,8 +1,10 @@
 // The outputs: the clipboard block byte for byte, the bitmap pasted and centred in the host,
 // the vector symbol as one combined black curve in one undo step, and the host error's box.
 #include <desktop/responder.h>
+#include <hostsim/output/page_raster.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "parvane/qr/qr_clipboard.h"
@@ -117,6 +119,34 @@ TEST_F(QrOutput, ClipboardBlockOfVersionOneAtModuleSizeFour) {
     }
 }
 
+// Each row of the block is a whole number of 32-bit words: r = ((d + 31) / 32) * 4.
+TEST_F(QrOutput, ClipboardRowsAreWholeWordsAtEveryModuleSize) {
+  struct {
+    int moduleSize;
+    std::int32_t side;
+    std::size_t rowBytes;
+  } cases[] = {{1, 29, 4}, {2, 58, 8}, {6, 174, 24}, {11, 319, 40}, {20, 580, 76}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moduleSize);
+    HGLOBAL block = MakeQrDib(preview, c.moduleSize);
+    ASSERT_NE(block, nullptr);
+    const auto bytes = BlockBytes(block);
+    GlobalFree(block);
+    const auto side = static_cast<std::size_t>(c.side);
+    ASSERT_EQ(bytes.size(), 48u + c.rowBytes * side);
+    EXPECT_EQ(Read<std::int32_t>(bytes, 4), c.side);
+    EXPECT_EQ(Read<std::uint32_t>(bytes, 20), c.rowBytes * side);
+    for (std::size_t y = 0; y < side; ++y)
+      for (std::size_t x = 0; x < side; ++x) {
+        const std::uint8_t byte = bytes[48 + (side - 1 - y) * c.rowBytes + x / 8];
+        const bool black = !(byte & (0x80 >> (x % 8)));
+        ASSERT_EQ(black, preview.IsDark(static_cast<int>(x) / c.moduleSize,
+                                        static_cast<int>(y) / c.moduleSize))
+            << x << "," << y;
+      }
+  }
+}
+
 TEST_F(QrOutput, CopyPutsTheBlockOnTheClipboardOnlyForSizesOneToTwenty) {
   for (int size : {0, 21, -3}) {
     CopyQrBitmap(owner, preview, size);
@@ -193,6 +223,32 @@ TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
                 encoder->modules[x * QrEncoder::kMaxModules + y] != 0);
 }
 
+// Each dark module of the symbol is black on the page and each light one white, in the
+// symbol's own orientation: columns run right, rows run down.
+TEST_F(QrOutput, VectorModulesAreWhereTheSymbolsModulesAre) {
+  EnsureQrDocument(*app);
+  Document& document = *session->App().ActiveDocument();
+  DrawVectorQr(*plugin, *encoder, preview, kModuleSize);
+  const auto shapes = PageShapes();
+  ASSERT_EQ(shapes.size(), 1u);
+  const auto bounds = document.Content().Bounds(shapes[0]->id);
+  constexpr double kModuleMm = kModuleSize * 0.254;
+  constexpr double kPixelsPerMm = 8;
+  const auto image = hostsim::output::RenderPage(document, 1, kPixelsPerMm);
+  const double pageHeight = static_cast<double>(image.height) / kPixelsPerMm;
+  const int count = encoder->moduleCount;
+  ASSERT_NEAR(bounds.Width(), count * kModuleMm, 1e-6);
+  for (int x = 0; x < count; ++x)
+    for (int y = 0; y < count; ++y) {
+      const double pageX = bounds.left + (x + 0.5) * kModuleMm;
+      const double pageY = bounds.top - (y + 0.5) * kModuleMm;  // y grows upwards
+      const std::uint32_t pixel = image.At(static_cast<int>(pageX * kPixelsPerMm),
+                                           static_cast<int>((pageHeight - pageY) * kPixelsPerMm));
+      const bool dark = encoder->modules[x * QrEncoder::kMaxModules + y] != 0;
+      ASSERT_EQ(pixel, dark ? 0x000000u : 0xFFFFFFu) << "module " << x << "," << y;
+    }
+}
+
 TEST_F(QrOutput, VectorModuleSizeIsKeptWithinOneToTwenty) {
   EnsureQrDocument(*app);
   Document& document = *session->App().ActiveDocument();
@@ -242,6 +298,36 @@ TEST_F(QrOutput, VectorOutputClosesTheBracketOnAHostErrorAndTheBoxShowsIt) {
                                   static_cast<const WCHAR*>(error->Description());
   EXPECT_EQ(desktop::MessageBoxes()[0].text, expected);
   EXPECT_NE(expected.find(u"guides layer"), std::u16string::npos);
+}
+
+// Wherever the host fails, from the bracket's opening to its closing, the bracket is closed
+// once: its closing starts once, and the undo group is closed unless the closing failed.
+TEST_F(QrOutput, VectorOutputClosesTheBracketOnceWhereverTheHostFails) {
+  struct {
+    const char* failing;
+    bool groupClosed;
+  } cases[] = {
+      {"HostDocument.SaveState(", true},                    // opening, after the group began
+      {"HostApplication.SetBatchMode(1)", true},            // opening, later
+      {"HostLayer.CreateRectangle(", true},                 // inside
+      {"HostDocument.SetDocumentNotifications(1)", false},  // the closing itself
+  };
+  EnsureQrDocument(*app);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    session->Failures().Add({c.failing});
+    std::vector<std::string> calls;
+    calls = CallsOf(
+        [&] { EXPECT_THROW(DrawVectorQr(*plugin, *encoder, preview, kModuleSize), _com_error); });
+    const auto closings =
+        std::count(calls.begin(), calls.end(), "HostDocument.SetDocumentNotifications(1)");
+    EXPECT_EQ(closings, 1);
+    const auto groupEnds = std::count(calls.begin(), calls.end(), "HostDocument.EndActionGroup()");
+    EXPECT_EQ(groupEnds, c.groupClosed ? 1 : 0);
+    Document& document = *session->App().ActiveDocument();
+    EXPECT_EQ(document.History().GroupOpen(), !c.groupClosed);
+    if (document.History().GroupOpen()) document.EndActionGroup();
+  }
 }
 
 TEST_F(QrOutput, HostErrorBoxJoinsCodeTextSourceAndDescription) {

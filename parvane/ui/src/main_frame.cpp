@@ -76,8 +76,7 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT cs, CCreateContext*) {
   m_bottomMinimum = m_pBottomView->GetTotalSize();
   m_rightMinimum = m_pRightView->GetTotalSize();
   m_wndSplitter.SetRowInfo(0, cs->cy - m_bottomMinimum.cy - kSplitterSpace, 0);
-  m_wndSplitter2.SetColumnInfo(
-      0, cs->cx - 2 * CSplitterWnd::kBorder - m_rightMinimum.cx - kSplitterSpace, 0);
+  m_wndSplitter2.SetColumnInfo(0, cs->cx - m_rightMinimum.cx - kSplitterSpace, 0);
   m_bSplittersReady = true;
   return TRUE;
 }
@@ -92,8 +91,8 @@ void CMainFrame::RecalcLayout(BOOL notify) {
     h1 = KeptSize(std::max(h1, 0), std::max(h0, 0), m_bottomMinimum.cy, available.Height());
     m_wndSplitter.SetRowInfo(0, available.Height() - h1 - kSplitterSpace, 0);
     m_wndSplitter.RecalcLayout();
-    // The inner splitter has the outer one's only column, inside its borders.
-    const int width = available.Width() - 2 * CSplitterWnd::kBorder;
+    // The inner splitter covers the outer one's borders: it has the whole width.
+    const int width = available.Width();
     m_wndSplitter2.GetColumnInfo(0, w0, minimum);
     m_wndSplitter2.GetColumnInfo(1, w1, minimum);
     w1 = KeptSize(std::max(w1, 0), std::max(w0, 0), m_rightMinimum.cx, width);
@@ -199,7 +198,11 @@ void CMainFrame::MakeVectorQr() {
     ShowReadouts(encoder.get());
     EnableOutputs(encoder != nullptr);
   } catch (const _com_error& error) {
+    // The preview may hold part of the symbol: it, the readouts and the buttons go back to
+    // the symbol the options encode before the error is shown.
+    RenderQr();
     ShowQrHostError(g_pPlugin->m_hHostWnd, error);
+    return;
   }
   UpdateResolutionLabel();
   m_pImageView->Invalidate(FALSE);

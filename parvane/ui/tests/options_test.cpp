@@ -2,7 +2,9 @@
 // readouts the render writes, the output buttons and the two radio groups.
 #include <desktop/input.h>
 
+#include "parvane/qr/text_conversions.h"
 #include "parvane/ui/resource.h"
+#include "symbol_reader.h"
 #include "tool_window_fixture.h"
 
 namespace {
@@ -169,15 +171,20 @@ TEST_F(OptionsForm, ModuleSizeChangesTheOutputSizeReadout) {
   }
 }
 
+// The symbol's bytes follow the radio buttons at once: code-page bytes, then UTF-8 again.
 TEST_F(OptionsForm, TheEncodingRadioButtonsReEncode) {
-  OpenWithText(u"テスト漢字");
-  const int utf8Version = Frame().m_preview.Side();
+  OpenWithText(u"二维码 parvane");
+  const std::string utf8 = ToUtf8Bytes(u"二维码 parvane");
+  const std::string ansi = ToAnsiBytes(u"二维码 parvane");
+  ASSERT_NE(utf8, ansi);
+  EXPECT_EQ(DecodePreviewBytes(Frame().m_preview), utf8);
   Click(*Options().GetDlgItem(IDC_ENCODING_KANJI));
   EXPECT_EQ(Options().m_nTextEncoding, 0);
   EXPECT_TRUE(Frame().m_bHaveSymbol);
+  EXPECT_EQ(DecodePreviewBytes(Frame().m_preview), ansi);
   Click(*Options().GetDlgItem(IDC_ENCODING_UTF8));
   EXPECT_EQ(Options().m_nTextEncoding, 1);
-  EXPECT_EQ(Frame().m_preview.Side(), utf8Version);
+  EXPECT_EQ(DecodePreviewBytes(Frame().m_preview), utf8);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "parvane/ui/resource.h"
+#include "symbol_reader.h"
 #include "tool_window_fixture.h"
 
 namespace {
@@ -96,6 +97,21 @@ TEST_F(OutputButtons, VectorIsOneBlackCurveInOneUndoStepWithUnitsKept) {
   EXPECT_NE(document.Unit(), kMillimetres);
 }
 
+TEST_F(OutputButtons, VectorMakesADocumentWhenNoneIsOpen) {
+  ASSERT_TRUE(session->App().DocumentIds().empty());
+  Press(IDC_MAKE_VECTOR);
+  ASSERT_EQ(session->App().DocumentIds().size(), 1u);
+  ASSERT_NE(session->App().ActiveDocument(), nullptr);
+  const auto shapes = PageShapes();
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(shapes[0]->kind, hostsim::model::ShapeKind::Curve);
+  EXPECT_TRUE(desktop::MessageBoxes().empty());
+  // An open document is used: the next symbol goes into it.
+  Press(IDC_MAKE_VECTOR);
+  EXPECT_EQ(session->App().DocumentIds().size(), 1u);
+  EXPECT_EQ(PageShapes().size(), 2u);
+}
+
 TEST_F(OutputButtons, AHostErrorIsShownInTheBoxOwnedByTheHostWindow) {
   Press(IDC_PLACE_BITMAP);
   Document& document = *session->App().ActiveDocument();
@@ -107,6 +123,36 @@ TEST_F(OutputButtons, AHostErrorIsShownInTheBoxOwnedByTheHostWindow) {
   EXPECT_EQ(desktop::MessageBoxes()[0].caption, u"请联系Pandrel：");
   EXPECT_EQ(desktop::MessageBoxes()[0].owner, hostWindow->Handle());
   EXPECT_FALSE(document.History().GroupOpen());
+}
+
+// The guides layer refuses the first square, after the preview was made white again.
+TEST_F(OutputButtons, AfterAFailedVectorOutputThePreviewReadoutsAndButtonsShowTheSymbolAgain) {
+  Press(IDC_COPY_BITMAP);
+  const auto before = hostsim::desktop::ClipboardDib();
+  ASSERT_TRUE(before);
+  const CString versionBefore = TextOf(IDC_VERSION_READOUT);
+  const CString maskBefore = TextOf(IDC_MASK_READOUT);
+  const CString resolutionBefore = TextOf(IDC_RESOLUTION);
+  ASSERT_FALSE(versionBefore.IsEmpty());
+  ASSERT_FALSE(maskBefore.IsEmpty());
+  Press(IDC_PLACE_BITMAP);
+  Document& document = *session->App().ActiveDocument();
+  auto props = document.Content().Layer(document.ActiveLayer());
+  props.guides = true;
+  document.Content().SetLayerProps(props);
+
+  Press(IDC_MAKE_VECTOR);
+  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+  EXPECT_TRUE(Frame().m_bHaveSymbol);
+  EXPECT_EQ(DecodePreview(Frame().m_preview), std::optional<std::string>("parvane"));
+  EXPECT_EQ(TextOf(IDC_VERSION_READOUT), versionBefore);
+  EXPECT_EQ(TextOf(IDC_MASK_READOUT), maskBefore);
+  EXPECT_EQ(TextOf(IDC_RESOLUTION), resolutionBefore);
+  for (int button : {IDC_COPY_BITMAP, IDC_PLACE_BITMAP, IDC_MAKE_VECTOR})
+    EXPECT_TRUE(Enabled(button)) << button;
+  // The bitmap outputs give the whole symbol again.
+  Press(IDC_COPY_BITMAP);
+  EXPECT_EQ(hostsim::desktop::ClipboardDib(), before);
 }
 
 }  // namespace

@@ -116,11 +116,43 @@ TEST_F(PluginWindow, AfterTheHostLetsGoANewHostGetsANewWindow) {
   EXPECT_EQ(GetWindow(second, GW_OWNER), hostWindow->Handle());
 }
 
+// The screen pixels of a window's rectangle.
+std::vector<COLORREF> ScreenPixels(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  HDC screen = GetDC(nullptr);
+  std::vector<COLORREF> pixels;
+  for (LONG y = rect.top; y < rect.bottom; ++y)
+    for (LONG x = rect.left; x < rect.right; ++x) pixels.push_back(GetPixel(screen, x, y));
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+std::u16string TextOfWindow(HWND window) {
+  WCHAR text[128] = {};
+  GetWindowTextW(window, text, 128);
+  return text;
+}
+
+std::u16string TabCaption(HWND tabs, int index) {
+  WCHAR text[64] = {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = 64;
+  SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  return text;
+}
+
 TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
   struct {
     LONG language;
     const char* file;
-  } cases[] = {{2052, "tool_window_zh.png"}, {1033, "tool_window_en.png"}};
+    const char16_t* vectorCaption;
+    const char16_t* textTabCaption;
+  } cases[] = {{2052, "tool_window_zh.png", u"生成矢量", u"自助文本"},
+               {1033, "tool_window_en.png", u"Make Vector", u"Custom text"}};
+  std::vector<std::vector<COLORREF>> buttonPixels;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     Load(c.language);
@@ -145,10 +177,18 @@ TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
     std::filesystem::remove(path);
     ASSERT_TRUE(desktop::SaveScreenshot(window, path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    // What the screenshot shows: the captions in the window's language, painted.
+    const HWND vectorButton = Child(window, 3011, u"Button");
+    EXPECT_EQ(TextOfWindow(vectorButton), c.vectorCaption);
+    EXPECT_EQ(TabCaption(tabs, 1), c.textTabCaption);
+    buttonPixels.push_back(ScreenPixels(vectorButton));
     plugin->Unload();
     plugin.reset();
     hostWindow.reset();
   }
+  ASSERT_EQ(buttonPixels.size(), 2u);
+  ASSERT_EQ(buttonPixels[0].size(), buttonPixels[1].size());
+  EXPECT_NE(buttonPixels[0], buttonPixels[1]) << "the English caption is painted";
 }
 
 }  // namespace

@@ -128,8 +128,7 @@ TEST_F(ToolWindow, ThePanesKeepTheirFormsSizeAndTheMinimumTrackingSizeHoldsBoth)
     EXPECT_EQ(PaneRect(Frame().m_pBottomView).Height(), bottomForm.cy);
     EXPECT_EQ(PaneRect(Frame().m_pRightView).Width(), rightForm.cx);
     // The preview takes the rest.
-    EXPECT_EQ(PaneRect(Frame().m_pImageView).Width(),
-              size.width - rightForm.cx - 2 * CSplitterWnd::kBorder - kSplitterSpace);
+    EXPECT_EQ(PaneRect(Frame().m_pImageView).Width(), size.width - rightForm.cx - kSplitterSpace);
   }
 }
 
@@ -282,6 +281,7 @@ TEST_F(KeyboardHook, OnlyRemovedDialogKeysAreLookedAt) {
     WPARAM removal;
   } untouched[] = {
       {"key 47", edit->m_hWnd, WM_KEYDOWN, 47, PM_REMOVE},
+      {"key 91, past Z", edit->m_hWnd, WM_KEYDOWN, 91, PM_REMOVE},
       {"function key", edit->m_hWnd, WM_KEYDOWN, VK_F1, PM_REMOVE},
       {"numeric keypad", edit->m_hWnd, WM_KEYDOWN, VK_NUMPAD4, PM_REMOVE},
       {"only peeked", edit->m_hWnd, WM_KEYDOWN, VK_TAB, PM_NOREMOVE},

@@ -1,7 +1,8 @@
 // The compiler's COM support for texts and variants: _bstr_t and _variant_t.
 //
 // Failures (out of memory, a conversion that cannot be made) raise `_com_error` through
-// _com_issue_error. 8-bit texts are in the system ANSI code page (936, GBK).
+// _com_issue_error. 8-bit texts are in the machine's ANSI code page (GetACP; 936, GBK, unless
+// the machine is set otherwise).
 #pragma once
 
 #include <oleauto.h>
@@ -17,7 +18,7 @@ class _variant_t;
 
 namespace _com_util {
 // ANSI text to a new BSTR (null for null); a byte sequence that is not valid in the code page
-// becomes U+FFFD. Raises E_OUTOFMEMORY.
+// becomes its default character. Raises E_OUTOFMEMORY.
 BSTR __stdcall ConvertStringToBSTR(const char* pSrc);
 // BSTR to new ANSI text allocated with new[] (null for null); characters the code page cannot
 // hold become '?'.

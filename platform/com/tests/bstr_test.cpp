@@ -1,4 +1,5 @@
 #include <comdef.h>
+#include <machine/settings.h>
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,26 @@ TEST(BstrT, AnsiTextIsInCodePage936) {
   EXPECT_EQ(Text(fromAnsi), u"矢量");
   _bstr_t wide(u"二维码 QR");
   EXPECT_STREQ(static_cast<const char*>(wide), "\xB6\xFE\xCE\xAC\xC2\xEB QR");
-  // A character the code page cannot hold becomes '?'; a bad byte sequence becomes U+FFFD.
+  // A character the code page cannot hold and a bad byte sequence become its default, '?'.
   EXPECT_STREQ(static_cast<const char*>(_bstr_t(u"a\u00C5b")), "a?b");
-  EXPECT_EQ(Text(_bstr_t("a\xFF")), u"a\uFFFD");
+  EXPECT_EQ(Text(_bstr_t("a\xFF")), u"a?");
+  EXPECT_EQ(Text(_bstr_t("")), u"");
+  EXPECT_STREQ(static_cast<const char*>(_bstr_t(u"")), "");
+}
+
+// The 8-bit side follows the machine's ANSI code page, as the kernel keeps it.
+TEST(BstrT, AnsiTextFollowsTheMachinesCodePage) {
+  struct Restore {
+    UINT codePage = machine::AnsiCodePage();
+    ~Restore() { machine::SetAnsiCodePage(codePage); }
+  } restore;
+  machine::SetAnsiCodePage(1252);
+  EXPECT_EQ(Text(_bstr_t("caf\xE9")), u"café");
+  EXPECT_STREQ(static_cast<const char*>(_bstr_t(u"\u00C5 \u00E9")), "\xC5 \xE9");
+  EXPECT_STREQ(static_cast<const char*>(_bstr_t(u"矢")), "?");
+  machine::SetAnsiCodePage(932);  // Shift-JIS
+  EXPECT_EQ(Text(_bstr_t("\x83\x41")), u"ア");
+  EXPECT_STREQ(static_cast<const char*>(_bstr_t(u"ア")), "\x83\x41");
 }
 
 TEST(BstrT, OwnershipMovesWithAttachDetachAndGetAddress) {

@@ -103,6 +103,26 @@ TEST_F(ListViewInput, DoubleAndRightClicksReportTheirCells) {
   EXPECT_TRUE(NotesOf(NM_CLICK).empty());
 }
 
+// The first press of a double-click takes the focus; the second does not, so a window that
+// took it in between (an editor the first click opened) keeps it.
+TEST_F(ListViewInput, TheSecondPressOfADoubleClickLeavesTheFocusWhereItIs) {
+  HWND list = MakeTable();
+  HWND edit = MakeControl(u"Edit", WS_CHILD | WS_VISIBLE, RECT{200, 0, 260, 20}, 77);
+  SetFocus(edit);
+  answer = [&](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == NM_CLICK) {
+      EXPECT_EQ(GetFocus(), list) << "the first press took the focus";
+      SetFocus(edit);
+    }
+    return std::nullopt;
+  };
+  desktop::InjectDoubleClick(CellPoint(list, 2, 1));
+  desktop::PumpMessages();
+  ASSERT_EQ(NotesOf(NM_CLICK).size(), 1u);
+  ASSERT_EQ(NotesOf(NM_DBLCLK).size(), 1u);
+  EXPECT_EQ(GetFocus(), edit);
+}
+
 TEST_F(ListViewInput, HeaderClicksBecomeColumnClicks) {
   for (DWORD extra : {0u, static_cast<DWORD>(LVS_NOSORTHEADER)}) {
     HWND list = MakeTable(LVS_REPORT | extra);

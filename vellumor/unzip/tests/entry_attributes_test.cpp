@@ -29,6 +29,9 @@ TEST(EntryAttributes, DosLikeHostsUseTheDosBits) {
       {0x0714, 0x03, kRO | kHidden},   // host 7
       {0x0B14, 0x04, kSystem},         // host 11 (NTFS)
       {0x0E14, 0x21, kArchive | kRO},  // host 14 (VFAT)
+      {0x0E14, 0x12, kHidden | kDir},  // ...its bits read as DOS bits, not as Unix ones
+      {0x0714, 0x00, 0},
+      {0x0B14, 0x00800000, 0},
   };
   for (const AttributeCase& c : cases) {
     EXPECT_EQ(EntryAttributes(c.versionMadeBy, c.external), c.attributes)

@@ -112,7 +112,9 @@ void ListView::SendItemActivate(UINT code, const NMITEMACTIVATE& hit) {
 }
 
 void ListView::ButtonDown(UINT message, POINT p) {
-  if (GetFocus() != hwnd_) SetFocus(hwnd_);
+  // The first press of a double-click took the focus; the second leaves it where it is now.
+  const bool doubleClick = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK;
+  if (!doubleClick && GetFocus() != hwnd_) SetFocus(hwnd_);
   LVHITTESTINFO info{};
   info.pt = p;
   const int item = HitTest(info, false);
@@ -126,7 +128,7 @@ void ListView::ButtonDown(UINT message, POINT p) {
     SelectOnly(item);
   }
   const NMITEMACTIVATE hit = HitRecord(p);
-  if (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK) {
+  if (doubleClick) {
     SendItemActivate(message == WM_LBUTTONDBLCLK ? NM_DBLCLK : NM_RDBLCLK, hit);
     if (message == WM_LBUTTONDBLCLK && hit.iItem >= 0) SendItemActivate(LVN_ITEMACTIVATE, hit);
     return;

@@ -14,8 +14,12 @@ namespace hostsim::com {
 
 class ObjectBase {
  public:
-  explicit ObjectBase(SessionPtr session) : session_(std::move(session)) {}
-  virtual ~ObjectBase() = default;
+  explicit ObjectBase(SessionPtr session) : session_(std::move(session)) {
+    session_->HostObjectsChanged(1);
+  }
+  virtual ~ObjectBase() { session_->HostObjectsChanged(-1); }
+  ObjectBase(const ObjectBase&) = delete;
+  ObjectBase& operator=(const ObjectBase&) = delete;
 
   // The interface name the call log uses ("HostShape").
   virtual const char* InterfaceName() const = 0;

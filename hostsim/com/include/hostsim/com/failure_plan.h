@@ -14,8 +14,10 @@
 namespace hostsim::com {
 
 struct PlannedFailure {
-  std::string operation;  // "HostShape.Fillet": interface and operation as the call log has them
-  int skip = 0;           // calls of the operation that still succeed before the failing one
+  // The start of the logged call: "HostShape.Fillet" fails any call of that operation,
+  // "HostDocument.SetUnit(5" only the calls whose arguments begin so.
+  std::string call;
+  int skip = 0;  // matching calls that still succeed before the failing one
   HRESULT code = E_FAIL;
   std::string description = "The host refused the operation";
 };
@@ -23,9 +25,9 @@ struct PlannedFailure {
 class FailurePlan {
  public:
   void Add(PlannedFailure failure);
-  // The failure due at this call of `operation`, taken off the plan; none when no failure
-  // of it is due yet (each planned one then counts the call against its skip).
-  std::optional<PlannedFailure> Take(std::string_view operation);
+  // The failure due at `call` (as the call log writes it), taken off the plan; none when no
+  // failure of it is due yet (each matching one then counts the call against its skip).
+  std::optional<PlannedFailure> Take(std::string_view call);
   bool Empty() const { return planned_.empty(); }
 
  private:

@@ -66,12 +66,10 @@ HRESULT HostCall(const ObjectBase& self, const char* operation, const std::strin
                  Body&& body) {
   auto& log = self.Session().App().Log();
   const std::string_view name = self.InterfaceName();
-  const std::size_t nameLength = name.size() + 1 + std::char_traits<char>::length(operation);
   std::string call;
-  call.reserve(nameLength + arguments.size() + 2);
+  call.reserve(name.size() + std::char_traits<char>::length(operation) + arguments.size() + 3);
   call.append(name).append(".").append(operation).append("(").append(arguments).append(")");
-  // "Interface.Operation", the start of the logged call.
-  auto planned = self.Session().Failures().Take(std::string_view(call).substr(0, nameLength));
+  auto planned = self.Session().Failures().Take(call);
   log.Add(std::move(call));
   HRESULT code = S_OK;
   std::string description;

@@ -34,8 +34,11 @@ class LoadedPlugin {
   const std::string& Path() const { return library_->Path(); }
   HRESULT BeginSessionResult() const { return beginResult_; }
 
-  // EndSession, DetachApplication, the release of the sinks it left registered and the final
-  // Release; the library is then unloaded. Does nothing the second time.
+  // EndSession, DetachApplication and the release of the sinks it left registered; the
+  // plug-in object itself is still held. Does nothing the second time.
+  void Detach();
+  // Detach if that was not done yet, then the final Release; the library is then unloaded.
+  // Does nothing the second time.
   void Unload();
 
  private:
@@ -43,6 +46,7 @@ class LoadedPlugin {
   std::unique_ptr<host::PluginLibrary> library_;
   IVGAppPlugin* plugin_ = nullptr;
   HRESULT beginResult_ = S_OK;
+  bool detached_ = false;
 };
 
 }  // namespace hostsim::com

@@ -58,6 +58,10 @@ class HostSession {
   int KeepAliveCount() const { return keepAlive_; }
   void KeepAliveChanged(int delta) { keepAlive_ += delta; }
 
+  // Host objects (applications, documents, shapes, ...) that some reference still holds.
+  int HostObjectCount() const { return hostObjects_; }
+  void HostObjectsChanged(int delta) { hostObjects_ += delta; }
+
  private:
   std::shared_ptr<const model::FileSource> files_;
   model::Application app_;
@@ -67,6 +71,7 @@ class HostSession {
   ClipboardReader clipboard_;
   LONG mainWindow_ = 0;
   int keepAlive_ = 0;
+  int hostObjects_ = 0;
   FailurePlan failures_;
 };
 

@@ -22,6 +22,6 @@ void PasteQrBitmap(HostApplication& app, HWND clipboardOwner);
 // one shape with a CMYK black fill and no outline, centred on the view. The preview is
 // rebuilt white with the symbol's side and receives each dark module as it is drawn. A module
 // size outside 1 to 20 is taken as the nearest of them, so no square is empty or huge. A host
-// error after the bracket opened closes it and is raised again.
+// error from the bracket's opening on closes it (once) and is raised again.
 void DrawVectorQr(CVGAppPlugin& plugin, const QrEncoder& encoder, CQrPreview& preview,
                   int moduleSize);
