@@ -86,7 +86,7 @@ const GlyphImage& FontInstance::Image(char32_t c) {
 }
 
 FontEngine& FontEngine::Instance() {
-  static FontEngine engine;
+  static FontEngine& engine = *new FontEngine;  // never destroyed, as the object table
   return engine;
 }
 

@@ -33,7 +33,7 @@ Screen::Screen()
     : surface_(BitmapObject::Make({kDefaultWidth, kDefaultHeight, 32, false}, {}, false)) {}
 
 Screen& Screen::Instance() {
-  static Screen screen;
+  static Screen& screen = *new Screen;  // never destroyed, as the object table
   return screen;
 }
 

@@ -5,7 +5,8 @@
 
 #include <desktop/screenshot.h>
 #include <gdi/surface.h>
-#include <png.h>
+#include <gdi_testing/picture.h>
+#include <suite_testing/case_name.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -92,30 +93,6 @@ Ink ScreenInk(const RECT& area) {
   return InkIn(area, [](int x, int y) { return gdi::GetSurfacePixel(POINT{x, y}); });
 }
 
-struct PngImage {
-  int width = 0;
-  int height = 0;
-  std::vector<png_byte> rgb;
-  COLORREF At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
-    return RGB(rgb[i], rgb[i + 1], rgb[i + 2]);
-  }
-};
-
-std::optional<PngImage> ReadPng(const std::filesystem::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  PngImage out{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  return out;
-}
-
 // ---- Client and window rectangles by style
 
 struct StyleCase {
@@ -177,12 +154,7 @@ const StyleCase kStyles[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Styles, RectanglesByStyleTest, ::testing::ValuesIn(kStyles),
-                         [](const ::testing::TestParamInfo<StyleCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 // ---- Caption parts: what answers a hit test is what is drawn there
 
@@ -272,12 +244,7 @@ const CaptionCase kCaptions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Captions, CaptionPartsTest, ::testing::ValuesIn(kCaptions),
-                         [](const ::testing::TestParamInfo<CaptionCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 // ---- Caption text and colours
 
@@ -291,7 +258,7 @@ TEST_F(NonClientTest, ScreenshotShowsTheChineseCaptionText) {
   HWND hwnd = MakeCaptioned(title, {100, 100, 500, 300});
   const auto path = std::filesystem::path(DESKTOP_TEST_OUTPUT) / "captioned_window.png";
   ASSERT_TRUE(desktop::SaveScreenshot(hwnd, path));
-  const std::optional<PngImage> shot = ReadPng(path);
+  const std::optional<gdi_testing::Picture> shot = gdi_testing::ReadPicture(path);
   ASSERT_TRUE(shot.has_value());
   ASSERT_EQ(shot->width, 400);
   ASSERT_EQ(shot->height, 200);
@@ -374,12 +341,7 @@ const FrameCountCase kFrameCounts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, FramePaintCountTest, ::testing::ValuesIn(kFrameCounts),
-                         [](const ::testing::TestParamInfo<FrameCountCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 TEST_F(NonClientTest, TheDefaultFramePaintLeavesAFramelessPopupAlone) {
   HWND hwnd = MakeTopLevel(WS_POPUP | WS_VISIBLE, {50, 50, 150, 150});
@@ -449,12 +411,7 @@ const RedrawCase kRedraws[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Flags, RedrawFrameTest, ::testing::ValuesIn(kRedraws),
-                         [](const ::testing::TestParamInfo<RedrawCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 TEST_F(NonClientTest, NoFrameValidationCancelsAWaitingFramePaint) {
   HWND hwnd = MakeTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
@@ -627,12 +584,7 @@ const EdgeCase kEdges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edges, DrawEdgeTest, ::testing::ValuesIn(kEdges),
-                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 }  // namespace
 }  // namespace desktop_test
