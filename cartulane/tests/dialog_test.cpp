@@ -5,6 +5,7 @@
 #include <desktop/input.h>
 #include <desktop/responder.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <shell/records.h>
 
 #include <filesystem>
@@ -82,9 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogPastes,
                                              u"a\tb\nfirst\tsecond\tlost\nonly one cell",
                                              {u"序", u"1.a", u"2.b"},
                                              {u"1|first|second", u"2|only one cell|"}}),
-                         [](const testing::TestParamInfo<DialogPasteCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         suite_testing::CaseName());
 
 TEST(QuillmereDlg, FillDownAndRepeatByQuantityButtons) {
   DialogFixture f;

@@ -1,6 +1,7 @@
 // The plain paste and the steps every paste shares, on a table held in memory.
 #include <cartulane/paste.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include "plain_table.h"
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"h\tk\nlong row\t1\nx\t\nanother row\t2\nyet another\t3",
                   {u"序", u"1.h", u"2.k"},
                   {u"long row|1", u"another row|2", u"yet another|3"}}),
-    [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST(ClearTable, RemovesEveryRowAndColumn) {
   PlainTable table;

@@ -1,6 +1,7 @@
 // Picture titles collected from a folder tree and matched to the first cell of each row.
 #include <cartulane/picture_match.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <machine/scoped_prefix.h>
 
 #include <filesystem>
@@ -106,9 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchCases,
                                          MatchCase{"OtherLetterCase", u"RED", u""},
                                          MatchCase{"Inside", u"e s", u"Blue sky"},
                                          MatchCase{"EmptyMatchesTheFirst", u"", u"red"}),
-                         [](const testing::TestParamInfo<MatchCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         suite_testing::CaseName());
 
 TEST(MatchPicturesPaste, AddsThePathColumnAndRemovesQuotes) {
   PlainTable table;

@@ -2,6 +2,7 @@
 #include <cartulane/paste.h>
 #include <cartulane/quantity.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <climits>
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpandCase{"TheLargestQuantityIsRefusedWithoutExhaustingMemory",
                    {u"名\t数量", u"a\t2147483647"},
                    {u"(refused)"}}),
-    [](const testing::TestParamInfo<ExpandCase>& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 struct QuantityCase {
   const char16_t* cell;
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(QuantityCase{u"3", 3}, QuantityCase{u" 12件", 12}, QuantityCase{u"2.9", 2},
                     QuantityCase{u"-1", -1}, QuantityCase{u"+7", 7}, QuantityCase{u"abc", 0},
                     QuantityCase{u"", 0}, QuantityCase{u"\t 4x", 4}, QuantityCase{u"- 4", 0},
-                    QuantityCase{u"99999999999", INT_MAX}, QuantityCase{u"-99999999999", INT_MIN}));
+                    QuantityCase{u"99999999999", INT_MAX}, QuantityCase{u"-99999999999", INT_MIN}),
+    suite_testing::CaseNameFrom(&QuantityCase::cell));
 
 TEST(ExpandByQuantityPaste, PastesTheRepeatedRows) {
   PlainTable table;

@@ -1,6 +1,7 @@
 // The encoder and the preview: symbols decoded back with ZXing over texts, levels, versions and
 // masks; the readouts and the edge cases of a render; the text conversions.
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <machine/settings.h>
 
 #include <string>
@@ -82,7 +83,7 @@ TEST_P(EncodeAndDecode, PreviewDecodesToTheTextWithTheReportedParameters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, EncodeAndDecode, testing::ValuesIn(kTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         suite_testing::CaseName());
 
 // The automatic version is the smallest that holds the data at the level asked.
 TEST(Encoder, AutomaticVersionIsTheSmallestThatHolds) {

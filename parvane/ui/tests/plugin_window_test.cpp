@@ -6,6 +6,7 @@
 #include <desktop/input.h>
 #include <desktop/responder.h>
 #include <desktop/screenshot.h>
+#include <gdi_testing/picture.h>
 #include <hostsim/com/events.h>
 #include <hostsim/com/plugin_host.h>
 #include <hostsim/desktop/main_window.h>
@@ -121,6 +122,7 @@ TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
     LONG language;
     const char* file;
   } cases[] = {{2052, "tool_window_zh.png"}, {1033, "tool_window_en.png"}};
+  std::vector<std::vector<COLORREF>> shots;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     Load(c.language);
@@ -145,10 +147,19 @@ TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
     std::filesystem::remove(path);
     ASSERT_TRUE(desktop::SaveScreenshot(window, path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    const std::optional<gdi_testing::Picture> shot = gdi_testing::ReadPicture(path);
+    ASSERT_TRUE(shot.has_value());
+    const CRect bounds = RectOf(window);
+    ASSERT_EQ(shot->width, bounds.Width());
+    ASSERT_EQ(shot->height, bounds.Height());
+    EXPECT_GT(shot->Count(GetSysColor(COLOR_BTNTEXT)), 1000) << "the captions' text";
+    shots.push_back(shot->pixels);
     plugin->Unload();
     plugin.reset();
     hostWindow.reset();
   }
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_NE(shots[0], shots[1]) << "the captions change with the language";
 }
 
 }  // namespace

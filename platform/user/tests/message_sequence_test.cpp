@@ -1,5 +1,6 @@
 // The standard messages in their order: create, show, click, type, focus, close, destroy.
 #include "desktop_fixture.h"
+#include <suite_testing/case_name.h>
 
 namespace desktop_test {
 namespace {
@@ -136,12 +137,7 @@ const SequenceCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, MessageSequenceTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<SequenceCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 class CreationSequenceTest : public DesktopTest {
  protected:

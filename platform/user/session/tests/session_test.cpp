@@ -1,5 +1,6 @@
 // Scripts run through the test window: the main path, modal loops, timers, the clipboard,
 // message boxes and folders, extensions, and the ways a script fails.
+#include <gdi_testing/picture.h>
 #include <commctrl.h>
 #include <desktop/input.h>
 #include <desktop/reset.h>
@@ -95,7 +96,10 @@ TEST_F(SessionTest, AWaitLetsTheVirtualClockRunTimers) {
   const uint64_t waited = machine::VirtualMilliseconds() - start;
   EXPECT_GE(waited, 1000u);
   EXPECT_LT(waited, 3000u);
-  EXPECT_TRUE(std::filesystem::exists(folders_.outputs / "later.png"));
+  const auto shot = gdi_testing::ReadPicture(folders_.outputs / "later.png");
+  ASSERT_TRUE(shot.has_value()) << "no snapshot";
+  EXPECT_GT(shot->width, 0);
+  EXPECT_GT(shot->height, 0);
 }
 
 TEST_F(SessionTest, AWaitThatNeverComesFailsWithItsLine) {
