@@ -86,6 +86,14 @@ TEST_F(Undo, FailedOperationLeavesNoStep) {
   EXPECT_EQ(doc.History().Steps().size(), count);
 }
 
+TEST_F(Undo, AnOperationThatChangesNothingLeavesNoStep) {
+  const auto count = doc.History().Steps().size();
+  SetPosition(doc, {}, 50, 50);  // no shapes to move
+  EXPECT_EQ(doc.History().Steps().size(), count);
+  SetPosition(doc, {a}, 50, 50);
+  EXPECT_EQ(doc.History().Steps().size(), count + 1);
+}
+
 TEST_F(Undo, EmptyAndNestedGroups) {
   const auto count = doc.History().Steps().size();
   doc.BeginActionGroup(u"拆段落");
