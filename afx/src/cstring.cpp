@@ -110,10 +110,6 @@ void CString::ReleaseBuffer(int newLength) {
   }
 }
 
-void CString::Preallocate(int length) {
-  text_.reserve(static_cast<size_t>(std::max(length, 0)));
-}
-
 CString& CString::operator+=(const CString& text) {
   text_ += text.text_;
   return *this;
@@ -339,10 +335,6 @@ int CString::Delete(int index, int count) {
   const int n = std::clamp(count, 0, GetLength() - from);
   text_.erase(static_cast<size_t>(from), static_cast<size_t>(n));
   return GetLength();
-}
-
-void CString::Truncate(int length) {
-  if (length >= 0 && length < GetLength()) text_.resize(static_cast<size_t>(length));
 }
 
 CString operator+(const CString& a, const CString& b) {

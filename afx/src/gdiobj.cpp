@@ -75,10 +75,6 @@ BOOL CGdiObject::DeleteObject() {
   return ::DeleteObject(Detach());
 }
 
-BOOL CGdiObject::CreateStockObject(int index) {
-  return Attach(::GetStockObject(index));
-}
-
 int CGdiObject::GetObject(int size, LPVOID buffer) const {
   return m_hObject ? ::GetObjectW(m_hObject, size, buffer) : 0;
 }
@@ -107,11 +103,6 @@ BOOL CBrush::CreateHatchBrush(int index, COLORREF color) {
   return Attach(::CreateHatchBrush(index, color));
 }
 
-BOOL CBrush::CreateSysColorBrush(int index) {
-  // A copy of the shared brush's colour, so that deleting it with the object is harmless.
-  return Attach(::CreateSolidBrush(::GetSysColor(index)));
-}
-
 CFont* PASCAL CFont::FromHandle(HFONT font) {
   return Wrap<CFont>(font);
 }
@@ -126,17 +117,6 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
 
 BOOL CFont::CreateFontIndirect(const LOGFONTW* font) {
   return Attach(::CreateFontIndirectW(font));
-}
-
-BOOL CFont::CreatePointFont(int pointSize, LPCWSTR faceName, CDC* dc) {
-  HDC screen = dc ? dc->GetSafeHdc() : ::GetDC(nullptr);
-  LOGFONTW font{};
-  font.lfHeight = -MulDiv(pointSize, ::GetDeviceCaps(screen, LOGPIXELSY), 720);
-  font.lfCharSet = DEFAULT_CHARSET;
-  for (int i = 0; faceName && faceName[i] && i < LF_FACESIZE - 1; ++i)
-    font.lfFaceName[i] = faceName[i];
-  if (dc == nullptr) ::ReleaseDC(nullptr, screen);
-  return CreateFontIndirect(&font);
 }
 
 CBitmap* PASCAL CBitmap::FromHandle(HBITMAP bitmap) {
@@ -189,10 +169,6 @@ void CRgn::SetRectRgn(LPCRECT rect) {
 int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
   return ::CombineRgn(static_cast<HRGN>(m_hObject), a ? static_cast<HRGN>(a->m_hObject) : nullptr,
                       b ? static_cast<HRGN>(b->m_hObject) : nullptr, mode);
-}
-
-int CRgn::CopyRgn(const CRgn* source) {
-  return CombineRgn(source, nullptr, RGN_COPY);
 }
 
 int CRgn::OffsetRgn(int dx, int dy) {

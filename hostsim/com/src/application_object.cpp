@@ -201,7 +201,8 @@ class ApplicationObject : public ComObject<HostApplication> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_RefreshWindows() override {
-    return HostCall(*this, "RefreshWindows", "", [&] { Session().App().RefreshWindows(); });
+    // Whoever shows the host's window (the desktop, the runner) repaints it; the call is logged.
+    return HostCall(*this, "RefreshWindows", "", [] {});
   }
 
   HRESULT STDMETHODCALLTYPE raw_RegisterEventSink(IDispatch* sink, LONG* result) override {

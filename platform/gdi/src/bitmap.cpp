@@ -58,10 +58,6 @@ BitmapObject::BitmapObject(const BitmapFormat& format, std::vector<RGBQUAD> pale
       palette_(std::move(palette)),
       storage_(static_cast<size_t>(stride_) * format.height, 0) {}
 
-void BitmapObject::SetPaletteEntry(size_t index, RGBQUAD color) {
-  if (index < palette_.size()) palette_[index] = color;
-}
-
 uint32_t BitmapObject::Get(int x, int y) const {
   const uint8_t* row = Row(y);
   switch (format_.bitsPerPixel) {

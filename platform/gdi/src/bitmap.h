@@ -37,7 +37,6 @@ class BitmapObject : public Object {
   // A 1-bit device-dependent bitmap: its pixels follow the monochrome rules of blits.
   bool IsMonochromeDdb() const { return format_.bitsPerPixel == 1 && !dibSection_; }
   const std::vector<RGBQUAD>& Palette() const { return palette_; }
-  void SetPaletteEntry(size_t index, RGBQUAD color);
   RECT Bounds() const { return {0, 0, format_.width, format_.height}; }
 
   uint8_t* Bits() { return storage_.data(); }

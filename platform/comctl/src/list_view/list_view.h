@@ -41,7 +41,6 @@ class ListView {
   int HeaderHeight() const;
   int RowHeight() const;
   int CountPerPage() const;
-  int ScrollX() const { return scrollX_; }
   RECT ClientRect() const;
   // The row at client `y`, which may be past the last item; -1 above the rows.
   int RowAt(int y) const;

@@ -43,15 +43,12 @@ class Application {
   std::vector<DocumentId> DocumentIds() const;
   void CloseDocument(DocumentId id);
   Document* ActiveDocument();
-  void ActivateDocument(DocumentId id);
 
   // --- switches ---
   bool BatchMode() const { return batchMode_; }
   void SetBatchMode(bool on) { batchMode_ = on; }
   bool Notifications() const { return notifications_; }
   void SetNotifications(bool on) { notifications_ = on; }
-  int RefreshCount() const { return refreshCount_; }
-  void RefreshWindows() { ++refreshCount_; }
 
   // --- commands and bars ---
   // A second registration of an id replaces its texts.
@@ -84,7 +81,6 @@ class Application {
   DocumentId nextDocumentId_ = 1;
   bool batchMode_ = false;
   bool notifications_ = true;
-  int refreshCount_ = 0;
   std::vector<HostCommand> commands_;
   CommandBarSet bars_;
   CallLog log_;

@@ -111,7 +111,6 @@ class DocumentContent {
   bool HasLayer(LayerId id) const { return layers_.count(id) != 0; }
   // Top-level shapes of every layer of a 1-based page, bottom layer first.
   std::vector<ShapeId> PageShapes(std::size_t page) const;
-  std::size_t ShapeCount() const { return shapes_.size(); }
 
   // The extent of a shape with its group members; PowerClip contents are clipped to their
   // owner and do not widen it. Throws HostError for an empty group.
