@@ -1,6 +1,6 @@
-// Pastes and exports of 100,000 spreadsheet rows through the program's dialog, and Miller
-// doing the same fill-down and repeat on the same rows from and to files. Times are wall
-// times, since Miller runs as a process of its own.
+// Pastes and exports of 100,000 spreadsheet rows through the program's dialog inside this
+// process (no session, no process start): the program's own share of the whole runs that
+// session_bench.cpp compares with Miller.
 #include <benchmark/benchmark.h>
 #include <cartulane/ansi_text.h>
 #include <cartulane_app/QuillmereApp.h>
@@ -8,10 +8,8 @@
 #include <commctrl.h>
 #include <machine/scoped_prefix.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "bench_data.h"
 
@@ -87,48 +85,4 @@ void RepeatByQuantityAndExport(benchmark::State& state) {
 }
 BENCHMARK(RepeatByQuantityAndExport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Miller on the same rows in UTF-8, from a file to a file.
-class MillerBench {
- public:
-  MillerBench()
-      : folder_(fs::temp_directory_path() /
-                ("cartulane-mlr-" + std::to_string(GetCurrentProcessId()))) {
-    fs::create_directories(folder_);
-    const std::string rows = cartulane_bench::Utf8(cartulane_bench::SpreadsheetRows());
-    std::ofstream(folder_ / "rows.tsv", std::ios::binary) << rows;
-  }
-  ~MillerBench() { fs::remove_all(folder_); }
-
-  // Runs `verb` of mlr on the rows; false when mlr failed.
-  bool Run(const std::string& verb) const {
-    const std::string command = "mlr --tsv " + verb + " '" + (folder_ / "rows.tsv").string() +
-                                "' > '" + (folder_ / "out.tsv").string() + "'";
-    return std::system(command.c_str()) == 0;
-  }
-  uintmax_t OutputBytes() const { return fs::file_size(folder_ / "out.tsv"); }
-
- private:
-  fs::path folder_;
-};
-
-void MillerFillDown(benchmark::State& state) {
-  MillerBench mlr;
-  for (auto _ : state) {
-    if (!mlr.Run("fill-down --all")) state.SkipWithError("mlr fill-down failed");
-  }
-  state.counters["bytes"] = static_cast<double>(mlr.OutputBytes());
-}
-BENCHMARK(MillerFillDown)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void MillerRepeat(benchmark::State& state) {
-  MillerBench mlr;
-  for (auto _ : state) {
-    if (!mlr.Run("repeat -f 数量")) state.SkipWithError("mlr repeat failed");
-  }
-  state.counters["bytes"] = static_cast<double>(mlr.OutputBytes());
-}
-BENCHMARK(MillerRepeat)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -157,5 +157,56 @@ TEST_F(ListViewCustomDraw, DefaultDrawingShowsTextSelectionAndGridLines) {
   EXPECT_TRUE(inked);
 }
 
+// What an insertion, a deletion or a new text repaints, as the items the parent is asked
+// to draw when the queue is idle: the rows in view that changed or moved, never rows out
+// of view, and nothing before the queue is idle.
+TEST_F(ListViewCustomDraw, ChangesRepaintTheRowsInViewWhenTheQueueIsIdle) {
+  HWND list = MakeTable();
+  for (int row = 2; row < 40; ++row) AddRow(list, {u"n", u"more"});
+  AnswerCustomDraw([](NMLVCUSTOMDRAW& draw) -> LRESULT {
+    return draw.nmcd.dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
+  });
+  desktop::PumpMessages();
+  const int inView = ListView_GetCountPerPage(list);
+  ASSERT_LT(inView, 30);
+  auto paintedItems = [&] {
+    notes.clear();
+    desktop::PumpMessages();
+    std::vector<int> items;
+    for (const Stage& s : Stages())
+      if (s.stage == CDDS_ITEMPREPAINT) items.push_back(s.item);
+    return items;
+  };
+  auto setText = [&](int row, const char16_t* text) {
+    LVITEMW cell{};
+    cell.iSubItem = 1;
+    cell.pszText = const_cast<LPWSTR>(text);
+    SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+  };
+  auto range = [](int first, int last) {
+    std::vector<int> items;
+    for (int i = first; i <= last; ++i) items.push_back(i);
+    return items;
+  };
+
+  notes.clear();
+  AddRow(list, {u"n", u"below the view"});
+  EXPECT_TRUE(Stages().empty()) << "nothing is painted inside the call";
+  EXPECT_EQ(paintedItems(), std::vector<int>{});
+  setText(35, u"out of view");
+  EXPECT_EQ(paintedItems(), std::vector<int>{});
+  setText(2, u"in view");
+  EXPECT_EQ(paintedItems(), std::vector<int>{2});
+
+  LVITEMW item{};
+  item.mask = LVIF_TEXT;
+  item.iItem = 3;
+  item.pszText = const_cast<LPWSTR>(u"new");
+  ASSERT_EQ(ListView_InsertItem(list, &item), 3);
+  EXPECT_EQ(paintedItems(), range(3, inView));
+  ASSERT_TRUE(ListView_DeleteItem(list, 5));
+  EXPECT_EQ(paintedItems(), range(5, inView));
+}
+
 }  // namespace
 }  // namespace comctl_test

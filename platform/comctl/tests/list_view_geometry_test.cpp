@@ -124,6 +124,27 @@ TEST_F(ListViewGeometry, PointsOutsideTheClientAreaSayWhere) {
   }
 }
 
+TEST_F(ListViewGeometry, RowsTakeTheirHeightFromTheFontAndTheSmallIcons) {
+  HWND list = MakeTable();
+  const int plain = RowHeight(list);
+  HFONT big = CreateFontW(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"");
+  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(big), TRUE);
+  const int tall = RowHeight(list);
+  EXPECT_GT(tall, plain + 10);
+  EXPECT_EQ(SubItemRect(list, 1, 0).top - SubItemRect(list, 0, 0).top, tall);
+  SendMessageW(list, WM_SETFONT, 0, TRUE);
+  EXPECT_EQ(RowHeight(list), plain) << "back to the GUI font";
+
+  HIMAGELIST icons = ImageList_Create(48, 48, ILC_COLOR32, 1, 1);
+  SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
+  EXPECT_EQ(RowHeight(list), 48 + 4);
+  SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, 0);
+  EXPECT_EQ(RowHeight(list), plain);
+  ImageList_Destroy(icons);
+  DestroyWindow(list);
+  DeleteObject(big);
+}
+
 TEST_F(ListViewGeometry, AutomaticColumnWidths) {
   HWND list = MakeTable();
   AddRow(list, {u"4", u"a much longer text than the others", u"x"});

@@ -99,7 +99,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
   std::optional<Canvas> canvas = MakeCanvas(hdc);
   if (!canvas) return CLR_INVALID;
   POINT p = canvas->ToTarget(x, y);
-  if (!canvas->clip.Contains(p.x, p.y)) return CLR_INVALID;
+  if (!canvas->clip->Contains(p.x, p.y)) return CLR_INVALID;
   return ToColorref(canvas->target->Get(p.x, p.y));
 }
 
@@ -108,7 +108,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
   std::optional<Canvas> canvas = MakeCanvas(hdc);
   if (!canvas) return CLR_INVALID;
   POINT p = canvas->ToTarget(x, y);
-  if (!canvas->clip.Contains(p.x, p.y)) return CLR_INVALID;
+  if (!canvas->clip->Contains(p.x, p.y)) return CLR_INVALID;
   canvas->target->Set(p.x, p.y, ToXrgb(color));
   return ToColorref(canvas->target->Get(p.x, p.y));
 }

@@ -123,7 +123,7 @@ bool FastCopy(const Canvas& dest, const RECT& rect, const BitmapObject& src, POI
   if (dest.target->BitsPerPixel() != 32 || src.BitsPerPixel() != 32 || dest.target == &src)
     return false;
   RECT readable = src.Bounds();
-  for (const RECT& clip : dest.clip.Rects()) {
+  for (const RECT& clip : dest.clip->Rects()) {
     RECT r = RectIntersection(clip, rect);
     if (RectEmpty(r)) continue;
     RECT from{r.left - rect.left + srcOrigin.x, r.top - rect.top + srcOrigin.y, 0, 0};
@@ -251,7 +251,7 @@ BOOL AlphaBlend(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy,
   Axis ax{s0.x, sw, w, false};
   Axis ay{s0.y, sh, h, false};
   RECT rect{d0.x, d0.y, d0.x + w, d0.y + h};
-  for (const RECT& clip : dest->clip.Rects()) {
+  for (const RECT& clip : dest->clip->Rects()) {
     RECT r = RectIntersection(clip, rect);
     for (int ty = r.top; ty < r.bottom; ++ty) {
       int y0, y1;

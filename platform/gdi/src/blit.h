@@ -47,7 +47,7 @@ void Compose(const Canvas& canvas, const RECT& rect, const BrushPaint& pattern, 
   BitmapObject& t = *canvas.target;
   bool usesPattern = RopUsesPattern(rop);
   bool readsDest = rop != 0xCC && rop != 0x33;
-  for (const RECT& clip : canvas.clip.Rects()) {
+  for (const RECT& clip : canvas.clip->Rects()) {
     RECT r = RectIntersection(clip, rect);
     if (RectEmpty(r)) continue;
     for (int y = r.top; y < r.bottom; ++y) {

@@ -86,6 +86,7 @@ BOOL RestoreDC(HDC hdc, int level) {
   HGDIOBJ oldBitmap = dc->state.bitmap;
   ReleaseState(dc->state);
   dc->state = std::move(restored);
+  dc->StateRestored();
   ObjectTable& table = ObjectTable::Instance();
   if (oldBitmap != dc->state.bitmap) {
     if (auto* b = table.Get<BitmapObject>(oldBitmap); b && b->selectedIn == dc)
@@ -165,7 +166,7 @@ BOOL GetDCOrgEx(HDC hdc, LPPOINT origin) {
   GdiLock lock;
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr || origin == nullptr) return FALSE;
-  *origin = dc->IsScreen() ? dc->origin : POINT{0, 0};
+  *origin = dc->IsScreen() ? dc->Origin() : POINT{0, 0};
   return TRUE;
 }
 

@@ -40,8 +40,8 @@ void ReleaseState(const DcState& state) {
   for (HGDIOBJ h : {state.pen, state.brush, state.font, state.bitmap}) table.Release(h);
 }
 
-DcObject::DcObject(bool screen, POINT originIn, Region visibleIn)
-    : Object(screen ? OBJ_DC : OBJ_MEMDC), origin(originIn), visible(std::move(visibleIn)) {
+DcObject::DcObject(bool screen, POINT origin, Region visible)
+    : Object(screen ? OBJ_DC : OBJ_MEMDC), origin_(origin), visible_(std::move(visible)) {
   state.pen = StockObject(BLACK_PEN);
   state.brush = StockObject(WHITE_BRUSH);
   state.font = StockObject(SYSTEM_FONT);
@@ -79,7 +79,29 @@ HGDIOBJ DcObject::Replace(UINT type, HGDIOBJ handle) {
   table.Retain(handle);
   state.*slot = handle;
   table.Release(old);
+  if (type == OBJ_BITMAP) targetClipValid_ = false;
   return old;
+}
+
+void DcObject::SetVisible(POINT origin, Region visible) {
+  origin_ = origin;
+  visible_ = std::move(visible);
+  targetClipValid_ = false;
+}
+
+void DcObject::SetClip(std::optional<Region> clip) {
+  state.clip = std::move(clip);
+  targetClipValid_ = false;
+}
+
+const Region& DcObject::TargetClip() const {
+  const unsigned generation = IsScreen() ? Screen::Instance().Generation() : 0;
+  if (targetClipValid_ && generation == screenGeneration_) return targetClip_;
+  targetClip_ = DeviceClip(*this);
+  if (IsScreen()) targetClip_.Offset(origin_.x, origin_.y);
+  screenGeneration_ = generation;
+  targetClipValid_ = true;
+  return targetClip_;
 }
 
 BitmapObject* DcObject::Target() const {
@@ -105,8 +127,8 @@ DcObject* FindDc(HDC dc) {
 
 Region DeviceArea(const DcObject& dc) {
   if (!dc.IsScreen()) return Region(dc.Target()->Bounds());
-  Region area = dc.visible.Intersected(Screen::Instance().Surface().Bounds());
-  area.Offset(-dc.origin.x, -dc.origin.y);
+  Region area = dc.Visible().Intersected(Screen::Instance().Surface().Bounds());
+  area.Offset(-dc.Origin().x, -dc.Origin().y);
   return area;
 }
 
@@ -122,13 +144,11 @@ std::optional<Canvas> MakeCanvas(HDC handle) {
   Canvas canvas;
   canvas.dc = dc;
   canvas.target = dc->Target();
-  canvas.clip = DeviceClip(*dc);
-  POINT device = dc->LogicalToDevice({0, 0});
-  canvas.offset = device;
+  canvas.clip = &dc->TargetClip();
+  canvas.offset = dc->LogicalToDevice({0, 0});
   if (dc->IsScreen()) {
-    canvas.clip.Offset(dc->origin.x, dc->origin.y);
-    canvas.offset.x += dc->origin.x;
-    canvas.offset.y += dc->origin.y;
+    canvas.offset.x += dc->Origin().x;
+    canvas.offset.y += dc->Origin().y;
   }
   return canvas;
 }

@@ -44,11 +44,19 @@ class DcObject : public Object {
 
   bool IsScreen() const { return Type() == OBJ_DC; }
   // Screen DCs: the DC's (0, 0) and visible region, in screen coordinates.
-  POINT origin;
-  Region visible;
+  POINT Origin() const { return origin_; }
+  const Region& Visible() const { return visible_; }
+  void SetVisible(POINT origin, Region visible);
 
+  // The drawing state. What changes the clip or the target goes through SetClip,
+  // Replace or StateRestored, which keep TargetClip up to date.
   DcState state;
   std::vector<DcState> saved;
+
+  // The application's clip (device coordinates); none for the whole device area.
+  void SetClip(std::optional<Region> clip);
+  // After `state` was replaced as a whole (RestoreDC).
+  void StateRestored() { targetClipValid_ = false; }
 
   // The object of the current selection of `type` (OBJ_PEN, ...), never null.
   HGDIOBJ Selected(UINT type) const;
@@ -56,10 +64,21 @@ class DcObject : public Object {
   HGDIOBJ Replace(UINT type, HGDIOBJ handle);
   // The pixels this DC draws on: the screen or the selected bitmap.
   BitmapObject* Target() const;
+  // Where this DC can draw, in target coordinates: its clip cut to its device area. Kept
+  // from one drawing call to the next until the clip, the visible region, the target or
+  // the screen's size changes.
+  const Region& TargetClip() const;
 
   // Logical to device (the DC's own pixels; the screen origin is not added).
   POINT LogicalToDevice(POINT p) const;
   POINT DeviceToLogical(POINT p) const;
+
+ private:
+  POINT origin_;
+  Region visible_;
+  mutable Region targetClip_;
+  mutable bool targetClipValid_ = false;
+  mutable unsigned screenGeneration_ = 0;
 };
 
 // Holding and letting go of every object a state names.
@@ -67,16 +86,25 @@ void RetainState(const DcState& state);
 void ReleaseState(const DcState& state);
 
 // Where one drawing call lands: target pixels, the shift from logical to target
-// coordinates and the clip in target coordinates (already cut to the target).
+// coordinates and the clip in target coordinates (already cut to the target). The clip is
+// the DC's own unless a call narrows it for itself (see Narrowed).
 struct Canvas {
   DcObject* dc = nullptr;
   BitmapObject* target = nullptr;
   POINT offset{0, 0};
-  Region clip;
+  const Region* clip = nullptr;
 
   POINT ToTarget(int x, int y) const { return {x + offset.x, y + offset.y}; }
   RECT ToTarget(const RECT& r) const {
     return {r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
+  }
+  // This canvas with its clip cut to `rect` (target coordinates); `storage` holds the cut
+  // clip and must outlive the result.
+  Canvas Narrowed(const RECT& rect, Region& storage) const {
+    storage = clip->Intersected(rect);
+    Canvas narrowed = *this;
+    narrowed.clip = &storage;
+    return narrowed;
   }
 };
 

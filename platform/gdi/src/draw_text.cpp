@@ -68,9 +68,11 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     if (format & DT_VCENTER) top = (rect->top + rect->bottom - lineHeight) / 2;
     if (format & DT_BOTTOM) top = rect->bottom - lineHeight;
   }
-  Canvas clipped = *canvas;
-  if ((format & DT_NOCLIP) == 0)
-    clipped.clip = canvas->clip.Intersected(canvas->ToTarget(NormalizedRect(*rect)));
+  Region narrowedClip;
+  const Canvas clipped =
+      (format & DT_NOCLIP) == 0
+          ? canvas->Narrowed(canvas->ToTarget(NormalizedRect(*rect)), narrowedClip)
+          : *canvas;
   uint32_t color = ToXrgb(state.textColor);
   for (size_t i = 0; i < lines.size(); ++i) {
     const TextLine& line = lines[i];

@@ -45,7 +45,7 @@ void FillGradientRect(const Canvas& canvas, const TRIVERTEX& v1, const TRIVERTEX
   RECT rect = canvas.ToTarget(NormalizedRect({v1.x, v1.y, v2.x, v2.y}));
   int64_t span = vertical ? rect.bottom - rect.top : rect.right - rect.left;
   if (span <= 0 || rect.left >= rect.right || rect.top >= rect.bottom) return;
-  for (const RECT& clip : canvas.clip.Rects()) {
+  for (const RECT& clip : canvas.clip->Rects()) {
     RECT r = RectIntersection(clip, rect);
     for (int y = r.top; y < r.bottom; ++y) {
       for (int x = r.left; x < r.right; ++x) {

@@ -47,7 +47,7 @@ std::optional<uint32_t> BrushPaint::At(int x, int y) const {
 void FillTargetRect(const Canvas& canvas, const RECT& rect, const BrushPaint& paint, uint8_t rop) {
   BitmapObject& t = *canvas.target;
   bool usesPattern = RopUsesPattern(rop);
-  for (const RECT& clip : canvas.clip.Rects()) {
+  for (const RECT& clip : canvas.clip->Rects()) {
     RECT r = RectIntersection(clip, rect);
     if (RectEmpty(r)) continue;
     if (rop == 0xF0 && paint.IsSolid() && t.BitsPerPixel() == 32) {
@@ -70,7 +70,7 @@ void FillTargetRect(const Canvas& canvas, const RECT& rect, const BrushPaint& pa
 }
 
 void PlotPixel(const Canvas& canvas, int x, int y, uint32_t xrgb, int mode) {
-  if (!canvas.clip.Contains(x, y)) return;
+  if (!canvas.clip->Contains(x, y)) return;
   BitmapObject& t = *canvas.target;
   uint32_t d = mode == R2_COPYPEN ? 0 : t.Get(x, y);
   t.Set(x, y, Rop2(mode, xrgb, d));

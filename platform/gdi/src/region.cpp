@@ -75,7 +75,30 @@ Region::Region(const RECT& rect) {
   if (!RectEmpty(rect)) rects_.push_back(rect);
 }
 
+// The cases that need no sweep: an empty side, two rectangles cut, regions far apart. Their
+// results are already in the canonical form.
+std::optional<Region> Region::Shortcut(const Region& a, const Region& b, Op op) {
+  const bool apart = a.Empty() || b.Empty() || RectEmpty(RectIntersection(a.Bounds(), b.Bounds()));
+  switch (op) {
+    case Op::And:
+      if (apart) return Region();
+      if (a.rects_.size() == 1 && b.rects_.size() == 1)
+        return Region(RectIntersection(a.rects_.front(), b.rects_.front()));
+      return std::nullopt;
+    case Op::Diff:
+      if (apart) return a;
+      return std::nullopt;
+    case Op::Or:
+    case Op::Xor:
+      if (a.Empty()) return b;
+      if (b.Empty()) return a;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 Region Region::Combine(const Region& a, const Region& b, Op op) {
+  if (std::optional<Region> quick = Shortcut(a, b, op)) return std::move(*quick);
   std::vector<LONG> ys;
   for (const RECT& r : a.rects_) ys.insert(ys.end(), {r.top, r.bottom});
   for (const RECT& r : b.rects_) ys.insert(ys.end(), {r.top, r.bottom});

@@ -3,6 +3,7 @@
 
 #include <windef.h>
 
+#include <optional>
 #include <vector>
 
 namespace gdi {
@@ -34,6 +35,7 @@ class Region {
   bool operator==(const Region& other) const;
 
  private:
+  static std::optional<Region> Shortcut(const Region& a, const Region& b, Op op);
   std::vector<RECT> rects_;
 };
 

@@ -155,15 +155,15 @@ int ExtSelectClipRgn(HDC hdc, HRGN handle, int mode) {
   RegionObject* region = FindRegion(handle);
   if (handle == nullptr) {
     if (mode != RGN_COPY) return ERROR;
-    dc->state.clip.reset();
+    dc->SetClip(std::nullopt);
     return ClipComplexity(*dc);
   }
   if (region == nullptr) return ERROR;
   if (mode == RGN_COPY) {
-    dc->state.clip = region->region;
+    dc->SetClip(region->region);
   } else {
     Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
-    dc->state.clip = Region::Combine(current, region->region, ToOp(mode));
+    dc->SetClip(Region::Combine(current, region->region, ToOp(mode)));
   }
   return ClipComplexity(*dc);
 }
@@ -195,7 +195,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return ERROR;
   Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
-  dc->state.clip = current.Intersected(LogicalRectToDevice(*dc, left, top, right, bottom));
+  dc->SetClip(current.Intersected(LogicalRectToDevice(*dc, left, top, right, bottom)));
   return ClipComplexity(*dc);
 }
 
@@ -204,8 +204,8 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return ERROR;
   Region current = dc->state.clip ? *dc->state.clip : DeviceArea(*dc);
-  dc->state.clip = Region::Combine(
-      current, Region(LogicalRectToDevice(*dc, left, top, right, bottom)), Region::Op::Diff);
+  dc->SetClip(Region::Combine(current, Region(LogicalRectToDevice(*dc, left, top, right, bottom)),
+                              Region::Op::Diff));
   return ClipComplexity(*dc);
 }
 
@@ -213,7 +213,11 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
   GdiLock lock;
   DcObject* dc = FindDc(hdc);
   if (dc == nullptr) return ERROR;
-  if (dc->state.clip) dc->state.clip->Offset(dx, dy);
+  if (dc->state.clip) {
+    Region moved = *dc->state.clip;
+    moved.Offset(dx, dy);
+    dc->SetClip(std::move(moved));
+  }
   return ClipComplexity(*dc);
 }
 

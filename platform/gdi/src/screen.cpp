@@ -32,6 +32,12 @@ Region ClipOrWholeScreen(HRGN clip, bool* ok) {
 Screen::Screen()
     : surface_(BitmapObject::Make({kDefaultWidth, kDefaultHeight, 32, false}, {}, false)) {}
 
+bool Screen::Resize(int width, int height) {
+  if (!surface_->Resize(width, height)) return false;
+  ++generation_;
+  return true;
+}
+
 Screen& Screen::Instance() {
   static Screen& screen = *new Screen;  // never destroyed, as the object table
   return screen;
@@ -64,8 +70,7 @@ bool SetScreenDCVisibleRegion(HDC hdc, POINT origin, HRGN clip) {
   bool ok = false;
   Region visible = ClipOrWholeScreen(clip, &ok);
   if (dc == nullptr || !dc->IsScreen() || !ok) return false;
-  dc->origin = origin;
-  dc->visible = std::move(visible);
+  dc->SetVisible(origin, std::move(visible));
   return true;
 }
 

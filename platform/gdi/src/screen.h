@@ -9,11 +9,14 @@ class Screen {
  public:
   static Screen& Instance();
   BitmapObject& Surface() { return *surface_; }
-  bool Resize(int width, int height) { return surface_->Resize(width, height); }
+  bool Resize(int width, int height);
+  // Changes with every resize, so DCs know their kept clips are stale.
+  unsigned Generation() const { return generation_; }
 
  private:
   Screen();
   std::unique_ptr<BitmapObject> surface_;
+  unsigned generation_ = 0;
 };
 
 }  // namespace gdi

@@ -64,9 +64,11 @@ BOOL DrawRun(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text
   if (state.textAlign & TA_UPDATECP)
     state.position.x = horizontal == TA_RIGHT ? left : left + width;
 
-  Canvas clipped = *canvas;
-  if (rect && (options & ETO_CLIPPED))
-    clipped.clip = canvas->clip.Intersected(canvas->ToTarget(NormalizedRect(*rect)));
+  Region narrowedClip;
+  const Canvas clipped =
+      (rect && (options & ETO_CLIPPED))
+          ? canvas->Narrowed(canvas->ToTarget(NormalizedRect(*rect)), narrowedClip)
+          : *canvas;
   BrushPaint paper = BrushPaint::Solid(ToXrgb(state.bkColor));
   if (rect && (options & ETO_OPAQUE))
     FillTargetRect(clipped, canvas->ToTarget(NormalizedRect(*rect)), paper, 0xF0);

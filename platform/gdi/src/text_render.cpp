@@ -40,7 +40,7 @@ void BlendGlyph(const Canvas& canvas, const GlyphImage& glyph, int gx, int gy, u
   BitmapObject& t = *canvas.target;
   bool mono = t.BitsPerPixel() == 1;
   RECT box{gx, gy, gx + glyph.width, gy + glyph.rows};
-  for (const RECT& clip : canvas.clip.Rects()) {
+  for (const RECT& clip : canvas.clip->Rects()) {
     RECT r = RectIntersection(clip, box);
     if (t.BitsPerPixel() == 32) {
       BlendGlyph32(t, glyph, r, gx, gy, color);

@@ -172,6 +172,22 @@ TEST(SelectObject, ABitmapLivesInOneDcAtATime) {
   DeleteObject(bitmap);
 }
 
+TEST(SelectObject, ADcDrawsOverTheWholeOfEachBitmapItHolds) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP small = CreateBitmap(2, 1, 1, 32, nullptr);
+  HBITMAP large = CreateBitmap(5, 1, 1, 32, nullptr);
+  HGDIOBJ old = SelectObject(dc, small);
+  RECT all{0, 0, 5, 1};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SelectObject(dc, large);
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  EXPECT_EQ(GetPixel(dc, 4, 0), kWhite);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(small);
+  DeleteObject(large);
+}
+
 TEST(StockObjects, CannotBeDeletedAndDescribeThemselves) {
   HGDIOBJ white = GetStockObject(WHITE_BRUSH);
   EXPECT_TRUE(DeleteObject(white));
@@ -206,6 +222,58 @@ TEST(ClipRegion, ExcludeAndCombineModesShapeWhereFillsLand) {
   DeleteObject(extra);
   DeleteObject(probe);
 }
+
+// A DC keeps its clip from one drawing call to the next; every way of changing the clip or
+// the target between two fills shows in the second.
+struct ClipChange {
+  const char* name;
+  void (*change)(HDC dc);
+  Rows expected;  // where the second fill lands, on a 5 x 1 bitmap
+};
+
+class ClipBetweenDraws : public ::testing::TestWithParam<ClipChange> {};
+
+TEST_P(ClipBetweenDraws, TheSecondFillSeesTheChange) {
+  MemoryCanvas canvas(5, 1);
+  canvas.Fill(kWhite);
+  HBRUSH blue = CreateSolidBrush(kBlue);
+  RECT all{0, 0, 5, 1};
+  FillRect(canvas.Dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  GetParam().change(canvas.Dc());
+  FillRect(canvas.Dc(), &all, blue);
+  EXPECT_EQ(canvas.Map(kBlue, 5, 1), GetParam().expected);
+  DeleteObject(blue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClipBetweenDraws,
+    ::testing::Values(
+        ClipChange{"Intersect", [](HDC dc) { IntersectClipRect(dc, 1, 0, 3, 1); }, {".##.."}},
+        ClipChange{"Exclude", [](HDC dc) { ExcludeClipRect(dc, 1, 0, 4, 1); }, {"#...#"}},
+        ClipChange{"SelectAndOffset",
+                   [](HDC dc) {
+                     HRGN region = CreateRectRgn(0, 0, 2, 1);
+                     SelectClipRgn(dc, region);
+                     DeleteObject(region);
+                     OffsetClipRgn(dc, 3, 0);
+                   },
+                   {"...##"}},
+        ClipChange{"SelectNone",
+                   [](HDC dc) {
+                     IntersectClipRect(dc, 0, 0, 1, 1);
+                     SelectClipRgn(dc, nullptr);
+                   },
+                   {"#####"}},
+        ClipChange{"Restore",
+                   [](HDC dc) {
+                     const int level = SaveDC(dc);
+                     IntersectClipRect(dc, 0, 0, 1, 1);
+                     RECT first{0, 0, 5, 1};
+                     FillRect(dc, &first, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+                     RestoreDC(dc, level);
+                   },
+                   {"#####"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ViewportOrigin, ShiftsDrawing) {
   MemoryCanvas canvas(4, 1);

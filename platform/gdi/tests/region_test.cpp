@@ -50,6 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CombineCase{"Diff", Region::Op::Diff, {{0, 0, 4, 2}, {0, 2, 2, 4}}}),
     suite_testing::CaseName());
 
+// Regions that do not meet, and empty sides: A = (0,0)-(2,2), B = (5,0)-(7,2).
+TEST(Region, ApartAndEmptySidesCombineAsSetsDo) {
+  const Region a(RECT{0, 0, 2, 2});
+  const Region b(RECT{5, 0, 7, 2});
+  const Region none;
+  EXPECT_TRUE(Region::Combine(a, b, Region::Op::And).Empty());
+  EXPECT_EQ(Region::Combine(a, b, Region::Op::Diff), a);
+  EXPECT_TRUE(Same(Rects(Region::Combine(a, b, Region::Op::Or)), {{0, 0, 2, 2}, {5, 0, 7, 2}}));
+  EXPECT_TRUE(Same(Rects(Region::Combine(a, b, Region::Op::Xor)), {{0, 0, 2, 2}, {5, 0, 7, 2}}));
+  EXPECT_EQ(Region::Combine(none, b, Region::Op::Or), b);
+  EXPECT_EQ(Region::Combine(a, none, Region::Op::Xor), a);
+  EXPECT_TRUE(Region::Combine(none, b, Region::Op::Diff).Empty());
+  EXPECT_TRUE(Region::Combine(a, none, Region::Op::And).Empty());
+  // Touching edges do not overlap.
+  EXPECT_TRUE(Region::Combine(a, Region(RECT{2, 0, 4, 2}), Region::Op::And).Empty());
+}
+
 TEST(Region, TouchingPiecesMergeSoEqualAreasCompareEqual) {
   Region left(RECT{0, 0, 2, 2});
   Region right(RECT{2, 0, 4, 2});

@@ -84,6 +84,28 @@ TEST_F(Screen, MovingADcKeepsItsStateAndBadRegionsAreRefused) {
   DeleteDC(dc);
 }
 
+TEST_F(Screen, MovingOrResizingAfterADrawChangesWhereTheNextOneLands) {
+  HDC dc = gdi::CreateScreenDC({0, 0}, nullptr);
+  HBRUSH red = CreateSolidBrush(kRed);
+  RECT all{0, 0, 400, 300};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  HRGN small = CreateRectRgn(10, 10, 20, 20);
+  ASSERT_TRUE(gdi::SetScreenDCVisibleRegion(dc, {10, 10}, small));
+  DeleteObject(small);
+  FillRect(dc, &all, red);
+  EXPECT_EQ(gdi::GetSurfacePixel({19, 19}), kRed);
+  EXPECT_NE(gdi::GetSurfacePixel({20, 20}), kRed) << "outside the new visible region";
+  // A DC of the whole screen is cut to the screen as it is at each draw.
+  ASSERT_TRUE(gdi::SetScreenDCVisibleRegion(dc, {0, 0}, nullptr));
+  ASSERT_TRUE(gdi::SetScreenSize(100, 100));
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  ASSERT_TRUE(gdi::SetScreenSize(320, 200));
+  FillRect(dc, &all, red);
+  EXPECT_EQ(gdi::GetSurfacePixel({319, 199}), kRed);
+  DeleteObject(red);
+  DeleteDC(dc);
+}
+
 TEST_F(Screen, CopySurfaceRectScrollsOverlappingPixels) {
   HDC dc = gdi::CreateScreenDC({0, 0}, nullptr);
   for (int x = 0; x < 4; ++x) SetPixel(dc, x, 0, RGB(x * 10, 0, 0));

@@ -77,15 +77,20 @@ HANDLE NewBlock(const void* bytes, size_t size) {
 }
 
 // Text up to the first terminator inside the block; a block without one ends at its end.
+// A converted text is never longer than its source in UTF-16 units, nor in more than two
+// bytes a unit in the double-byte code pages; one call converts it unless a code page needs
+// more, which asks for the size first.
 HANDLE WideFromAnsi(HANDLE source) {
   const std::vector<BYTE> bytes = BlockBytes(source);
   size_t length = 0;
   while (length < bytes.size() && bytes[length] != 0) ++length;
   const auto* text = reinterpret_cast<const char*>(bytes.data());
-  const int count =
-      length == 0 ? 0 : MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0);
-  std::vector<WCHAR> wide(static_cast<size_t>(count) + 1, 0);
-  if (count > 0) MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), wide.data(), count);
+  std::vector<WCHAR> wide(length + 1, 0);
+  const int count = length == 0 ? 0
+                                : MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length),
+                                                      wide.data(), static_cast<int>(length));
+  wide.resize(static_cast<size_t>(count) + 1);
+  wide.back() = 0;
   return NewBlock(wide.data(), wide.size() * sizeof(WCHAR));
 }
 
@@ -95,15 +100,19 @@ HANDLE AnsiFromWide(HANDLE source) {
   if (!wide.empty()) std::memcpy(wide.data(), bytes.data(), wide.size() * sizeof(WCHAR));
   size_t length = 0;
   while (length < wide.size() && wide[length] != 0) ++length;
-  const int count = length == 0
-                        ? 0
-                        : WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(length),
-                                              nullptr, 0, nullptr, nullptr);
-  std::vector<char> ansi(static_cast<size_t>(count) + 1, 0);
-  if (count > 0) {
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(length), ansi.data(), count,
-                        nullptr, nullptr);
+  const int units = static_cast<int>(length);
+  std::vector<char> ansi(2 * length + 1, 0);
+  int count = length == 0 ? 0
+                          : WideCharToMultiByte(CP_ACP, 0, wide.data(), units, ansi.data(),
+                                                static_cast<int>(2 * length), nullptr, nullptr);
+  if (count == 0 && length > 0) {
+    count = WideCharToMultiByte(CP_ACP, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+    ansi.assign(static_cast<size_t>(count) + 1, 0);
+    if (count > 0)
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), units, ansi.data(), count, nullptr, nullptr);
   }
+  ansi.resize(static_cast<size_t>(count) + 1);
+  ansi.back() = 0;
   return NewBlock(ansi.data(), ansi.size());
 }
 

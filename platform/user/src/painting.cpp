@@ -260,6 +260,11 @@ void PaintPendingFrame(HWND hwnd) {
   Deliver(hwnd, WM_NCPAINT, 1, 0);
 }
 
+void InvalidateFrame(HWND hwnd) {
+  Window* w = FindWindowRecord(hwnd);
+  if (w != nullptr && HasFrame(*w)) w->frameUpdate = true;
+}
+
 void ForgetWindowDCs(HWND hwnd) {
   auto& dcs = HandedOutDCs();
   for (auto it = dcs.begin(); it != dcs.end();) {

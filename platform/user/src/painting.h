@@ -12,6 +12,9 @@ bool TakePaintMessage(HWND filter, UINT min, UINT max, MSG* out);
 void ValidateAfterPaint(HWND hwnd);
 // Sends WM_NCPAINT to `hwnd` when its frame waits to be painted and it is visible.
 void PaintPendingFrame(HWND hwnd);
+// Marks the frame of `hwnd` (when it has one) to be painted with the window's next paint:
+// RedrawWindow's RDW_INVALIDATE | RDW_FRAME on the non-client area alone.
+void InvalidateFrame(HWND hwnd);
 // Deletes the DCs handed out for `hwnd` (a window being destroyed).
 void ForgetWindowDCs(HWND hwnd);
 void ReleaseAllDCs();

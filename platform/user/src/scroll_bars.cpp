@@ -1,10 +1,10 @@
 // Scroll-bar state of windows (WS_HSCROLL/WS_VSCROLL bars): kept and clamped; the frame
-// draws the bars.
+// draws the bars with the window's next paint.
 #include <winbase.h>
 
 #include <algorithm>
 
-#include "non_client_painter.h"
+#include "painting.h"
 #include "window.h"
 
 namespace user {
@@ -43,7 +43,7 @@ int WINAPI SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {
   if (info->fMask & SIF_POS) s->pos = info->nPos;
   s->pos = std::clamp(s->pos, s->min, MaxPosition(*s));
   const int pos = s->pos;
-  if (redraw) PaintFrame(hwnd, nullptr, kFrameScrollBars);
+  if (redraw) InvalidateFrame(hwnd);
   return pos;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "window_class.h"
@@ -80,7 +81,7 @@ class WindowTable {
   void SetDesktop(HWND hwnd) { desktop_ = hwnd; }
 
  private:
-  std::map<HWND, std::unique_ptr<Window>> windows_;
+  std::unordered_map<HWND, std::unique_ptr<Window>> windows_;
   UINT_PTR next_ = 0x10010;
   HWND desktop_ = nullptr;
 };

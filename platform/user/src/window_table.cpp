@@ -1,5 +1,7 @@
 #include <winbase.h>
 
+#include <algorithm>
+
 #include "dialog_data.h"
 #include "gdi_bridge.h"
 #include "desktop_init.h"
@@ -42,6 +44,8 @@ std::vector<HWND> WindowTable::Handles() const {
   std::vector<HWND> handles;
   handles.reserve(windows_.size());
   for (const auto& entry : windows_) handles.push_back(entry.first);
+  // Handles grow with each window made.
+  std::sort(handles.begin(), handles.end());
   return handles;
 }
 

@@ -1,6 +1,8 @@
 // The clipboard: open and close rules, ownership, round trips and synthesised formats.
 #include "desktop_fixture.h"
 
+#include <machine/settings.h>
+
 #include <cstring>
 
 namespace desktop_test {
@@ -89,6 +91,20 @@ TEST_F(ClipboardTest, UnicodeTextRoundTripsAndMakesAnsiText) {
   EXPECT_EQ(BlockText(GetClipboardData(CF_TEXT)), "\xC3\xFB\xB3\xC6\tQty\r\nA\t2");
   EXPECT_EQ(GetClipboardData(CF_TEXT), GetClipboardData(CF_TEXT));
   CloseClipboard();
+}
+
+// A code page of more than two bytes a character (UTF-8 as the ANSI code page) still gets
+// the whole text.
+TEST_F(ClipboardTest, AnsiTextOfALongerCodePageIsWhole) {
+  const UINT before = machine::AnsiCodePage();
+  machine::SetAnsiCodePage(CP_UTF8);
+  const char16_t text[] = u"名称名称名称";
+  Put(CF_UNICODETEXT, Block(text, sizeof(text)));
+  ASSERT_TRUE(OpenClipboard(owner_));
+  EXPECT_EQ(BlockText(GetClipboardData(CF_TEXT)),
+            "\xE5\x90\x8D\xE7\xA7\xB0\xE5\x90\x8D\xE7\xA7\xB0\xE5\x90\x8D\xE7\xA7\xB0");
+  CloseClipboard();
+  machine::SetAnsiCodePage(before);
 }
 
 TEST_F(ClipboardTest, AnsiTextMakesUnicodeTextAndAMissingTerminatorIsSafe) {

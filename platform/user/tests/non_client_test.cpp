@@ -497,15 +497,20 @@ TEST_F(NonClientTest, ScrollBarThumbFollowsThePosition) {
   EXPECT_EQ(HitAt(hwnd, x, 100), HTVSCROLL);
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 10, 0, 0};
   SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+  desktop::PumpMessages();
   const int nearTop = bar + 6;
   const int nearBottom = 200 - bar - 6;
   EXPECT_EQ(gdi::GetSurfacePixel(POINT{x, nearTop}), GetSysColor(COLOR_3DFACE));
   EXPECT_EQ(gdi::GetSurfacePixel(POINT{x, nearBottom}), GetSysColor(COLOR_SCROLLBAR));
+  // A redraw waits for the window's next paint, when the queue is idle.
   SetScrollPos(hwnd, SB_VERT, 90, TRUE);
+  EXPECT_EQ(gdi::GetSurfacePixel(POINT{x, nearTop}), GetSysColor(COLOR_3DFACE));
+  desktop::PumpMessages();
   EXPECT_EQ(gdi::GetSurfacePixel(POINT{x, nearTop}), GetSysColor(COLOR_SCROLLBAR));
   EXPECT_EQ(gdi::GetSurfacePixel(POINT{x, nearBottom}), GetSysColor(COLOR_3DFACE));
   // Without a redraw the pixels wait for the next frame paint.
   SetScrollPos(hwnd, SB_VERT, 0, FALSE);
+  desktop::PumpMessages();
   EXPECT_EQ(gdi::GetSurfacePixel(POINT{x, nearTop}), GetSysColor(COLOR_SCROLLBAR));
   RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
   EXPECT_EQ(gdi::GetSurfacePixel(POINT{x, nearTop}), GetSysColor(COLOR_3DFACE));

@@ -7,23 +7,20 @@ namespace comctl {
 int ListModel::InsertColumn(int index, ListColumn column) {
   index = std::clamp(index, 0, ColumnCount());
   columns_.insert(columns_.begin() + index, std::move(column));
-  for (ListItem& item : items_) {
-    if (static_cast<size_t>(index) < item.texts.size())
-      item.texts.insert(item.texts.begin() + index, std::u16string());
-  }
+  for (ListItem& item : items_) item.texts.Insert(static_cast<size_t>(index));
   return index;
 }
 
 void ListModel::DeleteColumn(int column) {
   columns_.erase(columns_.begin() + column);
-  for (ListItem& item : items_) {
-    if (static_cast<size_t>(column) < item.texts.size())
-      item.texts.erase(item.texts.begin() + column);
-  }
+  for (ListItem& item : items_) item.texts.Erase(static_cast<size_t>(column));
 }
 
 int ListModel::InsertItem(int index, ListItem item) {
   index = std::clamp(index, 0, ItemCount());
+  // Rows of a table are alike: room for as much text as the row before holds, so that
+  // filling the row mostly allocates no more.
+  if (index > 0) item.texts.Reserve(items_[static_cast<size_t>(index) - 1].texts.Units());
   items_.insert(items_.begin() + index, std::move(item));
   return index;
 }
@@ -32,18 +29,13 @@ void ListModel::DeleteItem(int item) {
   items_.erase(items_.begin() + item);
 }
 
-const std::u16string& ListModel::Text(int item, int subItem) const {
-  static const std::u16string empty;
-  const ListItem& it = Item(item);
-  if (subItem < 0 || static_cast<size_t>(subItem) >= it.texts.size()) return empty;
-  return it.texts[static_cast<size_t>(subItem)];
+std::u16string_view ListModel::Text(int item, int subItem) const {
+  if (subItem < 0) return {};
+  return Item(item).texts.At(static_cast<size_t>(subItem));
 }
 
-void ListModel::SetText(int item, int subItem, std::u16string text) {
-  ListItem& it = Item(item);
-  if (static_cast<size_t>(subItem) >= it.texts.size())
-    it.texts.resize(static_cast<size_t>(subItem) + 1);
-  it.texts[static_cast<size_t>(subItem)] = std::move(text);
+void ListModel::SetText(int item, int subItem, std::u16string_view text) {
+  Item(item).texts.Set(static_cast<size_t>(subItem), text);
 }
 
 int ListModel::TotalWidth() const {

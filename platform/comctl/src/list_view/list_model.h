@@ -6,7 +6,10 @@
 #include <commctrl.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "row_texts.h"
 
 namespace comctl {
 
@@ -18,7 +21,7 @@ struct ListColumn {
 };
 
 struct ListItem {
-  std::vector<std::u16string> texts;  // by column; missing entries are empty
+  RowTexts texts;  // by column; missing entries are empty
   UINT state = 0;
   LPARAM lParam = 0;
   int image = -1;
@@ -46,8 +49,8 @@ class ListModel {
   void DeleteItem(int item);
   void DeleteAllItems() { items_.clear(); }
 
-  const std::u16string& Text(int item, int subItem) const;
-  void SetText(int item, int subItem, std::u16string text);
+  std::u16string_view Text(int item, int subItem) const;
+  void SetText(int item, int subItem, std::u16string_view text);
 
   // The sum of the column widths.
   int TotalWidth() const;

@@ -14,7 +14,9 @@ constexpr int kWheelDelta = 120;
 
 }  // namespace
 
-ListView::ListView(HWND hwnd, const CREATESTRUCTW&) : hwnd_(hwnd) {}
+ListView::ListView(HWND hwnd, const CREATESTRUCTW&) : hwnd_(hwnd) {
+  UpdateMetrics();
+}
 
 LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= LVM_FIRST && msg < LVM_FIRST + 0x100) return ListMessage(msg, wParam, lParam);
@@ -35,6 +37,7 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wParam);
+      UpdateMetrics();
       if (header_ != nullptr) SendMessageW(header_, WM_SETFONT, wParam, lParam);
       UpdateLayout();
       if (lParam) InvalidateRect(hwnd_, nullptr, TRUE);

@@ -34,12 +34,15 @@ class ListView {
   LRESULT GetNextItem(int start, UINT flags) const;
   LRESULT FindItem(int start, const LVFINDINFOW* find) const;
   LRESULT SortItems(LPARAM sortParam, PFNLVCOMPARE compare);
-  int SortedPosition(const std::u16string& text) const;
+  int SortedPosition(std::u16string_view text) const;
 
   // ---- Geometry (list_view_geometry.cpp) ----
   bool ReportLike() const;
   int HeaderHeight() const;
-  int RowHeight() const;
+  int RowHeight() const { return rowHeight_; }
+  // Measures the font and the small icons once, as they are set: rows and the header
+  // take their heights from here.
+  void UpdateMetrics();
   int CountPerPage() const;
   RECT ClientRect() const;
   // The row at client `y`, which may be past the last item; -1 above the rows.
@@ -69,7 +72,12 @@ class ListView {
   COLORREF BackColor() const;
   COLORREF TextColor() const;
   COLORREF TextBackColor() const;
+  // Invalidates what shows of `item`, or of every row from `item` down (an insertion or a
+  // deletion moves them), or of rows [first, end) (to the bottom for an end of -1);
+  // nothing for rows out of view.
   void InvalidateItem(int item);
+  void InvalidateFrom(int item);
+  void InvalidateRows(int first, int end);
 
   // ---- Selection and input (list_view_input.cpp) ----
   // Changes the bits of `mask` of `item` to `state`, with LVN_ITEMCHANGING (which may
@@ -97,6 +105,8 @@ class ListView {
   ListModel model_;
   DWORD exStyle_ = 0;
   HFONT font_ = nullptr;
+  int lineHeight_ = 0;
+  int rowHeight_ = 0;
   HIMAGELIST normalImages_ = nullptr;
   HIMAGELIST smallImages_ = nullptr;
   HIMAGELIST stateImages_ = nullptr;

@@ -21,7 +21,7 @@ HWND ListView::EditLabel(int item) {
   if (edit_ != nullptr) EndEdit(true);
   if (!model_.ValidItem(item)) return nullptr;
   if (GetFocus() != hwnd_) SetFocus(hwnd_);
-  std::u16string text = model_.Text(item, 0);
+  std::u16string text(model_.Text(item, 0));
   NMLVDISPINFOW begin{};
   begin.item.mask = LVIF_TEXT;
   begin.item.iItem = item;

@@ -33,12 +33,14 @@ bool ListView::ReportLike() const {
 }
 
 int ListView::HeaderHeight() const {
-  if (!ReportLike() || (GetWindowLongW(hwnd_, GWL_STYLE) & LVS_NOCOLUMNHEADER)) return 0;
-  return LineHeight(ControlFont(font_)) + 8;
+  const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
+  if ((style & LVS_TYPEMASK) != LVS_REPORT || (style & LVS_NOCOLUMNHEADER)) return 0;
+  return lineHeight_ + 8;
 }
 
-int ListView::RowHeight() const {
-  return std::max(LineHeight(ControlFont(font_)), IconHeight(smallImages_)) + 2 * kRowPadding;
+void ListView::UpdateMetrics() {
+  lineHeight_ = LineHeight(ControlFont(font_));
+  rowHeight_ = std::max(lineHeight_, IconHeight(smallImages_)) + 2 * kRowPadding;
 }
 
 RECT ListView::ClientRect() const {
@@ -299,16 +301,16 @@ void ListView::UpdateLayout() {
 }
 
 int ListView::AutoWidth(int column, bool useHeader) const {
-  const HFONT font = ControlFont(font_);
+  const TextMeasure measure(font_);
   int width = 0;
   for (int i = 0; i < model_.ItemCount(); ++i) {
-    width = std::max(width, static_cast<int>(MeasureText(font, model_.Text(i, column)).cx));
+    width = std::max(width, static_cast<int>(measure.Of(model_.Text(i, column)).cx));
   }
   width += 2 * kCellPadding;
   if (column == 0 && smallImages_ != nullptr) width += kIconMargin + IconWidth(smallImages_);
   if (useHeader) {
-    width = std::max(width, static_cast<int>(MeasureText(font, model_.Column(column).text).cx) +
-                                2 * kCellPadding);
+    width = std::max(
+        width, static_cast<int>(measure.Of(model_.Column(column).text).cx) + 2 * kCellPadding);
     if (column == model_.ColumnCount() - 1) {
       const RECT client = ClientRect();
       width =

@@ -20,7 +20,7 @@ LRESULT SwapColor(COLORREF& slot, COLORREF value) {
 }
 
 // Case-insensitive comparison of ASCII letters; other characters compare by code unit.
-int CompareFolded(const std::u16string& a, const std::u16string& b) {
+int CompareFolded(std::u16string_view a, std::u16string_view b) {
   auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
@@ -143,6 +143,7 @@ LRESULT ListView::ListMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam == LVSIL_NORMAL) return Swap(normalImages_, reinterpret_cast<HIMAGELIST>(lParam));
       if (wParam == LVSIL_STATE) return Swap(stateImages_, reinterpret_cast<HIMAGELIST>(lParam));
       const LRESULT old = Swap(smallImages_, reinterpret_cast<HIMAGELIST>(lParam));
+      UpdateMetrics();
       UpdateLayout();
       InvalidateRect(hwnd_, nullptr, TRUE);
       return old;
@@ -257,7 +258,7 @@ LRESULT ListView::SetColumnWidth(int column, int width) {
   return TRUE;
 }
 
-int ListView::SortedPosition(const std::u16string& text) const {
+int ListView::SortedPosition(std::u16string_view text) const {
   const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
   const bool ascending = (style & LVS_SORTASCENDING) != 0;
   int at = 0;
@@ -272,18 +273,17 @@ int ListView::SortedPosition(const std::u16string& text) const {
 LRESULT ListView::InsertItem(const LVITEMW* in) {
   if (in == nullptr || in->iItem < 0 || in->iSubItem != 0) return -1;
   ListItem item;
-  if (in->mask & LVIF_TEXT) item.texts.push_back(TextFrom(in->pszText));
+  if (in->mask & LVIF_TEXT) item.texts.Set(0, TextViewOf(in->pszText));
   if (in->mask & LVIF_IMAGE) item.image = in->iImage;
   if (in->mask & LVIF_PARAM) item.lParam = in->lParam;
   if (in->mask & LVIF_INDENT) item.indent = in->iIndent;
   const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
   int at = in->iItem;
-  if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING))
-    at = SortedPosition(item.texts.empty() ? u"" : item.texts[0]);
+  if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) at = SortedPosition(item.texts.At(0));
   at = model_.InsertItem(at, std::move(item));
   if (selectionMark_ >= at) ++selectionMark_;
   UpdateScrollBars();
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  InvalidateFrom(at);
   SendItemNotify(LVN_INSERTITEM, at, 0);
   if ((in->mask & LVIF_STATE) && model_.ValidItem(at)) ChangeState(at, in->state, in->stateMask);
   return at;
@@ -300,7 +300,7 @@ LRESULT ListView::DeleteItem(int item) {
   if (editItem_ > item) --editItem_;
   ScrollTo(topIndex_, scrollX_);
   UpdateScrollBars();
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  InvalidateFrom(item);
   return TRUE;
 }
 
@@ -337,7 +337,7 @@ LRESULT ListView::SetItem(const LVITEMW* in) {
   if (in == nullptr || !model_.ValidItem(in->iItem) || !model_.ValidSubItem(in->iSubItem))
     return FALSE;
   ListItem& item = model_.Item(in->iItem);
-  if (in->mask & LVIF_TEXT) model_.SetText(in->iItem, in->iSubItem, TextFrom(in->pszText));
+  if (in->mask & LVIF_TEXT) model_.SetText(in->iItem, in->iSubItem, TextViewOf(in->pszText));
   if (in->iSubItem == 0) {
     if (in->mask & LVIF_IMAGE) item.image = in->iImage;
     if (in->mask & LVIF_PARAM) item.lParam = in->lParam;
@@ -355,7 +355,7 @@ LRESULT ListView::GetItemText(int item, LVITEMW* out) const {
 
 LRESULT ListView::SetItemText(int item, const LVITEMW* in) {
   if (in == nullptr || !model_.ValidItem(item) || !model_.ValidSubItem(in->iSubItem)) return FALSE;
-  model_.SetText(item, in->iSubItem, TextFrom(in->pszText));
+  model_.SetText(item, in->iSubItem, TextViewOf(in->pszText));
   InvalidateItem(item);
   return TRUE;
 }
@@ -389,8 +389,8 @@ LRESULT ListView::FindItem(int start, const LVFINDINFOW* find) const {
     bool match = true;
     if (find->flags & LVFI_PARAM) match = model_.Item(i).lParam == find->lParam;
     if (match && (find->flags & (LVFI_STRING | LVFI_PARTIAL))) {
-      const std::u16string& itemText = model_.Text(i, 0);
-      const std::u16string head =
+      const std::u16string_view itemText = model_.Text(i, 0);
+      const std::u16string_view head =
           (find->flags & LVFI_PARTIAL) ? itemText.substr(0, text.size()) : itemText;
       match = CompareFolded(head, text) == 0;
     }

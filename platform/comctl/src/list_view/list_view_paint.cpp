@@ -44,11 +44,21 @@ COLORREF ListView::TextBackColor() const {
 }
 
 void ListView::InvalidateItem(int item) {
-  if (!model_.ValidItem(item)) return;
-  RECT row = RowBounds(item);
-  row.left = 0;
-  row.right = std::max(row.right, ClientRect().right);
-  InvalidateRect(hwnd_, &row, TRUE);
+  if (model_.ValidItem(item)) InvalidateRows(item, item + 1);
+}
+
+void ListView::InvalidateFrom(int item) {
+  InvalidateRows(item, -1);
+}
+
+void ListView::InvalidateRows(int first, int end) {
+  const RECT client = ClientRect();
+  const int header = HeaderHeight();
+  RECT rows{0, header + (first - topIndex_) * RowHeight(), 0, client.bottom};
+  if (end >= 0) rows.bottom = std::min(rows.bottom, header + (end - topIndex_) * RowHeight());
+  rows.top = std::max(rows.top, static_cast<LONG>(header));
+  rows.right = std::max(static_cast<int>(client.right), -scrollX_ + model_.TotalWidth());
+  if (rows.top < rows.bottom) InvalidateRect(hwnd_, &rows, TRUE);
 }
 
 LRESULT ListView::CustomDraw(NMLVCUSTOMDRAW& draw, DWORD stage) {
