@@ -55,8 +55,6 @@ class BitmapObject : public Object {
   // Stores an xrgb colour (a 32-bit pixel's alpha byte becomes 0); indexed formats keep the nearest
   // palette entry.
   void Set(int x, int y, uint32_t xrgb);
-  // The palette index nearest to `xrgb` (indexed formats only).
-  int NearestIndex(uint32_t xrgb) const;
 
   // Gives the bitmap a new size, keeping the pixels both sizes share; new ones are zero.
   bool Resize(int width, int height);

@@ -3,15 +3,12 @@
 #include <cstring>
 
 #include "bitmap.h"
+#include "pixel_codec.h"
 
 namespace gdi {
 namespace {
 
 constexpr int kMaxSide = 65535;
-
-uint32_t QuadToXrgb(const RGBQUAD& q) {
-  return (uint32_t{q.rgbRed} << 16) | (uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
-}
 
 bool StandardMasks(const BITMAPINFO* info) {
   DWORD masks[3];
@@ -53,73 +50,11 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
 }
 
 uint32_t DibLayout::Read(const uint8_t* row, int x) const {
-  switch (bitsPerPixel) {
-    case 32:
-      return (uint32_t{row[x * 4 + 2]} << 16) | (uint32_t{row[x * 4 + 1]} << 8) | row[x * 4];
-    case 24:
-      return (uint32_t{row[x * 3 + 2]} << 16) | (uint32_t{row[x * 3 + 1]} << 8) | row[x * 3];
-    case 16: {
-      uint32_t v = row[x * 2] | (uint32_t{row[x * 2 + 1]} << 8);
-      uint32_t r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
-      return (((r << 3) | (r >> 2)) << 16) | (((g << 3) | (g >> 2)) << 8) | ((b << 3) | (b >> 2));
-    }
-    case 8:
-      return QuadToXrgb(colors[row[x]]);
-    case 4:
-      return QuadToXrgb(colors[(row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF]);
-    default:
-      return QuadToXrgb(colors[(row[x / 8] >> (7 - x % 8)) & 1]);
-  }
+  return ReadPixel(row, x, bitsPerPixel, colors);
 }
 
 void DibLayout::Write(uint8_t* row, int x, uint32_t xrgb) const {
-  switch (bitsPerPixel) {
-    case 32:
-      row[x * 4] = xrgb & 0xFF;
-      row[x * 4 + 1] = (xrgb >> 8) & 0xFF;
-      row[x * 4 + 2] = (xrgb >> 16) & 0xFF;
-      row[x * 4 + 3] = 0;
-      return;
-    case 24:
-      row[x * 3] = xrgb & 0xFF;
-      row[x * 3 + 1] = (xrgb >> 8) & 0xFF;
-      row[x * 3 + 2] = (xrgb >> 16) & 0xFF;
-      return;
-    case 16: {
-      uint32_t v = (((xrgb >> 19) & 31) << 10) | (((xrgb >> 11) & 31) << 5) | ((xrgb >> 3) & 31);
-      row[x * 2] = v & 0xFF;
-      row[x * 2 + 1] = (v >> 8) & 0xFF;
-      return;
-    }
-    case 8:
-      row[x] = static_cast<uint8_t>(Nearest(xrgb));
-      return;
-    case 4: {
-      int shift = x % 2 == 0 ? 4 : 0;
-      row[x / 2] = static_cast<uint8_t>((row[x / 2] & ~(0xF << shift)) | (Nearest(xrgb) << shift));
-      return;
-    }
-    default: {
-      uint8_t mask = static_cast<uint8_t>(0x80 >> (x % 8));
-      row[x / 8] = Nearest(xrgb) ? (row[x / 8] | mask) : (row[x / 8] & ~mask);
-    }
-  }
-}
-
-int DibLayout::Nearest(uint32_t xrgb) const {
-  int best = 0;
-  long bestDistance = -1;
-  for (size_t i = 0; i < colors.size(); ++i) {
-    long dr = static_cast<long>((xrgb >> 16) & 0xFF) - colors[i].rgbRed;
-    long dg = static_cast<long>((xrgb >> 8) & 0xFF) - colors[i].rgbGreen;
-    long db = static_cast<long>(xrgb & 0xFF) - colors[i].rgbBlue;
-    long d = dr * dr + dg * dg + db * db;
-    if (bestDistance < 0 || d < bestDistance) {
-      bestDistance = d;
-      best = static_cast<int>(i);
-    }
-  }
-  return best;
+  WritePixel(row, x, bitsPerPixel, colors, xrgb);
 }
 
 std::vector<RGBQUAD> StandardColors(int bpp) {

@@ -32,7 +32,6 @@ struct DibLayout {
 
   uint32_t Read(const uint8_t* row, int x) const;
   void Write(uint8_t* row, int x, uint32_t xrgb) const;
-  int Nearest(uint32_t xrgb) const;
 };
 
 // The colour table GetDIBits gives for a depth: black and white for 1 bit, the 16 VGA
