@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                      RestoreDC(dc, level);
                    },
                    {"#####"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST(ViewportOrigin, ShiftsDrawing) {
   MemoryCanvas canvas(4, 1);
