@@ -48,7 +48,8 @@ Installation Install(const std::vector<fs::path>& dataFolders, const fs::path& b
     fs::copy_file(built, installation.pluginFolder / name, fs::copy_options::overwrite_existing);
     installation.plugins.push_back(name);
   }
-  std::ofstream(installation.pluginFolder / "vellumor_2.cpg");
+  fs::create_directories(OnMachine(kPartnerFolder));
+  std::ofstream(OnMachine(kPartnerFolder) / "vellumor_2.cpg");
   return installation;
 }
 

@@ -1,6 +1,6 @@
 // A fresh simulated machine for the showcase, with the plug-ins and their data installed as
 // the setup program leaves them: data files in c:\pandrel\, plug-ins in the host's
-// Plugins64 folder.
+// Draw\Plugins64 folder.
 #pragma once
 
 #include <filesystem>
@@ -9,8 +9,14 @@
 
 namespace showcase {
 
-// The host's plug-in folder, as the simulated host names its program folder.
+// The suite of CorelDRAW X8: the setup program installs into its Draw\Plugins64 folder, and
+// the simulated host's program folder is its Programs64 folder, whose Plugins64 folder holds
+// vellumorin's partner file.
+inline constexpr const char16_t* kSuiteX8 =
+    u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\";
 inline constexpr const char16_t* kPluginFolder =
+    u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Draw\\Plugins64";
+inline constexpr const char16_t* kPartnerFolder =
     u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Programs64\\Plugins64";
 
 struct Installation {
@@ -23,8 +29,8 @@ struct Installation {
 void FreshMachine(const std::filesystem::path& prefix);
 
 // Copies every file of each data folder into c:\pandrel\, and each plug-in that exists
-// into the plug-in folder. vellumorin's partner, vellumor_2.cpg, stands as an empty file,
-// and tessvar.ini asks for the workspace's first-run import on version 18. Throws
+// into the plug-in folder. vellumorin's partner, vellumor_2.cpg, stands as an empty file in
+// its folder, and tessvar.ini asks for the workspace's first-run import on version 18. Throws
 // std::runtime_error when the machine cannot be written.
 Installation Install(const std::vector<std::filesystem::path>& dataFolders,
                      const std::filesystem::path& builtPlugins,

@@ -1,7 +1,8 @@
 // showcase: the suite at work on its stand-ins, end to end. A fresh simulated machine gets
-// the plug-ins and their data; the simulated drawing host runs with vellumorin, ostrabel
-// and parvane through scripted desktop sessions; cartulane tidies a sample table. What a
-// person would look at goes into the output folder, with summary.txt.
+// ostrabel and its data from the setup program vellumor, and the other plug-ins; the
+// simulated drawing host runs with vellumorin, ostrabel and parvane through scripted desktop
+// sessions; cartulane tidies a sample table. What a person would look at goes into the
+// output folder, with summary.txt.
 #include <desktop/session.h>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include "host_lines.h"
 #include "machine_setup.h"
 #include "program_run.h"
+#include "setup_run.h"
 #include "summary.h"
 #include "table_export.h"
 
@@ -115,6 +117,27 @@ void RunHostSteps(const fs::path& pluginFolder, const fs::path& out, std::ostrea
   }
 }
 
+// One scripted program whose outputs are its snapshots; missing when `program` is empty.
+void RunProgramStep(const std::string& step, const std::string& program, const char* script,
+                    const fs::path& outputs, const std::string& what, const std::string& missing,
+                    showcase::Summary& summary) {
+  if (program.empty() || !fs::exists(program)) {
+    summary.Skipped(step, missing);
+    return;
+  }
+  showcase::ProgramRun run;
+  run.program = program;
+  run.script = fs::path(SHOWCASE_SCENARIOS) / script;
+  run.outputs = outputs;
+  run.preload = SHOWCASE_PRELOAD;
+  const showcase::ProgramOutcome outcome = showcase::RunScripted(run);
+  if (outcome.succeeded) {
+    summary.Ran(step, what);
+  } else {
+    summary.Failed(step, std::string(script) + ": " + outcome.why);
+  }
+}
+
 void RunCartulane(const fs::path& out, showcase::Summary& summary) {
   const std::string program = SHOWCASE_CARTULANE;
   if (program.empty() || !fs::exists(program)) {
@@ -170,10 +193,21 @@ int main(int argc, char** argv) {
   std::ofstream log(out / "showcase.log");
   try {
     showcase::FreshMachine(machine);
-    const showcase::Installation installation = showcase::Install(
-        {SHOWCASE_DATA_DIRS}, SHOWCASE_PLUGINS, {"vellumorin.cpg", "ostrabel.cpg", "parvane.cpg"});
+    // The setup program installs ostrabel and its data when it is built; the rest is copied.
+    const bool setupInstalled = showcase::RunSetup(
+        {SHOWCASE_SETUP, SHOWCASE_SCENARIOS, SHOWCASE_PRELOAD, out / "setup"}, summary);
+    std::vector<fs::path> dataFolders;
+    for (const fs::path folder : {SHOWCASE_DATA_DIRS}) {
+      if (!setupInstalled || folder.parent_path().filename() != "ostrabel")
+        dataFolders.push_back(folder);
+    }
+    std::vector<std::string> pluginNames = {"vellumorin.cpg", "parvane.cpg"};
+    if (!setupInstalled) pluginNames.push_back("ostrabel.cpg");
+    const showcase::Installation installation =
+        showcase::Install(dataFolders, SHOWCASE_PLUGINS, pluginNames);
     std::string installed;
     for (const std::string& name : installation.plugins) installed += " " + name;
+    if (setupInstalled) installed += ", and ostrabel.cpg by the setup program";
     summary.Ran("install",
                 "a fresh machine in machine/: c:\\pandrel\\ with the data files, and" + installed);
     for (const std::string& name : installation.missingPlugins)
@@ -183,6 +217,10 @@ int main(int argc, char** argv) {
     summary.Failed("install", e.what());
   }
   RunCartulane(out, summary);
+  RunProgramStep("skin", SHOWCASE_SKIN_DEMO, "skin.session", out / "skin",
+                 "the setup program's skin toolkit on its own: a skinned window with its page, "
+                 "buttons and check boxes, a box ticked, closed by its close item",
+                 "the skin toolkit (vellumor/skin) is not built", summary);
 
   const std::string text = summary.Text(out, machine);
   std::ofstream(summaryFile) << text;

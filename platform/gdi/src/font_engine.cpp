@@ -15,6 +15,23 @@ constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-zenh
 constexpr int kDefaultCellHeight = 16;
 constexpr int kMaxPixelSize = 2048;
 
+// Windows has "MS Sans Serif" only as a bitmap font, in cells of these heights at 96 dots an
+// inch; its font mapper takes the largest cell that the height asked for holds, else the
+// smallest cell. Other faces scale to any height.
+constexpr LONG kSansSerifCells[] = {13, 16, 20, 23, 29, 37};
+
+LONG MappedHeight(const LOGFONTW& font) {
+  std::u16string face(font.lfFaceName);
+  for (char16_t& c : face) c = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+  if (face != u"MS SANS SERIF" || font.lfHeight == 0) return font.lfHeight;
+  const LONG asked = std::labs(font.lfHeight);
+  LONG cell = kSansSerifCells[0];
+  for (LONG candidate : kSansSerifCells) {
+    if (candidate <= asked) cell = candidate;
+  }
+  return cell;
+}
+
 int Scale(long units, int pixelSize, int unitsPerEm) {
   return static_cast<int>(std::lround(static_cast<double>(units) * pixelSize / unitsPerEm));
 }
@@ -148,7 +165,7 @@ FontMetrics FontEngine::MetricsFor(int pixelSize) {
 
 FontInstance* FontEngine::Realize(const LOGFONTW& font) {
   if (face_ == nullptr) return nullptr;
-  FontInstance::Style style{PixelSize(font.lfHeight), font.lfWeight >= FW_SEMIBOLD,
+  FontInstance::Style style{PixelSize(MappedHeight(font)), font.lfWeight >= FW_SEMIBOLD,
                             font.lfItalic != 0, font.lfQuality == NONANTIALIASED_QUALITY};
   if (auto it = instances_.find(style); it != instances_.end()) return it->second.get();
   FT_Size size = nullptr;

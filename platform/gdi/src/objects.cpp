@@ -16,6 +16,14 @@ ObjectTable& ObjectTable::Instance() {
   return table;
 }
 
+ObjectTable::~ObjectTable() {
+  // A DC still alive lets go of its objects as it goes; with the table already emptied those
+  // look-ups find nothing, whatever order the objects go in.
+  auto left = std::move(objects_);
+  objects_.clear();
+  left.clear();
+}
+
 HGDIOBJ ObjectTable::Add(std::unique_ptr<Object> object) {
   uintptr_t key = next_;
   next_ += 4;

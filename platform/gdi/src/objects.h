@@ -69,6 +69,8 @@ class RegionObject : public Object {
 class ObjectTable {
  public:
   static ObjectTable& Instance();
+  // What a program never deleted goes with the process.
+  ~ObjectTable();
 
   HGDIOBJ Add(std::unique_ptr<Object> object);
   Object* Find(HANDLE handle) const;

@@ -298,3 +298,24 @@ TEST(HatchBrush, TransparentModeLeavesThePaper) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program that never deletes its DCs, with a bitmap, a font and a brush still selected,
+// ends as cleanly as one that does.
+TEST(ObjectsLeftAtExit, GoWithTheProcess) {
+  EXPECT_EXIT(
+      {
+        for (int i = 0; i < 3; ++i) {
+          HDC dc = CreateCompatibleDC(nullptr);
+          SelectObject(dc, CreateCompatibleBitmap(dc, 8, 8));
+          SelectObject(dc, CreateSolidBrush(RGB(1, 2, 3)));
+          SelectObject(dc, CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0,
+                                       0, u"Arial"));
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -45,6 +45,31 @@ TEST_F(Text, MetricsFollowTheRequestedHeight) {
   DeleteObject(cell);
 }
 
+TEST_F(Text, MsSansSerifComesOnlyInTheCellsOfItsBitmapFont) {
+  MemoryCanvas canvas(4, 4);
+  const struct {
+    LONG height;
+    const char16_t* face;
+    LONG cell;
+  } cases[] = {{8, u"MS Sans Serif", 13},
+               {-8, u"ms sans serif", 13},
+               {15, u"MS Sans Serif", 13},
+               {16, u"MS Sans Serif", 16},
+               {30, u"MS Sans Serif", 29},
+               {60, u"MS Sans Serif", 37},
+               {8, u"Arial", 8}};
+  for (const auto& c : cases) {
+    HFONT font =
+        CreateFontW(c.height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, c.face);
+    HGDIOBJ old = SelectObject(canvas.Dc(), font);
+    TEXTMETRICW tm{};
+    ASSERT_TRUE(GetTextMetricsW(canvas.Dc(), &tm));
+    EXPECT_NEAR(tm.tmHeight, c.cell, 1) << c.height;
+    SelectObject(canvas.Dc(), old);
+    DeleteObject(font);
+  }
+}
+
 TEST_F(Text, CjkStringInkStaysInsideItsMeasuredExtent) {
   const std::u16string text = u"二维码生成器";
   MemoryCanvas canvas(200, 40);

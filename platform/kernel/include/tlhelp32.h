@@ -1,4 +1,5 @@
-// Snapshots of the machine's processes (the real processes of this machine, read from /proc).
+// Snapshots of the machine's processes: the real processes of this computer (read from /proc)
+// that run with the same machine prefix, and the calling process.
 #pragma once
 
 #include "windef.h"

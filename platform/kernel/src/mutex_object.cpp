@@ -34,9 +34,10 @@ std::string FileStemOf(std::u16string_view name) {
   return stem;
 }
 
+// By the name's lock files: a name of another machine prefix is another mutex.
 struct NamedMutexes {
   std::mutex lock;
-  std::map<std::u16string, std::weak_ptr<MutexState>> byName;
+  std::map<std::string, std::weak_ptr<MutexState>> byName;
 };
 
 NamedMutexes& TheNamedMutexes() {
@@ -127,16 +128,16 @@ std::shared_ptr<MutexState> NamedMutex(std::u16string name, bool mayCreate, bool
   }
   if (name.find(u'\\') != std::u16string::npos) return Fail(ERROR_BAD_PATHNAME, nullptr);
 
+  const auto folder = machine::PrefixRoot() / "locks";
+  const std::string stem = (folder / FileStemOf(name)).string();
   auto& named = TheNamedMutexes();
   std::lock_guard guard(named.lock);
-  if (auto existing = named.byName[name].lock()) return existing;
+  if (auto existing = named.byName[stem].lock()) return existing;
 
-  const auto folder = machine::PrefixRoot() / "locks";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   LocksGuard locks(folder);
   if (!locks.ok()) return Fail(ERROR_ACCESS_DENIED, nullptr);
-  const std::string stem = (folder / FileStemOf(name)).string();
   const int existsFd = open((stem + ".exists").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (existsFd < 0) return Fail(ERROR_ACCESS_DENIED, nullptr);
   // Nobody holds the existence lock: no process has the name open.
@@ -147,7 +148,7 @@ std::shared_ptr<MutexState> NamedMutex(std::u16string name, bool mayCreate, bool
   }
   flock(existsFd, LOCK_SH);
   auto state = std::make_shared<MutexState>(stem, existsFd);
-  named.byName[name] = state;
+  named.byName[stem] = state;
   return state;
 }
 

@@ -1,4 +1,5 @@
-// Snapshots of the machine's processes, read from /proc.
+// Snapshots of the machine's processes, read from /proc. A machine is a machine prefix: its
+// processes are those that run with it (MACHINE_PREFIX, or the default prefix of their HOME).
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -6,7 +7,10 @@
 #include <sstream>
 #include <vector>
 
+#include <unistd.h>
+
 #include "errors.h"
+#include "machine/prefix.h"
 #include "handle_table.h"
 #include "text.h"
 #include "tlhelp32.h"
@@ -56,6 +60,26 @@ void ReadStat(const std::filesystem::path& folder, PROCESSENTRY32W& entry) {
   }
 }
 
+// The prefix a process runs with, from the environment it started with; empty when that
+// cannot be read.
+std::filesystem::path PrefixOf(const std::filesystem::path& folder) {
+  std::ifstream in(folder / "environ", std::ios::binary);
+  std::string home;
+  for (std::string variable; std::getline(in, variable, '\0');) {
+    if (variable.rfind("MACHINE_PREFIX=", 0) == 0 && variable.size() > 15)
+      return variable.substr(15);
+    if (variable.rfind("HOME=", 0) == 0 && variable.size() > 5) home = variable.substr(5);
+  }
+  return home.empty() ? std::filesystem::path()
+                      : std::filesystem::path(home) / ".local/share/machine-prefix";
+}
+
+bool SamePrefix(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return !a.empty() &&
+         std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
 PROCESSENTRY32W Entry(DWORD pid, const std::string& name) {
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
@@ -95,7 +119,9 @@ HANDLE WINAPI CreateToolhelp32Snapshot(DWORD dwFlags, DWORD) {
     folders.emplace_back(static_cast<DWORD>(std::stoul(name)), it->path());
   }
   std::sort(folders.begin(), folders.end());
+  const std::filesystem::path machine = machine::PrefixRoot();
   for (const auto& [pid, folder] : folders) {
+    if (pid != static_cast<DWORD>(getpid()) && !SamePrefix(PrefixOf(folder), machine)) continue;
     const std::string image = ImageName(folder);
     if (image.empty()) continue;  // the process ended while being read
     PROCESSENTRY32W entry = Entry(pid, image);

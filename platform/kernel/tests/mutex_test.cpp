@@ -73,6 +73,22 @@ TEST_F(MutexTest, NamesAreSharedWithinTheProcessAndCaseSensitive) {
   CloseHandle(again);
 }
 
+TEST_F(MutexTest, AnotherMachinePrefixIsAnotherMachineWithItsOwnNames) {
+  HANDLE here = CreateMutexW(nullptr, FALSE, u"vellumor20140728");
+  ASSERT_NE(here, nullptr);
+  {
+    machine::ScopedPrefix elsewhere;
+    HANDLE there = CreateMutexW(nullptr, FALSE, u"vellumor20140728");
+    ASSERT_NE(there, nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    CloseHandle(there);
+  }
+  HANDLE again = CreateMutexW(nullptr, FALSE, u"vellumor20140728");
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+  CloseHandle(again);
+  CloseHandle(here);
+}
+
 TEST_F(MutexTest, ASecondProcessSeesTheNamedMutex) {
   EXPECT_EQ(RunProbe({"mutex", "vellumor20140728"}), 1);  // nobody has it
   HANDLE mutex = CreateMutexW(nullptr, FALSE, u"vellumor20140728");

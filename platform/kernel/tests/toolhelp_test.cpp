@@ -41,6 +41,21 @@ TEST(ToolhelpTest, FindsARunningProgramByItsExactImageName) {
   EXPECT_TRUE(ProcessesNamed(u"CorelDRW.exe").empty());
 }
 
+TEST(ToolhelpTest, ProcessesOfAnotherMachinePrefixAreNotListed) {
+  machine::ScopedPrefix prefix;
+  const auto program = prefix.root() / "CorelDRW.exe";
+  std::filesystem::copy_file(KERNEL_PROBE, program);
+  kernel_test::ChildProcess child(program.string(), {"wait"});
+  ASSERT_GT(child.pid(), 0);
+  {
+    machine::ScopedPrefix elsewhere;
+    EXPECT_TRUE(ProcessesNamed(u"CorelDRW.exe").empty());
+    EXPECT_FALSE(ProcessesNamed(u"kernel_tests").empty()) << "the caller is always there";
+  }
+  EXPECT_EQ(ProcessesNamed(u"CorelDRW.exe").size(), 1u);
+  EXPECT_EQ(child.Wait(), 0);
+}
+
 TEST(ToolhelpTest, ListsThisProcessWithItsParent) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   ASSERT_NE(snapshot, INVALID_HANDLE_VALUE);

@@ -177,6 +177,8 @@ ButtonLook Button::Look() const {
 }
 
 void Button::SendDrawItem(HDC dc, UINT action) {
+  // As for every kind of button, the DC carries the button's font.
+  SelectedFont font(dc, Font());
   UINT state = 0;
   if (pushed_) state |= ODS_SELECTED;
   if (focused_) state |= ODS_FOCUS;

@@ -24,8 +24,10 @@ struct Responder {
   std::vector<desktop::FolderRequestRecord> folders;
 };
 
+// Never destroyed: what the boxes said is still there for a session that checks it after
+// the program has ended, while static objects are destroyed.
 Responder& State() {
-  static Responder responder;
+  static Responder& responder = *new Responder;
   return responder;
 }
 

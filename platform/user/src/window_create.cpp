@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "clipboard_state.h"
+#include "desktop_init.h"
 #include "dispatch.h"
 #include "focus_state.h"
 #include "geometry.h"
@@ -120,6 +121,7 @@ using namespace user;
 HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
                             int x, int y, int width, int height, HWND parent, HMENU menu,
                             HINSTANCE instance, LPVOID param) {
+  EnsureDesktop();  // the system classes ("#32770", "Button", ...) exist before any window
   ClassPtr cls = ClassRegistry::Get().Find(className, instance);
   if (!cls) {
     SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -146,6 +148,11 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
     exStyle |= WS_EX_WINDOWEDGE;
   } else {
     exStyle &= ~static_cast<DWORD>(WS_EX_WINDOWEDGE);
+  }
+  // An owned window stays above its owner: a top-most owner's windows are top-most too.
+  if (const Window* o = owner != nullptr ? FindWindowRecord(owner) : nullptr;
+      o != nullptr && (o->exStyle & WS_EX_TOPMOST)) {
+    exStyle |= WS_EX_TOPMOST;
   }
   const DWORD wantedShow = style & (WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
   style &= ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);

@@ -148,6 +148,19 @@ TEST_F(ButtonTest, OwnerDrawnButtonsAskTheirParentToDrawWithTheirState) {
   EXPECT_EQ(CodesOf(9), (std::vector<WORD>{BN_CLICKED, BN_DOUBLECLICKED}));
 }
 
+TEST_F(ButtonTest, TheOwnerDrawsWithTheButtonsFontSelected) {
+  HWND b = Make(u"Button", u"owner", BS_OWNERDRAW, {10, 10, 90, 40}, 9);
+  const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  SendMessageW(b, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  draws_.clear();
+  InvalidateRect(b, nullptr, FALSE);
+  UpdateWindow(b);
+  SendMessageW(b, BM_SETSTATE, TRUE, 0);
+  ASSERT_EQ(draws_.size(), 2u);
+  EXPECT_EQ(draws_[0].font, font) << "painting";
+  EXPECT_EQ(draws_[1].font, font) << "a change of state";
+}
+
 TEST_F(ButtonTest, CheckBoxesAskForStaticColoursAndPushButtonsForButtonColours) {
   HWND push = Make(u"Button", u"p", BS_PUSHBUTTON, {0, 0, 80, 20}, 1);
   HWND box = Make(u"Button", u"c", BS_CHECKBOX, {0, 30, 80, 50}, 2);

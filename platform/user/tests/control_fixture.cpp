@@ -21,7 +21,7 @@ void ControlTest::SetUp() {
     if (msg == WM_DRAWITEM) {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       draws_.push_back({item->CtlType, item->CtlID, item->itemID, item->itemAction, item->itemState,
-                        item->rcItem});
+                        item->rcItem, static_cast<HFONT>(GetCurrentObject(item->hDC, OBJ_FONT))});
       return TRUE;
     }
     return std::nullopt;

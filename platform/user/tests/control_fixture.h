@@ -19,6 +19,7 @@ struct DrawRequest {
   UINT action;
   UINT state;
   RECT rect;
+  HFONT font;  // selected in the DC the owner draws on
 };
 
 class ControlTest : public DesktopTest {

@@ -195,6 +195,21 @@ TEST_F(WindowTreeTest, TopMostWindowsStayAboveOthers) {
   EXPECT_EQ(GetTopWindow(nullptr), a);
 }
 
+TEST_F(WindowTreeTest, AWindowOwnedByATopMostWindowIsTopMostAboveIt) {
+  HWND owner = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100}, WS_EX_TOPMOST);
+  HWND owned = CreateWindowExW(0, u"TestWindow", u"owned", WS_POPUP | WS_VISIBLE, 20, 20, 50, 50,
+                               owner, nullptr, nullptr, nullptr);
+  ASSERT_NE(owned, nullptr);
+  EXPECT_TRUE(GetWindowLongW(owned, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetTopWindow(nullptr), owned);
+  EXPECT_EQ(WindowFromPoint(POINT{30, 30}), owned);
+  // A window owned by an ordinary one stays ordinary.
+  HWND plain = MakeTopLevel(WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
+  HWND plainOwned = CreateWindowExW(0, u"TestWindow", u"", WS_POPUP, 210, 10, 50, 50, plain,
+                                    nullptr, nullptr, nullptr);
+  EXPECT_FALSE(GetWindowLongW(plainOwned, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
 TEST_F(WindowTreeTest, TextLongValuesExtraBytesAndProperties) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);

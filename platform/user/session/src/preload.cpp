@@ -6,7 +6,8 @@
 //
 // A line that fails, a wait that times out or a program that still waits after the last
 // line ends the program at once with status 3 and the reason on standard error; so does a
-// program that ends before its script does.
+// program that ends before its script does, unless only `check box` lines are left, which
+// are run then.
 #include <desktop/idle.h>
 #include <desktop/session.h>
 
@@ -59,6 +60,12 @@ class PreloadedSession {
 
   ~PreloadedSession() {
     if (!session_ || session_->Finished()) return;
+    try {
+      session_->RunAfterProgramEnd();
+      return;
+    } catch (const desktop::SessionError& e) {
+      if (session_->Finished()) Stop(script_, e.what());  // a check that failed
+    }
     if (session_->CurrentLine() == 0)
       Stop(script_, "the program ended before it ever waited for input");
     Stop(script_, "the program ended at line " + std::to_string(session_->CurrentLine()) +

@@ -60,6 +60,18 @@ class Session::State {
     Fail(SessionError(current_, "the script has ended, but the program still waits for input"));
   }
 
+  void RunAfterProgramEnd() {
+    if (!checked_) Check();
+    if (waiting_) Fail(SessionError(current_, "the program ended during this wait"));
+    while (next_ < lines_.size()) {
+      const SessionLine& line = lines_[next_];
+      const bool checksABox =
+          line.action == "check" && !line.words.empty() && line.words[0] == "box";
+      if (!checksABox) Fail(SessionError(line.number, "the program ended before this line"));
+      Step();
+    }
+  }
+
   bool Finished() const { return next_ >= lines_.size() && !waiting_; }
   int CurrentLine() const { return current_; }
 
@@ -180,6 +192,10 @@ void Session::Run() {
 
 IdleDriver Session::Driver() {
   return [state = state_.get()] { return state->IdleStep(); };
+}
+
+void Session::RunAfterProgramEnd() {
+  state_->RunAfterProgramEnd();
 }
 
 bool Session::Finished() const {

@@ -69,6 +69,16 @@ TEST(PreloadTest, ABadScriptIsRefusedBeforeTheProgramRuns) {
       << outcome.output;
 }
 
+TEST(PreloadTest, MessageBoxChecksLeftWhenTheProgramEndsAreRunThen) {
+  machine::ScopedPrefix prefix;
+  const std::string start = "wait window \"会话 test\"\nclick 103\nclose\n";
+  Outcome outcome = RunProgram(prefix, start + "check box \"Keep the text?\"\n");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  outcome = RunProgram(prefix, start + "check box \"Drop it?\"\n");
+  EXPECT_EQ(outcome.status, 3);
+  EXPECT_NE(outcome.output.find("Keep the text?"), std::string::npos) << outcome.output;
+}
+
 TEST(PreloadTest, AProgramThatEndsBeforeItsScriptFails) {
   machine::ScopedPrefix prefix;
   const Outcome outcome = RunProgram(prefix, "close\nsleep 10\nwait window \"Never\"\n");

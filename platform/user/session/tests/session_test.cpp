@@ -214,6 +214,33 @@ TEST_F(SessionTest, CheckFailuresSayWhatWasFound) {
   EXPECT_STREQ(e.what(), "line 1: no message box has come");
 }
 
+TEST_F(SessionTest, AfterTheProgramEndsOnlyMessageBoxChecksAreLeftToRun) {
+  MessageBoxW(nullptr, u"Only one copy may run.", u"notice", MB_OK);
+  {
+    desktop::Session session(desktop::ReadSessionLines("check box \"one copy\"\ncheck box \"may\""),
+                             folders_, report_);
+    session.RunAfterProgramEnd();
+    EXPECT_TRUE(session.Finished());
+  }
+  const struct {
+    const char* script;
+    const char* error;
+  } failing[] = {
+      {"check box \"two copies\"", "line 1: "},
+      {"check box \"one copy\"\nclick 100", "line 2: the program ended before this line"},
+      {"wait window \"never\"", "line 1: the program ended before this line"},
+  };
+  for (const auto& f : failing) {
+    desktop::Session session(desktop::ReadSessionLines(f.script), folders_, report_);
+    try {
+      session.RunAfterProgramEnd();
+      ADD_FAILURE() << f.script;
+    } catch (const SessionError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(f.error, 0), 0u) << e.what();
+    }
+  }
+}
+
 TEST_F(SessionTest, TabsAreClickedWhereTheyAre) {
   InitCommonControls();
   HWND tabs =

@@ -25,6 +25,9 @@
 //   check text ID "text" [class=C] [window=..]       a control's text, exactly
 //   check box "text"                                 the last message box contains the text
 //
+// A program that ends by itself after a message box (a second copy turned away, say) leaves
+// its script's last lines unrun; `check box` lines there are run when the program ends.
+//
 // Waits end with an error after their timeout (default 5000 ms of the virtual clock); a
 // session never waits in real time. Lines of other actions go to the extensions (the
 // drawing host's lines, for one). Input files are found from the script's folder, outputs
@@ -110,6 +113,10 @@ class Session {
   // line whenever the loop has nothing to do. It throws SessionError when a line fails, when
   // a wait times out, and when the loop still waits after the last line.
   IdleDriver Driver();
+
+  // For a program that has ended: runs the lines left, which may only be `check box` lines.
+  // Throws SessionError for another kind of line, an open wait or a failing check.
+  void RunAfterProgramEnd();
 
   bool Finished() const;
   // The number of the line being run or waited for, 0 before the first.

@@ -1,0 +1,327 @@
+// Install and uninstall through the page's buttons: the data files, the plug-in in the
+// folders of the ticked versions, the older add-on's files, the host running, the result
+// dialog and its button, archives whose names try to escape, and the simulated host loading
+// what was installed.
+#include <hostsim/com/events.h>
+#include <hostsim/com/plugin_host.h>
+#include <hostsim/com/session.h>
+#include <hostsim/model/creation.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "host_table.h"
+#include "resource_zip.h"
+#include "setup/resource.h"
+#include "setup_fixture.h"
+
+extern char** environ;
+
+namespace setup_test {
+namespace {
+
+const std::u16string kPlugins = u"Draw\\Plugins\\";
+const std::u16string kPlugins64 = u"Draw\\Plugins64\\";
+const std::u16string kAddon = u"Programs\\Addons\\vellumor\\";
+const char* const kDataFiles[] = {"y1.BMP", "y2.bmp", "y3.bmp", "x8zq.cdws",
+                                  "y1.ico", "y2.ico", "y3.ico"};
+
+// A real process of this machine under the given executable name, until the object goes.
+class FakeProcess {
+ public:
+  FakeProcess(const std::filesystem::path& folder, const std::string& name) {
+    std::filesystem::create_directories(folder);
+    path_ = folder / name;
+    std::filesystem::copy_file("/bin/sleep", path_);
+    const std::string program = path_.string();
+    char seconds[] = "60";
+    char* argv[] = {const_cast<char*>(program.c_str()), seconds, nullptr};
+    EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+  }
+  ~FakeProcess() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  FakeProcess(const FakeProcess&) = delete;
+  FakeProcess& operator=(const FakeProcess&) = delete;
+
+ private:
+  std::filesystem::path path_;
+  pid_t pid_ = 0;
+};
+
+class Install : public SetupTest {
+ protected:
+  std::filesystem::path Installed(int entry, const std::u16string& folder,
+                                  const std::u16string& file) const {
+    return OnMachine(SuiteRoot(entry) + folder + file);
+  }
+  static std::string Plugin() { return FileBytes(SETUP_OSTRABEL); }
+  void ExpectDataFiles() const {
+    for (const char* name : kDataFiles) {
+      const auto file = prefix.driveC() / "pandrel" / name;
+      EXPECT_TRUE(std::filesystem::exists(file)) << name;
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_TRUE(FileBytes(file) == FileBytes(std::filesystem::path(OSTRABEL_DATA) / lower))
+          << name;
+    }
+  }
+  // A file of the plug-in or the add-on in each folder of each entry.
+  void PlaceEveryFile() {
+    for (int i = 0; i < 10; ++i) {
+      for (const auto& [folder, file] :
+           {std::pair{kPlugins, u"ostrabel.cpg"}, std::pair{kPlugins64, u"ostrabel.cpg"},
+            std::pair{kAddon, u"AppUI.xslt"}, std::pair{kAddon, u"CorelDrw.addon"}}) {
+        const auto path = Installed(i, folder, file);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "old";
+      }
+    }
+  }
+};
+
+TEST_F(Install, TickedVersionsGetThePluginInTheirFoldersAndTheDataFilesAlwaysCome) {
+  for (int i = 0; i < 10; ++i) AddHostEntry(i);
+  OpenMainWindow();
+  // Entries 0 to 9 ticked but 3 (X7 starts unticked) and 7 (cleared by the user).
+  ClickBox(7);
+  ASSERT_FALSE(window->GetPage()->TickedBoxes()[7]);
+  const auto result = RunOperation(IDC_INSTALL);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_INSTALLED));
+  ExpectDataFiles();
+  const struct {
+    int entry;
+    bool plugins;
+    bool plugins64;
+  } expected[] = {{0, true, false}, {1, true, false}, {2, true, true}, {3, false, false},
+                  {4, true, true},  {5, true, false}, {6, true, true}, {7, false, false},
+                  {8, true, true},  {9, true, true}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.entry);
+    EXPECT_EQ(std::filesystem::exists(Installed(e.entry, kPlugins, u"ostrabel.cpg")), e.plugins);
+    EXPECT_EQ(std::filesystem::exists(Installed(e.entry, kPlugins64, u"ostrabel.cpg")),
+              e.plugins64);
+    if (e.plugins) {
+      EXPECT_TRUE(FileBytes(Installed(e.entry, kPlugins, u"ostrabel.cpg")) == Plugin());
+    }
+  }
+  // Entry 5 asks for a file the archive does not hold.
+  EXPECT_FALSE(std::filesystem::exists(Installed(5, kPlugins, u"vellumorin.cpg")));
+  EXPECT_TRUE(IsWindow(window->m_hWnd)) << "Escape returns to the page";
+}
+
+TEST_F(Install, ASecondInstallReplacesEveryFile) {
+  AddHostEntry(8);
+  OpenMainWindow();
+  RunOperation(IDC_INSTALL);
+  const auto plugin = Installed(8, kPlugins64, u"ostrabel.cpg");
+  const auto picture = prefix.driveC() / "pandrel" / "y2.bmp";
+  std::ofstream(plugin, std::ios::trunc) << "changed";
+  std::ofstream(picture, std::ios::trunc) << "changed";
+  const auto again = RunOperation(IDC_INSTALL);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->bitmap, static_cast<UINT>(IDB_RESULT_INSTALLED));
+  EXPECT_TRUE(FileBytes(plugin) == Plugin());
+  ExpectDataFiles();
+}
+
+TEST_F(Install, WithNothingTickedOnlyTheDataFilesCome) {
+  AddHostEntry(3);  // X7: found, offered unticked
+  OpenMainWindow();
+  const auto result = RunOperation(IDC_INSTALL);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_INSTALLED));
+  ExpectDataFiles();
+  for (const auto& file : FilesOnC())
+    EXPECT_EQ(file.rfind(u"c:\\pandrel\\", 0), 0u) << std::string(file.begin(), file.end());
+}
+
+TEST_F(Install, AVersionWithoutARootIsSkipped) {
+  AddHostEntry(4, std::nullopt);
+  AddHostEntry(8, u"Config");         // leaves an empty root
+  AddHostEntry(9, u"Suite\\Config");  // leaves a relative one
+  // Where relative plug-in folders would lead from the current folder.
+  std::filesystem::create_directories(prefix.driveC() / "work" / "Draw");
+  std::filesystem::create_directories(prefix.driveC() / "work" / "Suite" / "Draw");
+  WCHAR previous[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  ASSERT_TRUE(SetCurrentDirectoryW(u"c:\\work"));
+  OpenMainWindow();
+  ASSERT_TRUE(window->GetPage()->Box(4)->IsWindowVisible());
+  ASSERT_TRUE(window->GetPage()->TickedBoxes()[8]);
+  // Files the uninstall removed again would go unseen at the end: look after each step.
+  for (int button : {IDC_INSTALL, IDC_UNINSTALL}) {
+    RunOperation(button);
+    for (const auto& file : FilesOnC())
+      EXPECT_EQ(file.rfind(u"c:\\pandrel\\", 0), 0u) << std::string(file.begin(), file.end());
+  }
+  SetCurrentDirectoryW(previous);
+}
+
+TEST_F(Install, UninstallRemovesWhatTheTableSaysForEachTickedVersion) {
+  // The files each entry's uninstall removes: plug-in (32), plug-in (64), add-on.
+  const struct {
+    bool plugins;
+    bool plugins64;
+    bool addon;
+  } removes[] = {{true, false, false}, {true, false, true}, {true, true, true},
+                 {true, true, false},  {true, true, true},  {true, true, false},
+                 {true, true, false},  {true, true, false}, {true, true, false},
+                 {true, true, false}};
+  for (int i = 0; i < 10; ++i) AddHostEntry(i);
+  for (int only = 0; only < 10; ++only) {
+    SCOPED_TRACE(only);
+    PlaceEveryFile();
+    OpenMainWindow();
+    for (int i = 0; i < 10; ++i) SetTicked(i, i == only);
+    const auto result = RunOperation(IDC_UNINSTALL);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_UNINSTALLED));
+    for (int i = 0; i < 10; ++i) {
+      const auto& r = removes[i];
+      const bool mine = i == only;
+      EXPECT_EQ(std::filesystem::exists(Installed(i, kPlugins, u"ostrabel.cpg")),
+                !(mine && r.plugins))
+          << i;
+      EXPECT_EQ(std::filesystem::exists(Installed(i, kPlugins64, u"ostrabel.cpg")),
+                !(mine && r.plugins64))
+          << i;
+      EXPECT_EQ(std::filesystem::exists(Installed(i, kAddon, u"AppUI.xslt")), !(mine && r.addon))
+          << i;
+      EXPECT_EQ(std::filesystem::exists(Installed(i, kAddon, u"CorelDrw.addon")),
+                !(mine && r.addon))
+          << i;
+    }
+    CloseMainWindow();
+  }
+}
+
+TEST_F(Install, UninstallLeavesTheDataFiles) {
+  AddHostEntry(6);
+  OpenMainWindow();
+  RunOperation(IDC_INSTALL);
+  ASSERT_TRUE(std::filesystem::exists(Installed(6, kPlugins64, u"ostrabel.cpg")));
+  RunOperation(IDC_UNINSTALL);
+  EXPECT_FALSE(std::filesystem::exists(Installed(6, kPlugins64, u"ostrabel.cpg")));
+  EXPECT_FALSE(std::filesystem::exists(Installed(6, kPlugins, u"ostrabel.cpg")));
+  ExpectDataFiles();
+}
+
+TEST_F(Install, TheRunningHostStopsBothAndTouchesNothing) {
+  AddHostEntry(4);
+  PlaceEveryFile();
+  OpenMainWindow();
+  const auto before = FilesOnC();
+  FakeProcess host(prefix.root() / "bin", "CorelDRW.exe");
+  for (int button : {IDC_INSTALL, IDC_UNINSTALL}) {
+    const auto result = RunOperation(button);
+    ASSERT_TRUE(result.has_value()) << button;
+    EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_HOST_RUNNING)) << button;
+    EXPECT_EQ(FilesOnC(), before) << button;
+  }
+}
+
+TEST_F(Install, AHostNamedInOtherLettersDoesNotStopIt) {
+  AddHostEntry(4);
+  OpenMainWindow();
+  FakeProcess other(prefix.root() / "bin", "coreldrw.exe");
+  const auto result = RunOperation(IDC_INSTALL);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_INSTALLED));
+  EXPECT_TRUE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
+}
+
+TEST_F(Install, TheResultSitsCentredOverTheWindowAnd120Lower) {
+  OpenMainWindow();
+  const auto result = RunOperation(IDC_INSTALL);
+  ASSERT_TRUE(result.has_value());
+  CRect main;
+  window->GetWindowRect(&main);
+  const CPoint centre = main.CenterPoint();
+  EXPECT_LE(std::abs(result->rect.CenterPoint().x - centre.x), 1);
+  EXPECT_LE(std::abs(result->rect.CenterPoint().y - (centre.y + 120)), 1);
+}
+
+TEST_F(Install, TheResultButtonEndsTheProgram) {
+  AddHostEntry(4);
+  OpenMainWindow();
+  const auto result = RunOperation(IDC_INSTALL, DialogAnswer::kButton);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_FALSE(IsWindow(window->m_hWnd));
+  EXPECT_EQ(FindWindowW(u"#32770", nullptr), nullptr) << "no dialog is left either";
+  EXPECT_TRUE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
+}
+
+TEST_F(Install, EntryNamesNeverLeaveTheRootsOrTheDataFolder) {
+  for (int i = 0; i < 10; ++i) AddHostEntry(i);
+  std::filesystem::copy_file(SETUP_ESCAPING_ARCHIVES, prefix.driveC() / "escaping.dll");
+  const HMODULE archives = LoadLibraryW(u"c:\\escaping.dll");
+  ASSERT_NE(archives, nullptr);
+  const HINSTANCE own = AfxGetResourceHandle();
+  OpenMainWindow();
+  for (int i = 0; i < 10; ++i) SetTicked(i, true);
+  AfxSetResourceHandle(archives);
+  const auto result = RunOperation(IDC_INSTALL);
+  // Even an entry asked for by its climbing name lands in the folder asked for.
+  ExtractResourceZipEntry(u"c:\\pandrel", IDR_ZIP_PLUGIN_32, u"../../ostrabel.cpg");
+  ExtractResourceZipEntry(u"c:\\pandrel", IDR_ZIP_PLUGIN_32, u"c:\\escape\\y2.bmp");
+  AfxSetResourceHandle(own);
+  std::filesystem::remove(prefix.driveC() / "escaping.dll");
+  FreeLibrary(archives);
+  ASSERT_TRUE(result.has_value());
+  const auto files = FilesOnC();
+  EXPECT_FALSE(files.empty());
+  for (const auto& file : files) {
+    bool inside = file.rfind(u"c:\\pandrel\\", 0) == 0;
+    for (int i = 0; i < 10; ++i) {
+      std::u16string root = SuiteRoot(i);
+      for (char16_t& c : root) c = static_cast<char16_t>(std::tolower(c));
+      inside = inside || file.rfind(root + u"draw\\plugins", 0) == 0;
+    }
+    EXPECT_TRUE(inside) << std::string(file.begin(), file.end());
+  }
+  // What the archives hold under the names asked for still arrives.
+  EXPECT_TRUE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
+  EXPECT_TRUE(std::filesystem::exists(prefix.driveC() / "pandrel" / "y1.ico"));
+  EXPECT_TRUE(std::filesystem::exists(prefix.driveC() / "pandrel" / "ostrabel.cpg"));
+  EXPECT_TRUE(std::filesystem::exists(prefix.driveC() / "pandrel" / "escape" / "y2.bmp"));
+}
+
+// What the installer leaves is what the host needs: ostrabel from the plug-in folder finds
+// its pictures and workspace in the data folder and turns a text into curves.
+TEST_F(Install, TheSimulatedHostLoadsTheInstalledPluginAndConvertsAText) {
+  AddHostEntry(8, u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Config");
+  OpenMainWindow();
+  RunOperation(IDC_INSTALL);
+  const auto plugin = OnMachine(
+      u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Draw\\Plugins64\\ostrabel.cpg");
+  ASSERT_TRUE(std::filesystem::exists(plugin));
+
+  hostsim::model::HostSettings settings;
+  settings.majorVersion = 18;
+  settings.versionText = u"18.0";
+  auto session = std::make_shared<hostsim::com::HostSession>(settings);
+  hostsim::com::LoadedPlugin loaded(session, plugin.string());
+  EXPECT_EQ(loaded.BeginSessionResult(), S_OK) << "its pictures and workspace were there";
+  const auto bar = session->App().CommandBars().FindByName(u"vellumor1");
+  ASSERT_TRUE(bar.has_value()) << "the workspace's command bar";
+  for (const auto& control : session->App().CommandBars().Bar(*bar).controls)
+    EXPECT_EQ(control.iconPath.rfind(u"c:\\pandrel\\", 0), 0u);
+
+  hostsim::model::Document& document = session->App().CreateDocument();
+  const auto layer = document.Content().Pages().at(0).layers.back();
+  hostsim::model::TextStyle style;
+  style.fontSize = 24;
+  const auto text = hostsim::model::CreateArtisticText(document, layer, 20, 200, u"Pandrel", style);
+  hostsim::com::SendCommand(*session, u"kqm_tocurse");
+  EXPECT_EQ(document.Content().GetShape(text).kind, hostsim::model::ShapeKind::Curve);
+  loaded.Unload();
+}
+
+}  // namespace
+}  // namespace setup_test

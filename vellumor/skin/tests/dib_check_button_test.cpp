@@ -1,0 +1,213 @@
+// The bitmap check box: the frame of the strip for each state through hover, press, release,
+// leave, double click and space; its check state; the box and caption on screen.
+#include <vector>
+
+#include "skin/dib_check_button.h"
+#include "skin/skin_pictures.h"
+#include "skin_fixture.h"
+
+namespace skin_test {
+namespace {
+
+constexpr int kBoxId = 218;
+
+class CommandHost : public HostWindow {
+ public:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (HIWORD(wParam) == BN_CLICKED) ++clicks;
+    return HostWindow::OnCommand(wParam, lParam);
+  }
+  int clicks = 0;
+};
+
+class DibCheckButton : public SkinTest {
+ protected:
+  void Make(int height = 20, LPCWSTR caption = u"X4") {
+    ASSERT_TRUE(box.Create(caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP,
+                           CRect(30, 40, 90, 40 + height), &host, kBoxId));
+    box.SetTextColours(RGB(255, 255, 255), RGB(255, 255, 255));
+    box.Invalidate();
+    desktop::PumpMessages();
+  }
+  void At(void (*act)(desktop::MouseButton, POINT), int x = 7, int y = 10) {
+    act(desktop::MouseButton::Left, ScreenPoint(box, x, y));
+    desktop::PumpMessages();
+  }
+  void MoveTo(int x, int y) {
+    desktop::InjectMouseMove(ScreenPoint(box, x, y));
+    desktop::PumpMessages();
+  }
+  int Check() { return static_cast<int>(box.SendMessage(BM_GETCHECK)); }
+  // The strip frame the screen shows at the box's place (y = 2 of a 20-pixel control), or -1.
+  int FrameOnScreen(int top = 2) {
+    const HBITMAP strip =
+        LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_SKIN_CHECK_STRIP));
+    HDC memory = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(memory, strip);
+    int found = -1;
+    for (int frame = 0; frame < 7 && found < 0; ++frame) {
+      bool same = true;
+      for (int y = 0; y < 15 && same; ++y) {
+        for (int x = 0; x < 15 && same; ++x)
+          same = GetPixel(memory, frame * 15 + x, y) == ScreenPixel(box, x, top + y);
+      }
+      if (same) found = frame;
+    }
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(strip);
+    return found;
+  }
+
+  CommandHost host;
+  CDibCheckButton box;
+};
+
+TEST_F(DibCheckButton, IsAnOwnerDrawnAutomaticCheckBoxThatStartsOff) {
+  Make();
+  EXPECT_EQ(box.GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+  EXPECT_EQ(Check(), 0);
+  EXPECT_EQ(box.GetFrame(), 1);
+  EXPECT_EQ(FrameOnScreen(), 1);
+  // A new style keeps it owner-drawn.
+  box.SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  EXPECT_EQ(box.GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+}
+
+TEST_F(DibCheckButton, SettingTheCheckShowsTheFrameWithoutThePointer) {
+  Make();
+  MoveTo(7, 10);
+  desktop::AdvanceTime(10);
+  EXPECT_EQ(FrameOnScreen(), 3);
+  box.SendMessage(BM_SETCHECK, 1);
+  EXPECT_EQ(Check(), 1);
+  EXPECT_EQ(FrameOnScreen(), 0) << "not 2 until the next hover notification";
+  box.SendMessage(BM_SETCHECK, 0);
+  EXPECT_EQ(FrameOnScreen(), 1);
+}
+
+// Each step: what the user does, then the frame on screen, the check and the clicks so far.
+TEST_F(DibCheckButton, FramesThroughHoverPressReleaseLeaveDoubleClickAndSpace) {
+  Make();
+  enum Act { kMove, kWait, kDown, kUp, kLeave, kDoubleClick, kSpaceDown, kSpaceUp };
+  const struct {
+    Act act;
+    int frame;
+    int check;
+    int clicks;
+  } steps[] = {
+      {kMove, 1, 0, 0},   // the pointer arrives: no change before the notification
+      {kWait, 3, 0, 0},   // off, pointer over it
+      {kDown, 4, 0, 0},   // pressed
+      {kUp, 2, 1, 1},     // toggled on, pointer over it; the parent is told
+      {kLeave, 0, 1, 1},  // on
+      {kMove, 0, 1, 1},        {kWait, 2, 1, 1},
+      {kDoubleClick, 3, 0, 3},  // the first click toggles, the second only notifies
+      {kSpaceDown, 0, 1, 3},    // space toggles on key down ...
+      {kSpaceUp, 0, 1, 4},      // ... and the parent hears of it on key up
+  };
+  int number = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(++number);
+    switch (step.act) {
+      case kMove:
+        MoveTo(7, 10);
+        break;
+      case kWait:
+        desktop::AdvanceTime(10);
+        break;
+      case kDown:
+        At(desktop::InjectMouseDown);
+        break;
+      case kUp:
+        At(desktop::InjectMouseUp);
+        break;
+      case kLeave:
+        MoveTo(-20, 10);
+        break;
+      case kDoubleClick:
+        desktop::InjectDoubleClick(ScreenPoint(box, 7, 10));
+        desktop::PumpMessages();
+        break;
+      case kSpaceDown:
+        box.SetFocus();
+        desktop::InjectKeyDown(VK_SPACE);
+        desktop::PumpMessages();
+        break;
+      case kSpaceUp:
+        desktop::InjectKeyUp(VK_SPACE);
+        desktop::PumpMessages();
+        break;
+    }
+    EXPECT_EQ(box.GetFrame(), step.frame);
+    EXPECT_EQ(FrameOnScreen(), step.frame);
+    EXPECT_EQ(Check(), step.check);
+    EXPECT_EQ(host.clicks, step.clicks);
+  }
+}
+
+TEST_F(DibCheckButton, AReleaseOutsideTheControlChangesNothing) {
+  Make();
+  At(desktop::InjectMouseDown);
+  At(desktop::InjectMouseUp, 200, 10);
+  EXPECT_EQ(Check(), 0);
+  EXPECT_EQ(box.GetFrame(), 4) << "until the next hover or leave notification";
+  EXPECT_EQ(host.clicks, 0);
+}
+
+TEST_F(DibCheckButton, AControl20PixelsHighHasItsBoxAt2AndItsCaptionFrom19Across4Down) {
+  Make(20, u"X8 64位");
+  EXPECT_EQ(FrameOnScreen(2), 1);
+  int left = 100;
+  int top = 100;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 15; x < 60; ++x) {
+      if (IsLight(ScreenPixel(box, x, y))) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+      }
+    }
+  }
+  EXPECT_GE(left, 19);
+  EXPECT_LE(left, 21);
+  EXPECT_GE(top, 4);
+  EXPECT_LE(top, 8);
+  // Nothing is erased: the parent's black shows around the box and the caption.
+  EXPECT_EQ(ScreenPixel(box, 16, 1), RGB(0, 0, 0));
+  EXPECT_EQ(ScreenPixel(box, 59, 19), RGB(0, 0, 0));
+  // A 30-pixel control centres its box at 7.
+  CDibCheckButton tall;
+  ASSERT_TRUE(tall.Create(u"", WS_CHILD | WS_VISIBLE, CRect(200, 40, 260, 70), &host, 1));
+  desktop::PumpMessages();
+  EXPECT_EQ(ScreenPixel(tall, 7, 6), RGB(0, 0, 0));
+}
+
+TEST_F(DibCheckButton, ADisabledControlShowsTheDisabledFrames) {
+  Make();
+  box.EnableWindow(FALSE);
+  desktop::PumpMessages();
+  EXPECT_EQ(FrameOnScreen(), 6);
+  box.SendMessage(BM_SETCHECK, 1);
+  desktop::PumpMessages();
+  EXPECT_EQ(FrameOnScreen(), 5);
+}
+
+TEST_F(DibCheckButton, WithoutItsStripOnlyTheCaptionIsDrawn) {
+  for (const char* module : {"empty", "damaged"}) {
+    SCOPED_TRACE(module);
+    UseResourceModule(module);
+    CDibCheckButton bare;
+    ASSERT_TRUE(bare.Create(u"MM", WS_CHILD | WS_VISIBLE, CRect(100, 100, 160, 120), &host, 1));
+    bare.SetTextColours(RGB(255, 255, 255), RGB(255, 255, 255));
+    bare.Invalidate();
+    for (int x = 0; x < 15; x += 2) EXPECT_EQ(ScreenPixel(bare, x, 8), RGB(0, 0, 0)) << x;
+    int white = 0;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 19; x < 60; ++x) white += IsLight(ScreenPixel(bare, x, y));
+    }
+    EXPECT_GT(white, 5);
+  }
+}
+
+}  // namespace
+}  // namespace skin_test

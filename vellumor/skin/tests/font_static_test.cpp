@@ -1,0 +1,125 @@
+// The font static: its background choices, the alignment and wrapping of its text, and a
+// font of its own whatever WM_SETFONT says.
+#include "skin/font_static.h"
+#include "skin_fixture.h"
+
+namespace skin_test {
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// The box around the pixels that differ from `background` in the control, or an empty box.
+CRect Ink(CWnd& control, COLORREF background = RGB(0, 0, 0)) {
+  CRect client;
+  control.GetClientRect(&client);
+  CRect ink(client.right, client.bottom, 0, 0);
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      if (ScreenPixel(control, x, y) == background) continue;
+      ink.left = std::min<LONG>(ink.left, x);
+      ink.top = std::min<LONG>(ink.top, y);
+      ink.right = std::max<LONG>(ink.right, x + 1);
+      ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+    }
+  }
+  return ink;
+}
+
+class FontStatic : public SkinTest {
+ protected:
+  void Make(LPCWSTR text, const RECT& rect = {10, 10, 210, 40}) {
+    ASSERT_TRUE(label.Create(text, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_EDITCONTROL, rect,
+                             &host, 6023));
+    label.SetTextColour(kWhite);
+    label.SetFontHeight(16);
+  }
+  void Repaint() {
+    host.RepaintAll();
+    desktop::PumpMessages();
+  }
+
+  HostWindow host;  // black
+  CFontStatic label;
+};
+
+TEST_F(FontStatic, ItNotifiesItsParent) {
+  Make(u"A");
+  EXPECT_TRUE(label.GetStyle() & SS_NOTIFY);
+}
+
+TEST_F(FontStatic, ATransparentStaticPaintsOnlyItsLetters) {
+  Make(u"I");
+  label.SetTransparent(true);
+  Repaint();
+  const CRect ink = Ink(label);
+  ASSERT_FALSE(ink.IsRectEmpty());
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const COLORREF pixel = ScreenPixel(label, x, y);
+      if (!ink.PtInRect(CPoint(x, y))) {
+        EXPECT_EQ(pixel, kBlack) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST_F(FontStatic, AnOpaqueStaticIsFilledWithTheButtonFaceOrItsOwnColour) {
+  Make(u"");
+  Repaint();
+  EXPECT_EQ(ScreenPixel(label, 5, 5), GetSysColor(COLOR_BTNFACE));
+  label.SetBackgroundColour(RGB(10, 20, 30));
+  label.SetTransparent(true);  // the colour wins over transparency
+  Repaint();
+  EXPECT_EQ(ScreenPixel(label, 5, 5), RGB(10, 20, 30));
+}
+
+TEST_F(FontStatic, TextIsAlignedLeftCentredOrRight) {
+  Make(u"MM");
+  label.SetTransparent(true);
+  Repaint();
+  EXPECT_LE(Ink(label).left, 2);
+  label.SetRightAligned(true);
+  Repaint();
+  EXPECT_GE(Ink(label).right, 197);
+  label.SetCentred(true);  // centred wins over right-aligned
+  Repaint();
+  const CRect ink = Ink(label);
+  EXPECT_LE(std::abs(static_cast<int>(ink.left + ink.right) / 2 - 100), 2);
+}
+
+TEST_F(FontStatic, LongTextWrapsAtWordsAndAmpersandsArePrinted) {
+  Make(u"one two three four five six seven eight nine ten", {10, 10, 110, 110});
+  label.SetTransparent(true);
+  Repaint();
+  EXPECT_GT(Ink(label).Height(), 40) << "several lines";
+  EXPECT_LE(Ink(label).right, 100);
+
+  label.SetWindowText(u"A&B");
+  Repaint();
+  const int withAmpersand = Ink(label).Width();
+  label.SetWindowText(u"AB");
+  Repaint();
+  EXPECT_GT(withAmpersand, Ink(label).Width() + 4);
+}
+
+TEST_F(FontStatic, ItsFontIsItsOwnWhateverItIsGiven) {
+  Make(u"MM");
+  label.SetTransparent(true);
+  Repaint();
+  const CRect own = Ink(label);
+  const HFONT huge =
+      CreateFontW(-28, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Arial");
+  label.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(huge), TRUE);
+  Repaint();
+  EXPECT_EQ(Ink(label), own);
+  label.SetBold(true);
+  label.SetFontHeight(24);
+  Repaint();
+  EXPECT_GT(Ink(label).Height(), own.Height());
+  label.DestroyWindow();
+  DeleteObject(huge);
+}
+
+}  // namespace
+}  // namespace skin_test

@@ -1,0 +1,224 @@
+// The skinned button: strip frames and frame-mode thirds by state, what lies under it, its
+// caption, the hover that waits for its notification, and clicks reaching the parent.
+#include <vector>
+
+#include "fixture_colours.h"
+#include "fixture_ids.h"
+#include "skin/skin_button.h"
+#include "skin/skin_pictures.h"
+#include "skin/skin_wnd.h"
+#include "skin/tab_page.h"
+#include "skin_fixture.h"
+
+namespace skin_test {
+namespace {
+
+constexpr int kButtonId = 6120;
+
+// A parent that records the commands its children send.
+class CommandHost : public HostWindow {
+ public:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (HIWORD(wParam) == BN_CLICKED) commands.push_back(wParam);
+    return HostWindow::OnCommand(wParam, lParam);
+  }
+  std::vector<WPARAM> commands;
+};
+
+class SkinButton : public SkinTest {
+ protected:
+  // A button at (20, 30) of the host.
+  void Make(int width, int height, bool frameMode, UINT picture, LPCWSTR caption = u"") {
+    ASSERT_TRUE(button.Create(caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_NOTIFY,
+                              CRect(20, 30, 20 + width, 30 + height), &host, kButtonId));
+    button.SetButtonImage(frameMode, picture);
+  }
+  COLORREF Pixel(int x, int y) { return ScreenPixel(button, x, y); }
+  void Inject(void (*act)(desktop::MouseButton, POINT), int x, int y) {
+    act(desktop::MouseButton::Left, ScreenPoint(button, x, y));
+    desktop::PumpMessages();
+  }
+  void MoveTo(int x, int y) {
+    desktop::InjectMouseMove(ScreenPoint(button, x, y));
+    desktop::PumpMessages();
+  }
+
+  CommandHost host;
+  CSkinButton button;
+};
+
+TEST_F(SkinButton, BecomesOwnerDrawnWhenCreated) {
+  Make(160, 40, false, IDP_FIXTURE_BUTTON_STRIP3);
+  EXPECT_EQ(button.GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+}
+
+TEST_F(SkinButton, AStripShowsTheWholeButtonFrameOfItsState) {
+  Make(160, 40, false, IDP_FIXTURE_BUTTON_STRIP3);
+  EXPECT_EQ(Pixel(0, 0), kRed);
+  EXPECT_EQ(Pixel(159, 39), kRed);
+  MoveTo(80, 20);
+  EXPECT_EQ(Pixel(0, 0), kRed) << "no repaint before the hover notification";
+  EXPECT_TRUE(button.IsHover());
+  desktop::AdvanceTime(20);
+  EXPECT_EQ(Pixel(0, 0), kGreen);
+  Inject(desktop::InjectMouseDown, 80, 20);
+  EXPECT_EQ(Pixel(0, 0), kBlue);
+  Inject(desktop::InjectMouseUp, 80, 20);
+  EXPECT_EQ(Pixel(0, 0), kGreen);
+  // Three frames hold no disabled look: the first frame stands in for it.
+  button.EnableWindow(FALSE);
+  EXPECT_EQ(Pixel(0, 0), kRed);
+}
+
+TEST_F(SkinButton, FrameModeStretchesTheThirdOfItsStateWithFivePixelBorders) {
+  Make(80, 20, true, IDP_FIXTURE_THIRDS90);
+  // Corners keep 5 x 5 pixels; the 20-pixel centre column of the third stretches to 70
+  // pixels, its 20-pixel centre row to 10.
+  const auto expectThird = [&](int k) {
+    SCOPED_TRACE(k);
+    for (POINT corner : {POINT{0, 0}, POINT{4, 4}, POINT{75, 0}, POINT{79, 19}, POINT{0, 15}})
+      EXPECT_EQ(Pixel(corner.x, corner.y), ThirdCorner(k)) << corner.x << "," << corner.y;
+    for (POINT edge : {POINT{5, 0}, POINT{74, 4}, POINT{40, 19}, POINT{0, 5}, POINT{79, 14}})
+      EXPECT_EQ(Pixel(edge.x, edge.y), ThirdEdge(k)) << edge.x << "," << edge.y;
+    for (POINT centre : {POINT{5, 5}, POINT{74, 14}, POINT{40, 10}})
+      EXPECT_EQ(Pixel(centre.x, centre.y), ThirdCentre(k)) << centre.x << "," << centre.y;
+  };
+  expectThird(0);
+  MoveTo(40, 10);
+  desktop::AdvanceTime(20);
+  expectThird(1);
+  Inject(desktop::InjectMouseDown, 40, 10);
+  expectThird(2);
+  Inject(desktop::InjectMouseUp, 40, 10);
+  expectThird(1);
+}
+
+TEST_F(SkinButton, ADisabledFrameButtonShowsOnlyWhatLiesUnderItAndItsCaption) {
+  UseResourceModule("grid");
+  CSkinWnd main;
+  CTabPage page;
+  ASSERT_TRUE(main.CreateSkinWindow(u"main", 500, 400));
+  main.SetSkinBackground(160, 100, 10, 60);
+  ASSERT_TRUE(page.CreatePage(&main));
+  page.MoveWindow(2, 240, 496, 158);
+  page.ShowWindow(SW_SHOW);
+  main.ShowWindow(SW_SHOW);
+  CSkinButton small;
+  ASSERT_TRUE(small.Create(u"", WS_CHILD | WS_VISIBLE, CRect(148, 20, 228, 40), &page, 6121));
+  small.SetButtonImage(true, IDP_FIXTURE_THIRDS90);
+  EXPECT_EQ(ScreenPixel(small, 0, 0), ThirdCorner(0));
+  small.EnableWindow(FALSE);
+  // Page column 158 is picture column 160, where the zones change.
+  EXPECT_EQ(ScreenPixel(small, 0, 0), GridZone(0, 2));
+  EXPECT_EQ(ScreenPixel(small, 9, 10), GridZone(0, 2));
+  EXPECT_EQ(ScreenPixel(small, 10, 10), GridZone(1, 2));
+  EXPECT_EQ(ScreenPixel(small, 79, 19), GridZone(2, 2));
+}
+
+TEST_F(SkinButton, OnASkinnedWindowItsTransparentPartsShowTheWindowsBuffer) {
+  UseResourceModule("grid");
+  CSkinWnd main;
+  ASSERT_TRUE(main.CreateSkinWindow(u"main", 500, 400));
+  main.SetSkinBackground(160, 100, 10, 60);
+  main.ShowWindow(SW_SHOW);
+  UseOwnResources();
+  CSkinButton install;
+  ASSERT_TRUE(install.Create(u"", WS_CHILD | WS_VISIBLE, CRect(150, 90, 310, 130), &main, 1));
+  install.SetButtonImage(false, IDP_SKIN_INSTALL);
+  // The install picture's rounded corner leaves the window's zone (0, 0) visible.
+  EXPECT_EQ(ScreenPixel(install, 0, 0), GridZone(0, 0));
+  EXPECT_EQ(ScreenPixel(install, 159, 39), GridZone(2, 1));
+}
+
+TEST_F(SkinButton, TheCaptionIsDrawnCentredInItsColour) {
+  Make(80, 20, true, IDP_FIXTURE_THIRDS90, u"MMMM");
+  button.SetButtonTextColor(RGB(255, 255, 255));
+  int white = 0;
+  int left = 80;
+  int right = 0;
+  for (int y = 5; y < 15; ++y) {
+    for (int x = 5; x < 75; ++x) {
+      if (IsLight(Pixel(x, y))) {
+        ++white;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  EXPECT_GT(white, 10);
+  EXPECT_LE(std::abs((left + right) / 2 - 40), 2) << "centred";
+}
+
+TEST_F(SkinButton, WithoutAPictureNothingIsPainted) {
+  for (UINT picture : {UINT{IDP_FIXTURE_MISSING}, UINT{IDP_FIXTURE_DAMAGED}}) {
+    SCOPED_TRACE(picture);
+    CSkinButton bare;
+    ASSERT_TRUE(bare.Create(u"Caption", WS_CHILD | WS_VISIBLE, CRect(200, 30, 280, 50), &host, 2));
+    bare.SetButtonImage(true, picture);
+    bare.SetButtonTextColor(RGB(255, 255, 255));
+    desktop::InjectMouseMove(ScreenPoint(bare, 40, 10));
+    desktop::AdvanceTime(30);
+    // Neither background nor caption: the new memory bitmap's own (black) pixels.
+    for (int x = 0; x < 80; x += 3) EXPECT_EQ(ScreenPixel(bare, x, 10), RGB(0, 0, 0)) << x;
+  }
+}
+
+// The flags step by step: hover waits for its notification, pressed follows the button,
+// leaving clears both; a release on the button is a click for the parent.
+TEST_F(SkinButton, MouseStatesAndClicks) {
+  Make(160, 40, false, IDP_FIXTURE_BUTTON_STRIP3);
+  enum Act { kMove, kMoveAgain, kWait, kDown, kUp, kLeave };
+  const struct {
+    Act act;
+    bool hover;
+    bool pressed;
+    COLORREF shown;
+    std::size_t clicks;
+  } steps[] = {
+      {kMove, true, false, kRed, 0},      {kWait, true, false, kGreen, 0},
+      {kDown, true, true, kBlue, 0},      {kUp, true, false, kGreen, 1},
+      {kDown, true, true, kBlue, 1},      {kLeave, false, false, kRed, 1},
+      {kMoveAgain, true, false, kRed, 1}, {kWait, true, false, kGreen, 1},
+  };
+  int number = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(++number);
+    switch (step.act) {
+      case kMove:
+        MoveTo(80, 20);
+        break;
+      case kMoveAgain:
+        MoveTo(81, 21);
+        break;
+      case kWait:
+        desktop::AdvanceTime(20);
+        break;
+      case kDown:
+        desktop::AdvanceTime(1000);  // not a double click
+        Inject(desktop::InjectMouseDown, 80, 20);
+        break;
+      case kUp:
+        Inject(desktop::InjectMouseUp, 80, 20);
+        break;
+      case kLeave:
+        button.SendMessage(WM_MOUSELEAVE);
+        break;
+    }
+    EXPECT_EQ(button.IsHover(), step.hover);
+    EXPECT_EQ(button.IsPressed(), step.pressed);
+    EXPECT_EQ(Pixel(5, 5), step.shown);
+    EXPECT_EQ(host.commands.size(), step.clicks);
+  }
+  EXPECT_EQ(host.commands.front(), MAKEWPARAM(kButtonId, BN_CLICKED));
+}
+
+TEST_F(SkinButton, DestroyingItClearsEverything) {
+  Make(160, 40, false, IDP_FIXTURE_BUTTON_STRIP3);
+  MoveTo(80, 20);
+  button.DestroyWindow();
+  EXPECT_FALSE(button.IsHover());
+  EXPECT_FALSE(button.IsPressed());
+}
+
+}  // namespace
+}  // namespace skin_test
