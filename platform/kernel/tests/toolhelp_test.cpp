@@ -45,8 +45,8 @@ TEST(ToolhelpTest, ProcessesOfAnotherMachinePrefixAreNotListed) {
   machine::ScopedPrefix prefix;
   const auto program = prefix.root() / "CorelDRW.exe";
   std::filesystem::copy_file(KERNEL_PROBE, program);
-  kernel_test::ChildProcess child(program.string(), {"wait"});
-  ASSERT_GT(child.pid(), 0);
+  machine::ChildProcess child(program.string(), {"wait"});
+  ASSERT_GT(child.Pid(), 0);
   {
     machine::ScopedPrefix elsewhere;
     EXPECT_TRUE(ProcessesNamed(u"CorelDRW.exe").empty());
