@@ -72,6 +72,19 @@ TEST_F(Objects, NullResultsRaiseEPointerAndFailuresCarryErrorInformation) {
   EXPECT_TRUE(session->App().Log().Calls().back().failed);
 }
 
+TEST(HostLanguage, AHostWithoutALanguageFailsToTellIt) {
+  auto files = std::make_shared<model::MemoryFiles>();
+  for (int language : {2052, 1033, 0}) {
+    model::HostSettings settings;
+    settings.uiLanguage = language;
+    HostApplicationPtr app(NewApplication(std::make_shared<HostSession>(settings, files)), false);
+    LONG told = -1;
+    const HRESULT code = app->raw_GetUiLanguage(&told);
+    EXPECT_EQ(code, language == 0 ? E_FAIL : S_OK) << language;
+    EXPECT_EQ(told, language == 0 ? -1 : language) << "nothing is told on failure";
+  }
+}
+
 TEST_F(Objects, ClosedDocumentsDeletedShapesAndBadIndexesFailCleanly) {
   HostDocumentPtr doc = NewDoc();
   HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);

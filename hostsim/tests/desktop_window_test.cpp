@@ -78,6 +78,18 @@ TEST_F(MainWindowTest, PaintsTheActivePage) {
   EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(0, 0, 255));
 }
 
+TEST_F(MainWindowTest, RefreshWindowsRepaintsIt) {
+  MainWindow window(session);
+  const POINT centre = ClientCentre(window.Handle());
+  app->CreateDocument();
+  model::Document& doc = *session->App().ActiveDocument();
+  const model::ShapeId r = model::CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 210, 297);
+  model::ApplyUniformFill(doc, r, model::Colour::Rgb(0, 0, 255));
+  EXPECT_NE(gdi::GetSurfacePixel(centre), RGB(0, 0, 255)) << "not yet repainted";
+  app->RefreshWindows();
+  EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(0, 0, 255));
+}
+
 TEST_F(MainWindowTest, ScreenshotsShowTheDrawing) {
   machine::ScopedPrefix prefix;
   MainWindow window(session);

@@ -22,10 +22,15 @@ fs::path OnMachine(const std::u16string& windowsPath) {
   return *path;
 }
 
-Installation Install(const std::vector<fs::path>& dataFolders, const fs::path& builtPlugins,
+Installation Install(const std::vector<fs::path>& dataFolders,
+                     const std::vector<fs::path>& dataFiles, const fs::path& builtPlugins,
                      const std::vector<std::string>& pluginNames) {
   const fs::path data = OnMachine(u"c:\\pandrel");
-  fs::create_directories(data);
+  fs::create_directories(data / "bmp");
+  for (const fs::path& file : dataFiles) {
+    if (fs::is_regular_file(file))
+      fs::copy_file(file, data / file.filename(), fs::copy_options::overwrite_existing);
+  }
   for (const fs::path& folder : dataFolders) {
     if (!fs::is_directory(folder)) continue;
     for (const auto& entry : fs::directory_iterator(folder)) {

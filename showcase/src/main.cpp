@@ -54,6 +54,9 @@ struct HostStep {
 #ifndef SHOWCASE_HAS_PARVANE_UI
 #define SHOWCASE_HAS_PARVANE_UI 0
 #endif
+#ifndef SHOWCASE_HAS_PARVANE_CAPTURE
+#define SHOWCASE_HAS_PARVANE_CAPTURE 0
+#endif
 #ifndef SHOWCASE_HAS_PARVANE_TOOLS
 #define SHOWCASE_HAS_PARVANE_TOOLS 0
 #endif
@@ -64,10 +67,15 @@ const HostStep kHostSteps[] = {
      "a page with texts, an ellipse and a dimension",
      ""},
     {"parvane-qr", "parvane_qr.session", SHOWCASE_HAS_PARVANE_UI,
-     "parvane's QR tool window: a text typed into the free-text page, a vector QR code on the page",
+     "parvane's QR tool window: a business card filled in, the card and free-text pages in "
+     "Chinese and English, a text typed into the free-text page, a vector QR code on the page",
      "parvane's QR tool window (parvane/ui) is not built yet"},
     {"ostrabel", "curves.session", true,
      "ostrabel turns the page's texts into curves and rebuilds them", ""},
+    {"parvane-capture", "parvane_capture.session", SHOWCASE_HAS_PARVANE_CAPTURE,
+     "parvane reads a QR code off the screen: a vector code captured with the mouse, decoded "
+     "and encoded again with its version, level and mask",
+     "parvane's screen capture (parvane/capture) is not built yet"},
     {"parvane-tools", "parvane_tools.session", SHOWCASE_HAS_PARVANE_TOOLS,
      "parvane's drawing tools on the page's shapes",
      "parvane's drawing tools (parvane/tools) are not built yet"},
@@ -204,7 +212,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> pluginNames = {"vellumorin.cpg", "parvane.cpg"};
     if (!setupInstalled) pluginNames.push_back("ostrabel.cpg");
     const showcase::Installation installation =
-        showcase::Install(dataFolders, SHOWCASE_PLUGINS, pluginNames);
+        showcase::Install(dataFolders, {SHOWCASE_DATA_FILES}, SHOWCASE_PLUGINS, pluginNames);
     std::string installed;
     for (const std::string& name : installation.plugins) installed += " " + name;
     if (setupInstalled) installed += ", and ostrabel.cpg by the setup program";

@@ -186,8 +186,12 @@ class ApplicationObject : public ComObject<HostApplication> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetUiLanguage(LONG* result) override {
-    return HostCall(*this, "GetUiLanguage", "",
-                    [&] { Out(result) = Session().App().Settings().uiLanguage; });
+    return HostCall(*this, "GetUiLanguage", "", [&] {
+      auto& value = Out(result);
+      const int language = Session().App().Settings().uiLanguage;
+      if (language == 0) throw model::HostError(E_FAIL, "The user-interface language is not known");
+      value = language;
+    });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetVersionText(BSTR* result) override {
@@ -201,8 +205,7 @@ class ApplicationObject : public ComObject<HostApplication> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_RefreshWindows() override {
-    // Whoever shows the host's window (the desktop, the runner) repaints it; the call is logged.
-    return HostCall(*this, "RefreshWindows", "", [] {});
+    return HostCall(*this, "RefreshWindows", "", [&] { Session().App().RefreshWindows(); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_RegisterEventSink(IDispatch* sink, LONG* result) override {

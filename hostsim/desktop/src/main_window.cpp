@@ -65,6 +65,7 @@ MainWindow::MainWindow(com::SessionPtr session) : session_(std::move(session)) {
   }
   session_->SetMainWindowHandle(static_cast<LONG>(value));
   session_->SetClipboardReader(&ClipboardDib);
+  session_->App().SetWindowsRefresher([this] { Refresh(); });
   UpdateWindow(hwnd_);
 }
 
@@ -75,6 +76,7 @@ MainWindow::~MainWindow() {
   }
   session_->SetMainWindowHandle(0);
   session_->SetClipboardReader(nullptr);
+  session_->App().SetWindowsRefresher(nullptr);
 }
 
 void MainWindow::Refresh() {

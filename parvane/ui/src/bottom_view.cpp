@@ -61,13 +61,11 @@ void CBottomView::AddBottomPages() {
 void CBottomView::RelabelBottomTabs() {
   CRightView* options = g_pMainFrame ? g_pMainFrame->m_pRightView : nullptr;
   if (options == nullptr) return;
-  options->UpdateData(TRUE);
-  // Chinese captions only on a Chinese host.
-  if (options->m_nUiLanguage == 0 && !HostUsesChinese()) options->m_nUiLanguage = 1;
+  const int language = FollowUiLanguage(*options);
   for (int tab = 0; tab < static_cast<int>(std::size(kTabs)); ++tab) {
     TCITEMW item{};
     item.mask = TCIF_TEXT;
-    item.pszText = const_cast<LPWSTR>(BottomTabCaption(tab, options->m_nUiLanguage));
+    item.pszText = const_cast<LPWSTR>(BottomTabCaption(tab, language));
     m_tabSheet.SetItem(tab, &item);
   }
   m_tabSheet.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
@@ -80,6 +78,8 @@ int CBottomView::SelectedTab() const {
 void CBottomView::OnTabChange(NMHDR*, LRESULT* result) {
   UpdateData(TRUE);
   if (g_pMainFrame) g_pMainFrame->RenderQr();
+  m_cardPage.RelabelCardFields();
+  m_textPage.RelabelTextPage();
   m_helpPage.UpdateData(FALSE);
   m_helpPage.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
   RelabelBottomTabs();

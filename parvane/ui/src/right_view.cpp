@@ -196,9 +196,11 @@ void CRightView::OnMakeVector() {
 void CRightView::OnLanguage() {
   if (!m_pMainFrame) return;
   CBottomView& bottom = *m_pMainFrame->m_pBottomView;
+  bottom.m_cardPage.RelabelCardFields();
   bottom.RelabelBottomTabs();
   bottom.m_helpPage.UpdateData(FALSE);
   bottom.m_helpPage.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  bottom.m_textPage.RelabelTextPage();
   RelabelOptions();
 }
 

@@ -1,6 +1,7 @@
 #include "ui_language.h"
 
 #include "parvane/plugin/vg_app_plugin.h"
+#include "parvane/ui/right_view.h"
 
 namespace {
 
@@ -15,4 +16,10 @@ bool HostUsesChinese() {
   } catch (const _com_error&) {
     return false;
   }
+}
+
+int FollowUiLanguage(CRightView& options) {
+  options.UpdateData(TRUE);
+  if (options.m_nUiLanguage == 0 && !HostUsesChinese()) options.m_nUiLanguage = 1;
+  return options.m_nUiLanguage;
 }

@@ -185,6 +185,10 @@ typedef struct tagMONITORINFO {
   DWORD dwFlags;
 } MONITORINFO, *LPMONITORINFO;
 
+#define DI_MASK 0x0001
+#define DI_IMAGE 0x0002
+#define DI_NORMAL 0x0003
+
 typedef struct tagICONINFO {
   BOOL fIcon;
   DWORD xHotspot;
@@ -1672,6 +1676,10 @@ BOOL WINAPI DestroyCursor(HCURSOR cursor);
 BOOL WINAPI DestroyIcon(HICON icon);
 HICON WINAPI CopyIcon(HICON icon);
 BOOL WINAPI GetIconInfo(HICON icon, PICONINFO info);
+// Draws a cursor or icon with its top-left corner at (x, y), at its own size; DI_NORMAL only.
+BOOL WINAPI DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step,
+                       HBRUSH flickerFree, UINT flags);
+BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon);
 
 // Caret
 BOOL WINAPI CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);

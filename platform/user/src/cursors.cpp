@@ -1,5 +1,7 @@
 #include "cursors.h"
 
+#include "cursor_pictures.h"
+
 #include <winbase.h>
 #include <wingdi.h>
 
@@ -153,6 +155,10 @@ void ResetCursors() {
   table.showCount = 0;
 }
 
+bool CursorShown() {
+  return Table().showCount >= 0;
+}
+
 }  // namespace user
 
 namespace desktop {
@@ -237,6 +243,9 @@ HICON WINAPI CopyIcon(HICON icon) {
 BOOL WINAPI GetIconInfo(HICON icon, PICONINFO info) {
   auto identity = desktop::DescribeCursor(icon);
   if (!identity || info == nullptr) return FALSE;
-  *info = ICONINFO{identity->icon ? TRUE : FALSE, 0, 0, nullptr, nullptr};
+  const auto picture = PictureOf(icon);
+  const POINT hotspot = picture ? picture->hotspot : POINT{};
+  *info = ICONINFO{identity->icon ? TRUE : FALSE, static_cast<DWORD>(hotspot.x),
+                   static_cast<DWORD>(hotspot.y), nullptr, nullptr};
   return TRUE;
 }

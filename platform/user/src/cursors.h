@@ -7,5 +7,7 @@
 namespace user {
 
 void ResetCursors();
+// ShowCursor's count is not below 0.
+bool CursorShown();
 
 }  // namespace user

@@ -284,6 +284,23 @@ void ReleaseAllDCs() {
 
 void InvalidateScreenArea(const RECT& screen, HWND uncovered) {
   InvalidateUnder(DesktopHandle(), screen, uncovered);
+  // The desktop's own background is the system's to paint, not a program thread's: the part
+  // of the area that no window covers shows it at once.
+  HRGN bare = NewRegion(screen);
+  for (HWND top : FindWindowRecord(DesktopHandle())->children) {
+    const Window* t = FindWindowRecord(top);
+    if (t == nullptr || !(t->style & WS_VISIBLE)) continue;
+    HRGN covered = NewRegion(ScreenWindowRect(top));
+    CombineInto(bare, covered, RGN_DIFF);
+    DeleteRegion(covered);
+  }
+  if (!RegionIsEmpty(bare)) {
+    HDC dc = gdi::CreateScreenDC(POINT{0, 0}, bare);
+    const RECT all = ScreenRect();
+    FillRect(dc, &all, GetSysColorBrush(COLOR_DESKTOP));
+    DeleteDC(dc);
+  }
+  DeleteRegion(bare);
 }
 
 }  // namespace user

@@ -21,6 +21,20 @@ bool IsTopMost(HWND hwnd) {
   return w != nullptr && (w->exStyle & WS_EX_TOPMOST);
 }
 
+void KeepOwnedAbove(std::vector<HWND>& list, HWND owner) {
+  // An owned window is always above its owner: those that lie below it (in its band) move
+  // to just above it, keeping their order, and so do theirs above them.
+  const bool topMost = IsTopMost(owner);
+  std::vector<HWND> below;
+  for (auto it = std::find(list.begin(), list.end(), owner) + 1; it != list.end(); ++it) {
+    const Window* o = FindWindowRecord(*it);
+    if (o != nullptr && o->owner == owner && IsTopMost(*it) == topMost) below.push_back(*it);
+  }
+  for (HWND owned : below) std::erase(list, owned);
+  list.insert(std::find(list.begin(), list.end(), owner), below.begin(), below.end());
+  for (HWND owned : below) KeepOwnedAbove(list, owned);
+}
+
 // Where the window goes when minimised: off the screen, as Windows puts it.
 constexpr int kIconicPosition = -32000;
 constexpr int kIconicWidth = 160;
@@ -100,6 +114,7 @@ void InsertIntoZOrder(HWND hwnd, HWND after) {
     position = it == bandEnd ? bandBegin : it + 1;
   }
   list.insert(position, hwnd);
+  if (w->parent == DesktopHandle()) KeepOwnedAbove(list, hwnd);
 }
 
 }  // namespace user

@@ -109,6 +109,24 @@ TEST_F(PaintingTest, AWindowAboveCoversTheOneBelow) {
   EXPECT_EQ(ReleaseDC(below, dc), 0);  // already released
 }
 
+TEST_F(PaintingTest, TheDesktopShowsAtOnceWhereAWindowLeaves) {
+  HWND below = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  HWND above = MakeTopLevel(WS_POPUP | WS_VISIBLE, {50, 50, 200, 200});
+  desktop::PumpMessages();
+  EXPECT_EQ(gdi::GetSurfacePixel({150, 150}), RGB(255, 255, 255));
+  ShowWindow(above, SW_HIDE);
+  // No message has run: the bare desktop is already painted, the window below waits for its
+  // own thread to repaint.
+  EXPECT_EQ(gdi::GetSurfacePixel({150, 150}), GetSysColor(COLOR_DESKTOP));
+  EXPECT_EQ(gdi::GetSurfacePixel({75, 75}), RGB(255, 255, 255));
+  EXPECT_TRUE(GetUpdateRect(below, nullptr, FALSE));
+  // A move leaves the desktop where the window was, not where it is.
+  ShowWindow(above, SW_SHOW);
+  desktop::PumpMessages();
+  SetWindowPos(above, nullptr, 300, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(gdi::GetSurfacePixel({150, 150}), GetSysColor(COLOR_DESKTOP));
+}
+
 TEST_F(PaintingTest, ScreenshotOfAWindowIsAPngOfItsArea) {
   HWND hwnd = MakeTopLevel(WS_POPUP | WS_VISIBLE, {200, 100, 264, 132});
   desktop::PumpMessages();

@@ -195,6 +195,27 @@ TEST_F(WindowTreeTest, TopMostWindowsStayAboveOthers) {
   EXPECT_EQ(GetTopWindow(nullptr), a);
 }
 
+TEST_F(WindowTreeTest, OwnedWindowsStayAboveTheirOwner) {
+  HWND owner = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  HWND owned = CreateWindowExW(0, u"TestWindow", u"owned", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50,
+                               owner, nullptr, nullptr, nullptr);
+  HWND ownedByOwned = CreateWindowExW(0, u"TestWindow", u"second", WS_POPUP | WS_VISIBLE, 20, 20,
+                                      20, 20, owned, nullptr, nullptr, nullptr);
+  HWND other = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  std::vector<HWND> tops;
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&tops));
+  EXPECT_EQ(tops, (std::vector<HWND>{other, ownedByOwned, owned, owner}));
+
+  // The owner brought to the top brings what it owns along, above it.
+  SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  tops.clear();
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&tops));
+  EXPECT_EQ(tops, (std::vector<HWND>{ownedByOwned, owned, owner, other}));
+  EXPECT_EQ(WindowFromPoint(POINT{30, 30}), ownedByOwned);
+  ShowWindow(owner, SW_MAXIMIZE);
+  EXPECT_EQ(WindowFromPoint(POINT{15, 15}), owned);
+}
+
 TEST_F(WindowTreeTest, AWindowOwnedByATopMostWindowIsTopMostAboveIt) {
   HWND owner = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100}, WS_EX_TOPMOST);
   HWND owned = CreateWindowExW(0, u"TestWindow", u"owned", WS_POPUP | WS_VISIBLE, 20, 20, 50, 50,

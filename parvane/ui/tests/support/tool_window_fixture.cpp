@@ -1,6 +1,7 @@
 #include "tool_window_fixture.h"
 
 #include <desktop/input.h>
+#include <desktop/message_trace.h>
 
 #include "parvane/plugin/tool_window.h"
 #include "parvane/qr/text_conversions.h"
@@ -79,4 +80,19 @@ CString ToolWindowFixture::TextOf(int controlId) const {
 
 bool ToolWindowFixture::Enabled(int controlId) const {
   return Options().GetDlgItem(controlId)->IsWindowEnabled() != FALSE;
+}
+
+void ToolWindowFixture::TypeInto(const CWnd& page, int id, std::u16string_view text) {
+  Click(*page.GetDlgItem(id));
+  desktop::TypeText(text);
+  desktop::PumpMessages();
+}
+
+int ToolWindowFixture::RendersOf(const std::function<void()>& step) const {
+  desktop::MessageTrace trace;
+  step();
+  int renders = 0;
+  for (UINT message : trace.MessagesOf(Options().m_versionReadout.m_hWnd))
+    renders += message == WM_SETTEXT ? 1 : 0;
+  return renders;
 }

@@ -4,8 +4,10 @@
 
 #include <hostsim/desktop/main_window.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 #include "parvane/ui/bottom_view.h"
 #include "parvane/ui/image_view.h"
@@ -47,6 +49,10 @@ class ToolWindowFixture : public PluginFixture {
   void Choose(int listId, int index);
   CString TextOf(int controlId) const;
   bool Enabled(int controlId) const;
+  // Clicks the control `id` of `page`, which takes the focus, and types `text` into it.
+  static void TypeInto(const CWnd& page, int id, std::u16string_view text);
+  // How many renders `step` caused: each render writes the version readout once.
+  int RendersOf(const std::function<void()>& step) const;
 
   std::unique_ptr<hostsim::desktop::MainWindow> hostWindow;
 };

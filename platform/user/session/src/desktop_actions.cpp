@@ -60,7 +60,8 @@ std::optional<WaitCondition> DesktopActions::Run(const SessionLine& line) {
   if (a == "wait") return Wait(line);
   if (a == "window") {
     MakeCurrent(line);
-  } else if (a == "click" || a == "doubleclick" || a == "rightclick") {
+  } else if (a == "click" || a == "doubleclick" || a == "rightclick" || a == "press" ||
+             a == "move" || a == "release") {
     Point(line);
   } else if (a == "drag") {
     Drag(line);
@@ -155,15 +156,19 @@ void DesktopActions::Point(const SessionLine& line) {
   }
   if (line.action == "doubleclick") {
     InjectDoubleClick(p);
+  } else if (line.action == "press" || line.action == "move" || line.action == "release") {
+    InjectMouseMove(p);
+    if (line.action == "press") InjectMouseDown(MouseButton::Left, p);
+    if (line.action == "release") InjectMouseUp(MouseButton::Left, p);
   } else {
     InjectClick(p, line.action == "rightclick" ? MouseButton::Right : MouseButton::Left);
   }
 }
 
 void DesktopActions::Drag(const SessionLine& line) {
-  HWND control = Control(line, 0);
   const auto& w = line.words;
-  InjectDrag(ClientPoint(control, w[1], w[2]), ClientPoint(control, w[3], w[4]));
+  HWND from = w[0] == "at" ? Root(line) : Control(line, 0);
+  InjectDrag(ClientPoint(from, w[1], w[2]), ClientPoint(from, w[3], w[4]));
 }
 
 void DesktopActions::Tab(const SessionLine& line) {
@@ -187,11 +192,13 @@ void DesktopActions::Keys(const SessionLine& line) {
 }
 
 void DesktopActions::Snapshot(const SessionLine& line) {
-  const bool screen = line.words.size() == 2;
+  const auto& w = line.words;
+  const bool screen = std::find(w.begin() + 1, w.end(), "screen") != w.end();
+  const bool cursor = std::find(w.begin() + 1, w.end(), "cursor") != w.end();
   HWND target = screen ? nullptr : Root(line);
   const std::filesystem::path path = folders_.outputs / line.words[0];
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  if (!SaveScreenshot(target, path))
+  if (!SaveScreenshot(target, path, cursor ? ScreenshotCursor::Shown : ScreenshotCursor::Hidden))
     throw SessionError(line.number, "cannot write the snapshot " + path.string());
   report_ << "wrote " << path.string() << "\n";
 }

@@ -21,6 +21,9 @@ const std::map<std::string, Options>& OptionsByAction() {
       {"click", {"class", "window"}},
       {"doubleclick", {"class", "window"}},
       {"rightclick", {"class", "window"}},
+      {"press", {"class", "window"}},
+      {"move", {"class", "window"}},
+      {"release", {"class", "window"}},
       {"drag", {"class", "window"}},
       {"tab", {"window"}},
       {"type", {}},
@@ -102,10 +105,13 @@ void CheckWords(const SessionLine& line) {
     if (a == "window") NeedWindowName(line, 0);
     return;
   }
-  if (a == "click" || a == "doubleclick" || a == "rightclick") return CheckPointer(line);
+  if (a == "click" || a == "doubleclick" || a == "rightclick" || a == "press" || a == "move" ||
+      a == "release") {
+    return CheckPointer(line);
+  }
   if (a == "drag") {
-    NeedWords(line, 5, 5, "ID X1 Y1 X2 Y2");
-    return NeedIntegers(line, 0, 5);
+    NeedWords(line, 5, 5, "ID X1 Y1 X2 Y2 or at X1 Y1 X2 Y2");
+    return NeedIntegers(line, w[0] == "at" ? 1 : 0, 5);
   }
   if (a == "tab") {
     NeedWords(line, 2, 2, "ID INDEX");
@@ -120,9 +126,11 @@ void CheckWords(const SessionLine& line) {
   }
   if (a == "folder") return NeedWords(line, 1, 1, "\"folder\" or cancel");
   if (a == "snapshot") {
-    NeedWords(line, 1, 2, "\"file.png\" [screen] [window=\"caption\"]");
-    if (w.size() == 2 && w[1] != "screen")
-      Bad(line, "snapshot takes screen or window=, not \"" + w[1] + "\"");
+    NeedWords(line, 1, 3, "\"file.png\" [screen] [cursor] [window=\"caption\"]");
+    for (size_t i = 1; i < w.size(); ++i) {
+      if (w[i] != "screen" && w[i] != "cursor")
+        Bad(line, "snapshot takes screen, cursor or window=, not \"" + w[i] + "\"");
+    }
     return;
   }
   if (a == "sleep") {

@@ -65,13 +65,17 @@ TEST(SessionLinesTest, CheckNamesTheFirstBadLine) {
       {"click 5 at 1", "click takes ID [at X Y] or at X Y"},
       {"click ok", "\"ok\" is not a whole number"},
       {"doubleclick 5 at x 2", "\"x\" is not a whole number"},
-      {"drag 5 1 2 3", "drag takes ID X1 Y1 X2 Y2"},
+      {"drag 5 1 2 3", "drag takes ID X1 Y1 X2 Y2 or at X1 Y1 X2 Y2"},
+      {"drag at 1 2 3 x", "\"x\" is not a whole number"},
+      {"press 5 at 1", "press takes ID [at X Y] or at X Y"},
+      {"release", "release takes ID [at X Y] or at X Y"},
       {"key ctrl+nothing", "no key is named \"ctrl+nothing\""},
       {"key", "one key name or more"},
       {"type", "type takes one quoted text"},
       {"answer maybe", "no message box button is called \"maybe\""},
       {"answer 99", "no message box button is called \"99\""},
-      {"snapshot \"a.png\" mouse", "snapshot takes screen or window="},
+      {"snapshot \"a.png\" mouse", "snapshot takes screen, cursor or window=, not \"mouse\""},
+      {"snapshot \"a.png\" screen cursor x", "snapshot takes \"file.png\""},
       {"sleep soon", "\"soon\" is not a whole number"},
       {"check colour 5 \"x\"", "check takes text ID"},
       {"window", "needs a caption or class="},
@@ -94,19 +98,22 @@ TEST(SessionLinesTest, CheckNamesTheFirstBadLine) {
 
 TEST(SessionLinesTest, GoodLinesPassTheCheck) {
   std::ostringstream report;
-  desktop::Session session(ReadSessionLines("wait window \"a\"\n"
-                                            "wait gone class=Foo timeout=10\n"
-                                            "window class=Foo\n"
-                                            "click 5\nclick 5 at 1 2\nclick at 3 4 window=\"a\"\n"
-                                            "doubleclick 5 class=Edit\nrightclick at 1 1\n"
-                                            "drag 7 1 2 3 4\ntab 32420 1\n"
-                                            "type \"世界\"\nkey enter ctrl+a alt+f4\n"
-                                            "clipboard \"rows.txt\"\nanswer yes\nanswer 2\n"
-                                            "folder \"c:\\out\"\nfolder cancel\n"
-                                            "snapshot \"a.png\"\nsnapshot \"s.png\" screen\n"
-                                            "close\nclose \"a\"\nsleep 100\n"
-                                            "check text 3 \"x\"\ncheck box \"y\""),
-                           {}, report);
+  desktop::Session session(
+      ReadSessionLines("wait window \"a\"\n"
+                       "wait gone class=Foo timeout=10\n"
+                       "window class=Foo\n"
+                       "click 5\nclick 5 at 1 2\nclick at 3 4 window=\"a\"\n"
+                       "doubleclick 5 class=Edit\nrightclick at 1 1\n"
+                       "drag 7 1 2 3 4\ndrag at 1 2 3 4\ntab 32420 1\n"
+                       "press at 1 2\nmove 5 at 3 4\nrelease 5\n"
+                       "type \"世界\"\nkey enter ctrl+a alt+f4\n"
+                       "clipboard \"rows.txt\"\nanswer yes\nanswer 2\n"
+                       "folder \"c:\\out\"\nfolder cancel\n"
+                       "snapshot \"a.png\"\nsnapshot \"s.png\" screen\n"
+                       "snapshot \"c.png\" cursor\nsnapshot \"d.png\" screen cursor\n"
+                       "close\nclose \"a\"\nsleep 100\n"
+                       "check text 3 \"x\"\ncheck box \"y\""),
+      {}, report);
   EXPECT_NO_THROW(session.Check());
 }
 

@@ -3,6 +3,7 @@
 #include <gdi_testing/picture.h>
 #include <commctrl.h>
 #include <desktop/input.h>
+#include <desktop/message_trace.h>
 #include <desktop/reset.h>
 #include <desktop/responder.h>
 #include <desktop/session.h>
@@ -78,6 +79,39 @@ TEST_F(SessionTest, TypesClicksAnswersAndSnapshots) {
   in.read(signature, 8);
   EXPECT_EQ(std::string(signature + 1, 3), "PNG");
   EXPECT_NE(report_.str().find("wrote " + png.string()), std::string::npos);
+}
+
+TEST_F(SessionTest, PressMoveReleaseAndDragsAtPointsOfTheWindow) {
+  desktop::MessageTrace trace;
+  Run("wait window \"会话 test\"\n"
+      "press at 200 150\nmove at 210 160\nrelease at 220 170\n"
+      "drag at 230 140 240 145\n");
+  std::vector<std::string> mouse;
+  for (const auto& m : trace.Messages()) {
+    if (m.hwnd != window_ || m.message < WM_MOUSEMOVE || m.message > WM_LBUTTONUP) continue;
+    const std::string name = m.message == WM_MOUSEMOVE     ? "move"
+                             : m.message == WM_LBUTTONDOWN ? "down"
+                                                           : "up";
+    const std::string at =
+        std::to_string(GET_X_LPARAM(m.lParam)) + "," + std::to_string(GET_Y_LPARAM(m.lParam));
+    if (mouse.empty() || mouse.back() != name + " " + at) mouse.push_back(name + " " + at);
+  }
+  EXPECT_EQ(mouse, (std::vector<std::string>{"move 200,150", "down 200,150", "move 210,160",
+                                             "move 220,170", "up 220,170", "move 230,140",
+                                             "down 230,140", "move 240,145", "up 240,145"}));
+}
+
+TEST_F(SessionTest, ASnapshotShowsTheCursorWhenAsked) {
+  Run("wait window \"会话 test\"\nmove at 200 150\n"
+      "snapshot \"plain.png\" screen\nsnapshot \"cursor.png\" screen cursor\n"
+      "snapshot \"window.png\" cursor\n");
+  const auto bytes = [&](const char* name) {
+    std::ifstream in(folders_.outputs / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_FALSE(bytes("cursor.png").empty());
+  EXPECT_NE(bytes("cursor.png"), bytes("plain.png")) << "the arrow is drawn over the window";
+  EXPECT_FALSE(bytes("window.png").empty());
 }
 
 TEST_F(SessionTest, LinesAfterAModalLoopStartsRunInsideIt) {

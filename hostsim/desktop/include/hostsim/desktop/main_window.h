@@ -1,7 +1,7 @@
 // The host's main window on the desktop: a top-level window titled after the host that
 // paints the active document's active page, scaled to fit its client area and centred on a
-// grey pasteboard. While it exists, the session reports it as the main window and pastes
-// from the desktop's clipboard.
+// grey pasteboard. While it exists, the session reports it as the main window, pastes from
+// the desktop's clipboard, and HostApplication::RefreshWindows repaints it.
 #pragma once
 
 #include <windows.h>

@@ -2,6 +2,7 @@
 // batch mode and notifications, registered commands, command bars and the call log.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace hostsim::model {
 struct HostSettings {
   std::u16string versionText = u"18.0";
   int majorVersion = 18;
-  int uiLanguage = 2052;  // 2052 Chinese (PRC), 1033 English (US)
+  // 2052 Chinese (PRC), 1033 English (US); 0: the host cannot tell, and asking fails.
+  int uiLanguage = 2052;
   // Ends in a backslash, as the plug-ins expect.
   std::u16string programFolder =
       u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Programs64\\";
@@ -49,6 +51,11 @@ class Application {
   void SetBatchMode(bool on) { batchMode_ = on; }
   bool Notifications() const { return notifications_; }
   void SetNotifications(bool on) { notifications_ = on; }
+  // Repaints the host's windows through `refresher` (the main window's, while it exists).
+  void RefreshWindows() {
+    if (refresher_) refresher_();
+  }
+  void SetWindowsRefresher(std::function<void()> refresher) { refresher_ = std::move(refresher); }
 
   // --- commands and bars ---
   // A second registration of an id replaces its texts.
@@ -81,6 +88,7 @@ class Application {
   DocumentId nextDocumentId_ = 1;
   bool batchMode_ = false;
   bool notifications_ = true;
+  std::function<void()> refresher_;
   std::vector<HostCommand> commands_;
   CommandBarSet bars_;
   CallLog log_;

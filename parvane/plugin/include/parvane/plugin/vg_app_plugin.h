@@ -52,6 +52,8 @@ class CVGAppPlugin final : public IVGAppPlugin {
 
   // The command with its caption and tooltip.
   void RegisterHostCommand();
+  // Runs the full-screen capture window, which freezes the screen when it is made.
+  void RunCaptureDialog();
 
   // The tool-operation bracket. `name` is 8-bit text in the ANSI code page; a failed host
   // call raises the host error.

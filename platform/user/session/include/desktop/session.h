@@ -12,14 +12,19 @@
 //   click ID [at X Y] [class=C] [window="caption"]   a control of the current window (the
 //   click at X Y [window="caption"]                  first visible descendant with that id
 //   doubleclick ... | rightclick ...                 and class); at X Y: client coordinates
+//   press ... | move ... | release ...               the left button pressed, the mouse moved,
+//                                                    the button released, at the same places
 //   drag ID X1 Y1 X2 Y2 [class=C] [window=..]        press at one client point, release at the
-//   other tab ID INDEX [window=..]                         a click on a tab control's tab (from 0)
+//   drag at X1 Y1 X2 Y2 [window=..]                  other (of the control, or of the window)
+//   tab ID INDEX [window=..]                         a click on a tab control's tab (from 0)
 //   type "text"                                      typed into the focused control
 //   key NAME [NAME...]                               keys: enter, tab, esc, f4, a, ctrl+v, alt+f4
 //   ... clipboard "file"                                 text (UTF-8) or a .bmp picture onto the
 //   clipboard answer yes|no|ok|cancel|retry|abort|ignore|N     the answer of the next message box
 //   folder "c:\path" | folder cancel                 the answer of the next folder browser
-//   snapshot "file.png" [window="caption"|screen]    a PNG of the current (or named) window
+//   snapshot "file.png" [window="caption"|screen] [cursor]   a PNG of the current (or named)
+//                                                    window or of the screen; cursor: with the
+//                                                    mouse cursor drawn where it is
 //   close ["caption"]                                the window's close box (SC_CLOSE)
 //   sleep MS                                         the virtual clock moves on
 //   check text ID "text" [class=C] [window=..]       a control's text, exactly
