@@ -7,8 +7,8 @@ namespace hostsim_testing {
 hostsim::model::HostSettings SettingsOfVersion(int majorVersion) {
   hostsim::model::HostSettings settings;
   settings.majorVersion = majorVersion;
-  for (char c : std::to_string(majorVersion) + ".0")
-    settings.versionText += static_cast<char16_t>(c);
+  const std::string text = std::to_string(majorVersion) + ".0";
+  settings.versionText = std::u16string(text.begin(), text.end());
   return settings;
 }
 
