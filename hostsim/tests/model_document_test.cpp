@@ -69,8 +69,18 @@ TEST(Fills, FountainStopsAndRefusals) {
   Document doc{1, u"Fills"};
   const ShapeId r = CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 1, 1);
   EXPECT_THROW(AddColourStop(doc, r, Colour::Rgb(0, 0, 0), 50), HostError);  // not a fountain yet
-  ApplyFountainFill(doc, r,
-                    {Colour::Rgb(255, 0, 0), Colour::Rgb(0, 0, 255), 1, -90, 999, 0, 1, 3, 0, 0});
+  const Fountain applied{.type = 2,
+                         .angle = -90,
+                         .steps = 999,
+                         .edgePad = 7,
+                         .midpoint = 1,
+                         .blendMode = 2,
+                         .offsetX = 10,
+                         .offsetY = -20,
+                         .start = Colour::Rgb(255, 0, 0),
+                         .end = Colour::Rgb(0, 0, 255)};
+  ApplyFountainFill(doc, r, applied);
+  EXPECT_EQ(doc.Content().GetShape(r).fill.fountain, applied);
   AddColourStop(doc, r, Colour::Rgb(0, 1, 0), 50);
   AddColourStop(doc, r, Colour::Rgb(0, 2, 0), 16);
   AddColourStop(doc, r, Colour::Rgb(0, 3, 0), 50);
@@ -84,14 +94,15 @@ TEST(Fills, FountainStopsAndRefusals) {
   EXPECT_EQ(ramp[4], (ColourStop{Colour::Rgb(0, 0, 255), 100}));
 
   struct Bad {
-    FountainSpec spec;
+    Fountain fountain;
     const char* why;
   };
-  for (const auto& [spec, why] :
-       {Bad{{{}, {}, 0}, "type 0"}, Bad{{{}, {}, 5}, "type 5"},
-        Bad{{{}, {}, 1, 0, 256, 0, 0}, "midpoint 0"}, Bad{{{}, {}, 1, 0, 1000}, "1000 steps"},
-        Bad{{{}, {}, 1, 0, 256, 0, 50, 3, 101}, "offset 101"}}) {
-    EXPECT_THROW(ApplyFountainFill(doc, r, spec), HostError) << why;
+  for (const auto& [fountain, why] :
+       {Bad{{.type = 0}, "type 0"}, Bad{{.type = 5}, "type 5"}, Bad{{.midpoint = 0}, "midpoint 0"},
+        Bad{{.steps = 1000}, "1000 steps"}, Bad{{.edgePad = 50}, "edge pad 50"},
+        Bad{{.blendMode = 4}, "blend mode 4"}, Bad{{.offsetX = 101}, "offset 101"},
+        Bad{{.offsetY = -101}, "offset -101"}}) {
+    EXPECT_THROW(ApplyFountainFill(doc, r, fountain), HostError) << why;
   }
 
   const ShapeId guide = CreateGuideline(doc, 1, 0, 0, 90);

@@ -39,7 +39,13 @@ TEST_F(Undo, NamedGroupIsOneStepAndRestoresTheDocumentExactly) {
   doc.BeginActionGroup(u"矢量二维码");
   ApplyUniformFill(doc, a, Colour::Cmyk(0, 0, 0, 100));
   ApplyFountainFill(doc, b,
-                    {Colour::Rgb(255, 0, 0), Colour::Rgb(0, 0, 255), 2, 45, 999, 0, 50, 3, 10, 20});
+                    {.type = 2,
+                     .angle = 45,
+                     .steps = 999,
+                     .offsetX = 10,
+                     .offsetY = 20,
+                     .start = Colour::Rgb(255, 0, 0),
+                     .end = Colour::Rgb(0, 0, 255)});
   AddColourStop(doc, b, Colour::Rgb(0, 255, 0), 40);
   SetPosition(doc, {a, text}, 100, 100);
   SetWidth(doc, {b}, 77);
@@ -81,16 +87,18 @@ TEST_F(Undo, ChangesOutsideGroupsAreStepsNamedByTheOperation) {
 
 TEST_F(Undo, FailedOperationLeavesNoStep) {
   const auto count = doc.History().Steps().size();
-  EXPECT_THROW(ApplyFountainFill(doc, a, {Colour{}, Colour{}, 9}), HostError);
+  EXPECT_THROW(ApplyFountainFill(doc, a, {.type = 9}), HostError);
   EXPECT_THROW(SetWidth(doc, {a}, -2), HostError);
   EXPECT_EQ(doc.History().Steps().size(), count);
 }
 
 TEST_F(Undo, AnOperationThatChangesNothingLeavesNoStep) {
+  const ShapeId guide = CreateGuideline(doc, 1, 0, 0, 90);
   const auto count = doc.History().Steps().size();
-  SetPosition(doc, {}, 50, 50);  // no shapes to move
+  // Refused after the operation began: it changed nothing.
+  EXPECT_THROW(ApplyUniformFill(doc, guide, Colour::Rgb(1, 2, 3)), HostError);
   EXPECT_EQ(doc.History().Steps().size(), count);
-  SetPosition(doc, {a}, 50, 50);
+  ApplyUniformFill(doc, a, Colour::Rgb(1, 2, 3));
   EXPECT_EQ(doc.History().Steps().size(), count + 1);
 }
 

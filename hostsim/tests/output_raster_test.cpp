@@ -73,8 +73,7 @@ TEST_F(Raster, PowerClipContentsStayInsideTheirOwner) {
 
 TEST_F(Raster, LinearFountainRunsAlongItsAngle) {
   const ShapeId r = CreateRectangle(doc, layer, 10, 20, 110, 40);
-  ApplyFountainFill(doc, r,
-                    {Colour::Rgb(255, 0, 0), Colour::Rgb(0, 0, 255), 1, 0, 256, 0, 50, 3, 0, 0});
+  ApplyFountainFill(doc, r, {.start = Colour::Rgb(255, 0, 0), .end = Colour::Rgb(0, 0, 255)});
   const PageImage image = RenderPage(doc, 1, kScale);
   const std::uint32_t left = At(image, 12, 30), middle = At(image, 60, 30),
                       right = At(image, 108, 30);

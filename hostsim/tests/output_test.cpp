@@ -44,8 +44,7 @@ TEST(DocumentJson, ListsShapesWithTheirProperties) {
 TEST(DocumentSvg, FlipsYAndPaintsFills) {
   Document doc{1, u"Svg"};
   const ShapeId r = CreateRectangle(doc, doc.ActiveLayer(), 10, 20, 30, 40);
-  ApplyFountainFill(doc, r,
-                    {Colour::Rgb(255, 0, 0), Colour::Rgb(0, 0, 255), 1, 0, 256, 0, 50, 3, 0, 0});
+  ApplyFountainFill(doc, r, {.start = Colour::Rgb(255, 0, 0), .end = Colour::Rgb(0, 0, 255)});
   CreateArtisticText(doc, doc.ActiveLayer(), 5, 5, u"A<B", {});
   const std::string svg = PageToSvg(doc, 1);
   EXPECT_NE(svg.find("viewBox=\"0 0 210 297\""), std::string::npos);

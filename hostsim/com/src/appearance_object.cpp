@@ -117,17 +117,17 @@ class FillObject : public ShapePart<HostFill> {
         LogArgs(start, end, type, angle, steps, edgePad, midpoint, blendType, offsetX, offsetY),
         [&] {
           auto& value = Out(result);
-          model::FountainSpec spec{ColourOf(start),
-                                   ColourOf(end),
-                                   type,
-                                   angle,
-                                   steps,
-                                   static_cast<double>(edgePad),
-                                   midpoint,
-                                   blendType,
-                                   static_cast<double>(offsetX),
-                                   static_cast<double>(offsetY)};
-          model::ApplyFountainFill(Doc(), GetShapeId(), spec);
+          model::ApplyFountainFill(Doc(), GetShapeId(),
+                                   {.type = type,
+                                    .angle = angle,
+                                    .steps = steps,
+                                    .edgePad = static_cast<double>(edgePad),
+                                    .midpoint = midpoint,
+                                    .blendMode = blendType,
+                                    .offsetX = static_cast<double>(offsetX),
+                                    .offsetY = static_cast<double>(offsetY),
+                                    .start = ColourOf(start),
+                                    .end = ColourOf(end)});
           value = Make<FountainObject>(SharedSession(), DocId(), GetShapeId());
         });
   }

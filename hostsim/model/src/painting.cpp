@@ -40,29 +40,19 @@ void ApplyNoFill(Document& doc, ShapeId shape) {
   fill.kind = FillKind::None;
 }
 
-void ApplyFountainFill(Document& doc, ShapeId shape, const FountainSpec& spec) {
-  RequireRange(spec.type, 1, 4, "The fountain type");
-  RequireRange(spec.midpoint, 1, 100, "The midpoint");
-  RequireRange(spec.steps, 0, 999, "The number of steps");
-  RequireRange(spec.edgePad, 0, 49, "The edge pad");
-  RequireRange(spec.offsetX, -100, 100, "The horizontal offset");
-  RequireRange(spec.offsetY, -100, 100, "The vertical offset");
-  RequireRange(spec.blendMode, 0, 3, "The blend mode");
+void ApplyFountainFill(Document& doc, ShapeId shape, const Fountain& fountain) {
+  RequireRange(fountain.type, 1, 4, "The fountain type");
+  RequireRange(fountain.midpoint, 1, 100, "The midpoint");
+  RequireRange(fountain.steps, 0, 999, "The number of steps");
+  RequireRange(fountain.edgePad, 0, 49, "The edge pad");
+  RequireRange(fountain.offsetX, -100, 100, "The horizontal offset");
+  RequireRange(fountain.offsetY, -100, 100, "The vertical offset");
+  RequireRange(fountain.blendMode, 0, 3, "The blend mode");
   doc.Content().GetShape(shape);
   Document::Change change(doc, u"ApplyFountainFill");
   Fill& fill = Fillable(doc, shape).fill;
   fill.kind = FillKind::Fountain;
-  fill.fountain = Fountain{spec.type,
-                           spec.angle,
-                           spec.steps,
-                           spec.edgePad,
-                           spec.midpoint,
-                           spec.blendMode,
-                           spec.offsetX,
-                           spec.offsetY,
-                           spec.start,
-                           spec.end,
-                           {}};
+  fill.fountain = fountain;
 }
 
 void AddColourStop(Document& doc, ShapeId shape, const Colour& colour, int position) {

@@ -24,9 +24,9 @@ struct Fountain {
   int blendMode = 3;
   double offsetX = 0;
   double offsetY = 0;
-  Colour start;
-  Colour end;
-  std::vector<ColourStop> stops;  // between start and end, ordered by position
+  Colour start{};
+  Colour end{};
+  std::vector<ColourStop> stops{};  // between start and end, ordered by position
 
   // The whole ramp: start at 0, the stops, end at 100.
   std::vector<ColourStop> Ramp() const;

@@ -2,28 +2,17 @@
 #pragma once
 
 #include "hostsim/model/document.h"
+#include "hostsim/model/fill.h"
 
 namespace hostsim::model {
 
 void ApplyUniformFill(Document& doc, ShapeId shape, const Colour& colour);
 void ApplyNoFill(Document& doc, ShapeId shape);
 
-struct FountainSpec {
-  Colour start;
-  Colour end;
-  int type = 1;
-  double angle = 0;
-  int steps = 256;
-  double edgePad = 0;
-  int midpoint = 50;
-  int blendMode = 3;
-  double offsetX = 0;
-  double offsetY = 0;
-};
-
-// Throws HostError for a type outside 1 to 4, a midpoint outside 1 to 100, steps outside
-// 0 to 999, an edge pad outside 0 to 49 or an offset outside -100 to 100.
-void ApplyFountainFill(Document& doc, ShapeId shape, const FountainSpec& spec);
+// The shape's fill becomes `fountain`. Throws HostError for a type outside 1 to 4, a midpoint
+// outside 1 to 100, steps outside 0 to 999, an edge pad outside 0 to 49, an offset outside
+// -100 to 100 or a blend mode outside 0 to 3.
+void ApplyFountainFill(Document& doc, ShapeId shape, const Fountain& fountain);
 
 // Adds a colour stop to the shape's fountain. Throws HostError when its fill is no fountain.
 void AddColourStop(Document& doc, ShapeId shape, const Colour& colour, int position);
