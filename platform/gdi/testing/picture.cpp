@@ -1,5 +1,6 @@
 #include "gdi_testing/picture.h"
 
+#include <gdi/surface.h>
 #include <png.h>
 
 #include <algorithm>
@@ -30,6 +31,17 @@ std::optional<Picture> ReadPicture(const std::filesystem::path& path) {
   for (size_t i = 0; i + 2 < rgb.size(); i += 3)
     picture.pixels.push_back(RGB(rgb[i], rgb[i + 1], rgb[i + 2]));
   return picture;
+}
+
+int DifferencesFromScreen(const Picture& picture, POINT origin) {
+  int count = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const COLORREF screen = gdi::GetSurfacePixel({origin.x + x, origin.y + y});
+      count += picture.At(x, y) == screen ? 0 : 1;
+    }
+  }
+  return count;
 }
 
 }  // namespace gdi_testing

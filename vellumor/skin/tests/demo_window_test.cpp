@@ -2,7 +2,6 @@
 // picture. After a deliberate change of the look, the test writes the new screenshot into
 // its output folder; copy it over tests/reference/skin_demo.png.
 #include <desktop/screenshot.h>
-#include <gdi/surface.h>
 #include <gdi_testing/picture.h>
 
 #include <filesystem>
@@ -35,13 +34,7 @@ TEST_F(DemoWindow, LooksExactlyAsItsReferencePicture) {
   window.GetWindowRect(&rect);
   ASSERT_EQ(reference->width, rect.Width());
   ASSERT_EQ(reference->height, rect.Height());
-  int different = 0;
-  for (int y = 0; y < reference->height; ++y) {
-    for (int x = 0; x < reference->width; ++x) {
-      const COLORREF actual = gdi::GetSurfacePixel(POINT{rect.left + x, rect.top + y});
-      if (actual != reference->At(x, y)) ++different;
-    }
-  }
+  const int different = gdi_testing::DifferencesFromScreen(*reference, rect.TopLeft());
   if (different != 0)
     ADD_FAILURE() << different << " pixels differ; the screenshot is " << KeepScreenshot(window);
 }

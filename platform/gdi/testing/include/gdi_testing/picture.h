@@ -24,4 +24,7 @@ struct Picture {
 // The picture of the PNG file at `path`, or nothing when it cannot be read as one.
 std::optional<Picture> ReadPicture(const std::filesystem::path& path);
 
+// How many pixels of `picture` differ from the screen's, its top left lying at `origin`.
+int DifferencesFromScreen(const Picture& picture, POINT origin);
+
 }  // namespace gdi_testing
