@@ -119,6 +119,17 @@ BOOL CFont::CreateFontIndirect(const LOGFONTW* font) {
   return Attach(::CreateFontIndirectW(font));
 }
 
+BOOL CFont::CreatePointFont(int pointSize, LPCWSTR faceName, CDC* dc) {
+  HDC screen = dc ? dc->GetSafeHdc() : ::GetDC(nullptr);
+  LOGFONTW font{};
+  font.lfHeight = -MulDiv(pointSize, ::GetDeviceCaps(screen, LOGPIXELSY), 720);
+  font.lfCharSet = DEFAULT_CHARSET;
+  for (int i = 0; faceName && faceName[i] && i < LF_FACESIZE - 1; ++i)
+    font.lfFaceName[i] = faceName[i];
+  if (dc == nullptr) ::ReleaseDC(nullptr, screen);
+  return CreateFontIndirect(&font);
+}
+
 CBitmap* PASCAL CBitmap::FromHandle(HBITMAP bitmap) {
   return Wrap<CBitmap>(bitmap);
 }

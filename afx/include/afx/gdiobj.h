@@ -66,6 +66,8 @@ class CFont : public CGdiObject {
                   BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                   BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName);
   BOOL CreateFontIndirect(const LOGFONTW* font);
+  // A font of `pointSize` tenths of a point on the screen (or on `dc`).
+  BOOL CreatePointFont(int pointSize, LPCWSTR faceName, CDC* dc = nullptr);
   int GetLogFont(LOGFONTW* font) const { return GetObject(sizeof(LOGFONTW), font); }
 };
 
