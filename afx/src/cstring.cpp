@@ -368,13 +368,13 @@ CString operator+(WCHAR a, const CString& b) {
 }
 
 bool operator==(const CString& a, const CString& b) {
-  return a.str() == b.str();
+  return a.Str() == b.Str();
 }
 bool operator==(const CString& a, const WCHAR* b) {
   return a.Compare(b) == 0;
 }
 bool operator<(const CString& a, const CString& b) {
-  return a.str() < b.str();
+  return a.Str() < b.Str();
 }
 bool operator<(const CString& a, const WCHAR* b) {
   return a.Compare(b) < 0;

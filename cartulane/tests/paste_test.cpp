@@ -12,7 +12,7 @@ using Texts = std::vector<std::u16string>;
 
 std::vector<std::u16string> NumberColumn(const PlainTable& table) {
   std::vector<std::u16string> out;
-  for (const auto& row : table.rows) out.push_back(row.at(0).str());
+  for (const auto& row : table.rows) out.push_back(row.at(0).Str());
   return out;
 }
 

@@ -31,7 +31,7 @@ class PictureFolder : public testing::Test {
     const auto titles = cartulane::PictureTitles(folder);
     if (!titles) return {u"(missing)"};
     Texts out;
-    for (const auto& title : *titles) out.push_back(title.str());
+    for (const auto& title : *titles) out.push_back(title.Str());
     return out;
   }
 

@@ -17,7 +17,7 @@ Texts Expanded(const std::vector<CString>& lines) {
   const auto expanded = cartulane::ExpandByQuantity(lines);
   if (!expanded) return {u"(refused)"};
   Texts out;
-  for (const auto& line : *expanded) out.push_back(line.str());
+  for (const auto& line : *expanded) out.push_back(line.Str());
   return out;
 }
 

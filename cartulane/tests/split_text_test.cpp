@@ -10,7 +10,7 @@ namespace {
 
 std::vector<std::u16string> Texts(const std::vector<CString>& pieces) {
   std::vector<std::u16string> out;
-  for (const auto& piece : pieces) out.push_back(piece.str());
+  for (const auto& piece : pieces) out.push_back(piece.Str());
   return out;
 }
 

@@ -43,7 +43,7 @@ class CString {
   WCHAR operator[](int index) const { return GetAt(index); }
   const WCHAR* GetString() const { return text_.c_str(); }
   operator const WCHAR*() const { return text_.c_str(); }
-  const std::u16string& str() const { return text_; }
+  const std::u16string& Str() const { return text_; }
 
   // Raw buffer: room for at least `minLength` characters plus the terminator. After writing,
   // ReleaseBuffer(-1) ends the text at the first null, ReleaseBuffer(n) at n characters.
