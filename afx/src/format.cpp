@@ -80,7 +80,8 @@ std::u16string Text(const Spec& spec, const FormatArg& arg) {
 }
 
 std::u16string Character(const Spec& spec, const FormatArg& arg) {
-  if (arg.GetKind() != FormatArg::Kind::Signed && arg.GetKind() != FormatArg::Kind::Unsigned) return {};
+  if (arg.GetKind() != FormatArg::Kind::Signed && arg.GetKind() != FormatArg::Kind::Unsigned)
+    return {};
   return Pad(std::u16string(1, static_cast<char16_t>(arg.AsUnsigned())), spec);
 }
 
