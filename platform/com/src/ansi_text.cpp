@@ -15,14 +15,14 @@ constexpr const char* kAnsiCodePage = "CP936";
 
 // Converts `in` with iconv from `from` to `to`; a sequence that cannot be converted becomes
 // `replacement` (in the target encoding) and is skipped by `skip` bytes.
-std::string Convert(const char* to, const char* from, const char* in, std::size_t in_len,
+std::string Convert(const char* to, const char* from, const char* in, std::size_t inLength,
                     std::string_view replacement, std::size_t skip) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) _com_issue_error(E_FAIL);
   std::string out;
   char buf[256];
   char* src = const_cast<char*>(in);
-  std::size_t left = in_len;
+  std::size_t left = inLength;
   while (left > 0) {
     char* dst = buf;
     std::size_t room = sizeof buf;
