@@ -17,12 +17,12 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
   ~Converter() {
-    if (valid()) iconv_close(cd_);
+    if (Valid()) iconv_close(cd_);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
   // Converts as much as it can; returns the errno that stopped it (0 when all was done).
   int Run(const char*& in, size_t& inLeft, std::string& out) {
@@ -112,7 +112,7 @@ std::optional<Decoded> Decode(UINT codePage, std::string_view bytes) {
   const char* name = IconvName(codePage);
   if (name == nullptr) return std::nullopt;
   Converter converter("UTF-16LE", name);
-  if (!converter.valid()) return std::nullopt;
+  if (!converter.Valid()) return std::nullopt;
   const char16_t replacement = codePage == CP_UTF8 ? u'\xFFFD' : u'?';
   Decoded decoded;
   std::string out;
@@ -134,7 +134,7 @@ std::optional<Encoded> Encode(UINT codePage, std::u16string_view text,
   const char* name = IconvName(codePage);
   if (name == nullptr) return std::nullopt;
   Converter converter(name, "UTF-16LE");
-  if (!converter.valid()) return std::nullopt;
+  if (!converter.Valid()) return std::nullopt;
   Encoded encoded;
   const char* in = reinterpret_cast<const char*>(text.data());
   size_t inLeft = text.size() * 2;

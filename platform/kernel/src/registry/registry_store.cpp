@@ -34,10 +34,10 @@ FileStamp StampOf(const std::filesystem::path& file) {
 }
 
 const char16_t* RootName(Hive hive) {
-  return hive == Hive::kLocalMachine ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
+  return hive == Hive::LocalMachine ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
 }
 const char* FileName(Hive hive) {
-  return hive == Hive::kLocalMachine ? "system.reg" : "user.reg";
+  return hive == Hive::LocalMachine ? "system.reg" : "user.reg";
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ RegistryStore& RegistryStore::Instance() {
 
 RegistryStore::State& RegistryStore::StateOf(Hive hive) {
   static State states[2];
-  return states[hive == Hive::kLocalMachine ? 0 : 1];
+  return states[hive == Hive::LocalMachine ? 0 : 1];
 }
 
 RegistryKey& RegistryStore::Root(Hive hive) {
