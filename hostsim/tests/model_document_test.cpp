@@ -28,6 +28,12 @@ TEST(SavedStates, RestoreSelectionAndActivePage) {
   EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{a}));
   EXPECT_EQ(doc.ActiveShape(), a);
 
+  // Shapes selected on another page leave no active shape on this one.
+  doc.ActivatePage(2);
+  EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{a}));
+  EXPECT_EQ(doc.ActiveShape(), std::nullopt);
+  doc.ActivatePage(1);
+
   doc.SaveState(u"");  // the empty tag is a tag like any other
   doc.ClearSelection();
   doc.RestoreState(u"");
@@ -81,6 +87,13 @@ TEST(Fills, FountainStopsAndRefusals) {
                          .end = Colour::Rgb(0, 0, 255)};
   ApplyFountainFill(doc, r, applied);
   EXPECT_EQ(doc.Content().GetShape(r).fill.fountain, applied);
+  ApplyFountainFill(doc, r,
+                    {.angle = -90,
+                     .steps = 999,
+                     .midpoint = 1,
+                     .start = Colour::Rgb(255, 0, 0),
+                     .end = Colour::Rgb(0, 0, 255),
+                     .stops = {{Colour::Rgb(9, 9, 9), 70}}});  // a new fountain starts bare
   AddColourStop(doc, r, Colour::Rgb(0, 1, 0), 50);
   AddColourStop(doc, r, Colour::Rgb(0, 2, 0), 16);
   AddColourStop(doc, r, Colour::Rgb(0, 3, 0), 50);

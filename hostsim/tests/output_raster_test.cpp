@@ -84,6 +84,46 @@ TEST_F(Raster, LinearFountainRunsAlongItsAngle) {
   EXPECT_NEAR(static_cast<double>(middle >> 16), 128, 8);
 }
 
+TEST_F(Raster, FountainsShowTheirStopsMidpointOffsetsAndEachType) {
+  // The red channel of the pixel under a page point; the fountains run from red to blue.
+  const auto Red = [](const PageImage& image, double x, double y) {
+    return static_cast<int>(At(image, x, y) >> 16);
+  };
+  const Colour red = Colour::Rgb(255, 0, 0), blue = Colour::Rgb(0, 0, 255);
+  // Linear at 90 degrees runs upwards; a green stop at 50 is green in the middle.
+  const ShapeId up = CreateRectangle(doc, layer, 10, 100, 30, 20);
+  ApplyFountainFill(doc, up, {.angle = 90, .start = red, .end = blue});
+  AddColourStop(doc, up, Colour::Rgb(0, 255, 0), 50);
+  // A midpoint of 20: the colour is half-way a fifth of the way along, and mostly the end
+  // colour in the middle.
+  const ShapeId bent = CreateRectangle(doc, layer, 40, 40, 140, 20);
+  ApplyFountainFill(doc, bent, {.midpoint = 20, .start = red, .end = blue});
+  // Radial with its centre moved by half the half-size to the right and upwards.
+  const ShapeId round = CreateRectangle(doc, layer, 40, 140, 120, 60);
+  ApplyFountainFill(doc, round,
+                    {.type = 2, .offsetX = 50, .offsetY = 50, .start = red, .end = blue});
+  // Conical from the right: the start colour to the right of the centre, the end colour to
+  // its left, either way round.
+  const ShapeId cone = CreateRectangle(doc, layer, 130, 140, 190, 80);
+  ApplyFountainFill(doc, cone, {.type = 3, .start = red, .end = blue});
+  // Square, turned 45 degrees: a diamond, so the side's middle is nearer in than a corner.
+  const ShapeId square = CreateRectangle(doc, layer, 130, 260, 190, 200);
+  ApplyFountainFill(doc, square, {.type = 4, .angle = 45, .start = red, .end = blue});
+  const PageImage image = RenderPage(doc, 1, kScale);
+
+  EXPECT_GT(Red(image, 20, 22), 240);              // bottom: start
+  EXPECT_LT(Red(image, 20, 98), 15);               // top: end
+  EXPECT_GT(At(image, 20, 60) >> 8 & 0xFF, 240u);  // the stop
+  EXPECT_NEAR(Red(image, 60, 30), 128, 10);        // a fifth of the way: half-way
+  EXPECT_LT(Red(image, 90, 30), 70);               // the middle: mostly blue
+  EXPECT_GT(Red(image, 100, 120), 240);            // the moved centre: start
+  EXPECT_GT(Red(image, 100, 120), Red(image, 80, 100) + 40);
+  EXPECT_GT(Red(image, 185, 110), 240);  // along the angle: start
+  EXPECT_LT(Red(image, 135, 110), 15);   // against it: end
+  EXPECT_NEAR(Red(image, 160, 138), 128, 12);
+  EXPECT_GT(Red(image, 160, 258), Red(image, 132, 258) + 80);  // a side's middle, a corner
+}
+
 TEST_F(Raster, TextAndItsCurvesInkTheSamePixels) {
   const ShapeId text = CreateArtisticText(doc, layer, 20, 200, u"Ink 文字", TextStyle{});
   ApplyUniformFill(doc, text, Colour::Rgb(0, 0, 0));

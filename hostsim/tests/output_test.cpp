@@ -56,6 +56,61 @@ TEST(DocumentSvg, FlipsYAndPaintsFills) {
   EXPECT_THROW(PageToSvg(doc, 2), HostError);
 }
 
+// The attribute `name` of the first element of `svg` that has `id`.
+std::string AttributeOf(const std::string& svg, const std::string& id, const std::string& name) {
+  const std::size_t at = svg.find("id=\"" + id + "\"");
+  if (at == std::string::npos) return "";
+  const std::size_t value = svg.find(" " + name + "=\"", at) + name.size() + 3;
+  return svg.substr(value, svg.find('"', value) - value);
+}
+
+TEST(DocumentSvg, FountainsShowTheirStopsMidpointOffsetsAndEachType) {
+  Document doc{1, u"Fountains"};
+  const Colour red = Colour::Rgb(255, 0, 0), blue = Colour::Rgb(0, 0, 255);
+  const ShapeId up = CreateRectangle(doc, doc.ActiveLayer(), 10, 100, 30, 20);
+  ApplyFountainFill(doc, up, {.angle = 90, .midpoint = 80, .start = red, .end = blue});
+  AddColourStop(doc, up, Colour::Rgb(0, 255, 0), 30);
+  const ShapeId round = CreateRectangle(doc, doc.ActiveLayer(), 40, 140, 120, 60);
+  ApplyFountainFill(doc, round,
+                    {.type = 2, .offsetX = 50, .offsetY = -50, .start = red, .end = blue});
+  const ShapeId cone = CreateRectangle(doc, doc.ActiveLayer(), 130, 140, 190, 80);
+  ApplyFountainFill(doc, cone, {.type = 3, .start = red, .end = blue});
+  const ShapeId square = CreateEllipse(doc, doc.ActiveLayer(), 130, 260, 190, 200);
+  ApplyFountainFill(doc, square, {.type = 4, .start = red, .end = blue});
+  const std::string svg = PageToSvg(doc, 1);
+  const std::string linear = "fountain" + std::to_string(up);
+  // Upwards on the page is upwards in the picture too: from y 297 - 20 to 297 - 100.
+  EXPECT_EQ(AttributeOf(svg, linear, "x1"), "20");
+  EXPECT_EQ(AttributeOf(svg, linear, "y1"), "277");
+  EXPECT_EQ(AttributeOf(svg, linear, "x2"), "20");
+  EXPECT_EQ(AttributeOf(svg, linear, "y2"), "197");
+  EXPECT_NE(svg.find("<stop offset=\"0.3\" stop-color=\"#00ff00\"/>"), std::string::npos) << svg;
+  // Past the stop the blend to blue is bent towards the green: at 0.52, a third of the way from
+  // 0.3 to 1, the midpoint of 80 leaves it far greener than an even blend (0xaf).
+  const std::size_t bentStop = svg.find("<stop offset=\"0.52\" stop-color=\"#00");
+  ASSERT_NE(bentStop, std::string::npos);
+  const std::size_t green = svg.find('#', bentStop) + 3;
+  EXPECT_GT(std::stoi(svg.substr(green, 2), nullptr, 16), 0xdd);
+  // The radial centre moved by half the half-size to the right and downwards on the page.
+  const std::string radial = "fountain" + std::to_string(round);
+  EXPECT_NE(svg.find("<radialGradient id=\"" + radial + "\""), std::string::npos);
+  EXPECT_EQ(AttributeOf(svg, radial, "cx"), "100");
+  EXPECT_EQ(AttributeOf(svg, radial, "cy"), "217");
+  // Conical and square fountains are patterns of wedges and of nested squares.
+  for (const ShapeId id : {cone, square}) {
+    const std::string pattern = "<pattern id=\"fountain" + std::to_string(id) + "\"";
+    const std::size_t start = svg.find(pattern);
+    ASSERT_NE(start, std::string::npos) << id;
+    const std::string body = svg.substr(start, svg.find("</pattern>", start) - start);
+    std::size_t polygons = 0;
+    for (std::size_t at = body.find("<polygon"); at != std::string::npos;
+         at = body.find("<polygon", at + 1))
+      ++polygons;
+    EXPECT_EQ(polygons, id == cone ? 120u : 64u);
+    EXPECT_NE(svg.find("fill=\"url(#fountain" + std::to_string(id) + ")\""), std::string::npos);
+  }
+}
+
 // The element that draws shape `id`, from its id attribute to the end of the tag.
 std::string ElementOf(const std::string& svg, ShapeId id) {
   const std::size_t at = svg.find(" id=\"s" + std::to_string(id) + "\"");

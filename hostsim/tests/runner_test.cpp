@@ -91,6 +91,25 @@ TEST_F(Runs, TheExampleScenarioWritesJsonAndSvg) {
   EXPECT_NE(report.str().find("demo.svg"), std::string::npos);
 }
 
+TEST_F(Runs, FurtherTextsAreFurtherLinesAndParagraphs) {
+  RunText(
+      "document new\ntext 10 200 \"one\" \"two\" size=12\nparagraph 10 150 200 100 \"first\" "
+      "\"second\" \"third\"\njson \"texts.json\"\n");
+  const std::string json = Read("texts.json");
+  EXPECT_NE(json.find("\"contents\": \"one\\rtwo\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"contents\": \"first\\rsecond\\rthird\""), std::string::npos) << json;
+}
+
+TEST_F(Runs, ShiftMovesTheSelection) {
+  RunText(
+      "document new\nrectangle 10 20 30 10\nrectangle 50 20 60 10\nselect all\nshift 5 -2\njson "
+      "\"moved.json\"\n");
+  const std::string json = Read("moved.json");
+  EXPECT_NE(json.find("\"x\": 15,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"x\": 55,"), std::string::npos) << json;
+  EXPECT_THROW(RunText("document new\nshift 1\n"), ScenarioError);
+}
+
 TEST_F(Runs, ScreenshotsOfTheHostWindowArePngFiles) {
   RunText(
       "document new\nellipse 10 287 200 100\nfill rgb 0 128 255\nscreenshot \"shots/host.png\"\n");

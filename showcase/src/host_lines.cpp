@@ -9,10 +9,10 @@ namespace {
 // The host runner's actions (hostsim/runner/include/hostsim/runner/scenario.h).
 const std::set<std::string, std::less<>>& HostActions() {
   static const std::set<std::string, std::less<>> actions = {
-      "host",      "plugin",  "put",       "document", "page",      "unit",       "anchor",
-      "rectangle", "ellipse", "dimension", "text",     "paragraph", "guideline",  "select",
-      "group",     "fill",    "command",   "state",    "event",     "workspace",  "begin",
-      "end",       "undo",    "json",      "svg",      "log",       "screenshot", "expect"};
+      "host",    "plugin",    "put",   "document",   "page",      "unit",   "anchor", "rectangle",
+      "ellipse", "dimension", "text",  "paragraph",  "guideline", "select", "group",  "shift",
+      "fill",    "command",   "state", "event",      "workspace", "begin",  "end",    "undo",
+      "json",    "svg",       "log",   "screenshot", "expect"};
   return actions;
 }
 

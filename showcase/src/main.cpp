@@ -77,7 +77,9 @@ const HostStep kHostSteps[] = {
      "and encoded again with its version, level and mask",
      "parvane's screen capture (parvane/capture) is not built yet"},
     {"parvane-tools", "parvane_tools.session", SHOWCASE_HAS_PARVANE_TOOLS,
-     "parvane's drawing tools on the page's shapes",
+     "parvane's drawing tools, each on a page of its own: corners on a group, paragraph "
+     "splitting, random sizes, random uniform colours, random fountains, a block-colour "
+     "gradient and pixel art from a picture",
      "parvane's drawing tools (parvane/tools) are not built yet"},
 };
 
@@ -213,11 +215,18 @@ int main(int argc, char** argv) {
     if (!setupInstalled) pluginNames.push_back("ostrabel.cpg");
     const showcase::Installation installation =
         showcase::Install(dataFolders, {SHOWCASE_DATA_FILES}, SHOWCASE_PLUGINS, pluginNames);
+    // The picture the pixel-art tool draws, put where the user puts it.
+    const fs::path picture = showcase::OnMachine(u"c:\\pandrel\\bmp\\cap1.bmp");
+    fs::create_directories(picture.parent_path());
+    fs::copy_file(fs::path(SHOWCASE_SCENARIOS) / "picture.bmp", picture,
+                  fs::copy_options::overwrite_existing);
     std::string installed;
     for (const std::string& name : installation.plugins) installed += " " + name;
     if (setupInstalled) installed += ", and ostrabel.cpg by the setup program";
     summary.Ran("install",
-                "a fresh machine in machine/: c:\\pandrel\\ with the data files, and" + installed);
+                "a fresh machine in machine/: c:\\pandrel\\ with the data files and a picture in "
+                "bmp\\cap1.bmp, and" +
+                    installed);
     for (const std::string& name : installation.missingPlugins)
       summary.Skipped(name, "the plug-in is not built yet");
     RunHostSteps(installation.pluginFolder, out / "host", log, summary);

@@ -117,17 +117,17 @@ class FillObject : public ShapePart<HostFill> {
         LogArgs(start, end, type, angle, steps, edgePad, midpoint, blendType, offsetX, offsetY),
         [&] {
           auto& value = Out(result);
-          model::ApplyFountainFill(Doc(), GetShapeId(),
-                                   {.type = type,
-                                    .angle = angle,
-                                    .steps = steps,
-                                    .edgePad = static_cast<double>(edgePad),
-                                    .midpoint = midpoint,
-                                    .blendMode = blendType,
-                                    .offsetX = static_cast<double>(offsetX),
-                                    .offsetY = static_cast<double>(offsetY),
-                                    .start = ColourOf(start),
-                                    .end = ColourOf(end)});
+          const model::Fountain fountain{.type = type,
+                                         .angle = angle,
+                                         .steps = steps,
+                                         .edgePad = static_cast<double>(edgePad),
+                                         .midpoint = midpoint,
+                                         .blendMode = blendType,
+                                         .offsetX = static_cast<double>(offsetX),
+                                         .offsetY = static_cast<double>(offsetY),
+                                         .start = ColourOf(start),
+                                         .end = ColourOf(end)};
+          model::ApplyFountainFill(Doc(), GetShapeId(), fountain);
           value = Make<FountainObject>(SharedSession(), DocId(), GetShapeId());
         });
   }

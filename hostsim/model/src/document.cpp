@@ -79,7 +79,9 @@ void Document::ClearSelection() {
 
 std::optional<ShapeId> Document::ActiveShape() const {
   if (selection_.empty()) return std::nullopt;
-  return selection_.back();
+  const ShapeId last = selection_.back();
+  if (content_.PageOfLayer(content_.LayerOf(last)) != activePage_) return std::nullopt;
+  return last;
 }
 
 void Document::PruneSelection() {

@@ -53,6 +53,7 @@ void ApplyFountainFill(Document& doc, ShapeId shape, const Fountain& fountain) {
   Fill& fill = Fillable(doc, shape).fill;
   fill.kind = FillKind::Fountain;
   fill.fountain = fountain;
+  fill.fountain.stops.clear();
 }
 
 void AddColourStop(Document& doc, ShapeId shape, const Colour& colour, int position) {

@@ -1,15 +1,18 @@
 #include "hostsim/output/document_svg.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "hostsim/geometry/outline_paths.h"
 #include "hostsim/model/host_error.h"
 #include "hostsim/model/utf.h"
 #include "hostsim/output/json.h"
 #include "hostsim/output/png.h"
+#include "fountain_shading.h"
 
 namespace hostsim::output {
 
@@ -46,18 +49,26 @@ std::string EscapeXml(std::u16string_view text) {
   return out;
 }
 
-std::string Hex(const Colour& colour) {
-  const auto rgb = colour.ToRgb();
+std::string Hex(const std::array<int, 3>& rgb) {
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
   return buffer;
 }
 
+std::string Hex(const Colour& colour) {
+  return Hex(colour.ToRgb());
+}
+
+// Fountain pictures drawn with shapes: this many wedges a turn (conical), this many nested
+// squares (square).
+constexpr int kConicalWedges = 120;
+constexpr int kSquareBands = 64;
+
 // Writes one page's shapes, flipping y so that the page's top is at the top of the picture.
 class PageWriter {
  public:
-  PageWriter(const DocumentContent& content, double pageHeight)
-      : content_(content), height_(pageHeight) {}
+  PageWriter(const DocumentContent& content, double pageWidth, double pageHeight)
+      : content_(content), width_(pageWidth), height_(pageHeight) {}
 
   void WriteShape(ShapeId id) {
     const Shape& s = content_.GetShape(id);
@@ -109,29 +120,101 @@ class PageWriter {
     return attributes;
   }
 
+  // Defines the paint of the shape's fountain and gives its id. Linear and radial fountains
+  // are SVG gradients; conical and square ones, which SVG has not, a pattern of wedges or of
+  // nested squares over the page. The ramp is sampled finely, so the stops and the bend of
+  // the midpoint show.
   std::string Gradient(const Shape& s) {
-    const Fountain& f = s.fill.fountain;
     const std::string id = "fountain" + std::to_string(s.id);
-    std::string stops;
-    for (const auto& stop : f.Ramp()) {
-      stops += "<stop offset=\"" + Num(stop.position / 100.0) + "\" stop-color=\"" +
-               Hex(stop.colour) + "\"/>";
-    }
-    if (f.type == 1) {
-      const double a = f.angle * M_PI / 180;
-      const double dx = std::cos(a) / 2;
-      const double dy = -std::sin(a) / 2;  // picture y runs downwards
-      defs_ += "<linearGradient id=\"" + id + "\" x1=\"" + Num(0.5 - dx) + "\" y1=\"" +
-               Num(0.5 - dy) + "\" x2=\"" + Num(0.5 + dx) + "\" y2=\"" + Num(0.5 + dy) + "\">" +
-               stops + "</linearGradient>\n";
-    } else {
-      // Radial, conical and square fountains are drawn as radial ramps from the offset centre.
-      const double cx = 0.5 + f.offsetX / 200.0;
-      const double cy = 0.5 - f.offsetY / 200.0;
-      defs_ += "<radialGradient id=\"" + id + "\" cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) +
-               "\" r=\"0.7\">" + stops + "</radialGradient>\n";
+    const FountainShading shading(s.fill.fountain, OwnBounds(s).value_or(Rect{}));
+    switch (s.fill.fountain.type) {
+      case 3:
+        defs_ += Pattern(id, ConicalWedges(shading));
+        break;
+      case 4:
+        defs_ += Pattern(id, SquareBands(shading));
+        break;
+      case 2: {
+        const Point c = shading.Centre();
+        defs_ += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" +
+                 Num(c.x) + "\" cy=\"" + Num(Y(c.y)) + "\" r=\"" + Num(shading.Reach()) + "\">" +
+                 Stops(s.fill.fountain, shading) + "</radialGradient>\n";
+        break;
+      }
+      default: {
+        const Point a = shading.LinearStart(), b = shading.LinearEnd();
+        defs_ += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" +
+                 Num(a.x) + "\" y1=\"" + Num(Y(a.y)) + "\" x2=\"" + Num(b.x) + "\" y2=\"" +
+                 Num(Y(b.y)) + "\">" + Stops(s.fill.fountain, shading) + "</linearGradient>\n";
+      }
     }
     return id;
+  }
+
+  // Gradient stops every 4 percent and at each colour stop.
+  static std::string Stops(const Fountain& f, const FountainShading& shading) {
+    std::vector<int> positions;
+    for (int p = 0; p <= 100; p += 4) positions.push_back(p);
+    for (const ColourStop& stop : f.stops) positions.push_back(stop.position);
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::string stops;
+    for (int p : positions) {
+      stops += "<stop offset=\"" + Num(p / 100.0) + "\" stop-color=\"" +
+               Hex(shading.ColourAt(p / 100.0)) + "\"/>";
+    }
+    return stops;
+  }
+
+  std::string Pattern(const std::string& id, const std::string& content) const {
+    return "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"" +
+           Num(width_) + "\" height=\"" + Num(height_) + "\">" + content + "</pattern>\n";
+  }
+
+  std::string Polygon(const std::vector<Point>& points, const std::array<int, 3>& colour) const {
+    std::string text = "<polygon points=\"";
+    for (const Point& p : points) text += Num(p.x) + "," + Num(Y(p.y)) + " ";
+    text.pop_back();
+    return text + "\" fill=\"" + Hex(colour) + "\"/>";
+  }
+
+  // Wedges about the centre, each in the colour of its middle direction and reaching a little
+  // into the next, so that no seam shows.
+  std::string ConicalWedges(const FountainShading& shading) const {
+    const Point c = shading.Centre();
+    const double radius = shading.Reach() * 1.5;
+    std::string wedges;
+    const double step = 2 * M_PI / kConicalWedges;
+    for (int i = 0; i < kConicalWedges; ++i) {
+      const double from = shading.Angle() + step * i;
+      const double to = from + step * 1.2;
+      const double middle = from + step / 2;
+      const Point edge{c.x + std::cos(middle), c.y + std::sin(middle)};
+      wedges += Polygon({c,
+                         {c.x + radius * std::cos(from), c.y + radius * std::sin(from)},
+                         {c.x + radius * std::cos(to), c.y + radius * std::sin(to)}},
+                        shading.ColourAt(shading.ParameterAt(edge)));
+    }
+    return wedges;
+  }
+
+  // Squares turned by the angle, largest first, each in the colour of the middle of its band.
+  std::string SquareBands(const FountainShading& shading) const {
+    const Point c = shading.Centre();
+    const double dx = std::cos(shading.Angle()), dy = std::sin(shading.Angle());
+    std::string squares;
+    for (int k = 0; k < kSquareBands; ++k) {
+      const double half = shading.Reach() * (kSquareBands - k) / kSquareBands;
+      const double t = (half - shading.Reach() / (2 * kSquareBands)) / shading.Reach();
+      const auto corner = [&](double u, double v) {
+        return Point{c.x + u * dx - v * dy, c.y + u * dy + v * dx};
+      };
+      // The outermost square reaches past the shape's corners to cover it whole.
+      const double h = k == 0 ? half * 1.5 : half;
+      squares += Polygon({corner(-h, -h), corner(h, -h), corner(h, h), corner(-h, h)},
+                         shading.ColourAt(t));
+    }
+    return squares;
   }
 
   std::string PathData(const Path& path) const {
@@ -252,6 +335,7 @@ class PageWriter {
   }
 
   const DocumentContent& content_;
+  double width_;
   double height_;
   std::string defs_;
   std::string body_;
@@ -265,7 +349,7 @@ std::string PageToSvg(const Document& doc, std::size_t page) {
     throw HostError(E_INVALIDARG, "No page " + std::to_string(page));
   }
   const PageRecord& record = content.Pages()[page - 1];
-  PageWriter writer(content, record.height);
+  PageWriter writer(content, record.width, record.height);
   for (LayerId layer : record.layers) {
     if (!content.Layer(layer).visible) continue;
     for (ShapeId id : content.Children({ContainerRef::Kind::Layer, layer})) writer.WriteShape(id);

@@ -6,6 +6,7 @@
 
 #include "hostsim/geometry/outline_paths.h"
 #include "hostsim/model/host_error.h"
+#include "fountain_shading.h"
 #include "scan_fill.h"
 
 namespace hostsim::output {
@@ -36,22 +37,6 @@ std::uint32_t Packed(const Colour& colour) {
 int PixelIndex(double value, int limit) {
   if (!(value > 0)) return 0;
   return value >= limit ? limit : static_cast<int>(value);
-}
-
-// The colour of a fountain's ramp at `t` (0 to 1), blending the stops on each side.
-std::uint32_t RampColour(const std::vector<ColourStop>& ramp, double t) {
-  const double at = std::clamp(t, 0.0, 1.0) * 100;
-  std::size_t upper = 1;
-  while (upper + 1 < ramp.size() && ramp[upper].position < at) ++upper;
-  const ColourStop& a = ramp[upper - 1];
-  const ColourStop& b = ramp[upper];
-  const double span = b.position - a.position;
-  const double f = span > 0 ? std::clamp((at - a.position) / span, 0.0, 1.0) : 1.0;
-  const auto ca = a.colour.ToRgb();
-  const auto cb = b.colour.ToRgb();
-  std::array<int, 3> mixed{};
-  for (int i = 0; i < 3; ++i) mixed[i] = static_cast<int>(std::lround(ca[i] + (cb[i] - ca[i]) * f));
-  return Packed(mixed);
 }
 
 // Draws one page's shapes into an image, each through a clip mask when PowerClip contents
@@ -141,7 +126,8 @@ class PagePainter {
     });
   }
 
-  void FillWith(const Polygons& polygons, const Fill& f) {
+  // `box`: the shape's extent on the page, over which a fountain spreads.
+  void FillWith(const Polygons& polygons, const Fill& f, const std::optional<Rect>& box) {
     switch (f.kind) {
       case FillKind::None:
         return;
@@ -150,34 +136,15 @@ class PagePainter {
         return FillEach(polygons, [colour](int, int) { return colour; });
       }
       case FillKind::Fountain:
-        return FillFountain(polygons, f.fountain);
+        if (!box) return;
+        return FillFountain(polygons, FountainShading(f.fountain, *box));
     }
   }
 
-  void FillFountain(const Polygons& polygons, const Fountain& fountain) {
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (const auto& polygon : polygons) {
-      for (const PixelPoint& p : polygon) {
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-      }
-    }
-    const double w = right - left, h = bottom - top;
-    const auto ramp = fountain.Ramp();
-    if (fountain.type == 1) {
-      const double a = fountain.angle * M_PI / 180;
-      const double dx = std::cos(a), dy = -std::sin(a);  // pixel rows run downwards
-      const double extent = std::max(std::abs(w * dx) + std::abs(h * dy), 1e-9);
-      const double cx = left + w / 2, cy = top + h / 2;
-      return FillEach(polygons, [&](int x, int y) {
-        return RampColour(ramp, ((x + 0.5 - cx) * dx + (y + 0.5 - cy) * dy) / extent + 0.5);
-      });
-    }
-    const double cx = left + w / 2 * (1 + fountain.offsetX / 100);
-    const double cy = top + h / 2 * (1 - fountain.offsetY / 100);
-    const double radius = std::max(std::hypot(w, h) / 2, 1e-9);
+  void FillFountain(const Polygons& polygons, const FountainShading& shading) {
     FillEach(polygons, [&](int x, int y) {
-      return RampColour(ramp, std::hypot(x + 0.5 - cx, y + 0.5 - cy) / radius);
+      const Point onPage{(x + 0.5) / scale_, pageHeight_ - (y + 0.5) / scale_};
+      return Packed(shading.ColourAt(shading.ParameterAt(onPage)));
     });
   }
 
@@ -248,7 +215,7 @@ class PagePainter {
       case ShapeKind::Guideline:
         return DrawGuideline(s);
       case ShapeKind::Text:
-        return FillWith(PolygonsOf(Flatten(geometry::ShapeOutline(s))), s.fill);
+        return FillWith(PolygonsOf(Flatten(geometry::ShapeOutline(s))), s.fill, OwnBounds(s));
       case ShapeKind::Dimension: {
         const geometry::DimensionParts parts = geometry::SplitDimension(s);
         const std::uint32_t ink = Packed(s.outline.colour);
@@ -257,7 +224,7 @@ class PagePainter {
       }
       default: {
         const std::vector<Polyline> lines = Flatten(geometry::ShapeOutline(s));
-        FillWith(PolygonsOf(lines), s.fill);
+        FillWith(PolygonsOf(lines), s.fill, OwnBounds(s));
         if (s.outline.type != 0) Stroke(lines, s.outline.width * scale_, Packed(s.outline.colour));
       }
     }

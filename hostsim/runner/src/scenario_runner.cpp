@@ -8,6 +8,7 @@
 #include "hostsim/com/plugin_host.h"
 #include "hostsim/desktop/main_window.h"
 #include "hostsim/model/creation.h"
+#include "hostsim/model/placement.h"
 #include "hostsim/model/host_error.h"
 #include "hostsim/model/painting.h"
 #include "hostsim/model/utf.h"
@@ -80,17 +81,21 @@ class ScenarioRunner::State {
       model::CreateDimension(Doc(), Doc().ActiveLayer(), Number(w[0]), Number(w[1]), Number(w[2]),
                              Number(w[3]));
     } else if (a == "text") {
-      model::CreateArtisticText(Doc(), Doc().ActiveLayer(), Number(w[0]), Number(w[1]), Wide(w[2]),
+      model::CreateArtisticText(Doc(), Doc().ActiveLayer(), Number(w[0]), Number(w[1]), Lines(w, 2),
                                 Style(line));
     } else if (a == "paragraph") {
       model::CreateParagraphText(Doc(), Doc().ActiveLayer(), Number(w[0]), Number(w[1]),
-                                 Number(w[2]), Number(w[3]), Wide(w[4]), Style(line));
+                                 Number(w[2]), Number(w[3]), Lines(w, 4), Style(line));
     } else if (a == "guideline") {
       model::CreateGuideline(Doc(), Doc().ActivePage(), Number(w[0]), Number(w[1]), Number(w[2]));
     } else if (a == "select") {
       Select(w);
     } else if (a == "group") {
       model::GroupShapes(Doc(), Doc().Selection());
+    } else if (a == "shift") {
+      model::Document& d = Doc();
+      const model::Point at = model::Position(d, d.Selection());
+      model::SetPosition(d, d.Selection(), at.x + Number(w[0]), at.y + Number(w[1]));
     } else if (a == "fill") {
       Fill(w);
     } else if (a == "command") {
@@ -179,6 +184,13 @@ class ScenarioRunner::State {
     std::filesystem::create_directories(target->parent_path());
     std::filesystem::copy_file(InputPath(local), *target,
                                std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // The texts from word `first` on, one line (or paragraph) each.
+  static std::u16string Lines(const std::vector<std::string>& w, std::size_t first) {
+    std::u16string text = Wide(w[first]);
+    for (std::size_t i = first + 1; i < w.size(); ++i) text += u"\r" + Wide(w[i]);
+    return text;
   }
 
   void Select(const std::vector<std::string>& w) {

@@ -19,11 +19,13 @@ HostUnitPairPtr CToolOperationBracket::UnitPair() const {
 
 void CToolOperationBracket::Begin(const char* name) {
   if (!name || !*name) return;
+  m_bUnitsSaved = false;
   Document()->BeginActionGroup(_bstr_t(name));  // converted through the ANSI code page
   Document()->SaveState(_bstr_t(kStateTag));
   m_nSavedUnitsA = UnitPair()->GetSecondUnit();
   m_nSavedUnitsB = UnitPair()->GetFirstUnit();
   m_nSavedDocUnit = Document()->GetUnit();
+  m_bUnitsSaved = true;
   UnitPair()->SetSecondUnit(kMillimetres);
   UnitPair()->SetFirstUnit(kMillimetres);
   Document()->SetUnit(kMillimetres);
@@ -38,8 +40,10 @@ void CToolOperationBracket::End() {
   m_app->SetNotifications(1);
   m_app->SetBatchMode(0);
   m_app->RefreshWindows();
-  UnitPair()->SetSecondUnit(m_nSavedUnitsA);
-  UnitPair()->SetFirstUnit(m_nSavedUnitsB);
-  Document()->SetUnit(m_nSavedDocUnit);
+  if (m_bUnitsSaved) {
+    UnitPair()->SetSecondUnit(m_nSavedUnitsA);
+    UnitPair()->SetFirstUnit(m_nSavedUnitsB);
+    Document()->SetUnit(m_nSavedDocUnit);
+  }
   Document()->EndActionGroup();
 }

@@ -14,6 +14,9 @@ class CToolOperationBracket {
   // nothing. A failed host call raises the host error, leaving the steps done in force.
   void Begin(const char* name);
   // Undoes Begin's switches and closes the undo step; stops at a failed step and raises.
+  // Units are restored only when this bracket's Begin saved them: after a Begin that failed
+  // earlier there is nothing of this document to restore, and restoring another bracket's
+  // units would fail or change the document.
   void End();
 
  private:
@@ -25,4 +28,5 @@ class CToolOperationBracket {
   LONG m_nSavedUnitsA = 0;   // the unit pair's second unit
   LONG m_nSavedUnitsB = 0;   // the unit pair's first unit
   LONG m_nSavedDocUnit = 0;  // the document unit
+  bool m_bUnitsSaved = false;
 };

@@ -126,6 +126,24 @@ TEST_F(Bracket, EndAfterTheDocumentClosedRaisesAtItsFirstStep) {
   EXPECT_CALLS(calls, {kDocument});
 }
 
+TEST_F(Bracket, AfterABeginThatFailedBeforeSavingUnitsEndClosesTheGroupAndLeavesTheUnits) {
+  // An earlier bracket saved inches; this document is in points and must stay so.
+  plugin->BeginToolOperation("kqm");
+  plugin->EndToolOperation();
+  document->SetUnit(kPoint);
+  session->Failures().Add({"HostDocument.SaveState"});
+  EXPECT_THROW(plugin->BeginToolOperation(Ansi(u"拆段落").c_str()), _com_error);
+  EXPECT_TRUE(document->History().GroupOpen());
+  EXPECT_CALLS(CallsOf([&] { plugin->EndToolOperation(); }),
+               {kDocument, "HostDocument.SetDocumentNotifications(1)", kDocument,
+                R"(HostDocument.RestoreState("kqm"))", "HostApplication.SetNotifications(1)",
+                "HostApplication.SetBatchMode(0)", "HostApplication.RefreshWindows()", kDocument,
+                "HostDocument.EndActionGroup()"});
+  EXPECT_FALSE(document->History().GroupOpen());
+  EXPECT_EQ(document->Unit(), kPoint);
+  EXPECT_EQ(document->FirstUnit(), kInch);
+}
+
 TEST_F(Bracket, BeginWithoutDocumentRaises) {
   session->App().CloseDocument(document->Id());
   EXPECT_THROW(plugin->BeginToolOperation("kqm"), _com_error);

@@ -82,6 +82,7 @@ void CBottomView::OnTabChange(NMHDR*, LRESULT* result) {
   m_textPage.RelabelTextPage();
   m_helpPage.UpdateData(FALSE);
   m_helpPage.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  m_toolsPage.RelabelControls();
   RelabelBottomTabs();
   *result = 0;
 }

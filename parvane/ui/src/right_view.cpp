@@ -201,6 +201,7 @@ void CRightView::OnLanguage() {
   bottom.m_helpPage.UpdateData(FALSE);
   bottom.m_helpPage.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
   bottom.m_textPage.RelabelTextPage();
+  bottom.m_toolsPage.RelabelControls();
   RelabelOptions();
 }
 

@@ -5,6 +5,7 @@
 #include "parvane/ui/main_form.h"
 #include "parvane/ui/main_frame.h"
 #include "parvane/ui/resource.h"
+#include "parvane/ui/right_view.h"
 #include "tool_window_lifetime.h"
 
 myform* g_pMainForm = nullptr;
@@ -47,6 +48,11 @@ void RemoveToolWindowHook() {
     UnhookWindowsHookEx(g_hMsgHook);
     g_hMsgHook = nullptr;
   }
+}
+
+int ToolWindowLanguage() {
+  if (g_pMainFrame == nullptr || g_pMainFrame->m_pRightView == nullptr) return 0;
+  return g_pMainFrame->m_pRightView->m_nUiLanguage;
 }
 
 void DestroyToolWindow() {

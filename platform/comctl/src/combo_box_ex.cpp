@@ -35,6 +35,12 @@ class ComboBoxEx {
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (msg) {
+      case WM_NCCREATE:
+        // Scroll-bar styles are meant for the drop-down list, never for the field.
+        SetWindowLongW(
+            hwnd_, GWL_STYLE,
+            GetWindowLongW(hwnd_, GWL_STYLE) & ~static_cast<LONG>(WS_VSCROLL | WS_HSCROLL));
+        return DefWindowProcW(hwnd_, msg, wParam, lParam);
       case WM_CREATE:
         return Create(*reinterpret_cast<const CREATESTRUCTW*>(lParam));
       case CBEM_INSERTITEMW:

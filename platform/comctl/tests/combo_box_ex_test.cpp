@@ -52,6 +52,19 @@ class ComboBoxEx : public ComctlTest {
   HIMAGELIST images = nullptr;
 };
 
+TEST_F(ComboBoxEx, ScrollBarStylesAreTheListsNotTheFields) {
+  HWND combo =
+      MakeControl(WC_COMBOBOXEXW, CBS_DROPDOWNLIST | WS_VSCROLL, RECT{10, 10, 150, 120}, kComboId);
+  HWND field = reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETCOMBOCONTROL, 0, 0));
+  for (HWND hwnd : {combo, field}) {
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)) & WS_VSCROLL, 0u);
+    RECT window{}, client{};
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, window.right - window.left);
+  }
+}
+
 TEST_F(ComboBoxEx, ItemsKeepTextsImagesAndTheHostedComboHoldsThem) {
   HWND combo = MakeCombo();
   EXPECT_EQ(NotesOf(CBEN_INSERTITEM).size(), 3u);

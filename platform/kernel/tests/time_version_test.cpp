@@ -99,6 +99,31 @@ TEST(CrtRandomTest, DrawsTheWindowsSequence) {
   }
 }
 
+TEST(CrtTimeTest, SecondsMoveWithTheVirtualClockOnly) {
+  // Stand at the start of a virtual second, so that the steps below stay inside it.
+  machine::AdvanceClockTo((machine::VirtualMilliseconds() / 1000 + 1) * 1000);
+  time_t stored = 0;
+  const time_t start = time(&stored);
+  EXPECT_EQ(stored, start);
+  EXPECT_GT(start, 1577836800);  // the calendar, not the clock's own count: after 2020
+  machine::AdvanceClock(999);
+  EXPECT_EQ(time(nullptr), start);
+  machine::AdvanceClock(1);
+  EXPECT_EQ(time(nullptr), start + 1);
+  machine::AdvanceClock(60000);
+  EXPECT_EQ(time(nullptr), start + 61);
+}
+
+TEST(CrtTimeTest, APinnedCalendarReadsItsSecondsAndGoesOnWithTheClock) {
+  machine::AdvanceClockTo((machine::VirtualMilliseconds() / 1000 + 1) * 1000);
+  const time_t before = time(nullptr);
+  machine::SetCalendarSeconds(1);
+  EXPECT_EQ(time(nullptr), 1);
+  machine::AdvanceClock(2500);
+  EXPECT_EQ(time(nullptr), 3);
+  machine::SetCalendarSeconds(before + 2);  // the other tests' calendar, as it would be now
+}
+
 struct VersionCase {
   machine::WindowsVersion version;
   DWORD size;

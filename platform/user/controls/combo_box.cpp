@@ -341,6 +341,10 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     return result;
   }
   switch (msg) {
+    case WM_NCCREATE:
+      // Scroll-bar styles given to a combo box are meant for its list, never for the field.
+      SetWindowLongW(hwnd(), GWL_STYLE, static_cast<LONG>(Style() & ~(WS_VSCROLL | WS_HSCROLL)));
+      return DefWindowProcW(hwnd(), msg, wParam, lParam);
     case WM_CREATE:
       return Create(reinterpret_cast<const CREATESTRUCTW*>(lParam));
     case WM_DESTROY:

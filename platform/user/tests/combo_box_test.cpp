@@ -53,6 +53,17 @@ TEST_F(ComboBoxTest, ItemsAndSelectionByTheProgramAreSilent) {
   EXPECT_TRUE(notifications_.empty());
 }
 
+TEST_F(ComboBoxTest, ScrollBarStylesAreTheListsNotTheFields) {
+  HWND combo = MakeCombo(CBS_DROPDOWNLIST | WS_VSCROLL | WS_HSCROLL);
+  const auto style = static_cast<DWORD>(GetWindowLongW(combo, GWL_STYLE));
+  EXPECT_EQ(style & (WS_VSCROLL | WS_HSCROLL), 0u);
+  EXPECT_EQ(style & 3, static_cast<DWORD>(CBS_DROPDOWNLIST));
+  RECT window{}, client{};
+  GetWindowRect(combo, &window);
+  GetClientRect(combo, &client);
+  EXPECT_EQ(client.right, window.right - window.left);  // no scroll bar beside the field
+}
+
 TEST_F(ComboBoxTest, SortedCombosSortTheirItems) {
   HWND combo =
       Make(u"ComboBox", u"", CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS, {10, 10, 160, 160}, 31);

@@ -20,3 +20,7 @@ void ToggleToolWindow() {
 void RemoveToolWindowHook() {
   ++RecordedToolWindowCalls().hookRemovals;
 }
+
+int ToolWindowLanguage() {
+  return 0;
+}

@@ -13,4 +13,9 @@ void AdvanceClock(uint64_t milliseconds);
 // Moves the clock to `milliseconds`; a time already passed leaves it unchanged.
 void AdvanceClockTo(uint64_t milliseconds);
 
+// The C run-time's time() counts calendar seconds on this clock, from the real time when it
+// is first read. Pins the calendar so that time() reads `seconds` now (tests that need known
+// seeds); the clock itself goes on as before.
+void SetCalendarSeconds(int64_t seconds);
+
 }  // namespace machine

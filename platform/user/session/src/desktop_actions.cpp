@@ -130,6 +130,17 @@ HWND DesktopActions::Root(const SessionLine& line) {
 
 HWND DesktopActions::Control(const SessionLine& line, size_t at) {
   HWND root = Root(line);
+  if (line.options.count("in")) {
+    // Windows whose pages reuse control ids name the part that holds the one meant.
+    const std::vector<HWND> holders =
+        FindControls(root, Integer(line.options.at("in")), std::nullopt);
+    if (holders.size() != 1) {
+      throw SessionError(line.number, std::to_string(holders.size()) +
+                                          " visible controls have the id " + line.options.at("in") +
+                                          " of in=");
+    }
+    root = holders.front();
+  }
   const int id = Integer(line.words[at]);
   std::optional<std::u16string> className;
   if (line.options.count("class")) className = Wide(line, line.options.at("class"));
@@ -140,7 +151,7 @@ HWND DesktopActions::Control(const SessionLine& line, size_t at) {
   if (found.size() > 1) {
     throw SessionError(line.number, std::to_string(found.size()) +
                                         " visible controls have the id " + line.words[at] + where +
-                                        "; name the one meant with class=");
+                                        "; name the one meant with class= or in=");
   }
   return found.front();
 }

@@ -18,13 +18,13 @@ const std::map<std::string, Options>& OptionsByAction() {
   static const std::map<std::string, Options> table = {
       {"wait", {"class", "timeout"}},
       {"window", {"class"}},
-      {"click", {"class", "window"}},
-      {"doubleclick", {"class", "window"}},
-      {"rightclick", {"class", "window"}},
-      {"press", {"class", "window"}},
-      {"move", {"class", "window"}},
-      {"release", {"class", "window"}},
-      {"drag", {"class", "window"}},
+      {"click", {"class", "window", "in"}},
+      {"doubleclick", {"class", "window", "in"}},
+      {"rightclick", {"class", "window", "in"}},
+      {"press", {"class", "window", "in"}},
+      {"move", {"class", "window", "in"}},
+      {"release", {"class", "window", "in"}},
+      {"drag", {"class", "window", "in"}},
       {"tab", {"window"}},
       {"type", {}},
       {"key", {}},
@@ -34,7 +34,7 @@ const std::map<std::string, Options>& OptionsByAction() {
       {"snapshot", {"window"}},
       {"close", {"class"}},
       {"sleep", {}},
-      {"check", {"class", "window"}},
+      {"check", {"class", "window", "in"}},
   };
   return table;
 }
@@ -158,6 +158,8 @@ void CheckDesktopLine(const SessionLine& line) {
     if (!allowed.count(name))
       throw SessionError(line.number, "unknown option " + name + "= for " + line.action);
   }
+  if (line.options.count("in") && !IsInteger(line.options.at("in")))
+    Bad(line, "in= takes the id of the control the one meant lies in");
   CheckWords(line);
 }
 

@@ -207,6 +207,18 @@ TEST_F(SessionTest, ControlsMustBeThereAndUnique) {
   e = Failure("window \"会话 x*\"");
   EXPECT_STREQ(e.what(), "line 1: no visible window \"会话 x*\"");
   Run("window \"会话 t*\"\nclick 100 class=Edit");
+  // A part of the window that holds a control with an id used elsewhere too.
+  HWND part = CreateWindowExW(0, u"STATIC", u"", WS_CHILD | WS_VISIBLE, 300, 200, 100, 60, window_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(500)), nullptr, nullptr);
+  CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE, 5, 5, 80, 20, part,
+                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEdit)), nullptr, nullptr);
+  e = Failure("click 100 class=Edit");
+  EXPECT_NE(std::string(e.what()).find("class= or in="), std::string::npos) << e.what();
+  Run("click 100 class=Edit in=500\ntype \"two\"\ncheck text 100 \"two\" in=500");
+  e = Failure("click 100 in=501");
+  EXPECT_NE(std::string(e.what()).find("0 visible controls have the id 501"), std::string::npos)
+      << e.what();
+  EXPECT_EQ(Failure("click 100 in=x").line(), 1);
 }
 
 TEST_F(SessionTest, TextFilesGoOntoTheClipboardAndPaste) {

@@ -1,6 +1,7 @@
 // How every host operation runs: it is written to the call log with its arguments, its body
-// runs, and a model::HostError (or any other failure) becomes a failing HRESULT with error
-// information (description and source) for the caller's wrapper to raise.
+// runs (unless a test planned its failure, failure_plan.h), and a model::HostError (or any
+// other failure) becomes a failing HRESULT with error information (description and source)
+// for the caller's wrapper to raise.
 #pragma once
 
 #include <oaidl.h>
@@ -50,10 +51,13 @@ template <class Body>
 HRESULT HostCall(const ObjectBase& self, const char* operation, const std::string& arguments,
                  Body&& body) {
   auto& log = self.Session().App().Log();
-  log.Add(std::string(self.InterfaceName()) + "." + operation + "(" + arguments + ")");
+  const std::string name = std::string(self.InterfaceName()) + "." + operation;
+  log.Add(name + "(" + arguments + ")");
   HRESULT code = S_OK;
   std::string description;
   try {
+    if (auto planned = self.Session().Failures().Take(name))
+      throw model::HostError(planned->code, planned->description);
     body();
     return S_OK;
   } catch (const model::HostError& e) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "hostsim/com/failure_plan.h"
 #include "hostsim/model/application.h"
 
 namespace hostsim::com {
@@ -50,6 +51,9 @@ class HostSession {
   LONG MainWindowHandle() const { return mainWindow_; }
   void SetMainWindowHandle(LONG handle) { mainWindow_ = handle; }
 
+  // --- operations that tests make fail on demand (see failure_plan.h) ---
+  FailurePlan& Failures() { return failures_; }
+
   // Keep-alive objects handed out and not yet released.
   int KeepAliveCount() const { return keepAlive_; }
   void KeepAliveChanged(int delta) { keepAlive_ += delta; }
@@ -63,6 +67,7 @@ class HostSession {
   ClipboardReader clipboard_;
   LONG mainWindow_ = 0;
   int keepAlive_ = 0;
+  FailurePlan failures_;
 };
 
 using SessionPtr = std::shared_ptr<HostSession>;

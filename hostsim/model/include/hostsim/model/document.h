@@ -67,6 +67,7 @@ class Document {
   void Select(const std::vector<ShapeId>& shapes);  // replaces the selection
   void AddToSelection(const std::vector<ShapeId>& shapes);
   void ClearSelection();
+  // The shape selected last, while it lies on the active page; none otherwise.
   std::optional<ShapeId> ActiveShape() const;
   // Drops shapes that no longer exist (after deletions and undo).
   void PruneSelection();

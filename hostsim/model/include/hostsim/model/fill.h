@@ -14,7 +14,8 @@ struct ColourStop {
 };
 
 // Fountain types: 1 linear, 2 radial, 3 conical, 4 square. The offsets are percent of the
-// half size; blend mode 3 is "direct".
+// half size; blend mode 3 is "direct". Made field by field ({.type = 2, .start = ...}); the
+// fields left out keep the defaults below.
 struct Fountain {
   int type = 1;
   double angle = 0;

@@ -9,9 +9,9 @@ namespace hostsim::model {
 void ApplyUniformFill(Document& doc, ShapeId shape, const Colour& colour);
 void ApplyNoFill(Document& doc, ShapeId shape);
 
-// The shape's fill becomes `fountain`. Throws HostError for a type outside 1 to 4, a midpoint
-// outside 1 to 100, steps outside 0 to 999, an edge pad outside 0 to 49, an offset outside
-// -100 to 100 or a blend mode outside 0 to 3.
+// Makes the shape's fill `fountain`, without colour stops (any it carries are dropped). Throws
+// HostError for a type outside 1 to 4, a midpoint outside 1 to 100, steps outside 0 to 999,
+// an edge pad outside 0 to 49, an offset outside -100 to 100 or a blend mode outside 0 to 3.
 void ApplyFountainFill(Document& doc, ShapeId shape, const Fountain& fountain);
 
 // Adds a colour stop to the shape's fountain. Throws HostError when its fill is no fountain.

@@ -23,12 +23,13 @@ inline constexpr int kMaxImageSide = 16384;
 
 // Page `page` (1-based) of `doc` with `pixelsPerMm` pixels a millimetre, the page's top-left
 // corner at pixel (0, 0): white paper, then the shapes of its visible layers bottom first.
-// Fills are uniform colours and fountains (linear along their angle, the other types by the
-// distance from their centre); outlines are solid lines of their width (at least a pixel);
-// texts and dimension labels are their glyph outlines; bitmaps are sampled at the nearest
-// pixel; PowerClip contents are clipped to their owner's outline; guidelines are thin lines
-// across the page. Throws model::HostError (E_INVALIDARG) for a page out of range or a scale
-// that is not above 0 or that makes a side larger than kMaxImageSide.
+// Fills are uniform colours and fountains (with their colour stops, angle, centre offsets
+// and midpoint; linear, radial, conical and square, as fountain_shading.h tells); outlines are
+// solid lines of their width (at least a pixel); texts and dimension labels are their glyph
+// outlines; bitmaps are sampled at the nearest pixel; PowerClip contents are clipped to their
+// owner's outline; guidelines are thin lines across the page. Throws model::HostError
+// (E_INVALIDARG) for a page out of range or a scale that is not above 0 or that makes a side larger
+// than kMaxImageSide.
 PageImage RenderPage(const model::Document& doc, std::size_t page, double pixelsPerMm);
 
 }  // namespace hostsim::output

@@ -9,11 +9,12 @@
 //   page new | page 2                            add a page / activate a page
 //   unit 3 | anchor 9                            document unit / reference point
 //   rectangle x1 y1 x2 y2 | ellipse x1 y1 x2 y2
-//   text x y "contents" [font=Arial] [size=24]   artistic text
-//   paragraph x1 y1 x2 y2 "contents" [font=..] [size=..]
+//   text x y "contents" ["line"...] [font=Arial] [size=24]   artistic text, a line a text
+//   paragraph x1 y1 x2 y2 "contents" ["paragraph"...] [font=..] [size=..]
 //   guideline x y angle | dimension x1 y1 x2 y2
 //   select all | select none | select last | select 3 5 8   (shape ids)
 //   group                                        group the selection
+//   shift dx dy                                  move the selection by (dx, dy)
 //   fill rgb r g b | fill cmyk c m y k | fill none         on the selected shapes
 //   command "id" | state "id" | event 18 ["argument" ...]  events to the plug-ins
 //   workspace "c:\pandrel\x.cdws"                import a workspace

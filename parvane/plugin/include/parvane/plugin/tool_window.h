@@ -1,4 +1,4 @@
-// What the plug-in object asks of the tool window. Both are defined with the window itself
+// What the plug-in object asks of the tool window. These are defined with the window itself
 // (the window's module), which owns g_pMainForm, g_pMainFrame and g_hMsgHook.
 #pragma once
 
@@ -10,3 +10,7 @@ void ToggleToolWindow();
 
 // Removes the tool window's message hook when one is installed.
 void RemoveToolWindowHook();
+
+// The language the options form holds now (its m_nUiLanguage as it stands: 0 Chinese, any
+// other value English), which the drawing tools' messages follow; 0 before the window exists.
+int ToolWindowLanguage();

@@ -5,12 +5,19 @@
 
 #include <host/host.h>
 
+#include <functional>
 #include <memory>
 
 #include "parvane/plugin/tool_settings.h"
 
 class CToolOperationBracket;
 class CSettingsStore;
+
+// The tools page's values that the block-colour gradient reads.
+struct BlockGradientChoice {
+  int fountainType = 0;  // the fountain combo's selection
+  bool fixedCentre = false;
+};
 
 // The command the plug-in registers, and the command bar it keeps present.
 inline constexpr char16_t kParvaneCommandId[] = u"parvane矢量版";
@@ -65,6 +72,35 @@ class CVGAppPlugin final : public IVGAppPlugin {
   POINT LoadWindowPosition();
   void SaveToolSettings(const ToolSettings& settings);
   ToolSettings LoadToolSettings();
+
+  // The drawing tools (built in parvane/tools). Each runs in the common tool frame: its
+  // checks and their messages, one bracket closed on every path, and every failure reported
+  // in a box owned by the host's main window; nothing leaves them.
+  // Fillet (0), scallop (1) or chamfer (2) corners of `radius` millimetres on the selection;
+  // any other type does nothing.
+  void ApplyCorners(int cornerType, double radius);
+  // Breaks every text of the active page apart and makes paragraph texts artistic, in three
+  // passes; it needs a selection to start.
+  void SplitParagraphs();
+  // Scales each selected shape about its centre by its own factor from 0.30 to 1.30.
+  void RandomSize();
+  // Gives every selected shape that can be filled (a group counts for its direct members) a
+  // random fountain in RGB or CMYK; the options fix the centre (offsets 0), the angle, the
+  // number of colours, the type (0: random, 1 linear, 2 round, 3 cone, 4 diamond) and evenly
+  // spaced stops.
+  void RandomFountainFill(bool cmyk, bool fixedCentre, bool limitAngle, bool limitColours,
+                          double angle, double colourCount, int fountainType,
+                          bool evenlyDistributed);
+  // Gives every selected shape that can be filled, in groups at any depth, its own random
+  // uniform colour in RGB or CMYK.
+  void RandomUniformColour(bool cmyk);
+  // Draws c:\pandrel\bmp\cap1.bmp as a mosaic of 1 mm squares, every third pixel of every
+  // third row.
+  void PixelArtFromPicture();
+  // Turns a selected row or column of colour blocks into one fountain-filled rectangle;
+  // `readPage` gives the tools page's fountain type and fixed-centre state when they are
+  // needed, after the blocks were sampled.
+  void BlockColourGradient(const std::function<BlockGradientChoice()>& readPage);
 
   LONG m_nRefCount = 1;
   LONG m_dwEventCookie = 0;

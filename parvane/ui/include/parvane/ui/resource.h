@@ -11,6 +11,16 @@
 #define IDD_TOOLS_PAGE 32499
 #define IDI_TOOL_WINDOW 32419
 
+// The pictures of the tools page's combo items.
+#define IDB_FOUNTAIN_RANDOM 32410
+#define IDB_CORNER_SCALLOP 32411
+#define IDB_CORNER_CHAMFER 32412
+#define IDB_CORNER_FILLET 32413
+#define IDB_FOUNTAIN_DIAMOND 32414
+#define IDB_FOUNTAIN_LINEAR 32415
+#define IDB_FOUNTAIN_ROUND 32416
+#define IDB_FOUNTAIN_CONE 32417
+
 // The bottom view's tab control.
 #define IDC_TAB_SHEET 32420
 

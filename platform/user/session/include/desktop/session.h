@@ -11,7 +11,9 @@
 //   window ["caption"] [class=C]                     make an existing window current
 //   click ID [at X Y] [class=C] [window="caption"]   a control of the current window (the
 //   click at X Y [window="caption"]                  first visible descendant with that id
-//   doubleclick ... | rightclick ...                 and class); at X Y: client coordinates
+//   doubleclick ... | rightclick ...                 and class; in=ID: among the descendants
+//                                                    of the control ID, for ids used twice);
+//                                                    at X Y: client coordinates
 //   press ... | move ... | release ...               the left button pressed, the mouse moved,
 //                                                    the button released, at the same places
 //   drag ID X1 Y1 X2 Y2 [class=C] [window=..]        press at one client point, release at the

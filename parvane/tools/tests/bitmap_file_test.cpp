@@ -1,0 +1,69 @@
+// ReadBitmapFile on pictures made in memory: the header and stride it keeps, the block it
+// reads, and the empty block it leaves after a refusal.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "bitmap_bytes.h"
+#include "bitmap_file.h"
+
+namespace {
+
+// `bytes` as an open file, as ReadBitmapFile takes it (it closes the file).
+std::FILE* AsFile(std::string& bytes) {
+  return fmemopen(bytes.data(), bytes.size(), "rb");
+}
+
+TEST(ReadBitmapFile, KeepsTheHeaderAndReadsTheWholeBlockWithItsPaddedStride) {
+  struct Case {
+    std::int32_t width;
+    std::uint16_t bits;
+    std::int32_t stride;
+  };
+  for (const Case& c : {Case{5, 24, 16}, Case{5, 32, 20}, Case{4, 24, 12}}) {
+    BitmapSpec spec;
+    spec.width = c.width;
+    spec.height = 3;
+    spec.bitCount = c.bits;
+    std::string bytes = BitmapBytes(spec);
+    PictureHeader header;
+    std::vector<std::uint8_t> pixels;
+    ASSERT_EQ(ReadBitmapFile(header, pixels, AsFile(bytes)), 1);
+    EXPECT_EQ(header.headerSize, 40u);
+    EXPECT_EQ(header.width, c.width);
+    EXPECT_EQ(header.height, 3);
+    EXPECT_EQ(header.planes, 1);
+    EXPECT_EQ(header.bitCount, c.bits);
+    EXPECT_EQ(header.stride, c.stride);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(c.stride * 3));
+    EXPECT_EQ(0, std::memcmp(pixels.data(), bytes.data() + 54, pixels.size()));
+  }
+}
+
+TEST(ReadBitmapFile, ARefusedFileLeavesNoBlock) {
+  std::string bytes = BitmapBytes({});
+  bytes.resize(bytes.size() - 1);  // one byte short of its block
+  PictureHeader header;
+  std::vector<std::uint8_t> pixels(5, 1);
+  EXPECT_EQ(ReadBitmapFile(header, pixels, AsFile(bytes)), 0);
+  EXPECT_TRUE(pixels.empty());
+  EXPECT_EQ(ReadBitmapFile(header, pixels, nullptr), 0);
+}
+
+TEST(SamplePixels, EveryThirdPixelOfEveryThirdRowFromTheTop) {
+  BitmapSpec spec;
+  spec.width = 8;
+  spec.height = 5;
+  std::string bytes = BitmapBytes(spec);
+  PictureHeader header;
+  std::vector<std::uint8_t> pixels;
+  ASSERT_EQ(ReadBitmapFile(header, pixels, AsFile(bytes)), 1);
+  const auto rows = SamplePixels(header, pixels);
+  // Rows 1 and 4 from the top, columns 1, 4 and 7: red is 20 x, green 20 y.
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (std::vector<PixelSample>{{20, 20, 7}, {80, 20, 7}, {140, 20, 7}}));
+  EXPECT_EQ(rows[1], (std::vector<PixelSample>{{20, 80, 7}, {80, 80, 7}, {140, 80, 7}}));
+}
+
+}  // namespace
