@@ -48,9 +48,12 @@ function(suite_tests label)
   if(NOT ARG_LIBS MATCHES "GTest::gtest_main")
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
+  # Listing the tests of a sanitizer build on a busy machine can take more than the default
+  # five seconds.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
+    DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${label}
     TEST_PREFIX "${label}.")
 endfunction()

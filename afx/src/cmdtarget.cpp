@@ -8,7 +8,8 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
 
 const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap() {
   static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
-  static const AFX_MSGMAP map = {nullptr, &entries[0]};
+  static afx::MessageMapCache cache;
+  static const AFX_MSGMAP map = {nullptr, &entries[0], &cache};
   return &map;
 }
 

@@ -19,11 +19,35 @@ void UnbindWindow(CWnd& wnd) {
   wnd.m_hWnd = nullptr;
 }
 
+namespace {
+
+thread_local ThreadState* tState = nullptr;
+
+// Goes with the module's static objects, when the module is unloaded or the program ends,
+// and takes the state of the thread that lets the module go with it: the temporary wrappers
+// FromHandle made and every record of a window. A library has no idle time of its own in
+// which its temporary wrappers would go, and nothing of a module may stay behind it.
+struct ModuleDeparture {
+  ~ModuleDeparture() {
+    if (tState == nullptr) return;
+    tState->temporary.Clear();
+    delete tState;
+    tState = nullptr;
+  }
+};
+
+}  // namespace
+
 ThreadState& GetThreadState() {
-  // Never destroyed: framework objects with static lifetime may outlive the thread's
-  // other thread-local data and still unbind themselves when they go.
-  thread_local ThreadState* state = new ThreadState;
-  return *state;
+  // Made on first use, and from then on destroyed only when the module goes (see above): a
+  // framework object with static lifetime may outlive the thread's other thread-local data
+  // and still unbind itself when it goes. One made before the first use goes after the
+  // departure and finds a fresh, empty state then.
+  if (tState == nullptr) {
+    static ModuleDeparture departure;
+    tState = new ThreadState;
+  }
+  return *tState;
 }
 
 namespace {

@@ -22,6 +22,8 @@ class CBaseTarget : public CCmdTarget {
     return 77;
   }
 
+  static const AFX_MSGMAP* GetThisMessageMapForTest() { return GetThisMessageMap(); }
+
   DECLARE_MESSAGE_MAP()
 };
 
@@ -44,6 +46,8 @@ class CDerivedTarget : public CBaseTarget {
     calls.push_back("notify " + std::to_string(header->idFrom));
     *result = 42;
   }
+
+  static const AFX_MSGMAP* GetThisMessageMapForTest() { return GetThisMessageMap(); }
 
   DECLARE_MESSAGE_MAP()
 };
@@ -107,6 +111,38 @@ TEST(MessageMap, HandlerInfoOnlyFindsTheOwner) {
   EXPECT_TRUE(t.OnCmdMsg(101, CN_COMMAND, nullptr, &info));
   EXPECT_EQ(info.pTarget, &t);
   EXPECT_TRUE(t.calls.empty());
+}
+
+// Lookups are remembered per class: asked again, after many other keys, the tables answer as
+// they did the first time, and a base class answers with its own entries, not with what
+// its derived class found.
+TEST(MessageMap, RepeatedLookupsAnswerAsTheTablesDo) {
+  const AFX_MSGMAP* derived = CDerivedTarget::GetThisMessageMapForTest();
+  const AFX_MSGMAP* base = msgmap_test::CBaseTarget::GetThisMessageMapForTest();
+  const AFX_MSGMAP_ENTRY* save = afx::FindMessageEntry(derived, WM_COMMAND, CN_COMMAND, 100);
+  ASSERT_NE(save, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    for (UINT id = 0; id < 1000; ++id) {
+      for (UINT code : {UINT{CN_COMMAND}, UINT{EN_CHANGE}}) {
+        EXPECT_EQ(afx::FindMessageEntry(derived, WM_COMMAND, code, id),
+                  afx::WalkMessageMaps(derived, WM_COMMAND, code, id))
+            << id;
+      }
+    }
+    EXPECT_EQ(afx::FindMessageEntry(derived, WM_COMMAND, CN_COMMAND, 100), save);
+    EXPECT_NE(afx::FindMessageEntry(base, WM_COMMAND, CN_COMMAND, 100), save);
+    EXPECT_EQ(afx::FindMessageEntry(base, WM_COMMAND, CN_COMMAND, 100),
+              afx::WalkMessageMaps(base, WM_COMMAND, CN_COMMAND, 100));
+    EXPECT_EQ(afx::FindMessageEntry(derived, WM_COMMAND, CN_COMMAND, 205),
+              afx::FindMessageEntry(derived, WM_COMMAND, CN_COMMAND, 200));
+    EXPECT_EQ(afx::FindMessageEntry(derived, msgmap_test::kPrivate + 1, 0, 0), nullptr);
+  }
+  CDerivedTarget t;
+  EXPECT_TRUE(t.OnCmdMsg(100, CN_COMMAND, nullptr, nullptr));
+  msgmap_test::CBaseTarget b;
+  EXPECT_TRUE(b.OnCmdMsg(100, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(t.calls, std::vector<std::string>{"derived:save"});
+  EXPECT_EQ(b.calls, std::vector<std::string>{"base:save"});
 }
 
 TEST(MessageMap, MessagesDispatchThroughTheChain) {

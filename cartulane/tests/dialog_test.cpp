@@ -99,14 +99,23 @@ TEST(QuillmereDlg, FillDownAndRepeatByQuantityButtons) {
             (Texts{u"1|Apple|2|red one\r", u"2|Apple|2|red one\r", u"3||1|green one\r"}));
 }
 
+// Too many lines, or a long line repeated into too much text: one message naming both
+// ceilings, and the table as it was.
 TEST(QuillmereDlg, ATooLargeQuantityIsRefusedWithAMessage) {
-  DialogFixture f;
-  desktop::ClearMessageBoxes();
-  SetClipboardText(f.dialog.m_hWnd, u"名\t数量\nmany\t2000000000");
-  f.ClickButton(IDC_REPEAT_BY_QUANTITY);
-  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
-  EXPECT_NE(desktop::MessageBoxes()[0].text.find(u"1048576"), std::u16string::npos);
-  EXPECT_EQ(Headings(f.dialog.m_list), (Texts{u"序号", u"内容", u"内容1", u"内容2"}));
+  const std::u16string tooMany = u"名\t数量\nmany\t2000000000";
+  const std::u16string tooLong = u"名\t数量\n" + std::u16string(2000, u'w') + u"\t1000000";
+  for (const std::u16string& clipboard : {tooMany, tooLong}) {
+    DialogFixture f;
+    desktop::ClearMessageBoxes();
+    SetClipboardText(f.dialog.m_hWnd, clipboard.c_str());
+    f.ClickButton(IDC_REPEAT_BY_QUANTITY);
+    ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+    EXPECT_EQ(desktop::MessageBoxes()[0].text,
+              u"数量合计超过 1048576 行或 33554432 个字符，无法生成。表格未改变。");
+    EXPECT_TRUE(desktop::MessageBoxes()[0].style & MB_ICONEXCLAMATION);
+    EXPECT_EQ(Headings(f.dialog.m_list), (Texts{u"序号", u"内容", u"内容1", u"内容2"}));
+    EXPECT_EQ(Rows(f.dialog.m_list).size(), 10u);
+  }
 }
 
 TEST(QuillmereDlg, PictureNamesFromThePictureFolder) {

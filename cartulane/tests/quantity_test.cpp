@@ -72,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
             "MoreThanASheetIsRefused", {u"名\t数量", u"a\t600000", u"b\t600000"}, {u"(refused)"}},
         ExpandCase{"TheLargestQuantityIsRefusedWithoutExhaustingMemory",
                    {u"名\t数量", u"a\t2147483647"},
+                   {u"(refused)"}},
+        // 20,000 lines, far below the line ceiling, but 40 million characters.
+        ExpandCase{"ALongLineRepeatedBeyondTheTextCeilingIsRefused",
+                   {u"名\t数量", CString(std::u16string(1994, u'x')) + u"\t20000"},
+                   {u"(refused)"}},
+        ExpandCase{"TheTextOfEveryLineCounts",
+                   {u"名\t数量", CString(std::u16string(1100, u'y')) + u"\t16000",
+                    CString(std::u16string(1100, u'z')) + u"\t16000"},
                    {u"(refused)"}}),
     suite_testing::CaseName());
 
@@ -112,11 +120,15 @@ TEST(ExpandByQuantityPaste, AnEmptyClipboardLeavesNoColumns) {
 }
 
 TEST(ExpandByQuantityPaste, ARefusedExpansionLeavesTheTableAsItWas) {
-  PlainTable table;
-  cartulane::PasteAsIs(table, u"a\tb\nrow one\trow two");
-  EXPECT_FALSE(cartulane::ExpandByQuantityPaste(table, u"名\t数量\nmany\t99999999"));
-  EXPECT_EQ(table.HeadingTexts(), (Texts{u"序", u"1.a", u"2.b"}));
-  EXPECT_EQ(table.DataRows(), (Texts{u"row one|row two"}));
+  const CString tooMany = u"名\t数量\nmany\t99999999";
+  const CString tooLong = u"名\t数量\n" + CString(std::u16string(2000, u'w')) + u"\t1000000";
+  for (const CString& clipboard : {tooMany, tooLong}) {
+    PlainTable table;
+    cartulane::PasteAsIs(table, u"a\tb\nrow one\trow two");
+    EXPECT_FALSE(cartulane::ExpandByQuantityPaste(table, clipboard));
+    EXPECT_EQ(table.HeadingTexts(), (Texts{u"序", u"1.a", u"2.b"}));
+    EXPECT_EQ(table.DataRows(), (Texts{u"row one|row two"}));
+  }
 }
 
 }  // namespace

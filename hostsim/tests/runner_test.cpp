@@ -3,6 +3,7 @@
 #include <suite_testing/case_name.h>
 #include <machine/scoped_prefix.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -43,7 +44,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"select all 3\n", 1, "takes nothing more"},
                       BadLine{"expect things 3\n", 1, "unknown expect"},
                       BadLine{"\"quoted\" 1\n", 1, "starts with an action"},
-                      BadLine{"text 1 2 \"a\\\"\n", 1, "not closed"}),
+                      BadLine{"text 1 2 \"a\\\"\n", 1, "not closed"},
+                      // Numbers out of range, and outputs outside the output folder.
+                      BadLine{"document new\nunit 1e10\n", 2, "1e10 is not a whole number"},
+                      BadLine{"select 99999999999\n", 1, "99999999999 is not a whole number"},
+                      BadLine{"fill rgb 1e10 0 0\n", 1, "1e10 is not a whole number"},
+                      BadLine{"fill cmyk 0 0 0.5 0\n", 1, "0.5 is not a whole number"},
+                      BadLine{"anchor -3000000000\n", 1, "is not a whole number"},
+                      BadLine{"page 1e10\n", 1, "1e10 is not a whole number"},
+                      BadLine{"svg \"a.svg\" 4e9\n", 1, "4e9 is not a whole number"},
+                      BadLine{"expect shapes 1e20\n", 1, "1e20 is not a whole number"},
+                      BadLine{"event 1e12\n", 1, "1e12 is not a whole number"},
+                      BadLine{"event 18 \"text\" abc\n", 1, "\"abc\" is not a number"},
+                      BadLine{"host major=1e10\n", 1, "1e10 is not a whole number"},
+                      BadLine{"rectangle 0 0 inf 1\n", 1, "inf is out of range"},
+                      BadLine{"ellipse 0 0 1e7 1\n", 1, "1e7 is out of range"},
+                      BadLine{"guideline 0 nan 45\n", 1, "nan is out of range"},
+                      BadLine{"rectangle 1 2 3 1e400\n", 1, "\"1e400\" is not a number"},
+                      BadLine{"text 1 2 \"a\" size=-inf\n", 1, "-inf is out of range"},
+                      BadLine{"svg \"../../x.svg\"\n", 1, "not a file inside the output folder"},
+                      BadLine{"json \"/tmp/x.json\"\n", 1, "not a file inside the output"},
+                      BadLine{"log \"a/../..\"\n", 1, "not a file inside the output"},
+                      BadLine{"screenshot \"\"\n", 1, "not a file inside the output"}),
     suite_testing::CaseNameFrom(&BadLine::text));
 
 TEST(Scenario, ReadsWordsOptionsAndQuotes) {
@@ -138,6 +160,31 @@ TEST_F(Runs, AFailingLineStopsTheRunWithItsNumber) {
   } catch (const ScenarioError& e) {
     EXPECT_EQ(e.Line(), 1);
   }
+}
+
+// Lines made without the parser are checked as they run.
+TEST_F(Runs, TheRunnerChecksTheNumbersAndOutputsItself) {
+  struct Case {
+    ScenarioLine line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{7, "unit", {"1e10"}, {false}, {}}, "1e10 is not a whole number"},
+      {{7, "rectangle", {"0", "0", "inf", "1"}, {false, false, false, false}, {}},
+       "inf is out of range"},
+      {{7, "svg", {"../x.svg"}, {true}, {}}, "not a file inside the output folder"},
+  };
+  for (const auto& c : cases) {
+    ScenarioRunner runner(HOSTSIM_EXAMPLES, prefix.root() / "out", report);
+    try {
+      runner.Run({{1, "document", {"new"}, {false}, {}}, c.line});
+      ADD_FAILURE() << c.says;
+    } catch (const ScenarioError& e) {
+      EXPECT_EQ(e.Line(), 7);
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(prefix.root() / "x.svg"));
 }
 
 TEST_F(Runs, PluginsTakeCommandsAndAnswerStates) {

@@ -135,8 +135,15 @@ BOOL CListCtrl::SetItem(int index, int subItem, UINT mask, LPCWSTR text, int ima
 
 // Asks with a growing buffer until the whole text fits.
 CString CListCtrl::GetItemText(int index, int subItem) const {
+  // Most cells fit the first buffer, on the stack: the text is then made once, at its size.
+  constexpr int kFirstCapacity = 256;
+  WCHAR first[kFirstCapacity] = {};
+  const int shortLength = GetItemText(index, subItem, first, kFirstCapacity);
+  if (shortLength >= 0 && shortLength < kFirstCapacity - 1) {
+    return CString(std::u16string_view(first, static_cast<size_t>(shortLength)));
+  }
   CString text;
-  for (int capacity = 256;; capacity *= 2) {
+  for (int capacity = 2 * kFirstCapacity;; capacity *= 2) {
     const int length = GetItemText(index, subItem, text.GetBufferSetLength(capacity), capacity);
     if (length < capacity - 1 || capacity >= (1 << 24)) {
       text.ReleaseBuffer(length);

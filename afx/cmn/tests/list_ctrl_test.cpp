@@ -129,10 +129,12 @@ TEST_F(ListCtrl, OperationsReachTheListView) {
   ASSERT_TRUE(list.GetColumn(0, &column));
   EXPECT_EQ(column.fmt, LVCFMT_CENTER);
 
-  // A text longer than the first buffer comes back whole.
-  const CString longText(u'字', 700);
-  ASSERT_TRUE(list.SetItemText(0, 2, longText));
-  EXPECT_EQ(list.GetItemText(0, 2), longText);
+  // Texts about and beyond the size of the first buffer come back whole.
+  for (int length : {254, 255, 256, 511, 512, 700}) {
+    const CString longText(u'字', length);
+    ASSERT_TRUE(list.SetItemText(0, 2, longText));
+    EXPECT_EQ(list.GetItemText(0, 2), longText) << length;
+  }
 
   EXPECT_TRUE(list.SetItemData(2, 77));
   EXPECT_EQ(list.GetItemData(2), 77u);

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include "afx/msgmap_cache.h"
 #include "afx/object.h"
 
 class CCmdTarget;
@@ -45,6 +46,7 @@ struct AFX_MSGMAP_ENTRY {
 struct AFX_MSGMAP {
   const AFX_MSGMAP* (*pfnGetBaseMap)();
   const AFX_MSGMAP_ENTRY* lpEntries;
+  afx::MessageMapCache* pCache;  // lookups that start at this map
 };
 
 // The notification record a WM_NOTIFY command carries through OnCmdMsg.
@@ -57,6 +59,8 @@ namespace afx {
 
 // The first entry of the chain starting at `map` for (message, code, id), or null.
 const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id);
+// The same, found by walking the chain's tables.
+const AFX_MSGMAP_ENTRY* WalkMessageMaps(const AFX_MSGMAP* map, UINT message, UINT code, UINT id);
 
 // Offers `call` to the entries of the chain that match, in order, until one handles it.
 // True when one did.
@@ -158,12 +162,14 @@ BOOL Message(CCmdTarget* t, MsgCall& c) {
     using ThisClass [[maybe_unused]] = theClass;           \
     using TheBaseClass = baseClass;                        \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-#define END_MESSAGE_MAP()                                                                       \
-  { 0, 0, 0, 0, nullptr }                                                                       \
-  }                                                                                             \
-  ;                                                                                             \
-  static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-  return &messageMap;                                                                           \
+#define END_MESSAGE_MAP()                                                                      \
+  { 0, 0, 0, 0, nullptr }                                                                      \
+  }                                                                                            \
+  ;                                                                                            \
+  static afx::MessageMapCache cache;                                                           \
+  static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0], \
+                                        &cache};                                               \
+  return &messageMap;                                                                          \
   }
 
 // Commands and control notifications (WM_COMMAND).

@@ -10,7 +10,11 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <new>
+#include <optional>
+#include <vector>
 
+#include "list_snapshot.h"
 #include "list_table.h"
 #include "settings_file.h"
 
@@ -18,6 +22,11 @@ namespace {
 
 constexpr const WCHAR* kFolderBrowserTitle = u"从下面选择文件或文件夹:";
 constexpr const WCHAR* kNoPictureFolder = u"请先设置好搜索路径";
+constexpr const WCHAR* kOutOfMemory = u"内存不足，无法完成。表格未改变。";
+
+void ReportOutOfMemory() {
+  AfxMessageBox(kOutOfMemory, MB_ICONEXCLAMATION | MB_OK);
+}
 
 // Draws `icon` at (x, y) as icons are composed: its mask ANDed in, then its colours XORed.
 void DrawIconAt(CDC& dc, int x, int y, HICON icon) {
@@ -141,27 +150,37 @@ CString CQuillmereDlg::ReadClipboardText() {
   return text;
 }
 
+bool CQuillmereDlg::RebuildTable(const std::function<void(cartulane::Table&)>& command) {
+  if (cartulane::RunKeepingTheList(m_list, command)) return true;
+  ReportOutOfMemory();
+  return false;
+}
+
 void CQuillmereDlg::PasteAsIs() {
   UpdateData(TRUE);
-  cartulane::ListTable table(m_list);
-  cartulane::PasteAsIs(table, ReadClipboardText());
+  RebuildTable(
+      [this](cartulane::Table& table) { cartulane::PasteAsIs(table, ReadClipboardText()); });
   UpdateData(FALSE);
 }
 
 void CQuillmereDlg::FillDownPaste() {
   UpdateData(TRUE);
-  cartulane::ListTable table(m_list);
-  cartulane::FillDownPaste(table, ReadClipboardText());
+  RebuildTable(
+      [this](cartulane::Table& table) { cartulane::FillDownPaste(table, ReadClipboardText()); });
   UpdateData(FALSE);
 }
 
 void CQuillmereDlg::ExpandByQuantityPaste() {
   UpdateData(TRUE);
-  cartulane::ListTable table(m_list);
-  if (!cartulane::ExpandByQuantityPaste(table, ReadClipboardText())) {
+  bool expanded = true;
+  const bool done = RebuildTable([&](cartulane::Table& table) {
+    expanded = cartulane::ExpandByQuantityPaste(table, ReadClipboardText());
+  });
+  if (done && !expanded) {
     CString message;
-    message.Format(u"数量合计超过 %d 行，无法生成。表格未改变。",
-                   static_cast<int>(cartulane::kMaxExpandedLines));
+    message.Format(u"数量合计超过 %d 行或 %d 个字符，无法生成。表格未改变。",
+                   static_cast<int>(cartulane::kMaxExpandedLines),
+                   static_cast<int>(cartulane::kMaxExpandedText));
     AfxMessageBox(message, MB_ICONEXCLAMATION | MB_OK);
   }
   UpdateData(FALSE);
@@ -169,27 +188,37 @@ void CQuillmereDlg::ExpandByQuantityPaste() {
 
 void CQuillmereDlg::CollectPictureTitles() {
   UpdateData(TRUE);
-  const auto titles = cartulane::PictureTitles(m_picpath);
+  std::optional<std::vector<CString>> titles;
+  try {
+    titles = cartulane::PictureTitles(m_picpath);
+  } catch (const std::bad_alloc&) {
+    return ReportOutOfMemory();
+  }
   if (!titles) {
     AfxMessageBox(kNoPictureFolder, MB_ICONEXCLAMATION | MB_OK);
     return;
   }
-  cartulane::ListTable table(m_list);
-  cartulane::MatchPicturesPaste(table, ReadClipboardText(), *titles);
+  RebuildTable([&](cartulane::Table& table) {
+    cartulane::MatchPicturesPaste(table, ReadClipboardText(), *titles);
+  });
 }
 
 // ---- Export ----
 
 void CQuillmereDlg::ExportTable() {
   UpdateData(TRUE);
-  const CString text = cartulane::BuildExportText(cartulane::ListTable(m_list));
-  UpdateData(TRUE);
-  const CString fileName = cartulane::ExportFileName(m_xlspath, m_filename);
-  // A file that cannot be written raises the framework's file exception, which ends the
-  // command with the framework's file-error message.
-  cartulane::WriteUnicodeText(fileName, text);
-  if (cartulane::ShouldOpenExport(fileName)) {
-    ::ShellExecuteW(nullptr, u"open", fileName, nullptr, nullptr, SW_SHOWNORMAL);
+  try {
+    const CString text = cartulane::BuildExportText(cartulane::ListTable(m_list));
+    UpdateData(TRUE);
+    const CString fileName = cartulane::ExportFileName(m_xlspath, m_filename);
+    // A file that cannot be written raises the framework's file exception, which ends the
+    // command with the framework's file-error message.
+    cartulane::WriteUnicodeText(fileName, text);
+    if (cartulane::ShouldOpenExport(fileName)) {
+      ::ShellExecuteW(nullptr, u"open", fileName, nullptr, nullptr, SW_SHOWNORMAL);
+    }
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory();
   }
 }
 

@@ -49,15 +49,9 @@ BOOL CListCtrlEx::DeleteColumn(int column) {
   return TRUE;
 }
 
-CListCtrlEx::CellState& CListCtrlEx::Cell(int row, int column) {
-  if (m_cells.empty()) {
-    const int rows = GetItemCount();
-    const int columns = GetColumnCount();
-    for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < columns; ++c) m_cells.try_emplace({r, c});
-    }
-  }
-  return m_cells[{row, column}];
+CListCtrlEx::CellState CListCtrlEx::Cell(int row, int column) const {
+  const auto record = m_cells.find({row, column});
+  return record != m_cells.end() ? record->second : CellState{};
 }
 
 bool CListCtrlEx::IsCellChecked(int row, int column) {
@@ -66,7 +60,7 @@ bool CListCtrlEx::IsCellChecked(int row, int column) {
 
 void CListCtrlEx::SetCellChecked(int row, int column, bool checked) {
   if (GetColumnKind(column) != CheckBox) return;
-  Cell(row, column).checked = checked;
+  m_cells[{row, column}].checked = checked;
   CRect rect;
   if (!GetCellRect(row, column, rect)) return;
   InvalidateRect(&rect, TRUE);

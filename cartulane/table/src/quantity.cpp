@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <new>
 
 #include "cartulane/ansi_text.h"
 #include "cartulane/paste.h"
@@ -35,25 +36,34 @@ int ReadQuantity(const CString& cell) {
 
 long long LineCount(const CString& line, int quantityColumn) {
   if (quantityColumn < 0) return 1;
-  const std::vector<CString> cells = SplitText(line, u'\t');
-  if (static_cast<size_t>(quantityColumn) >= cells.size()) return 1;
-  CString cell = cells[static_cast<size_t>(quantityColumn)];
-  cell.Remove(u'\r');
-  cell.Remove(u'\n');
-  if (cell.Find(kQuantityTitle) >= 0) return 1;
-  return ReadQuantity(cell);
+  try {
+    const std::vector<CString> cells = SplitText(line, u'\t');
+    if (static_cast<size_t>(quantityColumn) >= cells.size()) return 1;
+    CString cell = cells[static_cast<size_t>(quantityColumn)];
+    cell.Remove(u'\r');
+    cell.Remove(u'\n');
+    if (cell.Find(kQuantityTitle) >= 0) return 1;
+    return ReadQuantity(cell);
+  } catch (const std::bad_alloc&) {
+    return 1;
+  }
 }
 
 std::optional<std::vector<CString>> ExpandByQuantity(const std::vector<CString>& lines) {
   const int quantityColumn = lines.empty() ? -1 : FindQuantityColumn(lines.front());
   size_t total = 0;
+  size_t text = 0;
   std::vector<long long> counts;
   counts.reserve(lines.size());
   for (const CString& line : lines) {
     const long long count = line.IsEmpty() ? 0 : LineCount(line, quantityColumn);
     counts.push_back(count);
-    if (count > 0) total += static_cast<size_t>(count);
-    if (total > kMaxExpandedLines) return std::nullopt;
+    if (count <= 0) continue;
+    // Each sum stays far below the range of size_t: a count is at most INT_MAX, and the sums
+    // stop at their ceilings.
+    total += static_cast<size_t>(count);
+    text += static_cast<size_t>(count) * static_cast<size_t>(line.GetLength());
+    if (total > kMaxExpandedLines || text > kMaxExpandedText) return std::nullopt;
   }
   std::vector<CString> expanded;
   expanded.reserve(total);

@@ -29,6 +29,9 @@ constexpr const char* kUsage =
     "  json \"file\"   svg \"file\" [PAGE]   log \"file\"   screenshot \"file.png\"\n"
     "  expect shapes N|bar \"name\"|undo \"name\"\n"
     "\n"
+    "Coordinates and sizes lie within +-1000000; codes, ids, channels and counts are whole\n"
+    "numbers. Output files are relative paths inside FOLDER.\n"
+    "\n"
     "Exit status: 0 done, 1 a line failed, 2 bad usage or a line that does not parse.\n";
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include <charconv>
 #include <set>
 
 #include "hostsim/runner/scenario.h"
+#include "scenario_numbers.h"
 
 namespace hostsim::runner {
 
@@ -49,14 +49,9 @@ std::vector<Token> Tokenize(std::string_view line, int number) {
   return tokens;
 }
 
-bool IsNumber(const std::string& text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-// The form of each action's words: n a number, t any word or text, * the last kind repeated,
-// ? what follows is optional; and the options it takes.
+// The form of each action's words: c a coordinate (or length, angle, size), i a whole
+// number, t any word or text, * the last kind repeated, ? what follows is optional; and the
+// options it takes.
 struct ActionForm {
   const char* form;
   std::set<std::string> options;
@@ -69,32 +64,37 @@ const std::map<std::string, ActionForm>& Actions() {
       {"put", {"tt", {}}},
       {"document", {"t", {}}},
       {"page", {"t", {}}},
-      {"unit", {"n", {}}},
-      {"anchor", {"n", {}}},
-      {"rectangle", {"nnnn", {}}},
-      {"ellipse", {"nnnn", {}}},
-      {"dimension", {"nnnn", {}}},
-      {"text", {"nnt*", {"font", "size"}}},
-      {"paragraph", {"nnnnt*", {"font", "size"}}},
-      {"guideline", {"nnn", {}}},
+      {"unit", {"i", {}}},
+      {"anchor", {"i", {}}},
+      {"rectangle", {"cccc", {}}},
+      {"ellipse", {"cccc", {}}},
+      {"dimension", {"cccc", {}}},
+      {"text", {"cct*", {"font", "size"}}},
+      {"paragraph", {"cccct*", {"font", "size"}}},
+      {"guideline", {"ccc", {}}},
       {"select", {"t*", {}}},
       {"group", {"", {}}},
-      {"shift", {"nn", {}}},
-      {"fill", {"t?n*", {}}},
+      {"shift", {"cc", {}}},
+      {"fill", {"t?i*", {}}},
       {"command", {"t", {}}},
       {"state", {"t", {}}},
-      {"event", {"n?t*", {}}},
+      {"event", {"i?t*", {}}},
       {"workspace", {"t", {}}},
       {"begin", {"t", {}}},
       {"end", {"", {}}},
       {"undo", {"", {}}},
       {"json", {"t", {}}},
-      {"svg", {"t?n", {}}},
+      {"svg", {"t?i", {}}},
       {"log", {"t", {}}},
       {"screenshot", {"t", {}}},
       {"expect", {"tt", {}}},
   };
   return table;
+}
+
+void CheckWord(char kind, const std::string& word, int line) {
+  if (kind == 'c') Coordinate(word, line);
+  if (kind == 'i') WholeNumber(word, line);
 }
 
 void CheckForm(const ScenarioLine& line, const ActionForm& spec) {
@@ -109,12 +109,7 @@ void CheckForm(const ScenarioLine& line, const ActionForm& spec) {
       continue;
     }
     if (kind == '*') {
-      while (word < line.words.size()) {
-        if (last == 'n' && !IsNumber(line.words[word])) {
-          throw ScenarioError(line.number, "\"" + line.words[word] + "\" is not a number");
-        }
-        ++word;
-      }
+      for (; word < line.words.size(); ++word) CheckWord(last, line.words[word], line.number);
       continue;
     }
     last = kind;
@@ -122,9 +117,7 @@ void CheckForm(const ScenarioLine& line, const ActionForm& spec) {
       if (optional) break;
       throw ScenarioError(line.number, line.action + " needs more words");
     }
-    if (kind == 'n' && !IsNumber(line.words[word])) {
-      throw ScenarioError(line.number, "\"" + line.words[word] + "\" is not a number");
-    }
+    CheckWord(kind, line.words[word], line.number);
     ++word;
   }
   if (word < line.words.size())
@@ -132,6 +125,8 @@ void CheckForm(const ScenarioLine& line, const ActionForm& spec) {
   for (const auto& [name, value] : line.options) {
     if (!spec.options.count(name))
       throw ScenarioError(line.number, "unknown option " + name + " for " + line.action);
+    if (name == "major" || name == "language") WholeNumber(value, line.number);
+    if (name == "size") Coordinate(value, line.number);
   }
 }
 
@@ -145,10 +140,17 @@ void CheckWords(const ScenarioLine& line) {
     throw ScenarioError(line.number, "unknown " + line.action + " \"" + word + "\"");
   };
   if (line.action == "document") oneOf(w[0], {"new", "close"});
-  if (line.action == "page" && !IsNumber(w[0])) oneOf(w[0], {"new"});
+  if (line.action == "page") {
+    if (IsNumber(w[0])) {
+      WholeNumber(w[0], line.number);
+    } else {
+      oneOf(w[0], {"new"});
+    }
+  }
   if (line.action == "expect") oneOf(w[0], {"shapes", "bar", "undo"});
-  if (line.action == "expect" && w[0] == "shapes" && !IsNumber(w[1])) {
-    throw ScenarioError(line.number, "expect shapes needs a number");
+  if (line.action == "expect" && w[0] == "shapes") {
+    if (!IsNumber(w[1])) throw ScenarioError(line.number, "expect shapes needs a number");
+    WholeNumber(w[1], line.number);
   }
   if (line.action == "select" && !IsNumber(w[0])) {
     oneOf(w[0], {"all", "none", "last"});
@@ -157,7 +159,16 @@ void CheckWords(const ScenarioLine& line) {
   if (line.action == "select" && IsNumber(w[0])) {
     for (const auto& id : w) {
       if (!IsNumber(id)) throw ScenarioError(line.number, "\"" + id + "\" is not a shape id");
+      WholeNumber(id, line.number);
     }
+  }
+  if (line.action == "event") {
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      if (!line.quoted[i]) WholeNumber(w[i], line.number);  // a text argument is quoted
+    }
+  }
+  for (const char* output : {"json", "svg", "log", "screenshot"}) {
+    if (line.action == output) OutputPath({}, w[0], line.number);
   }
   if (line.action == "fill") {
     const std::size_t channels = w.size() - 1;

@@ -1,7 +1,6 @@
 #include <desktop/screenshot.h>
 #include <machine/prefix.h>
 
-#include <charconv>
 #include <fstream>
 
 #include "hostsim/com/events.h"
@@ -15,20 +14,11 @@
 #include "hostsim/output/document_json.h"
 #include "hostsim/output/document_svg.h"
 #include "hostsim/runner/scenario.h"
+#include "scenario_numbers.h"
 
 namespace hostsim::runner {
 
 namespace {
-
-double Number(const std::string& text) {
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-int Integer(const std::string& text) {
-  return static_cast<int>(Number(text));
-}
 
 std::u16string Wide(const std::string& text) {
   auto converted = model::FromUtf8(text);
@@ -44,6 +34,7 @@ class ScenarioRunner::State {
       : inputs_(std::move(inputs)), outputs_(std::move(outputs)), report_(report) {}
 
   void Run(const ScenarioLine& line) {
+    line_ = line.number;
     const auto& a = line.action;
     const auto& w = line.words;
     if (a == "host") return StartHost(line);
@@ -137,6 +128,10 @@ class ScenarioRunner::State {
   }
 
  private:
+  // The numbers of the line being run, checked again: the lines may not come from the parser.
+  double Number(const std::string& text) const { return Coordinate(text, line_); }
+  int Integer(const std::string& text) const { return WholeNumber(text, line_); }
+
   void StartHost(const ScenarioLine& line) {
     if (session_) throw model::HostError(E_FAIL, "the host is already running");
     model::HostSettings settings;
@@ -170,7 +165,7 @@ class ScenarioRunner::State {
     return path.is_absolute() ? path : inputs_ / path;
   }
 
-  static model::TextStyle Style(const ScenarioLine& line) {
+  model::TextStyle Style(const ScenarioLine& line) const {
     model::TextStyle s;
     if (line.options.count("font")) s.fontName = Wide(line.options.at("font"));
     if (line.options.count("size")) s.fontSize = Number(line.options.at("size"));
@@ -253,7 +248,7 @@ class ScenarioRunner::State {
   }
 
   std::filesystem::path OutputPath(const std::string& name) const {
-    const std::filesystem::path path = outputs_ / name;
+    const std::filesystem::path path = runner::OutputPath(outputs_, name, line_);
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     return path;
   }
@@ -268,6 +263,7 @@ class ScenarioRunner::State {
 
   std::filesystem::path inputs_;
   std::filesystem::path outputs_;
+  int line_ = 0;  // the number of the line being run
   std::ostream& report_;
   com::SessionPtr session_;
   // After the session, so that the window goes before the host does.

@@ -54,7 +54,7 @@ BitmapObject::BitmapObject(const BitmapFormat& format, std::vector<RGBQUAD> pale
       stride_(DibStride(format.width, format.bitsPerPixel)),
       dibSection_(dibSection),
       palette_(std::move(palette)),
-      storage_(static_cast<size_t>(stride_) * format.height, 0) {}
+      storage_(static_cast<size_t>(stride_) * format.height) {}
 
 uint32_t BitmapObject::Get(int x, int y) const {
   return ReadPixel(Row(y), x, format_.bitsPerPixel, palette_);

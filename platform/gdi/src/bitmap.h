@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objects.h"
+#include "zeroed_bytes.h"
 
 namespace gdi {
 
@@ -73,7 +74,7 @@ class BitmapObject : public Object {
   int stride_ = 0;
   bool dibSection_ = false;
   std::vector<RGBQUAD> palette_;
-  std::vector<uint8_t> storage_;
+  ZeroedBytes storage_;
 };
 
 // Bytes of one row of `width` pixels at `bitsPerPixel`, padded to 4 bytes.

@@ -58,7 +58,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
   if (bits) *bits = nullptr;
   if (section != nullptr) return nullptr;  // file-mapping sections are not kept here
   std::optional<DibLayout> layout = DibLayout::Parse(info, usage);
-  if (!layout) return nullptr;
+  if (!layout || !layout->StoredAsIs()) return nullptr;  // bit fields a bitmap cannot keep
   std::unique_ptr<BitmapObject> bitmap =
       BitmapObject::Make({layout->width, layout->height, layout->bitsPerPixel, layout->bottomUp},
                          layout->colors, true);

@@ -3,17 +3,64 @@
 #include <cstring>
 
 #include "bitmap.h"
-#include "pixel_codec.h"
 
 namespace gdi {
 namespace {
 
 constexpr int kMaxSide = 65535;
 
-bool StandardMasks(const BITMAPINFO* info) {
-  DWORD masks[3];
-  std::memcpy(masks, reinterpret_cast<const uint8_t*>(info) + info->bmiHeader.biSize, sizeof masks);
-  return masks[0] == 0xFF0000 && masks[1] == 0x00FF00 && masks[2] == 0x0000FF;
+uint32_t QuadToXrgb(const RGBQUAD& q) {
+  return (uint32_t{q.rgbRed} << 16) | (uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
+}
+
+constexpr uint32_t kMasks555[3] = {0x7C00, 0x03E0, 0x001F};
+constexpr uint32_t kMasks888[3] = {0xFF0000, 0x00FF00, 0x0000FF};
+
+// Header sizes from which the masks are the header's own fields (BITMAPV2INFOHEADER on).
+constexpr DWORD kHeaderWithMasks = 52;
+
+// One run of bits, within the pixel, apart from the others.
+bool ValidMasks(const uint32_t masks[3], int bpp) {
+  uint32_t seen = 0;
+  for (int i = 0; i < 3; ++i) {
+    const uint32_t m = masks[i];
+    if (m == 0 || (bpp == 16 && m > 0xFFFF) || (m & seen) != 0) return false;
+    const uint32_t low = m & (~m + 1);  // the lowest bit
+    if (((m + low) & m) != 0) return false;
+    seen |= m;
+  }
+  return true;
+}
+
+int Shift(uint32_t mask) {
+  int shift = 0;
+  while (((mask >> shift) & 1) == 0) ++shift;
+  return shift;
+}
+
+int Width(uint32_t mask) {
+  int bits = 0;
+  for (mask >>= Shift(mask); mask & 1; mask >>= 1) ++bits;
+  return bits;
+}
+
+// A channel of `bits` bits to 8: its bits repeated (5 bits abcde give abcdeabc), or its top
+// 8 bits.
+uint32_t ToByte(uint32_t value, int bits) {
+  if (bits >= 8) return (value >> (bits - 8)) & 0xFF;
+  uint32_t out = 0;
+  for (int shift = 8 - bits; shift > -bits; shift -= bits)
+    out |= shift >= 0 ? value << shift : value >> -shift;
+  return out & 0xFF;
+}
+
+// 8 bits to a channel of `bits`: the top bits, or the byte repeated.
+uint32_t FromByte(uint32_t byte, int bits) {
+  if (bits <= 8) return byte >> (8 - bits);
+  uint32_t out = 0;
+  for (int shift = bits - 8; shift > -8; shift -= 8)
+    out |= shift >= 0 ? byte << shift : byte >> -shift;
+  return out & ((uint32_t{1} << bits) - 1);
 }
 
 }  // namespace
@@ -27,9 +74,18 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
   int bpp = h.biBitCount;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return std::nullopt;
   if (h.biCompression == BI_BITFIELDS) {
-    if (bpp != 32 || !StandardMasks(info)) return std::nullopt;
+    if (bpp != 16 && bpp != 32) return std::nullopt;
+    const DWORD at = h.biSize >= kHeaderWithMasks ? sizeof(BITMAPINFOHEADER) : h.biSize;
+    std::memcpy(layout.masks, reinterpret_cast<const uint8_t*>(info) + at, sizeof layout.masks);
+    if (!ValidMasks(layout.masks, bpp)) return std::nullopt;
   } else if (h.biCompression != BI_RGB) {
     return std::nullopt;
+  } else if (bpp == 16 || bpp == 32) {
+    std::memcpy(layout.masks, bpp == 16 ? kMasks555 : kMasks888, sizeof layout.masks);
+  }
+  for (int i = 0; i < 3 && layout.masks[i] != 0; ++i) {
+    layout.shifts[i] = Shift(layout.masks[i]);
+    layout.widths[i] = Width(layout.masks[i]);
   }
   if (h.biWidth < 1 || h.biWidth > kMaxSide || h.biHeight == 0 || h.biHeight < -kMaxSide ||
       h.biHeight > kMaxSide)
@@ -49,12 +105,83 @@ std::optional<DibLayout> DibLayout::Parse(const BITMAPINFO* info, UINT usage, bo
   return layout;
 }
 
+bool DibLayout::StoredAsIs() const {
+  if (bitsPerPixel == 16) return std::memcmp(masks, kMasks555, sizeof masks) == 0;
+  if (bitsPerPixel == 32) return std::memcmp(masks, kMasks888, sizeof masks) == 0;
+  return true;
+}
+
 uint32_t DibLayout::Read(const uint8_t* row, int x) const {
-  return ReadPixel(row, x, bitsPerPixel, colors);
+  switch (bitsPerPixel) {
+    case 32:
+      if (masks[0] == kMasks888[0] && masks[1] == kMasks888[1] && masks[2] == kMasks888[2])
+        return (uint32_t{row[x * 4 + 2]} << 16) | (uint32_t{row[x * 4 + 1]} << 8) | row[x * 4];
+      [[fallthrough]];
+    case 16: {
+      uint32_t v = 0;
+      std::memcpy(&v, row + x * (bitsPerPixel / 8), static_cast<size_t>(bitsPerPixel / 8));
+      uint32_t xrgb = 0;
+      for (int i = 0; i < 3; ++i)
+        xrgb = (xrgb << 8) | ToByte((v & masks[i]) >> shifts[i], widths[i]);
+      return xrgb;
+    }
+    case 24:
+      return (uint32_t{row[x * 3 + 2]} << 16) | (uint32_t{row[x * 3 + 1]} << 8) | row[x * 3];
+    case 8:
+      return QuadToXrgb(colors[row[x]]);
+    case 4:
+      return QuadToXrgb(colors[(row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF]);
+    default:
+      return QuadToXrgb(colors[(row[x / 8] >> (7 - x % 8)) & 1]);
+  }
 }
 
 void DibLayout::Write(uint8_t* row, int x, uint32_t xrgb) const {
-  WritePixel(row, x, bitsPerPixel, colors, xrgb);
+  switch (bitsPerPixel) {
+    case 32:
+    case 16: {
+      uint32_t v = 0;
+      for (int i = 0; i < 3; ++i) {
+        const uint32_t byte = (xrgb >> (16 - 8 * i)) & 0xFF;
+        v |= FromByte(byte, widths[i]) << shifts[i];
+      }
+      std::memcpy(row + x * (bitsPerPixel / 8), &v, static_cast<size_t>(bitsPerPixel / 8));
+      return;
+    }
+    case 24:
+      row[x * 3] = xrgb & 0xFF;
+      row[x * 3 + 1] = (xrgb >> 8) & 0xFF;
+      row[x * 3 + 2] = (xrgb >> 16) & 0xFF;
+      return;
+    case 8:
+      row[x] = static_cast<uint8_t>(Nearest(xrgb));
+      return;
+    case 4: {
+      int shift = x % 2 == 0 ? 4 : 0;
+      row[x / 2] = static_cast<uint8_t>((row[x / 2] & ~(0xF << shift)) | (Nearest(xrgb) << shift));
+      return;
+    }
+    default: {
+      uint8_t mask = static_cast<uint8_t>(0x80 >> (x % 8));
+      row[x / 8] = Nearest(xrgb) ? (row[x / 8] | mask) : (row[x / 8] & ~mask);
+    }
+  }
+}
+
+int DibLayout::Nearest(uint32_t xrgb) const {
+  int best = 0;
+  long bestDistance = -1;
+  for (size_t i = 0; i < colors.size(); ++i) {
+    long dr = static_cast<long>((xrgb >> 16) & 0xFF) - colors[i].rgbRed;
+    long dg = static_cast<long>((xrgb >> 8) & 0xFF) - colors[i].rgbGreen;
+    long db = static_cast<long>(xrgb & 0xFF) - colors[i].rgbBlue;
+    long d = dr * dr + dg * dg + db * db;
+    if (bestDistance < 0 || d < bestDistance) {
+      bestDistance = d;
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
 }
 
 std::vector<RGBQUAD> StandardColors(int bpp) {

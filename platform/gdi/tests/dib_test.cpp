@@ -176,4 +176,24 @@ TEST(CreateCompatibleBitmap, FollowsTheDepthOfTheBitmapInTheDc) {
   DeleteDC(fresh);
 }
 
+// New bitmaps start black, small ones and ones as large as a screen, and again after a
+// bitmap of the same size was drawn on and deleted.
+TEST(CreateDIBSection, StartsBlack) {
+  for (int round = 0; round < 2; ++round) {
+    for (const int side : {3, 1200}) {
+      InfoWithColors info = Header(side, side, 32);
+      void* bits = nullptr;
+      HBITMAP section = CreateDIBSection(nullptr, info.Get(), DIB_RGB_COLORS, &bits, nullptr, 0);
+      ASSERT_NE(section, nullptr);
+      const auto* bytes = static_cast<const uint8_t*>(bits);
+      const size_t size = static_cast<size_t>(side) * static_cast<size_t>(side) * 4;
+      size_t lit = 0;
+      for (size_t i = 0; i < size; ++i) lit += bytes[i] != 0;
+      EXPECT_EQ(lit, 0u) << side;
+      std::memset(bits, 0xAB, size);
+      DeleteObject(section);
+    }
+  }
+}
+
 }  // namespace

@@ -29,6 +29,21 @@ struct Encoded {
 std::optional<Encoded> Encode(UINT codePage, std::u16string_view text,
                               std::string_view defaultChar);
 
+// A conversion written into a caller's buffer of `room` units: how much it wrote, whether
+// all of it fitted, and whether it replaced anything (as Decoded and Encoded tell).
+struct Placed {
+  size_t length = 0;
+  bool fit = false;
+  bool replaced = false;
+};
+// The length a conversion comes to, without keeping it (`fit` is always true).
+std::optional<Placed> DecodedLength(UINT codePage, std::string_view bytes);
+std::optional<Placed> EncodedLength(UINT codePage, std::u16string_view text,
+                                    std::string_view defaultChar);
+std::optional<Placed> DecodeInto(UINT codePage, std::string_view bytes, char16_t* out, size_t room);
+std::optional<Placed> EncodeInto(UINT codePage, std::u16string_view text,
+                                 std::string_view defaultChar, char* out, size_t room);
+
 // The ANSI code page's forms of names and texts, for the narrow calls.
 std::u16string WideFromAnsi(std::string_view text);
 std::string AnsiFromWide(std::u16string_view text);

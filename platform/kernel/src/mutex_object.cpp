@@ -85,6 +85,17 @@ bool MutexState::TakeOwnerLock(DWORD timeoutMs) {
   }
 }
 
+bool MutexState::MarkOwned(bool owned) {
+  if (ownerFd_ < 0) return false;
+  char before = '0';
+  const bool wasOwned = pread(ownerFd_, &before, 1, 0) == 1 && before == '1';
+  const char mark = owned ? '1' : '0';
+  if (pwrite(ownerFd_, &mark, 1, 0) != 1) {
+    // Without the mark a later owner cannot tell an abandoned mutex; it still works.
+  }
+  return wasOwned;
+}
+
 DWORD MutexState::Acquire(DWORD timeoutMs) {
   const DWORD me = GetCurrentThreadId();
   std::unique_lock guard(lock_);
@@ -108,7 +119,7 @@ DWORD MutexState::Acquire(DWORD timeoutMs) {
     return WAIT_TIMEOUT;
   }
   recursion_ = 1;
-  return WAIT_OBJECT_0;
+  return MarkOwned(true) ? WAIT_ABANDONED : WAIT_OBJECT_0;
 }
 
 bool MutexState::Release() {
@@ -116,7 +127,10 @@ bool MutexState::Release() {
   if (owner_ != GetCurrentThreadId() || recursion_ == 0) return false;
   if (--recursion_ > 0) return true;
   owner_ = 0;
-  if (ownerFd_ >= 0) flock(ownerFd_, LOCK_UN);
+  if (ownerFd_ >= 0) {
+    MarkOwned(false);
+    flock(ownerFd_, LOCK_UN);
+  }
   freed_.notify_one();
   return true;
 }
@@ -146,6 +160,8 @@ std::shared_ptr<MutexState> NamedMutex(std::u16string name, bool mayCreate, bool
     close(existsFd);
     return Fail(ERROR_FILE_NOT_FOUND, nullptr);
   }
+  // A name nobody had is a new mutex: whatever an earlier one left in its owner file is over.
+  if (created) truncate((stem + ".owner").c_str(), 0);
   flock(existsFd, LOCK_SH);
   auto state = std::make_shared<MutexState>(stem, existsFd);
   named.byName[stem] = state;

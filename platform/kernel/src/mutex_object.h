@@ -1,7 +1,9 @@
 // Mutexes: owned by one thread at a time, recursively. A named mutex is one object for
 // every handle of the process, and is seen by other processes of the same machine prefix
 // through lock files under <prefix>/locks: a shared lock on "<name>.exists" while any
-// handle is open, an exclusive lock on "<name>.owner" while a thread owns it.
+// handle is open, an exclusive lock on "<name>.owner" while a thread owns it. The owner file
+// holds '1' while owned: a process that ends without releasing leaves it so, and the next
+// owner learns that the mutex was abandoned.
 #pragma once
 
 #include <condition_variable>
@@ -23,14 +25,17 @@ class MutexState {
   MutexState(const MutexState&) = delete;
   MutexState& operator=(const MutexState&) = delete;
 
-  // WAIT_OBJECT_0 or WAIT_TIMEOUT. Waits in real time: only another thread or process can
-  // release a mutex, and the suite's programs run on one thread.
+  // WAIT_OBJECT_0, WAIT_ABANDONED (owned now; its last owner ended without releasing it)
+  // or WAIT_TIMEOUT. Waits in real time: only another thread or process can release a
+  // mutex, and the suite's programs run on one thread.
   DWORD Acquire(DWORD timeoutMs);
   // False when the calling thread does not own it.
   bool Release();
 
  private:
   bool TakeOwnerLock(DWORD timeoutMs);
+  // Marks the owner file owned or free; gives whether it was marked owned.
+  bool MarkOwned(bool owned);
 
   std::mutex lock_;
   std::condition_variable freed_;

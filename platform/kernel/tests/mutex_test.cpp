@@ -96,11 +96,38 @@ TEST_F(MutexTest, ASecondProcessSeesTheNamedMutex) {
   EXPECT_EQ(RunProbe({"mutex", "vellumor20140728"}), 0);  // ERROR_ALREADY_EXISTS there
   EXPECT_EQ(RunProbe({"mutex", "another"}), 1);
   EXPECT_EQ(RunProbe({"trywait", "vellumor20140728"}), 4);
-  ASSERT_EQ(WaitForSingleObject(mutex, 0), WAIT_OBJECT_0);
+  // The probe ended owning it, so it comes abandoned.
+  EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_ABANDONED);
   EXPECT_EQ(RunProbe({"trywait", "vellumor20140728"}), 3);  // owned here
   ReleaseMutex(mutex);
   CloseHandle(mutex);
   EXPECT_EQ(RunProbe({"mutex", "vellumor20140728"}), 1);  // gone with its last handle
+}
+
+// A process that ends owning a named mutex abandons it: the next waiter owns it and is told.
+TEST_F(MutexTest, AMutexWhoseOwnerDiedIsAbandoned) {
+  struct Death {
+    const char* mode;
+    int exitCode;
+  };
+  for (const Death death : {Death{"abandon", 5}, Death{"abandonkill", -1}}) {
+    SCOPED_TRACE(death.mode);
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, u"vellumor20140728");
+    ASSERT_NE(mutex, nullptr);
+    EXPECT_EQ(RunProbe({death.mode, "vellumor20140728"}), death.exitCode);
+    EXPECT_EQ(WaitForSingleObject(mutex, INFINITE), WAIT_ABANDONED);
+    EXPECT_EQ(RunProbe({"trywait", "vellumor20140728"}), 3);  // owned here now
+    EXPECT_TRUE(ReleaseMutex(mutex));
+    EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_OBJECT_0);  // released properly this time
+    EXPECT_TRUE(ReleaseMutex(mutex));
+    CloseHandle(mutex);
+  }
+  // With every handle gone the mutex is gone: one made anew under the name is not abandoned.
+  EXPECT_EQ(RunProbe({"abandon", "vellumor20140728"}), 5);
+  HANDLE fresh = CreateMutexW(nullptr, FALSE, u"vellumor20140728");
+  EXPECT_EQ(WaitForSingleObject(fresh, 0), WAIT_OBJECT_0);
+  ReleaseMutex(fresh);
+  CloseHandle(fresh);
 }
 
 TEST_F(MutexTest, OpenMutexFindsOnlyExistingNames) {

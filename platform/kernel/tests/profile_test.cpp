@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "machine/scoped_prefix.h"
+#include "process_support.h"
 #include "test_support.h"
 #include "winbase.h"
 
@@ -140,6 +143,30 @@ TEST_F(ProfileTest, WritingCreatesTheFileButNotItsFolder) {
   EXPECT_FALSE(WritePrivateProfileStringW(u"orvalin", u"k", u"v", u"c:\\missing\\bg.ini"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
   EXPECT_FALSE(std::filesystem::exists(prefix_.driveC() / "missing"));
+}
+
+// On a full disk the call fails and the file keeps every setting it had.
+TEST_F(ProfileTest, AWriteThatCannotFinishLeavesTheFileAsItWas) {
+  std::string settings = "[orvalin]\r\n";
+  for (int i = 0; i < 100; ++i) settings += "m_key" + std::to_string(i) + "=c:\\exports\r\n";
+  const auto file = prefix_.driveC() / "pandrel" / "bg.ini";
+  WriteHostFile(file, settings);
+  const std::string limit = std::to_string(settings.size() / 2);
+  EXPECT_EQ(kernel_test::RunProbe(
+                {"profilefull", limit, "c:\\pandrel\\bg.ini", "orvalin", "m_xlspath", "c:\\new"}),
+            0);
+  EXPECT_EQ(ReadHostFile(file), settings);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"bg.ini", "tessvar.ini"}));  // no temporary left
+}
+
+TEST_F(ProfileTest, WritingKeepsTheFileAttributes) {
+  ASSERT_TRUE(SetFileAttributesW(u"c:\\pandrel\\tessvar.ini", FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(WritePrivateProfileStringW(u"MAIN", u"x4", u"0", u"c:\\pandrel\\tessvar.ini"));
+  EXPECT_EQ(GetFileAttributesW(u"c:\\pandrel\\tessvar.ini"), FILE_ATTRIBUTE_HIDDEN);
 }
 
 TEST_F(ProfileTest, DeletesKeysAndSections) {

@@ -16,6 +16,7 @@ using kernel_test::WriteHostFile;
 
 class RegistryTest : public ::testing::Test {
  protected:
+  void SetUp() override { machine::TakeProblems(); }  // those of earlier tests
   void TearDown() override {
     machine::SetAdministrator(true);
     machine::TakeProblems();
@@ -261,6 +262,111 @@ TEST_F(RegistryTest, ADamagedFileIsReportedAndTheRestKept) {
   EXPECT_NE(rewritten.find("\"c\"=\"3\""), std::string::npos);
   EXPECT_NE(rewritten.find("\"d\"=\"4\""), std::string::npos);
   EXPECT_EQ(ReadHostFile(prefix_.root() / "user.reg.damaged"), damaged);
+}
+
+// What the calls accept reads back the same in the next process, whatever the names and
+// texts hold: line breaks, quotes, backslashes, text that looks like the file's own lines,
+// and halves of surrogate pairs.
+TEST_F(RegistryTest, WhatTheCallsAcceptReadsBackTheSameInTheNextProcess) {
+  struct Written {
+    std::u16string key;  // below HKEY_CURRENT_USER
+    std::u16string name;
+    DWORD type;
+    std::u16string text;  // the data, with its final zero for the string types
+  };
+  const std::u16string crafted = u"x]\r\n[HKEY_CURRENT_USER\\made up]\r\n\"v\"=\"1";
+  const Written written[] = {
+      {u"line\nbreak", u"name\nbreak", REG_SZ, u"text\r\nbreak"},
+      {crafted, u"crafted\"=\"x\"\r\n\"other", REG_SZ, u"\"quoted\" \\ back\\"},
+      {u"half\xD800", u"\xDC00low", REG_SZ,
+       u"a\xDC00"
+       u"b\xD83D"},
+      {u"pair\xD83D\xDE00", u"\\u000a\\\\uABCD", REG_SZ, u"\\u000a"},
+      {u"[bracket]", u"@", REG_EXPAND_SZ, u"%x%\n"},
+      {u"sp ace ", u"", REG_MULTI_SZ, std::u16string(u"a\0b\0", 4)},
+      {u"-minus", u";not a comment", REG_SZ, u""},
+  };
+  for (const auto& w : written) {
+    HKEY key = Create(HKEY_CURRENT_USER, w.key.c_str());
+    const std::u16string data = w.text + u'\0';
+    ASSERT_EQ(
+        RegSetValueExW(key, w.name.c_str(), 0, w.type, reinterpret_cast<const BYTE*>(data.data()),
+                       static_cast<DWORD>(data.size() * sizeof(char16_t))),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+
+  machine::ScopedPrefix next;
+  std::filesystem::copy_file(prefix_.root() / "user.reg", next.root() / "user.reg");
+  for (const auto& w : written) {
+    SCOPED_TRACE(kernel_test::Utf8(w.key));
+    HKEY key = nullptr;
+    ASSERT_EQ(Open(HKEY_CURRENT_USER, w.key.c_str(), KEY_READ, &key), ERROR_SUCCESS);
+    DWORD type = 0;
+    char16_t data[64] = {};
+    DWORD size = sizeof data;
+    ASSERT_EQ(
+        RegQueryValueExW(key, w.name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size),
+        ERROR_SUCCESS);
+    EXPECT_EQ(type, w.type);
+    EXPECT_EQ(std::u16string(data, size / sizeof(char16_t)), w.text + u'\0');
+    RegCloseKey(key);
+  }
+  // The keys are those created, and no others.
+  std::vector<std::u16string> names;
+  WCHAR name[128];
+  for (DWORD i = 0;; ++i) {
+    DWORD length = 128;
+    if (RegEnumKeyExW(HKEY_CURRENT_USER, i, name, &length, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS)
+      break;
+    names.emplace_back(name, length);
+  }
+  std::vector<std::u16string> expected;
+  for (const auto& w : written) expected.push_back(w.key.substr(0, w.key.find(u'\\')));
+  EXPECT_EQ(names, expected);
+  HKEY made = nullptr;
+  EXPECT_EQ(Open(HKEY_CURRENT_USER, u"made up", KEY_READ, &made), ERROR_FILE_NOT_FOUND);
+  EXPECT_TRUE(machine::TakeProblems().empty());
+}
+
+// A hive cut short while it was written (a full disk, a killed writer): the cut line is
+// reported like any damage, is not read as data, and the file as it was is kept.
+TEST_F(RegistryTest, AHiveCutShortIsReportedAndKept) {
+  const std::string head =
+      "Windows Registry Editor Version 5.00\r\n\r\n"
+      "[HKEY_CURRENT_USER\\k]\r\n"
+      "\"kept\"=\"1\"\r\n";
+  struct Cut {
+    const char* tail;
+    int line;  // of the cut value
+  };
+  const Cut cuts[] = {
+      {"\"cut\"=hex:01,02,\\\r\n  03,0", 5}, {"\"cut\"=dword:00000", 5},
+      {"\"cut\"=hex:01,\\\r\n", 5},          {"\"cut\"=\"abc\"", 5},
+      {"[HKEY_CURRENT_USER\\k\\cut]", 5},
+  };
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.tail);
+    machine::ScopedPrefix fresh;
+    const std::string file = head + cut.tail;
+    WriteHostFile(fresh.root() / "user.reg", file);
+    HKEY key = nullptr;
+    ASSERT_EQ(Open(HKEY_CURRENT_USER, u"k", KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    EXPECT_EQ(GetString(key, u"kept"), u"1");
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExW(key, u"cut", nullptr, nullptr, nullptr, &size),
+              ERROR_FILE_NOT_FOUND);
+    HKEY sub = nullptr;
+    EXPECT_EQ(Open(key, u"cut", KEY_READ, &sub), ERROR_FILE_NOT_FOUND);
+    const auto problems = machine::TakeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("line " + std::to_string(cut.line) + ":"), std::string::npos)
+        << problems[0];
+    SetString(key, u"after", u"2");
+    RegCloseKey(key);
+    EXPECT_EQ(ReadHostFile(fresh.root() / "user.reg.damaged"), file);
+  }
 }
 
 TEST_F(RegistryTest, DeletesAndEnumerates) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "atom_table.h"
@@ -76,44 +77,76 @@ HANDLE NewBlock(const void* bytes, size_t size) {
   return block;
 }
 
-// Text up to the first terminator inside the block; a block without one ends at its end.
+// A global block locked for as long as it is read.
+class LockedBlock {
+ public:
+  explicit LockedBlock(HANDLE block)
+      : block_(block), data_(GlobalLock(block)), size_(data_ ? GlobalSize(block) : 0) {}
+  ~LockedBlock() {
+    if (data_ != nullptr) GlobalUnlock(block_);
+  }
+  LockedBlock(const LockedBlock&) = delete;
+  LockedBlock& operator=(const LockedBlock&) = delete;
+
+  // The text up to its first terminator; one without a terminator ends at the block's end.
+  template <class Char>
+  std::basic_string_view<Char> Text() const {
+    const auto* text = static_cast<const Char*>(data_);
+    const size_t room = size_ / sizeof(Char);
+    size_t length = 0;
+    while (length < room && text[length] != 0) ++length;
+    return {text, length};
+  }
+
+ private:
+  HANDLE block_;
+  void* data_;
+  SIZE_T size_;
+};
+
 // A converted text is never longer than its source in UTF-16 units, nor in more than two
-// bytes a unit in the double-byte code pages; one call converts it unless a code page needs
-// more, which asks for the size first.
+// bytes a unit in the double-byte code pages: the new block is made at that size, the text
+// converted straight into it and the block cut to what it holds. A code page that needs
+// more is asked for the size first.
+template <class To, class Convert>
+HANDLE ConvertedBlock(size_t bound, Convert convert) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (bound + 1) * sizeof(To));
+  if (block == nullptr) return nullptr;
+  auto* out = static_cast<To*>(GlobalLock(block));
+  int count = bound == 0 ? 0 : convert(out, static_cast<int>(bound));
+  if (count == 0 && bound > 0) {
+    count = convert(nullptr, 0);
+    GlobalUnlock(block);
+    HGLOBAL larger = GlobalReAlloc(block, (static_cast<size_t>(count) + 1) * sizeof(To), 0);
+    if (larger == nullptr) {
+      GlobalFree(block);
+      return nullptr;
+    }
+    block = larger;
+    out = static_cast<To*>(GlobalLock(block));
+    if (count > 0) convert(out, count);
+  }
+  out[count] = 0;
+  GlobalUnlock(block);
+  HGLOBAL cut = GlobalReAlloc(block, (static_cast<size_t>(count) + 1) * sizeof(To), 0);
+  return cut != nullptr ? cut : block;
+}
+
 HANDLE WideFromAnsi(HANDLE source) {
-  const std::vector<BYTE> bytes = BlockBytes(source);
-  size_t length = 0;
-  while (length < bytes.size() && bytes[length] != 0) ++length;
-  const auto* text = reinterpret_cast<const char*>(bytes.data());
-  std::vector<WCHAR> wide(length + 1, 0);
-  const int count = length == 0 ? 0
-                                : MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length),
-                                                      wide.data(), static_cast<int>(length));
-  wide.resize(static_cast<size_t>(count) + 1);
-  wide.back() = 0;
-  return NewBlock(wide.data(), wide.size() * sizeof(WCHAR));
+  const LockedBlock locked(source);
+  const std::string_view text = locked.Text<char>();
+  return ConvertedBlock<WCHAR>(text.size(), [&](WCHAR* out, int room) {
+    return MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out, room);
+  });
 }
 
 HANDLE AnsiFromWide(HANDLE source) {
-  const std::vector<BYTE> bytes = BlockBytes(source);
-  std::vector<WCHAR> wide(bytes.size() / sizeof(WCHAR));
-  if (!wide.empty()) std::memcpy(wide.data(), bytes.data(), wide.size() * sizeof(WCHAR));
-  size_t length = 0;
-  while (length < wide.size() && wide[length] != 0) ++length;
-  const int units = static_cast<int>(length);
-  std::vector<char> ansi(2 * length + 1, 0);
-  int count = length == 0 ? 0
-                          : WideCharToMultiByte(CP_ACP, 0, wide.data(), units, ansi.data(),
-                                                static_cast<int>(2 * length), nullptr, nullptr);
-  if (count == 0 && length > 0) {
-    count = WideCharToMultiByte(CP_ACP, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
-    ansi.assign(static_cast<size_t>(count) + 1, 0);
-    if (count > 0)
-      WideCharToMultiByte(CP_ACP, 0, wide.data(), units, ansi.data(), count, nullptr, nullptr);
-  }
-  ansi.resize(static_cast<size_t>(count) + 1);
-  ansi.back() = 0;
-  return NewBlock(ansi.data(), ansi.size());
+  const LockedBlock locked(source);
+  const std::u16string_view text = locked.Text<WCHAR>();
+  return ConvertedBlock<char>(2 * text.size(), [&](char* out, int room) {
+    return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out, room,
+                               nullptr, nullptr);
+  });
 }
 
 // A packed DIB (header, colours, bits) of a device-dependent bitmap.
@@ -216,8 +249,12 @@ HANDLE Synthesise(Clipboard& board, UINT format) {
     made = WideFromAnsi(from);
   } else if (format == CF_TEXT || format == CF_OEMTEXT) {
     // Both 8-bit formats use the ANSI code page on this machine.
-    const std::vector<BYTE> bytes = BlockBytes(from);
-    made = *source == CF_UNICODETEXT ? AnsiFromWide(from) : NewBlock(bytes.data(), bytes.size());
+    if (*source == CF_UNICODETEXT) {
+      made = AnsiFromWide(from);
+    } else {
+      const std::vector<BYTE> bytes = BlockBytes(from);
+      made = NewBlock(bytes.data(), bytes.size());
+    }
   } else if (format == CF_DIB) {
     made = DibFromBitmap(from);
   } else if (format == CF_BITMAP) {

@@ -6,9 +6,11 @@
 #include <wingdi.h>
 
 #include <desktop/cursor.h>
+#include <gdi/dib_file.h>
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace user {
@@ -85,6 +87,7 @@ std::vector<BYTE> ResourceBytes(HINSTANCE module, LPCWSTR name, LPCWSTR type) {
   return std::vector<BYTE>(bytes, bytes + size);
 }
 
+// The bytes of a file, or empty when it cannot be read.
 std::vector<BYTE> FileBytes(LPCWSTR path) {
   HANDLE file =
       CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -95,53 +98,40 @@ std::vector<BYTE> FileBytes(LPCWSTR path) {
                   ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
   CloseHandle(file);
   if (!ok || read != bytes.size()) return {};
-  // A .bmp file: the packed DIB follows the file header.
-  if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') {
-    SetLastError(ERROR_INVALID_DATA);
-    return {};
-  }
-  return std::vector<BYTE>(bytes.begin() + sizeof(BITMAPFILEHEADER), bytes.end());
+  return bytes;
 }
 
-// Where the pixels of a packed DIB start, or 0 when the header does not fit the data.
-size_t PixelOffset(const std::vector<BYTE>& dib) {
-  if (dib.size() < sizeof(BITMAPINFOHEADER)) return 0;
-  BITMAPINFOHEADER header;
-  std::memcpy(&header, dib.data(), sizeof(header));
-  if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biSize > dib.size() ||
-      header.biWidth <= 0 || header.biHeight == 0 || header.biPlanes != 1) {
-    return 0;
-  }
-  size_t colours = header.biClrUsed;
-  if (colours == 0 && header.biBitCount <= 8) colours = size_t{1} << header.biBitCount;
-  if (colours > 256) return 0;
-  size_t offset = header.biSize + colours * 4;
-  if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof(BITMAPINFOHEADER))
-    offset += 12;
-  const size_t stride = ((static_cast<size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
-  const size_t rows = static_cast<size_t>(
-      header.biHeight < 0 ? -static_cast<int64_t>(header.biHeight) : header.biHeight);
-  if (header.biCompression != BI_RGB && header.biCompression != BI_BITFIELDS) return 0;
-  if (offset + stride * rows > dib.size()) return 0;
-  return offset;
-}
-
-HBITMAP BitmapFromDib(const std::vector<BYTE>& dib, bool section) {
-  const size_t offset = PixelOffset(dib);
-  if (offset == 0) {
+// A bitmap of a .bmp file's bytes (`file`) or of a bitmap resource: a device-dependent one,
+// or a DIB section in the file's own format, or in 32 bits a pixel where a bitmap cannot
+// keep the file's bit fields.
+HBITMAP BitmapFromBytes(const std::vector<BYTE>& bytes, bool file, bool section) {
+  const std::optional<gdi::DibFile> dib = gdi::ReadDibFile(bytes.data(), bytes.size(), file);
+  if (!dib) {
     SetLastError(ERROR_INVALID_DATA);
     return nullptr;
   }
-  const auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data());
-  const BYTE* pixels = dib.data() + offset;
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = nullptr;
   if (section) {
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap != nullptr && bits != nullptr) std::memcpy(bits, pixels, dib.size() - offset);
-    return bitmap;
+    bitmap = CreateDIBSection(screen, dib->Info(), DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr && bits != nullptr) {
+      std::memcpy(bits, dib->bits.data(), dib->bits.size());
+    } else {
+      BITMAPINFO whole{};
+      whole.bmiHeader = dib->Info()->bmiHeader;
+      whole.bmiHeader.biBitCount = 32;
+      whole.bmiHeader.biCompression = BI_RGB;
+      whole.bmiHeader.biClrUsed = 0;
+      bitmap = CreateDIBSection(screen, &whole, DIB_RGB_COLORS, &bits, nullptr, 0);
+      if (bitmap != nullptr)
+        SetDIBits(screen, bitmap, 0, static_cast<UINT>(dib->Height()), dib->bits.data(),
+                  dib->Info(), DIB_RGB_COLORS);
+    }
+  } else {
+    bitmap = CreateDIBitmap(screen, &dib->Info()->bmiHeader, CBM_INIT, dib->bits.data(),
+                            dib->Info(), DIB_RGB_COLORS);
   }
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, pixels, info, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   return bitmap;
 }
@@ -190,16 +180,17 @@ HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
   }
   const std::vector<BYTE> dib = ResourceBytes(instance, name, RT_BITMAP);
   if (dib.empty()) return nullptr;
-  return BitmapFromDib(dib, false);
+  return BitmapFromBytes(dib, false, false);
 }
 
 HANDLE WINAPI LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int, int, UINT flags) {
   switch (type) {
     case IMAGE_BITMAP: {
-      const std::vector<BYTE> dib =
-          (flags & LR_LOADFROMFILE) ? FileBytes(name) : ResourceBytes(instance, name, RT_BITMAP);
-      if (dib.empty()) return nullptr;
-      return BitmapFromDib(dib, (flags & LR_CREATEDIBSECTION) != 0);
+      const bool file = (flags & LR_LOADFROMFILE) != 0;
+      const std::vector<BYTE> bytes =
+          file ? FileBytes(name) : ResourceBytes(instance, name, RT_BITMAP);
+      if (bytes.empty()) return nullptr;
+      return BitmapFromBytes(bytes, file, (flags & LR_CREATEDIBSECTION) != 0);
     }
     case IMAGE_ICON:
       return (flags & LR_LOADFROMFILE) ? nullptr : Load(instance, name, true);

@@ -6,6 +6,9 @@
 namespace rc {
 namespace {
 
+constexpr std::size_t kMaxTokens = 1000000;
+constexpr std::size_t kMaxExpansionDepth = 256;
+
 bool SameWord(const std::string& a, const char* b) {
   std::size_t i = 0;
   for (; i < a.size() && b[i] != '\0'; ++i) {
@@ -58,7 +61,7 @@ class Lexer {
         token.kind = Token::Kind::kPunct;
         token.text = std::string(1, c);
         token.where = where;
-        out_.push_back(token);
+        Push(std::move(token));
         ++i;
       } else {
         throw CompileError(where, std::string("unexpected character '") + c + "'");
@@ -67,6 +70,14 @@ class Lexer {
   }
 
  private:
+  // Macros that name each other can multiply a line's tokens without end; this bounds them.
+  void Push(Token token) {
+    if (out_.size() >= kMaxTokens)
+      throw CompileError(
+          token.where, "the script expands to more than " + std::to_string(kMaxTokens) + " tokens");
+    out_.push_back(std::move(token));
+  }
+
   std::size_t Number(const std::string& text, std::size_t i, const Location& where) {
     std::size_t end = i;
     while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
@@ -91,7 +102,7 @@ class Lexer {
     token.longNumber = longNumber;
     token.text = digits;
     token.where = where;
-    out_.push_back(token);
+    Push(std::move(token));
     return end;
   }
 
@@ -182,7 +193,7 @@ class Lexer {
     token.wide = wide;
     if (!wide) token.pieces = std::move(pieces);
     token.where = where;
-    out_.push_back(token);
+    Push(std::move(token));
     return i;
   }
 
@@ -193,9 +204,12 @@ class Lexer {
       token.kind = Token::Kind::kIdentifier;
       token.text = name;
       token.where = where;
-      out_.push_back(token);
+      Push(std::move(token));
       return;
     }
+    if (expanding_.size() >= kMaxExpansionDepth)
+      throw CompileError(where,
+                         "macros nested more than " + std::to_string(kMaxExpansionDepth) + " deep");
     expanding_.insert(name);
     Line(macro->second, where);
     expanding_.erase(name);

@@ -1,6 +1,7 @@
 #include "preprocessor.h"
 
 #include <cctype>
+#include <limits>
 
 #include "text_source.h"
 
@@ -52,22 +53,31 @@ std::string StripComments(const std::string& line, bool& inComment) {
   return out;
 }
 
-// A small evaluator for #if: numbers, macros, defined, ! ~ - * / + - < > <= >= == != && ||.
+// Bounds that keep a hostile condition from exhausting the stack or the time: parentheses
+// and unary operators nested (macros included; C asks for 63 at least), and macros expanded
+// in one condition.
+constexpr int kMaxConditionNesting = 128;
+constexpr int kMaxConditionMacros = 4096;
+
+// A small evaluator for #if: numbers, macros, defined, ! ~ - * / + - < > <= >= == != & | && ||,
+// in signed 64 bits. Overflow, division by zero and numbers beyond 64 bits are errors.
 class ConditionParser {
  public:
+  // `macrosLeft` counts down the macros this condition may still expand.
   ConditionParser(const std::string& text, const std::map<std::string, std::string>& macros,
-                  const Location& where, int depth)
-      : text_(text), macros_(macros), where_(where), depth_(depth) {}
+                  const Location& where, int nesting, int& macrosLeft)
+      : text_(text), macros_(macros), where_(where), nesting_(nesting), macrosLeft_(macrosLeft) {}
 
   long long Parse() {
     const long long value = Binary(0);
     Skip();
-    if (pos_ != text_.size())
-      throw CompileError(where_, "cannot read the condition \"" + text_ + "\"");
+    if (pos_ != text_.size()) Fail("cannot read the condition \"" + text_ + "\"");
     return value;
   }
 
  private:
+  [[noreturn]] void Fail(const std::string& what) const { throw CompileError(where_, what); }
+
   void Skip() {
     while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
   }
@@ -89,36 +99,121 @@ class ConditionParser {
     return text_.substr(start, pos_ - start);
   }
 
+  // Whether `name` is a macro being expanded around this text: as in C, it then stands for
+  // itself (and so for 0).
+  bool Expanding(const std::string& name) const {
+    for (const ConditionParser* p = this; p != nullptr; p = p->outer_) {
+      if (p->macro_ == name) return true;
+    }
+    return false;
+  }
+
+  // One level deeper into parentheses, unary operators or a macro's text.
+  void Deeper() {
+    if (++nesting_ > kMaxConditionNesting)
+      Fail("a condition nested more than " + std::to_string(kMaxConditionNesting) + " deep");
+  }
+
+  [[noreturn]] void Overflow() const { Fail("the condition \"" + text_ + "\" overflows 64 bits"); }
+
+  long long Number() {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    std::string digits = text_.substr(start, pos_ - start);
+    while (!digits.empty() && std::string("LlUu").find(digits.back()) != std::string::npos)
+      digits.pop_back();
+    int base = 10;
+    std::size_t at = 0;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+      base = 16;
+      at = 2;
+    } else if (digits.size() > 1 && digits[0] == '0') {
+      base = 8;
+      at = 1;
+    }
+    long long value = 0;
+    for (; at < digits.size(); ++at) {
+      const int digit = std::isdigit(static_cast<unsigned char>(digits[at]))
+                            ? digits[at] - '0'
+                            : std::tolower(static_cast<unsigned char>(digits[at])) - 'a' + 10;
+      if (!std::isxdigit(static_cast<unsigned char>(digits[at])) || digit >= base)
+        Fail("cannot read the number " + text_.substr(start, pos_ - start));
+      if (__builtin_mul_overflow(value, base, &value) ||
+          __builtin_add_overflow(value, digit, &value))
+        Fail("the number " + text_.substr(start, pos_ - start) + " does not fit in 64 bits");
+    }
+    return value;
+  }
+
   long long Primary() {
     Skip();
     if (Accept("(")) {
+      Deeper();
       const long long value = Binary(0);
-      if (!Accept(")")) throw CompileError(where_, "a missing ')' in a condition");
+      if (!Accept(")")) Fail("a missing ')' in a condition");
+      --nesting_;
       return value;
     }
-    if (Accept("!")) return !Primary();
-    if (Accept("~")) return ~Primary();
-    if (Accept("-")) return -Primary();
-    if (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-      std::size_t used = 0;
-      const long long value = std::stoll(text_.substr(pos_), &used, 0);
-      pos_ += used;
-      while (pos_ < text_.size() &&
-             (text_[pos_] == 'L' || text_[pos_] == 'l' || text_[pos_] == 'U' || text_[pos_] == 'u'))
-        ++pos_;
-      return value;
+    for (const char* unary : {"!", "~", "-"}) {
+      if (!Accept(unary)) continue;
+      Deeper();
+      const long long operand = Primary();
+      --nesting_;
+      if (*unary == '!') return !operand;
+      if (*unary == '~') return ~operand;
+      long long negated = 0;
+      if (__builtin_sub_overflow(0LL, operand, &negated)) Overflow();
+      return negated;
     }
+    if (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])))
+      return Number();
     const std::string name = Identifier();
-    if (name.empty()) throw CompileError(where_, "cannot read the condition \"" + text_ + "\"");
+    if (name.empty()) Fail("cannot read the condition \"" + text_ + "\"");
     if (name == "defined") {
       const bool parenthesised = Accept("(");
       const std::string macro = Identifier();
-      if (parenthesised && !Accept(")")) throw CompileError(where_, "a missing ')' after defined");
+      if (parenthesised && !Accept(")")) Fail("a missing ')' after defined");
       return macros_.count(macro) ? 1 : 0;
     }
     const auto found = macros_.find(name);
-    if (found == macros_.end() || Trim(found->second).empty() || depth_ > 16) return 0;
-    return ConditionParser(found->second, macros_, where_, depth_ + 1).Parse();
+    if (found == macros_.end() || Trim(found->second).empty() || Expanding(name)) return 0;
+    if (--macrosLeft_ < 0) Fail("a condition that expands too many macros");
+    Deeper();
+    ConditionParser inner(found->second, macros_, where_, nesting_, macrosLeft_);
+    inner.macro_ = name;
+    inner.outer_ = this;
+    const long long value = inner.Parse();
+    --nesting_;
+    return value;
+  }
+
+  long long Apply(const std::string& op, long long left, long long right) const {
+    long long result = 0;
+    if (op == "||") return left || right;
+    if (op == "&&") return left && right;
+    if (op == "==") return left == right;
+    if (op == "!=") return left != right;
+    if (op == "<=") return left <= right;
+    if (op == ">=") return left >= right;
+    if (op == "<") return left < right;
+    if (op == ">") return left > right;
+    if (op == "|") return left | right;
+    if (op == "&") return left & right;
+    bool overflowed = false;
+    if (op == "+") {
+      overflowed = __builtin_add_overflow(left, right, &result);
+    } else if (op == "-") {
+      overflowed = __builtin_sub_overflow(left, right, &result);
+    } else if (op == "*") {
+      overflowed = __builtin_mul_overflow(left, right, &result);
+    } else if (right == 0) {
+      Fail("a division by zero in a condition");
+    } else {
+      overflowed = left == std::numeric_limits<long long>::min() && right == -1;
+      if (!overflowed) result = left / right;
+    }
+    if (overflowed) Overflow();
+    return result;
   }
 
   long long Binary(int minimum) {
@@ -143,45 +238,18 @@ class ConditionParser {
       if (op == nullptr || op->precedence < minimum) return left;
       pos_ += std::char_traits<char>::length(op->text);
       const long long right = Binary(op->precedence + 1);
-      const std::string o = op->text;
-      if (o == "||")
-        left = left || right;
-      else if (o == "&&")
-        left = left && right;
-      else if (o == "==")
-        left = left == right;
-      else if (o == "!=")
-        left = left != right;
-      else if (o == "<=")
-        left = left <= right;
-      else if (o == ">=")
-        left = left >= right;
-      else if (o == "<")
-        left = left < right;
-      else if (o == ">")
-        left = left > right;
-      else if (o == "+")
-        left = left + right;
-      else if (o == "-")
-        left = left - right;
-      else if (o == "*")
-        left = left * right;
-      else if (o == "|")
-        left = left | right;
-      else if (o == "&")
-        left = left & right;
-      else if (right == 0)
-        throw CompileError(where_, "a division by zero in a condition");
-      else
-        left = left / right;
+      left = Apply(op->text, left, right);
     }
   }
 
   const std::string& text_;
   const std::map<std::string, std::string>& macros_;
   const Location& where_;
-  int depth_;
+  int nesting_;
+  int& macrosLeft_;
   std::size_t pos_ = 0;
+  std::string macro_;                       // the macro whose text this is, if any
+  const ConditionParser* outer_ = nullptr;  // the text that named it
 };
 
 }  // namespace
@@ -194,7 +262,7 @@ Preprocessor::Preprocessor(std::vector<std::filesystem::path> includeDirs,
 
 std::vector<SourceLine> Preprocessor::Run(const std::filesystem::path& script) {
   std::vector<SourceLine> out;
-  ProcessFile(script, false, 0, out);
+  AtPlace(Location{script.string(), 0}, [&] { ProcessFile(script, false, 0, out); });
   if (!conditions_.empty())
     throw CompileError(Location{script.string(), 0}, "an #if without its #endif");
   return out;
@@ -205,7 +273,8 @@ bool Preprocessor::Active() const {
 }
 
 long long Preprocessor::Evaluate(const std::string& expression, const Location& where) const {
-  return ConditionParser(expression, macros_, where, 0).Parse();
+  int macrosLeft = kMaxConditionMacros;
+  return ConditionParser(expression, macros_, where, 0, macrosLeft).Parse();
 }
 
 std::filesystem::path Preprocessor::FindInclude(const std::string& name, bool quoted,
@@ -215,7 +284,8 @@ std::filesystem::path Preprocessor::FindInclude(const std::string& name, bool qu
   folders.insert(folders.end(), includeDirs_.begin(), includeDirs_.end());
   for (const auto& folder : folders) {
     const auto candidate = folder / name;
-    if (std::filesystem::is_regular_file(candidate)) return candidate;
+    std::error_code error;  // a name the system refuses (too long, say) is not found
+    if (std::filesystem::is_regular_file(candidate, error)) return candidate;
   }
   return {};
 }
@@ -236,6 +306,9 @@ void Preprocessor::ProcessFile(const std::filesystem::path& file, bool directive
     std::string line = text.substr(start, end - start);
     start = end + 1;
     const Location where{file.string(), ++number};
+    if (linesLeft_-- == 0)
+      throw CompileError(where, "the script and its included files exceed " +
+                                    std::to_string(kMaxScriptLines) + " lines");
     // A directive continues on the next line after a backslash.
     while (!line.empty() && Trim(line).rfind('#', 0) == 0 && Trim(line).back() == '\\' &&
            start < text.size()) {
@@ -249,7 +322,7 @@ void Preprocessor::ProcessFile(const std::filesystem::path& file, bool directive
     }
     const std::string stripped = Trim(StripComments(line, inComment));
     if (!stripped.empty() && stripped[0] == '#') {
-      Directive(Trim(stripped.substr(1)), where, file, depth, out);
+      AtPlace(where, [&] { Directive(Trim(stripped.substr(1)), where, file, depth, out); });
     } else if (!directivesOnly && Active() && !stripped.empty()) {
       out.push_back(SourceLine{where, stripped});
     }

@@ -21,6 +21,9 @@ struct SourceLine {
 
 class Preprocessor {
  public:
+  // The most lines a script and its included files may have, counted as often as read.
+  static constexpr std::size_t kMaxScriptLines = 200000;
+
   Preprocessor(std::vector<std::filesystem::path> includeDirs,
                std::map<std::string, std::string> defines);
 
@@ -52,6 +55,7 @@ class Preprocessor {
   std::map<std::string, std::string> macros_;
   std::set<std::filesystem::path> files_;
   std::vector<Condition> conditions_;
+  std::size_t linesLeft_ = kMaxScriptLines;  // bounds a file that includes itself twice
 };
 
 }  // namespace rc

@@ -79,7 +79,7 @@ class Parser {
         files_(files) {}
 
   std::vector<CompiledResource> Run() {
-    while (Peek().kind != Token::Kind::kEnd) Statement();
+    while (Peek().kind != Token::Kind::kEnd) AtPlace(Peek().where, [this] { Statement(); });
     for (const auto& [language, strings] : strings_) {
       for (auto& [block, data] : BuildStringBlocks(strings)) {
         resources_.push_back(CompiledResource{ResourceKey::Number(types::kString),
@@ -123,13 +123,32 @@ class Parser {
   }
 
   // ---- expressions ----
+  // Parentheses and unary operators nest at most this deep, so that no script exhausts the
+  // stack.
+  static constexpr int kMaxNesting = 128;
+  class Nested {
+   public:
+    explicit Nested(Parser& parser) : parser_(parser) {
+      if (++parser_.nesting_ > kMaxNesting)
+        parser_.Fail("an expression nested more than " + std::to_string(kMaxNesting) + " deep");
+    }
+    ~Nested() { --parser_.nesting_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+   private:
+    Parser& parser_;
+  };
+
   StyleValue Primary() {
     const Token& token = Peek();
     if (token.IsWord("NOT")) {
+      Nested nested(*this);
       Next();
       return StyleValue{0, Unary().set};
     }
     if (Accept("(")) {
+      Nested nested(*this);
       StyleValue value = Or();
       Expect(")");
       return value;
@@ -148,9 +167,13 @@ class Parser {
     Fail("a number expected");
   }
   StyleValue Unary() {
-    if (Accept("-")) return StyleValue{0u - Unary().set, 0};
-    if (Accept("~")) return StyleValue{~Unary().set, 0};
-    if (Accept("+")) return Unary();
+    if (Peek().Is("-") || Peek().Is("~") || Peek().Is("+")) {
+      Nested nested(*this);
+      if (Accept("-")) return StyleValue{0u - Unary().set, 0};
+      if (Accept("~")) return StyleValue{~Unary().set, 0};
+      Next();
+      return Unary();
+    }
     return Primary();
   }
   StyleValue Product() {
@@ -227,7 +250,8 @@ class Parser {
       const auto candidate = std::filesystem::path(relative).is_absolute()
                                  ? std::filesystem::path(relative)
                                  : folder / relative;
-      if (std::filesystem::is_regular_file(candidate)) {
+      std::error_code error;  // a name the system refuses (too long, say) is not found
+      if (std::filesystem::is_regular_file(candidate, error)) {
         files_.insert(std::filesystem::absolute(candidate).lexically_normal());
         return candidate;
       }
@@ -554,6 +578,7 @@ class Parser {
   uint16_t nextIconId_ = 1;
   uint16_t nextCursorId_ = 1;
   bool longNumber_ = false;  // a number of the expression being read has an L suffix
+  int nesting_ = 0;          // of the expression being read
 };
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST(RcCompilerTest, PreprocessorConditionsAndCodePages) {
 }
 
 struct BadScript {
-  const char* script;
+  std::string script;
   const char* message;  // a part of the error
 };
 
@@ -259,6 +259,94 @@ TEST(RcCompilerTest, RefusesBadScriptsWithThePlace) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
   }
+}
+
+// Conditions are read in checked 64-bit arithmetic, bounded in depth and work; what they
+// cannot compute is an error at the condition's line, never a crash.
+TEST(RcCompilerTest, ConditionsAreCheckedAndBounded) {
+  std::string doubling;  // each macro names the one before twice: 2^24 expansions
+  for (int i = 1; i <= 24; ++i)
+    doubling += "#define M" + std::to_string(i) + " (M" + std::to_string(i - 1) + "+M" +
+                std::to_string(i - 1) + ")\n";
+  const BadScript cases[] = {
+      {"\n#if (-9223372036854775807-1)/-1\n#endif\n", "test.rc:2: the condition"},
+      {"#if 9223372036854775807+1\n#endif\n", "overflows 64 bits"},
+      {"#if 4611686018427387904*2\n#endif\n", "overflows 64 bits"},
+      {"#if -(-9223372036854775807-1)\n#endif\n", "overflows 64 bits"},
+      {"#if 1 - -9223372036854775807 - 2\n#endif\n", "overflows 64 bits"},
+      {"#if 5/(3-3)\n#endif\n", "test.rc:1: a division by zero"},
+      {"#if 99999999999999999999\n#endif\n",
+       "test.rc:1: the number 99999999999999999999 does not fit in 64 bits"},
+      {"#if 0x1FFFFFFFFFFFFFFFF\n#endif\n", "does not fit in 64 bits"},
+      {"#if 09\n#endif\n", "test.rc:1: cannot read the number 09"},
+      {"#define M0 1\n" + doubling + "#if M24\n#endif\n", "test.rc:26: a condition that expands"},
+  };
+  for (const auto& c : cases) {
+    ScriptFolder folder;
+    try {
+      Compile(folder, c.script);
+      ADD_FAILURE() << "accepted: " << c.script;
+    } catch (const rc::CompileError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(RcCompilerTest, DeepOrHugeScriptsAreRefusedWithThePlace) {
+  const std::string deep(60000, '(');
+  std::string doubling = "#define A0 x\n";  // 2^21 tokens from one line
+  for (int i = 1; i <= 21; ++i)
+    doubling += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + " A" +
+                std::to_string(i - 1) + "\n";
+  std::string chain;  // macros naming the next one, 2,000 deep
+  for (int i = 0; i < 2000; ++i)
+    chain += "#define C" + std::to_string(i) + " C" + std::to_string(i + 1) + "\n";
+  const BadScript cases[] = {
+      {"#if " + std::string(60000, '!') + "0\n#endif\n", "test.rc:1: a condition nested more"},
+      {"#if " + deep + "1" + std::string(60000, ')') + "\n#endif\n",
+       "test.rc:1: a condition nested more"},
+      {"#define A (" + deep + "\n#if A\n#endif\n", "test.rc:2: a condition nested more"},
+      {"\n1 DIALOGEX 0, 0, 10, 10 STYLE " + deep + "1\nBEGIN END\n",
+       "test.rc:2: an expression nested more"},
+      {"1 DIALOGEX 0, 0, 10, 10 STYLE " + std::string(60000, '-') + "1\nBEGIN END\n",
+       "an expression nested more"},
+      {"1 DIALOGEX 0, 0, 10, 10 STYLE NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT "
+       "NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT "
+       "NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT "
+       "NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT "
+       "NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT "
+       "NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT "
+       "NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT NOT 1\nBEGIN END\n",
+       "an expression nested more"},
+      {doubling + "1 RCDATA BEGIN A21 END\n", "test.rc:23: the script expands to more than"},
+      {chain + "1 RCDATA BEGIN C0 END\n", "test.rc:2001: macros nested more than"},
+      {"#include \"" + std::string(5000, 'a') + ".h\"\n",
+       "test.rc:1: cannot find the included file aaaa"},
+      {"#include <" + std::string(300, 'b') + "/x.h>\n", "test.rc:1: cannot find the included"},
+      {"\n#include \"bad.h\"\n", "test.rc:2: text that is not valid UTF-16LE"},
+  };
+  for (const auto& c : cases) {
+    ScriptFolder folder;
+    folder.Write("bad.h", std::string("\xFF\xFE\x00\xD8\x41\x00", 6));  // half a surrogate pair
+    try {
+      Compile(folder, c.script);
+      ADD_FAILURE() << "accepted: " << c.script.substr(0, 80);
+    } catch (const rc::CompileError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+          << std::string(error.what()).substr(0, 200);
+    }
+  }
+}
+
+TEST(RcCompilerTest, ConditionsStillComputeAtTheEdges) {
+  ScriptFolder folder;
+  const auto resources = Compile(folder,
+                                 "#define SELF SELF\n"
+                                 "#if (-9223372036854775807-1)/2 < 0 && 0x7FFFFFFFFFFFFFFF > 0 && "
+                                 "010 == 8 && 3*-3 == -9 && !SELF && 7/2 == 3 && -7/2 == -3\n"
+                                 "STRINGTABLE BEGIN 5 \"yes\" END\n"
+                                 "#endif\n");
+  EXPECT_NE(Find(resources, rc::ResourceKey::Number(6), rc::ResourceKey::Number(1)), nullptr);
 }
 
 // Dialog initialisation data as the resource editor writes it: the link's settings as words,

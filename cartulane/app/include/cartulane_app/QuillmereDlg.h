@@ -4,7 +4,10 @@
 #pragma once
 
 #include <afxdialogex.h>
+#include <cartulane/table.h>
 #include <listctrl/ListCtrlEx.h>
+
+#include <functional>
 
 #include "cartulane_app/resource.h"
 
@@ -46,4 +49,7 @@ class CQuillmereDlg : public CDialogEx {
   void SaveSettings();
   // Lets the user pick a folder or file into `target`; a cancelled browser changes nothing.
   void ChooseFolder(CString& target);
+  // Runs a command that rebuilds the list. Out of memory on the way, the list gets back what
+  // it held and the user is told; false then.
+  bool RebuildTable(const std::function<void(cartulane::Table&)>& command);
 };

@@ -63,9 +63,9 @@ class CListCtrlEx : public CListCtrl {
     bool checked = false;
   };
 
-  // The record of a cell, made on demand; the first one asked for when there are none
-  // makes a record for every current cell.
-  CellState& Cell(int row, int column);
+  // The record of a cell; a cell without one reads as a fresh record. Records are made when
+  // a state is set, never by reading, so painting a long list makes none.
+  CellState Cell(int row, int column) const;
   LRESULT DrawCell(const NMLVCUSTOMDRAW& draw);
   UINT TextAlignment(int column, ColumnKind kind) const;
   // Sends `message` to the parent, if there is one.

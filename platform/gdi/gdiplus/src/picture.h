@@ -31,7 +31,7 @@ constexpr size_t kMaxPixels = size_t{1} << 28;
 std::optional<Gdiplus::GpImage> DecodePicture(const std::vector<uint8_t>& bytes,
                                               Gdiplus::Status* status);
 
-// BMP alone: 1, 4, 8, 16, 24 and 32 bits a pixel, uncompressed or with bit fields.
+// BMP alone: what the DIB calls of GDI take, with the pixels GDI reads.
 std::optional<Gdiplus::GpImage> DecodeBmp(const std::vector<uint8_t>& bytes);
 
 }  // namespace gdiplus_impl

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../../tests/canvas_fixture.h"
+#include "../../tests/bitmap_files.h"
 #include "picture_fixture.h"
 
 using namespace Gdiplus;
@@ -64,6 +65,30 @@ TEST_F(GdiplusTest, FilesAreFoundByTheirWindowsPath) {
   EXPECT_EQ(image.GetWidth(), 3u);
   Image missing(u"c:\\pandrel\\none.png");
   EXPECT_EQ(missing.GetLastStatus(), FileNotFound);
+}
+
+// The same bitmap files LoadImage reads, with the same pixels: GDI+ and GDI agree.
+TEST_F(GdiplusTest, BitmapFilesGiveThePixelsGdiGives) {
+  for (const auto& c : gdi_test::BitmapFileCases()) {
+    SCOPED_TRACE(c.name);
+    auto* stream = new MemoryStream(c.bytes);
+    Bitmap bitmap(stream);
+    stream->Release();
+    ASSERT_EQ(bitmap.GetLastStatus() == Ok, c.width != 0);
+    if (c.width == 0) continue;
+    ASSERT_EQ(bitmap.GetWidth(), static_cast<UINT>(c.width));
+    ASSERT_EQ(bitmap.GetHeight(), static_cast<UINT>(c.height));
+    std::vector<uint32_t> rgb;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        Color colour;
+        ASSERT_EQ(bitmap.GetPixel(x, y, &colour), Ok);
+        EXPECT_EQ(colour.GetA(), 0xFF);  // a bitmap file's fourth byte is never alpha
+        rgb.push_back(colour.GetValue() & 0xFFFFFF);
+      }
+    }
+    EXPECT_EQ(rgb, c.rgb);
+  }
 }
 
 TEST_F(GdiplusTest, BmpRowsComeOutTopDown) {

@@ -6,6 +6,7 @@
 #include "code_page.h"
 #include "errors.h"
 #include "path_argument.h"
+#include "replace_file.h"
 #include "text.h"
 
 namespace kernel {
@@ -59,8 +60,9 @@ bool ProfileFile::Save() const {
       bytes = AnsiFromWide(text);
       break;
   }
-  std::ofstream out(host_, std::ios::binary | std::ios::trunc);
-  if (!out || !(out << bytes) || !out.flush()) return Fail(ERROR_ACCESS_DENIED, false);
+  // Never rewritten in place: a full disk would cut the file and lose its other settings.
+  if (const int error = ReplaceFileContent(host_, bytes); error != 0)
+    return Fail(ErrorFromErrno(error, true), false);
   return true;
 }
 

@@ -94,22 +94,42 @@ bool Denied(Hive hive, REGSAM access) {
   return hive == Hive::LocalMachine && (access & kWriteRights) && !machine::IsAdministrator();
 }
 
-// The key an open handle names, or an error code.
+// An open handle's key within one transaction on its hive.
 struct Resolved {
   LSTATUS status;
   OpenKey open;
   RegistryKey* key;
 };
 
-Resolved Resolve(HKEY handle) {
-  const auto open = KeyOf(handle);
-  if (!open) return Resolved{static_cast<LSTATUS>(ERROR_INVALID_HANDLE), {}, nullptr};
-  RegistryKey* key = Find(RegistryStore::Instance().Root(open->hive), open->path);
-  return Resolved{static_cast<LSTATUS>(key ? ERROR_SUCCESS : ERROR_KEY_DELETED), *open, key};
+// The key a handle names: ERROR_INVALID_HANDLE for no handle, ERROR_KEY_DELETED when its key
+// is gone (another handle or process deleted it). A predefined key always exists, though
+// HKEY_CLASSES_ROOT's key may not be made yet (no key, then).
+Resolved Resolve(HKEY handle, const OpenKey& open, RegistryStore::Transaction& hive) {
+  RegistryKey* key = Find(hive.root(), open.path);
+  if (key != nullptr || IsPredefined(handle)) return Resolved{ERROR_SUCCESS, open, key};
+  return Resolved{static_cast<LSTATUS>(ERROR_KEY_DELETED), open, nullptr};
 }
 
-LSTATUS SaveOrFail(Hive hive) {
-  return RegistryStore::Instance().Save(hive) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+// One registry call on the hive of `handle`: looks the handle up and starts the transaction.
+struct Call {
+  std::optional<OpenKey> open;
+  std::optional<RegistryStore::Transaction> hive;
+
+  Call(HKEY handle, bool forChange) {
+    auto& store = RegistryStore::Instance();
+    auto lock = store.Lock();
+    open = KeyOf(handle);
+    if (open) hive.emplace(RegistryStore::Begin(std::move(lock), open->hive, forChange));
+  }
+};
+
+LSTATUS Commit(RegistryStore::Transaction& hive) {
+  return hive.Commit() ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+// A value name as the calls take it: null is the key's default value.
+std::u16string_view ValueName(LPCWSTR name) {
+  return name ? std::u16string_view(name, WideLength(name)) : std::u16string_view();
 }
 
 }  // namespace
@@ -119,13 +139,13 @@ extern "C" {
 LSTATUS WINAPI RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, LPWSTR, DWORD, REGSAM samDesired,
                                const void*, PHKEY phkResult, LPDWORD lpdwDisposition) {
   if (phkResult == nullptr) return ERROR_INVALID_PARAMETER;
-  auto& store = RegistryStore::Instance();
-  auto lock = store.Lock();
-  const auto base = KeyOf(hKey);
-  if (!base) return ERROR_INVALID_HANDLE;
-  if (Denied(base->hive, samDesired)) return ERROR_ACCESS_DENIED;
-  const auto path = SubPath(*base, lpSubKey, samDesired);
-  RegistryKey* key = &store.Root(base->hive);
+  Call call(hKey, true);
+  if (!call.open) return ERROR_INVALID_HANDLE;
+  if (Denied(call.open->hive, samDesired)) return ERROR_ACCESS_DENIED;
+  const Resolved base = Resolve(hKey, *call.open, *call.hive);
+  if (base.status != ERROR_SUCCESS) return base.status;
+  const auto path = SubPath(*call.open, lpSubKey, samDesired);
+  RegistryKey* key = &call.hive->root();
   bool created = false;
   for (const auto& name : path) {
     RegistryKey* next = key->FindSubkey(name);
@@ -136,9 +156,9 @@ LSTATUS WINAPI RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, LPWSTR, DWORD
     key = next;
   }
   if (created) {
-    if (const LSTATUS saved = SaveOrFail(base->hive); saved != ERROR_SUCCESS) return saved;
+    if (const LSTATUS saved = Commit(*call.hive); saved != ERROR_SUCCESS) return saved;
   }
-  *phkResult = AddKey(OpenKey{base->hive, path, samDesired});
+  *phkResult = AddKey(OpenKey{call.open->hive, path, samDesired});
   if (lpdwDisposition) *lpdwDisposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
   return ERROR_SUCCESS;
 }
@@ -146,14 +166,14 @@ LSTATUS WINAPI RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, LPWSTR, DWORD
 LSTATUS WINAPI RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, REGSAM samDesired,
                              PHKEY phkResult) {
   if (phkResult == nullptr) return ERROR_INVALID_PARAMETER;
-  auto& store = RegistryStore::Instance();
-  auto lock = store.Lock();
-  const auto base = KeyOf(hKey);
-  if (!base) return ERROR_INVALID_HANDLE;
-  const auto path = SubPath(*base, lpSubKey, samDesired);
-  if (Find(store.Root(base->hive), path) == nullptr) return ERROR_FILE_NOT_FOUND;
-  if (Denied(base->hive, samDesired)) return ERROR_ACCESS_DENIED;
-  *phkResult = AddKey(OpenKey{base->hive, path, samDesired});
+  Call call(hKey, false);
+  if (!call.open) return ERROR_INVALID_HANDLE;
+  const Resolved base = Resolve(hKey, *call.open, *call.hive);
+  if (base.status != ERROR_SUCCESS) return base.status;
+  const auto path = SubPath(*call.open, lpSubKey, samDesired);
+  if (Find(call.hive->root(), path) == nullptr) return ERROR_FILE_NOT_FOUND;
+  if (Denied(call.open->hive, samDesired)) return ERROR_ACCESS_DENIED;
+  *phkResult = AddKey(OpenKey{call.open->hive, path, samDesired});
   return ERROR_SUCCESS;
 }
 
@@ -167,12 +187,13 @@ LSTATUS WINAPI RegCloseKey(HKEY hKey) {
 LSTATUS WINAPI RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD, LPDWORD lpType,
                                 LPBYTE lpData, LPDWORD lpcbData) {
   if (lpData != nullptr && lpcbData == nullptr) return ERROR_INVALID_PARAMETER;
-  auto lock = RegistryStore::Instance().Lock();
-  const Resolved resolved = Resolve(hKey);
+  Call call(hKey, false);
+  if (!call.open) return ERROR_INVALID_HANDLE;
+  const Resolved resolved = Resolve(hKey, *call.open, *call.hive);
   if (resolved.status != ERROR_SUCCESS) return resolved.status;
   if (!(resolved.open.access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
   const RegistryValue* value =
-      resolved.key->FindValue(lpValueName ? std::u16string_view(lpValueName) : u"");
+      resolved.key ? resolved.key->FindValue(ValueName(lpValueName)) : nullptr;
   if (value == nullptr) return ERROR_FILE_NOT_FOUND;
   if (lpType) *lpType = value->type;
   if (lpcbData == nullptr) return ERROR_SUCCESS;
@@ -188,49 +209,59 @@ LSTATUS WINAPI RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD, LPDWORD
 LSTATUS WINAPI RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD, DWORD dwType,
                               const BYTE* lpData, DWORD cbData) {
   if (lpData == nullptr && cbData > 0) return ERROR_INVALID_PARAMETER;
-  auto lock = RegistryStore::Instance().Lock();
-  const Resolved resolved = Resolve(hKey);
+  Call call(hKey, true);
+  if (!call.open) return ERROR_INVALID_HANDLE;
+  const Resolved resolved = Resolve(hKey, *call.open, *call.hive);
   if (resolved.status != ERROR_SUCCESS) return resolved.status;
   if (!(resolved.open.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  resolved.key->SetValue(lpValueName ? std::u16string_view(lpValueName) : u"", dwType,
-                         std::vector<BYTE>(lpData, lpData + cbData));
-  return SaveOrFail(resolved.open.hive);
+  RegistryKey* key = resolved.key;
+  if (key == nullptr) {
+    key = &call.hive->root();
+    for (const auto& name : resolved.open.path) key = &key->Subkey(name);
+  }
+  key->SetValue(ValueName(lpValueName), dwType, std::vector<BYTE>(lpData, lpData + cbData));
+  return Commit(*call.hive);
 }
 
 LSTATUS WINAPI RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName) {
-  auto lock = RegistryStore::Instance().Lock();
-  const Resolved resolved = Resolve(hKey);
+  Call call(hKey, true);
+  if (!call.open) return ERROR_INVALID_HANDLE;
+  const Resolved resolved = Resolve(hKey, *call.open, *call.hive);
   if (resolved.status != ERROR_SUCCESS) return resolved.status;
   if (!(resolved.open.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  if (!resolved.key->RemoveValue(lpValueName ? std::u16string_view(lpValueName) : u""))
+  if (resolved.key == nullptr || !resolved.key->RemoveValue(ValueName(lpValueName)))
     return ERROR_FILE_NOT_FOUND;
-  return SaveOrFail(resolved.open.hive);
+  return Commit(*call.hive);
 }
 
 LSTATUS WINAPI RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) {
   if (lpSubKey == nullptr || lpSubKey[0] == 0) return ERROR_INVALID_PARAMETER;
-  auto& store = RegistryStore::Instance();
-  auto lock = store.Lock();
-  const auto base = KeyOf(hKey);
-  if (!base) return ERROR_INVALID_HANDLE;
-  if (Denied(base->hive, KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  auto path = SubPath(*base, lpSubKey, 0);
-  RegistryKey* key = Find(store.Root(base->hive), path);
+  Call call(hKey, true);
+  if (!call.open) return ERROR_INVALID_HANDLE;
+  if (Denied(call.open->hive, KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
+  const Resolved base = Resolve(hKey, *call.open, *call.hive);
+  if (base.status != ERROR_SUCCESS) return base.status;
+  auto path = SubPath(*call.open, lpSubKey, 0);
+  if (path.size() <= call.open->path.size()) return ERROR_INVALID_PARAMETER;  // names no subkey
+  RegistryKey* key = Find(call.hive->root(), path);
   if (key == nullptr) return ERROR_FILE_NOT_FOUND;
   if (!key->Subkeys().empty()) return ERROR_ACCESS_DENIED;
   const std::u16string name = path.back();
   path.pop_back();
-  Find(store.Root(base->hive), path)->RemoveSubkey(name);
-  return SaveOrFail(base->hive);
+  // Found within the same transaction as the key, so the parent is there.
+  Find(call.hive->root(), path)->RemoveSubkey(name);
+  return Commit(*call.hive);
 }
 
 LSTATUS WINAPI RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName, LPDWORD,
                              LPWSTR, LPDWORD, PFILETIME) {
   if (lpName == nullptr || lpcchName == nullptr) return ERROR_INVALID_PARAMETER;
-  auto lock = RegistryStore::Instance().Lock();
-  const Resolved resolved = Resolve(hKey);
+  Call call(hKey, false);
+  if (!call.open) return ERROR_INVALID_HANDLE;
+  const Resolved resolved = Resolve(hKey, *call.open, *call.hive);
   if (resolved.status != ERROR_SUCCESS) return resolved.status;
   if (!(resolved.open.access & KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
+  if (resolved.key == nullptr) return ERROR_NO_MORE_ITEMS;
   const auto& subkeys = resolved.key->Subkeys();
   if (dwIndex >= subkeys.size()) return ERROR_NO_MORE_ITEMS;
   const std::u16string& name = subkeys[dwIndex]->Name();

@@ -1,6 +1,8 @@
 // The two hives of the machine, each kept in a file of the prefix (system.reg for
-// HKEY_LOCAL_MACHINE, user.reg for HKEY_CURRENT_USER). A hive is read again when its file
-// changed (another process wrote it, or the prefix moved) and written after each change.
+// HKEY_LOCAL_MACHINE, user.reg for HKEY_CURRENT_USER) and shared by every process of the
+// prefix. Each registry call is one transaction on a hive: it holds the hive's lock file
+// (shared to read, exclusive to change), sees the hive as its file has it, and a change is
+// written to a temporary file of its own that replaces the hive in one rename.
 #pragma once
 
 #include <mutex>
@@ -15,17 +17,42 @@ class RegistryStore {
  public:
   static RegistryStore& Instance();
 
-  // Every use of a hive holds this lock.
+  class Transaction {
+   public:
+    Transaction(Transaction&& other) noexcept;
+    Transaction& operator=(Transaction&&) = delete;
+    ~Transaction();
+
+    // The hive's root as its file holds it now.
+    RegistryKey& root() { return *root_; }
+    // Writes the changed hive. False when it cannot; the change is then dropped, and the
+    // file stays as it was.
+    bool Commit();
+
+   private:
+    friend class RegistryStore;
+    Transaction(std::unique_lock<std::mutex> lock, Hive hive, bool forChange, int lockFd,
+                RegistryKey* root);
+
+    std::unique_lock<std::mutex> lock_;
+    Hive hive_;
+    bool pending_;  // a change that is not written yet
+    int lockFd_;
+    RegistryKey* root_;
+  };
+
+  // This process's lock, which also guards its table of open keys.
   std::unique_lock<std::mutex> Lock() { return std::unique_lock(lock_); }
-  // The hive's root, read from its file when needed. Call with the lock held.
-  RegistryKey& Root(Hive hive);
-  // Writes the hive to its file; false when it cannot. Call with the lock held.
-  bool Save(Hive hive);
+  // Starts a transaction on the hive, holding `lock` from Lock() throughout: `forChange` for
+  // one that may change the hive.
+  static Transaction Begin(std::unique_lock<std::mutex> lock, Hive hive, bool forChange);
 
  private:
   RegistryStore() = default;
   struct State;
-  State& StateOf(Hive hive);
+  static State& StateOf(Hive hive);
+  static RegistryKey& Load(Hive hive, int lockFd);
+  static bool Save(Hive hive, int lockFd);
 
   std::mutex lock_;
 };

@@ -34,9 +34,11 @@ std::u16string_view Trim(std::u16string_view text) {
 }
 
 // Logical lines: a line ending in a backslash continues on the next one (long hex values).
+// A line is complete when a line break ends it: every line of a whole file is.
 struct Line {
   int number;
   std::u16string text;
+  bool complete = false;
 };
 
 std::vector<Line> LogicalLines(std::u16string_view text) {
@@ -58,18 +60,45 @@ std::vector<Line> LogicalLines(std::u16string_view text) {
     continuing = !joined.empty() && joined.back() == u'\\' && joined[0] != u'[' &&
                  joined.find(u'=') != std::u16string::npos;
     if (continuing) joined.pop_back();
+    lines.back().complete = end < text.size() && !continuing;
     start = end + 1;
   }
   return lines;
 }
 
-// A quoted string at text[pos] ("..." with \\ and \" escapes); advances pos past it.
+int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+// The code unit of four hex digits at text[pos], if they are there.
+std::optional<char16_t> HexUnit(std::u16string_view text, std::size_t pos) {
+  if (pos + 4 > text.size()) return std::nullopt;
+  unsigned unit = 0;
+  for (std::size_t i = pos; i < pos + 4; ++i) {
+    const int digit = HexDigit(text[i]);
+    if (digit < 0) return std::nullopt;
+    unit = unit * 16 + static_cast<unsigned>(digit);
+  }
+  return static_cast<char16_t>(unit);
+}
+
+// A quoted string at text[pos]; advances pos past it. A backslash takes the next character
+// as it is (\\, \"), except in \uXXXX, one UTF-16 unit the file cannot hold as it stands.
 std::optional<std::u16string> QuotedString(std::u16string_view text, std::size_t& pos) {
   if (pos >= text.size() || text[pos] != u'"') return std::nullopt;
   std::u16string out;
   for (++pos; pos < text.size(); ++pos) {
     if (text[pos] == u'\\' && pos + 1 < text.size()) {
-      out += text[++pos];
+      const auto unit = text[pos + 1] == u'u' ? HexUnit(text, pos + 2) : std::nullopt;
+      if (unit) {
+        out += *unit;
+        pos += 5;
+      } else {
+        out += text[++pos];
+      }
     } else if (text[pos] == u'"') {
       ++pos;
       return out;
@@ -78,13 +107,6 @@ std::optional<std::u16string> QuotedString(std::u16string_view text, std::size_t
     }
   }
   return std::nullopt;
-}
-
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
 }
 
 std::optional<uint64_t> HexNumber(std::u16string_view text, std::size_t maxDigits) {
@@ -170,15 +192,26 @@ std::optional<ParsedData> ParseData(std::u16string_view text) {
   return std::nullopt;
 }
 
-std::vector<std::u16string_view> SplitPath(std::u16string_view path) {
-  std::vector<std::u16string_view> names;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find(u'\\', start);
-    if (end == std::u16string_view::npos) end = path.size();
-    if (end > start) names.push_back(path.substr(start, end - start));
-    start = end + 1;
+// The names of a key path. A name never holds a backslash, so a doubled one starts the
+// escape of a unit the file cannot hold as it stands: "\\\\uXXXX".
+std::vector<std::u16string> SplitPath(std::u16string_view path) {
+  std::vector<std::u16string> names;
+  std::u16string name;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] != u'\\') {
+      name += path[i];
+      continue;
+    }
+    const bool escape = i + 2 < path.size() && path[i + 1] == u'\\' && path[i + 2] == u'u';
+    if (const auto unit = escape ? HexUnit(path, i + 3) : std::nullopt) {
+      name += *unit;
+      i += 6;
+    } else if (!name.empty()) {
+      names.push_back(std::move(name));
+      name.clear();
+    }
   }
+  if (!name.empty()) names.push_back(std::move(name));
   return names;
 }
 
@@ -199,6 +232,10 @@ class HiveParser {
   void Line(const Line& line) {
     const std::u16string_view text = line.text;
     if (text.empty() || text[0] == u';') return;
+    if (!line.complete) {
+      current_ = nullptr;
+      return Fail(line, "the file ends within this line: it was cut short");
+    }
     if (text[0] == u'[') return KeyLine(line);
     ValueLine(line);
   }
@@ -260,17 +297,61 @@ class HiveParser {
 
 // ---- writing ----
 
+bool IsSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// Whether text[i] cannot stand in the file as it is: a line break, or half of a surrogate
+// pair without its other half (UTF-8 has no form for it).
+bool NeedsEscape(std::u16string_view text, std::size_t i) {
+  const char16_t c = text[i];
+  if (c == u'\n' || c == u'\r') return true;
+  if (!IsSurrogate(c)) return false;
+  if (c <= 0xDBFF) return !(i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF);
+  return !(i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF);
+}
+
+std::u16string HexEscape(char16_t c) {
+  static constexpr char16_t kDigits[] = u"0123456789abcdef";
+  return {u'u', kDigits[c >> 12], kDigits[(c >> 8) & 15], kDigits[(c >> 4) & 15], kDigits[c & 15]};
+}
+
+bool AnyNeedsEscape(std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (NeedsEscape(text, i)) return true;
+  }
+  return false;
+}
+
+// The inside of a quoted string.
 std::u16string Escaped(std::u16string_view text) {
   std::u16string out;
-  for (char16_t c : text) {
-    if (c == u'\\' || c == u'"') out += u'\\';
-    out += c;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (NeedsEscape(text, i)) {
+      out += u'\\' + HexEscape(text[i]);
+      continue;
+    }
+    if (text[i] == u'\\' || text[i] == u'"') out += u'\\';
+    out += text[i];
+  }
+  return out;
+}
+
+// One name of a key path.
+std::u16string EscapedKeyName(std::u16string_view name) {
+  std::u16string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (NeedsEscape(name, i)) {
+      out += u"\\\\" + HexEscape(name[i]);
+    } else {
+      out += name[i];
+    }
   }
   return out;
 }
 
 // A REG_SZ that reads back the same as a quoted string: whole UTF-16 units, one final
-// zero and no line breaks.
+// zero, and nothing that would need an escape.
 std::optional<std::u16string> PlainString(const RegistryValue& value) {
   if (value.type != REG_SZ || value.data.size() < 2 || value.data.size() % 2 != 0)
     return std::nullopt;
@@ -279,8 +360,7 @@ std::optional<std::u16string> PlainString(const RegistryValue& value) {
     text += static_cast<char16_t>(value.data[i] | (value.data[i + 1] << 8));
   if (text.back() != 0) return std::nullopt;
   text.pop_back();
-  if (text.find_first_of(std::u16string_view(u"\0\r\n", 3)) != std::u16string::npos)
-    return std::nullopt;
+  if (text.find(u'\0') != std::u16string::npos || AnyNeedsEscape(text)) return std::nullopt;
   return text;
 }
 
@@ -317,7 +397,8 @@ std::string ValueLineText(const RegistryValue& value) {
 void WriteKey(const RegistryKey& key, const std::u16string& path, std::string& out) {
   out += "\r\n[" + Utf8FromUtf16(path) + "]\r\n";
   for (const auto& value : key.Values()) out += ValueLineText(value) + "\r\n";
-  for (const auto& subkey : key.Subkeys()) WriteKey(*subkey, path + u"\\" + subkey->Name(), out);
+  for (const auto& subkey : key.Subkeys())
+    WriteKey(*subkey, path + u"\\" + EscapedKeyName(subkey->Name()), out);
 }
 
 }  // namespace
@@ -347,7 +428,7 @@ std::string WriteRegistryText(const RegistryKey& root, std::u16string_view rootN
     for (const auto& value : root.Values()) out += ValueLineText(value) + "\r\n";
   }
   for (const auto& subkey : root.Subkeys())
-    WriteKey(*subkey, std::u16string(rootName) + u"\\" + subkey->Name(), out);
+    WriteKey(*subkey, std::u16string(rootName) + u"\\" + EscapedKeyName(subkey->Name()), out);
   return out;
 }
 

@@ -1,15 +1,15 @@
 #include "clipboard_file.h"
 
 #include <winbase.h>
+#include <winnls.h>
 #include <winuser.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
-
-#include "utf.h"
+#include <string_view>
 
 namespace desktop::session {
 namespace {
@@ -17,10 +17,19 @@ namespace {
 constexpr size_t kBmpFileHeader = 14;
 constexpr size_t kBmpInfoHeader = 40;
 
+// A regular file is read into room made once at its size; a pipe as its bytes come.
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + file.string());
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string bytes;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (!error) bytes.reserve(static_cast<size_t>(size));
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    bytes.append(chunk, static_cast<size_t>(in.gcount()));
+  if (in.bad()) throw std::runtime_error("cannot read " + file.string());
+  return bytes;
 }
 
 HGLOBAL CopyToGlobal(const void* data, size_t size) {
@@ -39,12 +48,27 @@ HGLOBAL DibOf(const std::string& bytes, const std::filesystem::path& file) {
   return CopyToGlobal(bytes.data() + kBmpFileHeader, bytes.size() - kBmpFileHeader);
 }
 
-HGLOBAL TextOf(std::string bytes, const std::filesystem::path& file) {
-  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-  std::optional<std::u16string> text = FromUtf8(bytes);
-  if (!text) throw std::runtime_error(file.string() + " is not UTF-8 text");
-  text->push_back(u'\0');
-  return CopyToGlobal(text->data(), text->size() * sizeof(char16_t));
+// The text is converted straight into its block, made at the most units it can need (one a
+// byte) and cut to what it holds.
+HGLOBAL TextOf(std::string_view bytes, const std::filesystem::path& file) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  if (bytes.size() >= INT_MAX) throw std::runtime_error(file.string() + " is too large");
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (bytes.size() + 1) * sizeof(char16_t));
+  if (block == nullptr) throw std::runtime_error("no memory for the clipboard");
+  auto* text = static_cast<char16_t*>(GlobalLock(block));
+  const int size = static_cast<int>(bytes.size());
+  const int count = bytes.empty() ? 0
+                                  : MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(),
+                                                        size, text, size);
+  if (count <= 0 && !bytes.empty()) {
+    GlobalUnlock(block);
+    GlobalFree(block);
+    throw std::runtime_error(file.string() + " is not UTF-8 text");
+  }
+  text[count] = u'\0';
+  GlobalUnlock(block);
+  HGLOBAL cut = GlobalReAlloc(block, (static_cast<size_t>(count) + 1) * sizeof(char16_t), 0);
+  return cut != nullptr ? cut : block;
 }
 
 }  // namespace

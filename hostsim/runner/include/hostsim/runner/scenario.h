@@ -25,7 +25,11 @@
 //
 // The host runs with its main window on the desktop, which paints the active page.
 // Lengths are in the document unit. Input files are found from the scenario's folder,
-// outputs are written into the output folder.
+// outputs are written into the output folder and never outside it.
+//
+// Coordinates, lengths, angles and sizes are finite numbers from -1000000 to 1000000; codes,
+// ids, colour channels, counts, pages and event arguments are whole numbers in the range of a
+// 32-bit int. A number outside its range is an error naming its line.
 #pragma once
 
 #include <filesystem>
