@@ -128,6 +128,40 @@ TEST_F(Objects, SelectionShapeListsTheSelectedShapesLive) {
   EXPECT_EQ(both->GetBottom(), 0);
 }
 
+// Each shape once, in the order first added; one removed and added again goes to the end.
+TEST_F(Objects, RangesHoldEachShapeOnceInTheOrderAdded) {
+  NewDoc();
+  HostLayerPtr layer = app->GetActiveLayer();
+  std::vector<HostShapePtr> shapes;
+  for (int i = 0; i < 6; ++i) shapes.push_back(layer->CreateRectangle(i, 0, i + 1, 1, 0, 0, 0, 0));
+  const auto ids = [](HostShapeRange& range) {
+    std::vector<LONG> result;
+    HostShapesPtr held = range.GetShapes();
+    for (LONG i = 1; i <= held->GetCount(); ++i) result.push_back(held->GetItem(i)->GetId());
+    return result;
+  };
+  const auto id = [&](std::size_t i) { return shapes[i]->GetId(); };
+
+  HostShapeRangePtr range = app->CreateShapeRange();
+  for (std::size_t i : {3u, 1u, 3u, 5u, 1u, 0u}) range->Add(shapes[i]);
+  EXPECT_EQ(ids(*range), (std::vector<LONG>{id(3), id(1), id(5), id(0)}));
+
+  HostShapeRangePtr some = app->CreateShapeRange();
+  some->Add(shapes[1]);
+  some->Add(shapes[2]);  // not held: nothing to remove
+  range->RemoveRange(some);
+  EXPECT_EQ(ids(*range), (std::vector<LONG>{id(3), id(5), id(0)}));
+  range->AddRange(some);
+  EXPECT_EQ(ids(*range), (std::vector<LONG>{id(3), id(5), id(0), id(1), id(2)}));
+
+  range->RemoveAll();
+  EXPECT_EQ(range->GetCount(), 0);
+  range->Add(shapes[5]);
+  range->Add(shapes[4]);
+  range->Add(shapes[5]);
+  EXPECT_EQ(ids(*range), (std::vector<LONG>{id(5), id(4)}));
+}
+
 TEST_F(Objects, SavedStatesRestoreSelectionAndPage) {
   HostDocumentPtr doc = NewDoc();
   HostShapePtr a = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);

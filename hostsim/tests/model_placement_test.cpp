@@ -145,6 +145,22 @@ TEST_F(Placement, GroupsScaleTheirMembers) {
   EXPECT_EQ(UnionBounds(doc, {b}), (Rect{20, 10, 40, 20}));
 }
 
+TEST(PathTransform, MovesTheStartEveryEndAndTheControlPointsOfCurves) {
+  Path path;
+  path.subPaths.push_back({{0, 0},
+                           {{PathSegment::Kind::Line, {}, {}, {10, 0}},
+                            {PathSegment::Kind::Cubic, {10, 5}, {5, 10}, {0, 10}}},
+                           true});
+  // x' = 2x + 4, y' = 3y - 7
+  path.ApplyTransform(Transform{2, 3, 1, 1, 5, -5});
+  const SubPath& moved = path.subPaths[0];
+  EXPECT_EQ(moved.start, (Point{4, -7}));
+  EXPECT_EQ(moved.segments[0].end, (Point{24, -7}));
+  EXPECT_EQ(moved.segments[1].control1, (Point{24, 8}));
+  EXPECT_EQ(moved.segments[1].control2, (Point{14, 23}));
+  EXPECT_EQ(moved.segments[1].end, (Point{4, 23}));
+}
+
 TEST_F(Placement, BadCodesAreHostErrors) {
   EXPECT_THROW(doc.SetReferencePoint(0), HostError);
   EXPECT_THROW(doc.SetReferencePoint(10), HostError);

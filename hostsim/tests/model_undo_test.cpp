@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hostsim/geometry/combine.h"
 #include "hostsim/model/creation.h"
 #include "hostsim/model/host_error.h"
 #include "hostsim/model/object_data.h"
@@ -55,6 +56,10 @@ TEST_F(Undo, NamedGroupIsOneStepAndRestoresTheDocumentExactly) {
   doc.Content().Remove(b);  // with its PowerClip contents
   doc.AddField(u"Font", u"0.000");
   doc.Content().AddPage(100, 100);
+  LayerProps layer = doc.Content().Layer(doc.ActiveLayer());
+  layer.name = u"图层 2";
+  layer.visible = false;
+  doc.Content().SetLayerProps(layer);
   doc.Select({g});
   doc.EndActionGroup();
 
@@ -67,6 +72,52 @@ TEST_F(Undo, NamedGroupIsOneStepAndRestoresTheDocumentExactly) {
   EXPECT_EQ(doc.Selection(), (std::vector<ShapeId>{a, text}));
   EXPECT_EQ(doc.Content().LayerOf(inner), doc.ActiveLayer());
   EXPECT_EQ(doc.Content().ParentOf(inner)->kind, ContainerRef::Kind::PowerClip);
+}
+
+// Shapes made within a step are changed, combined, grouped with older shapes and erased again
+// within it; undoing the step takes them away and brings the older shapes back as they were.
+TEST_F(Undo, ShapesMadeWithinAStepLeaveWithIt) {
+  const std::string before = output::DocumentToJson(doc);
+  const std::size_t shapes = doc.Content().ShapeCount();
+
+  doc.BeginActionGroup(u"矢量二维码");
+  std::vector<ShapeId> squares;
+  for (int i = 0; i < 30; ++i)
+    squares.push_back(CreateRectangle(doc, doc.ActiveLayer(), i, -i, i + 1, -i - 1));
+  const ShapeId curve = geometry::Combine(doc, squares);
+  ApplyUniformFill(doc, curve, Colour::Cmyk(0, 0, 0, 100));
+  SetOutlineType(doc, curve, 0);
+  SetPosition(doc, {curve}, 50, 60);
+  ApplyUniformFill(doc, a, Colour::Rgb(9, 9, 9));
+  const ShapeId spare = CreateEllipse(doc, doc.ActiveLayer(), 0, 0, 3, 3);
+  const ShapeId g = GroupShapes(doc, {spare, a});
+  SetPosition(doc, {g}, -20, -20);
+  doc.Content().Remove(g);
+  doc.EndActionGroup();
+
+  EXPECT_EQ(doc.Undo(), u"矢量二维码");
+  EXPECT_EQ(output::DocumentToJson(doc), before);
+  EXPECT_EQ(doc.Content().ShapeCount(), shapes);
+  EXPECT_FALSE(doc.Content().Exists(curve));
+  EXPECT_EQ(doc.Content().ParentOf(a)->kind, ContainerRef::Kind::Layer);
+}
+
+// A shape made in an earlier step keeps its state in the journal of a later one.
+TEST_F(Undo, ShapesOfEarlierStepsComeBackAsTheyWere) {
+  const ShapeId older = CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 4, 4);
+  const std::string afterFirst = output::DocumentToJson(doc);
+  doc.BeginActionGroup(u"later");
+  const ShapeId newer = CreateRectangle(doc, doc.ActiveLayer(), 10, 10, 14, 14);
+  ApplyUniformFill(doc, newer, Colour::Rgb(1, 1, 1));
+  ApplyUniformFill(doc, older, Colour::Rgb(2, 2, 2));
+  SetPosition(doc, {older, newer}, 100, 100);
+  doc.EndActionGroup();
+
+  doc.Undo();
+  EXPECT_EQ(output::DocumentToJson(doc), afterFirst);
+  EXPECT_FALSE(doc.Content().Exists(newer));
+  doc.Undo();
+  EXPECT_FALSE(doc.Content().Exists(older));
 }
 
 TEST_F(Undo, ChangesOutsideGroupsAreStepsNamedByTheOperation) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 #include <suite_testing/case_name.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "hostsim/model/application.h"
 #include "hostsim/model/host_error.h"
 #include "hostsim/model/workspace_file.h"
@@ -154,6 +160,24 @@ TEST(ApplicationDocuments, ClosedDocumentsFailCleanly) {
   app.CloseDocument(first);
   EXPECT_EQ(app.ActiveDocument(), nullptr);
   EXPECT_TRUE(app.DocumentIds().empty());
+}
+
+// Numbers read the same however often and in whatever order they are written, many more of
+// them than the log keeps the text of.
+TEST(CallLogs, NumbersReadTheSameEveryTime) {
+  std::mt19937 random(5);
+  std::vector<double> numbers;
+  for (int i = 0; i < 4000; ++i) {
+    const double scale = std::pow(10.0, static_cast<int>(random() % 12) - 4);
+    numbers.push_back((static_cast<double>(random() % 200001) - 100000) / 1000 * scale);
+  }
+  for (int i = 0; i < 300; ++i) numbers.push_back(i * 1.016);  // a grid's coordinates
+  for (int round = 0; round < 3; ++round)
+    for (double number : numbers) {
+      char text[400];
+      const auto end = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed);
+      ASSERT_EQ(LogArgument(number), number == 0 ? "0" : std::string(text, end.ptr)) << number;
+    }
 }
 
 TEST(CallLogs, CompareNamesTheFirstDifference) {

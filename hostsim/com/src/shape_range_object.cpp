@@ -62,10 +62,19 @@ class ShapesObject : public ComObject<HostShapes> {
   ShapeLister lister_;
 };
 
-// What a range holds: the shapes in the order added, of one document once one was added.
+// What a range holds: the shapes in the order added, each once, of one document once one was
+// added. One bit an id marks the shapes held (a document's ids are small and dense), so adding
+// many shapes stays linear.
 struct RangeState {
   std::optional<DocumentId> doc;
   std::vector<ShapeId> shapes;
+  std::vector<bool> held;
+
+  bool Holds(ShapeId id) const { return id < held.size() && held[id]; }
+  void Mark(ShapeId id, bool holds) {
+    if (id >= held.size()) held.resize(std::max(id + std::size_t{1}, 2 * held.size()));
+    held[id] = holds;
+  }
 };
 
 class ShapeRangeObject : public ComObject<HostShapeRange> {
@@ -166,14 +175,17 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
     return Edge("GetWidth", result, &Box::width);
   }
   HRESULT STDMETHODCALLTYPE raw_RemoveAll() override {
-    return HostCall(*this, "RemoveAll", "", [&] { state_->shapes.clear(); });
+    return HostCall(*this, "RemoveAll", "", [&] {
+      state_->shapes.clear();
+      state_->held.clear();
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_RemoveRange(HostShapeRange* range) override {
     return HostCall(*this, "RemoveRange", LogArgs(range), [&] {
       const ShapeTargets gone = TargetsOf(range);
-      std::erase_if(state_->shapes, [&](ShapeId id) {
-        return std::find(gone.shapes.begin(), gone.shapes.end(), id) != gone.shapes.end();
-      });
+      for (ShapeId id : gone.shapes)
+        if (state_->Holds(id)) state_->Mark(id, false);
+      std::erase_if(state_->shapes, [&](ShapeId id) { return !state_->Holds(id); });
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Scallop(double radius, VARIANT_BOOL combineSmooth) override {
@@ -247,9 +259,9 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
   }
 
   void AddOne(ShapeId id) {
-    if (std::find(state_->shapes.begin(), state_->shapes.end(), id) == state_->shapes.end()) {
-      state_->shapes.push_back(id);
-    }
+    if (state_->Holds(id)) return;
+    state_->Mark(id, true);
+    state_->shapes.push_back(id);
   }
 
   void AddAll(const ShapeTargets& more) {

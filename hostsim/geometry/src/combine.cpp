@@ -1,7 +1,7 @@
 #include "hostsim/geometry/combine.h"
 
+#include <algorithm>
 #include <optional>
-#include <unordered_set>
 
 #include "checks.h"
 #include "hostsim/geometry/outline_paths.h"
@@ -19,19 +19,25 @@ struct Style {
   model::Outline outline;
 };
 
-// The listed shapes in order, each once, without those inside another listed shape.
+// The listed shapes in order, each once, without those inside another listed shape. One bit
+// an id (a document's ids are small and dense) marks the shapes listed and those taken.
 std::vector<ShapeId> Outermost(const model::Document& doc, const std::vector<ShapeId>& shapes) {
-  const std::unordered_set<ShapeId> listed(shapes.begin(), shapes.end());
-  std::unordered_set<ShapeId> taken;
+  for (ShapeId id : shapes) doc.Content().GetShape(id);
+  const std::size_t ids = *std::max_element(shapes.begin(), shapes.end()) + std::size_t{1};
+  std::vector<bool> listed(ids);
+  for (ShapeId id : shapes) listed[id] = true;
+  std::vector<bool> taken(ids);
   std::vector<ShapeId> result;
+  result.reserve(shapes.size());
   for (ShapeId id : shapes) {
-    doc.Content().GetShape(id);
     bool inside = false;
     for (auto p = doc.Content().ParentOf(id); p && p->kind != model::ContainerRef::Kind::Layer;
          p = doc.Content().ParentOf(p->id)) {
-      inside = inside || listed.count(p->id) != 0;
+      inside = inside || (p->id < ids && listed[p->id]);
     }
-    if (!inside && taken.insert(id).second) result.push_back(id);
+    if (inside || taken[id]) continue;
+    taken[id] = true;
+    result.push_back(id);
   }
   return result;
 }
@@ -43,8 +49,7 @@ void Gather(const model::Document& doc, ShapeId id, model::Path& all, std::optio
     return;
   }
   if (!HasOutline(s.kind)) Refuse(s.kind, "cannot be combined");
-  model::Path path = ShapeOutline(s);
-  for (auto& sub : path.subPaths) all.subPaths.push_back(std::move(sub));
+  AppendShapeOutline(s, all);
   if (!style) style = Style{s.fill, s.outline};
 }
 
@@ -54,6 +59,7 @@ ShapeId Combine(model::Document& doc, const std::vector<ShapeId>& shapes) {
   if (shapes.empty()) throw model::HostError(E_INVALIDARG, "There are no shapes to combine");
   const std::vector<ShapeId> list = Outermost(doc, shapes);
   model::Path all;
+  all.subPaths.reserve(list.size());
   std::optional<Style> style;
   for (ShapeId id : list) Gather(doc, id, all, style);
   if (all.subPaths.empty() || !style)

@@ -1,5 +1,6 @@
 #include "hostsim/geometry/outline_paths.h"
 
+#include <algorithm>
 #include <string>
 
 #include "hostsim/geometry/text_outlines.h"
@@ -69,6 +70,10 @@ SubPath RectangleOutline(const model::Rect& box, const std::array<double, 4>& ra
   SubPath sub;
   sub.closed = true;
   sub.start = {l + tl, t};
+  // Four sides, and a corner with the side a chamfer adds at most.
+  sub.segments.reserve(
+      4 + 2 * static_cast<std::size_t>(std::count_if(radii.begin(), radii.end(),
+                                                     [](double radius) { return radius > 0; })));
   LineTo(sub, {r - tr, t});
   if (tr > 0) CornerTo(sub, {r - tr, t}, {r, t}, {r, t - tr}, type);
   LineTo(sub, {r, b + br});
@@ -112,20 +117,35 @@ bool HasOutline(model::ShapeKind kind) {
 }
 
 model::Path ShapeOutline(const model::Shape& shape) {
+  model::Path path;
+  AppendShapeOutline(shape, path);
+  return path;
+}
+
+void AppendShapeOutline(const model::Shape& shape, model::Path& path) {
+  auto& subPaths = path.subPaths;
+  const auto moveIn = [&](model::Path&& more) {
+    for (auto& sub : more.subPaths) subPaths.push_back(std::move(sub));
+  };
   switch (shape.kind) {
     case model::ShapeKind::Rectangle:
-      return model::Path{{RectangleOutline(shape.box, shape.cornerRadii, shape.cornerType)}};
+      subPaths.push_back(RectangleOutline(shape.box, shape.cornerRadii, shape.cornerType));
+      return;
     case model::ShapeKind::Ellipse:
-      return model::Path{{EllipseOutline(shape.box)}};
+      subPaths.push_back(EllipseOutline(shape.box));
+      return;
     case model::ShapeKind::Curve:
     case model::ShapeKind::Polygon:
-      return shape.path;
+      subPaths.insert(subPaths.end(), shape.path.subPaths.begin(), shape.path.subPaths.end());
+      return;
     case model::ShapeKind::Text:
-      return TextOutline(shape.text, FirstBaseline(shape.box, shape.text));
+      moveIn(TextOutline(shape.text, FirstBaseline(shape.box, shape.text)));
+      return;
     case model::ShapeKind::Dimension: {
       DimensionParts parts = SplitDimension(shape);
-      for (auto& sub : parts.label.subPaths) parts.line.subPaths.push_back(std::move(sub));
-      return parts.line;
+      moveIn(std::move(parts.line));
+      moveIn(std::move(parts.label));
+      return;
     }
     default:
       throw model::HostError(E_FAIL, "A " + std::string(model::KindName(shape.kind)) +

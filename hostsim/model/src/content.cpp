@@ -27,8 +27,7 @@ DocumentContent::DocumentContent() {
 }
 
 const Shape* DocumentContent::Find(ShapeId id) const {
-  auto it = shapes_.find(id);
-  return it == shapes_.end() ? nullptr : &it->second;
+  return id < shapes_.size() ? shapes_[id].get() : nullptr;
 }
 
 const Shape& DocumentContent::GetShape(ShapeId id) const {
@@ -38,9 +37,7 @@ const Shape& DocumentContent::GetShape(ShapeId id) const {
 }
 
 std::optional<ContainerRef> DocumentContent::ParentOf(ShapeId id) const {
-  auto it = parents_.find(id);
-  if (it == parents_.end()) return std::nullopt;
-  return it->second;
+  return id < parents_.size() ? parents_[id] : std::nullopt;
 }
 
 const std::vector<ShapeId>& DocumentContent::Children(const ContainerRef& container) const {
@@ -54,16 +51,10 @@ std::vector<ShapeId>& DocumentContent::ChildList(const ContainerRef& container) 
       if (it == layerShapes_.end()) throw HostError(E_FAIL, "The layer no longer exists");
       return it->second;
     }
-    case ContainerRef::Kind::Group: {
-      auto it = shapes_.find(container.id);
-      if (it == shapes_.end()) NoShape(container.id);
-      return it->second.members;
-    }
-    case ContainerRef::Kind::PowerClip: {
-      auto it = shapes_.find(container.id);
-      if (it == shapes_.end()) NoShape(container.id);
-      return it->second.clipContents;
-    }
+    case ContainerRef::Kind::Group:
+      return Editable(container.id).members;
+    case ContainerRef::Kind::PowerClip:
+      return Editable(container.id).clipContents;
   }
   throw HostError(E_UNEXPECTED, "Unknown container");
 }
@@ -113,7 +104,7 @@ Rect DocumentContent::Bounds(ShapeId id) const {
   return *box;
 }
 
-void DocumentContent::Record(UndoEntry entry) {
+void DocumentContent::Record(UndoEntry&& entry) {
   if (sink_) sink_->Record(std::move(entry));
 }
 
@@ -133,7 +124,7 @@ void DocumentContent::RemoveChild(ShapeId id) {
   const auto found = std::find(list.rbegin(), list.rend(), id);
   const auto index = static_cast<std::size_t>(list.rend() - found) - 1;
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-  parents_.erase(id);
+  parents_[id].reset();
   Record(undo::ChildRemoved{*parent, index, id});
 }
 
@@ -144,23 +135,26 @@ ShapeId DocumentContent::Add(Shape shape, const ContainerRef& container,
   shape.id = id;
   shape.members.clear();
   shape.clipContents.clear();
-  shapes_.emplace(id, std::move(shape));
+  shapes_.resize(id + std::size_t{1});
+  parents_.resize(id + std::size_t{1});
+  shapes_[id] = std::make_unique<Shape>(std::move(shape));
+  ++shapeCount_;
   Record(undo::ShapeAdded{id});
   InsertChild(container, index.value_or(SIZE_MAX), id);
   return id;
 }
 
 void DocumentContent::EraseTree(ShapeId id) {
-  auto it = shapes_.find(id);
-  if (it == shapes_.end()) return;
-  const auto members = it->second.members;
-  const auto contents = it->second.clipContents;
+  const Shape* shape = Find(id);
+  if (!shape) return;
+  const auto members = shape->members;
+  const auto contents = shape->clipContents;
   for (ShapeId m : members) EraseTree(m);
   for (ShapeId c : contents) EraseTree(c);
-  it = shapes_.find(id);
-  Record(undo::ShapeErased{std::make_unique<Shape>(std::move(it->second)), ParentOf(id)});
-  parents_.erase(id);
-  shapes_.erase(it);
+  const std::optional<ContainerRef> parent = ParentOf(id);
+  parents_[id].reset();
+  --shapeCount_;
+  Record(undo::ShapeErased{std::move(shapes_[id]), parent});
 }
 
 void DocumentContent::Remove(ShapeId id) {
@@ -180,11 +174,15 @@ void DocumentContent::Move(ShapeId id, const ContainerRef& container) {
   InsertChild(container, SIZE_MAX, id);
 }
 
+Shape& DocumentContent::Editable(ShapeId id) {
+  if (!Find(id)) NoShape(id);
+  return *shapes_[id];
+}
+
 Shape& DocumentContent::Edit(ShapeId id) {
-  auto it = shapes_.find(id);
-  if (it == shapes_.end()) NoShape(id);
-  Record(undo::ShapeEdited{std::make_unique<Shape>(it->second)});
-  return it->second;
+  Shape& shape = Editable(id);
+  if (sink_ && sink_->KeepsStateOf(id)) Record(undo::ShapeEdited{std::make_unique<Shape>(shape)});
+  return shape;
 }
 
 void DocumentContent::ApplyTransform(ShapeId id, const Transform& t) {
@@ -226,7 +224,7 @@ LayerId DocumentContent::AddLayer(std::size_t page, const std::u16string& name) 
 void DocumentContent::SetLayerProps(const LayerProps& props) {
   auto it = layers_.find(props.id);
   if (it == layers_.end()) throw HostError(E_FAIL, "The layer no longer exists");
-  Record(undo::LayerEdited{it->second});
+  Record(undo::LayerEdited{std::make_unique<LayerProps>(it->second)});
   it->second = props;
 }
 
@@ -237,15 +235,24 @@ void DocumentContent::SetDataFields(std::vector<DataField> fields) {
 
 void DocumentContent::RevertOne(UndoEntry& entry) {
   std::visit(Overloaded{
-                 [this](undo::ShapeAdded& e) { shapes_.erase(e.id); },
-                 [this](undo::ShapeErased& e) {
-                   if (e.parent) parents_[e.before->id] = *e.parent;
-                   shapes_[e.before->id] = std::move(*e.before);
+                 [this](undo::ShapeAdded& e) {
+                   if (shapes_[e.id]) --shapeCount_;
+                   shapes_[e.id].reset();
                  },
-                 [this](undo::ShapeEdited& e) { shapes_[e.before->id] = std::move(*e.before); },
+                 [this](undo::ShapeErased& e) {
+                   const ShapeId id = e.before->id;
+                   if (e.parent) parents_[id] = *e.parent;
+                   shapes_[id] = std::move(e.before);
+                   ++shapeCount_;
+                 },
+                 [this](undo::ShapeEdited& e) {
+                   const ShapeId id = e.before->id;
+                   if (!shapes_[id]) ++shapeCount_;
+                   shapes_[id] = std::move(e.before);
+                 },
                  [this](undo::ChildInserted& e) {
                    auto& list = ChildList(e.container);
-                   parents_.erase(list[e.index]);
+                   parents_[list[e.index]].reset();
                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(e.index));
                  },
                  [this](undo::ChildRemoved& e) {
@@ -258,13 +265,13 @@ void DocumentContent::RevertOne(UndoEntry& entry) {
                    layers_.erase(e.id);
                    layerShapes_.erase(e.id);
                  },
-                 [this](undo::LayerEdited& e) { layers_[e.before.id] = std::move(e.before); },
+                 [this](undo::LayerEdited& e) { layers_[e.before->id] = std::move(*e.before); },
                  [this](undo::DataFieldsEdited& e) { dataFields_ = std::move(e.before); },
              },
              entry);
 }
 
-void DocumentContent::Revert(std::vector<UndoEntry>& entries) {
+void DocumentContent::Revert(UndoJournal& entries) {
   UndoSink* sink = sink_;
   sink_ = nullptr;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) RevertOne(*it);

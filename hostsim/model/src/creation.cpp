@@ -22,7 +22,7 @@ Point PointIn(const Document& doc, double x, double y) {
   return {doc.ToInternal(x), doc.ToInternal(y)};
 }
 
-ShapeId Place(Document& doc, LayerId layer, Shape shape, const char16_t* operation) {
+ShapeId Place(Document& doc, LayerId layer, Shape&& shape, const char16_t* operation) {
   RequireDrawingLayer(doc, layer);
   Document::Change change(doc, operation);
   const ShapeId id = doc.Content().Add(std::move(shape), {ContainerRef::Kind::Layer, layer});

@@ -127,8 +127,7 @@ std::u16string Document::Undo() {
   return step.name;
 }
 
-Document::Change::Change(Document& document, const std::u16string& operation)
-    : document_(document) {
+Document::Change::Change(Document& document, std::u16string_view operation) : document_(document) {
   document_.history_.BeginOperation(operation, document_.selection_);
 }
 

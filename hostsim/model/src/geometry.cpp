@@ -69,10 +69,6 @@ Transform Transform::Scaling(double sx, double sy, Point about) {
   return t;
 }
 
-Point Transform::Apply(Point p) const {
-  return {sx * (p.x - ox) + ox + dx, sy * (p.y - oy) + oy + dy};
-}
-
 Rect Transform::Apply(const Rect& r) const {
   return Rect::FromCorners(Apply(Point{r.left, r.bottom}), Apply(Point{r.right, r.top}));
 }

@@ -70,8 +70,11 @@ void Path::ApplyTransform(const Transform& t) {
   for (auto& sub : subPaths) {
     sub.start = t.Apply(sub.start);
     for (auto& seg : sub.segments) {
-      seg.control1 = t.Apply(seg.control1);
-      seg.control2 = t.Apply(seg.control2);
+      // A line's control points are unused, so they are left as they are.
+      if (seg.kind == PathSegment::Kind::Cubic) {
+        seg.control1 = t.Apply(seg.control1);
+        seg.control2 = t.Apply(seg.control2);
+      }
       seg.end = t.Apply(seg.end);
     }
   }

@@ -4,9 +4,10 @@
 
 namespace hostsim::model {
 
-void UndoHistory::OpenStep(const std::u16string& name, const std::vector<ShapeId>& selection) {
-  steps_.push_back(UndoStep{name, {}, selection});
+void UndoHistory::OpenStep(std::u16string_view name, const std::vector<ShapeId>& selection) {
+  steps_.push_back(UndoStep{std::u16string(name), {}, selection});
   stepOpen_ = true;
+  firstMadeInStep_.reset();
 }
 
 void UndoHistory::BeginGroup(const std::u16string& name, const std::vector<ShapeId>& selection) {
@@ -24,8 +25,7 @@ void UndoHistory::EndGroup() {
   stepOpen_ = false;
 }
 
-void UndoHistory::BeginOperation(const std::u16string& name,
-                                 const std::vector<ShapeId>& selection) {
+void UndoHistory::BeginOperation(std::u16string_view name, const std::vector<ShapeId>& selection) {
   if (operationDepth_++ > 0) return;
   operationOpenedStep_ = !stepOpen_;
   if (operationOpenedStep_) OpenStep(name, selection);
@@ -40,8 +40,15 @@ void UndoHistory::EndOperation() {
   if (steps_.back().entries.empty()) steps_.pop_back();
 }
 
-void UndoHistory::Record(UndoEntry entry) {
-  if (stepOpen_) steps_.back().entries.push_back(std::move(entry));
+void UndoHistory::Record(UndoEntry&& entry) {
+  if (!stepOpen_) return;
+  if (const auto* added = std::get_if<undo::ShapeAdded>(&entry); added && !firstMadeInStep_)
+    firstMadeInStep_ = added->id;
+  steps_.back().entries.push_back(std::move(entry));
+}
+
+bool UndoHistory::KeepsStateOf(ShapeId id) const {
+  return stepOpen_ && !(firstMadeInStep_ && id >= *firstMadeInStep_);
 }
 
 UndoStep UndoHistory::TakeLast() {

@@ -1,5 +1,6 @@
 #include "mask_penalty.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 
@@ -11,119 +12,135 @@ constexpr int kRunPenalty = 3;       // N1
 constexpr int kBlockPenalty = 3;     // N2
 constexpr int kFinderPenalty = 40;   // N3
 constexpr int kBalancePenalty = 10;  // N4
-constexpr int kWords = PackedGrid::kWordsPerLine;
 
-// The last seven run lengths of one line, newest first; the border before the line counts as
-// part of the first light run.
-class RunHistory {
- public:
-  explicit RunHistory(int size) : m_size(size) {}
-
-  void Add(int length) {
-    if (m_runs[0] == 0) length += m_size;
-    for (int i = 6; i > 0; --i) m_runs[i] = m_runs[i - 1];
-    m_runs[0] = length;
-  }
-  // Finder-like patterns ending at the newest light run: dark n, light n, dark 3n, light n,
-  // dark n, with four light modules on one side and at least one on the other.
-  int CountFinderPatterns() const {
-    const int n = m_runs[1];
-    const bool core =
-        n > 0 && m_runs[2] == n && m_runs[3] == n * 3 && m_runs[4] == n && m_runs[5] == n;
-    return (core && m_runs[0] >= n * 4 && m_runs[6] >= n ? 1 : 0) +
-           (core && m_runs[6] >= n * 4 && m_runs[0] >= n ? 1 : 0);
-  }
-
- private:
-  int m_size;
-  int m_runs[7] = {};
-};
-
-// Five modules of one colour in a row cost 3, each further one 1.
-int RunLengthPenalty(int length) {
-  return length >= 5 ? kRunPenalty + length - 5 : 0;
+// The bits of word `k` that stand for positions below `limit`.
+std::uint64_t Below(int limit, int k) {
+  const int first = k * 64;
+  if (limit >= first + 64) return ~std::uint64_t{0};
+  if (limit <= first) return 0;
+  return (std::uint64_t{1} << (limit - first)) - 1;
 }
 
-// Bits of `line` where a module differs from the one before it (never bit 0).
-void Transitions(const std::uint64_t* line, int size, std::uint64_t* out) {
-  for (int k = 0; k < kWords; ++k) {
-    const std::uint64_t previous = (line[k] << 1) | (k > 0 ? line[k - 1] >> 63 : 0);
-    out[k] = line[k] ^ previous;
-  }
-  out[0] &= ~std::uint64_t{1};
-  for (int k = 0; k < kWords; ++k) {
-    const int first = k * 64;
-    if (size <= first)
-      out[k] = 0;
-    else if (size < first + 64)
-      out[k] &= (std::uint64_t{1} << (size - first)) - 1;
-  }
-}
-
-// Runs and finder-like patterns along one line, run by run: the line starts with a light run
-// (empty when its first module is dark), and after each light run ends the finder patterns
-// that it closes are counted.
-long LinePenalty(const std::uint64_t* line, int size) {
-  std::uint64_t transitions[kWords];
-  Transitions(line, size, transitions);
-  RunHistory history(size);
-  long result = 0;
-  bool dark = line[0] & 1;
-  if (dark) {
-    history.Add(0);
-    result += history.CountFinderPatterns() * kFinderPenalty;
-  }
-  int start = 0;
-  for (int k = 0; k < kWords; ++k)
-    for (std::uint64_t bits = transitions[k]; bits; bits &= bits - 1) {
-      const int end = k * 64 + std::countr_zero(bits);
-      const int length = end - start;
-      result += RunLengthPenalty(length);
-      history.Add(length);
-      if (!dark) result += history.CountFinderPatterns() * kFinderPenalty;
-      dark = !dark;
-      start = end;
-    }
-  const int last = size - start;
-  result += RunLengthPenalty(last);
-  // The border after the line joins the final light run; a final dark run ends first.
-  int light = 0;
-  if (dark)
-    history.Add(last);
+// Word k of a line of a PackedGrid moved by `kOffset` modules: its bit j is module
+// 64k + j + kOffset, light past either end of the line.
+template <int kOffset>
+std::uint64_t Shifted(const std::uint64_t* line, int k) {
+  static_assert(kOffset > -64 && kOffset < 64);
+  if constexpr (kOffset == 0)
+    return line[k];
+  else if constexpr (kOffset > 0)
+    return (line[k] >> kOffset) | (line[k + 1] << (64 - kOffset));
   else
-    light = last;
-  history.Add(light + size);
-  return result + history.CountFinderPatterns() * kFinderPenalty;
+    return (line[k] << -kOffset) | (line[k - 1] >> (64 + kOffset));
+}
+
+// Length, up to `limit`, of the run of `dark` modules from `position` on, forwards or
+// backwards; the border is an endless light run.
+int RunLength(const std::uint64_t* line, int size, int position, bool forwards, bool dark,
+              int limit) {
+  int length = 0;
+  int p = position;
+  while (length < limit) {
+    if (p < 0 || p >= size) return dark ? length : limit;
+    const std::uint64_t word = dark ? line[p / 64] : ~line[p / 64];
+    const int bit = p % 64;
+    // Modules of the run in this word, and how many the word holds in that direction.
+    const int run = forwards ? std::countr_one(word >> bit) : std::countl_one(word << (63 - bit));
+    const int room = forwards ? 64 - bit : bit + 1;
+    const int taken = std::min(run, room);
+    length += taken;
+    p += forwards ? taken : -taken;
+    if (taken < room) break;
+  }
+  return std::min(length, limit);
+}
+
+// The finder-like patterns around a dark run [start, start + 3n) of exactly 3n modules: dark
+// n, light n, that run, light n, dark n, with light runs a before and b after; each of
+// "a >= 4n and b >= n" and "b >= 4n and a >= n" that holds counts once.
+int FindersAroundRun(const std::uint64_t* line, int size, int start, int n) {
+  const auto exactly = [&](int from, bool forwards, bool dark) {
+    return RunLength(line, size, from, forwards, dark, n + 1) == n;
+  };
+  if (!exactly(start - 1, false, false) || !exactly(start - n - 1, false, true) ||
+      !exactly(start + 3 * n, true, false) || !exactly(start + 4 * n, true, true))
+    return 0;
+  const int before = RunLength(line, size, start - 2 * n - 1, false, false, 4 * n);
+  const int after = RunLength(line, size, start + 5 * n, true, false, 4 * n);
+  return (before >= 4 * n && after >= n ? 1 : 0) + (after >= 4 * n && before >= n ? 1 : 0);
+}
+
+// Runs of five or more and finder-like patterns along one line, word by word.
+//
+// A run of n >= 5 costs kRunPenalty + n - 5: one for each of its n - 4 windows of five equal
+// modules, and kRunPenalty - 1 more at its first window.
+//
+// Finder-like patterns of scale 1 match bit by bit: dark, light, three dark, light, dark, light
+// on both ends, and three more light modules on one side or the other. Larger scales start
+// from their middle run, a dark run of six or more, which masked data seldom has.
+long LinePenalty(const std::uint64_t* line, int size, int words) {
+  long windows = 0;
+  long firstWindows = 0;
+  long finders = 0;
+  std::uint64_t previousWindows = 0;
+  for (int k = 0; k < words; ++k) {
+    const std::uint64_t m0 = Shifted<0>(line, k);
+    const std::uint64_t m1 = Shifted<1>(line, k);
+    const std::uint64_t m2 = Shifted<2>(line, k);
+    const std::uint64_t m3 = Shifted<3>(line, k);
+    const std::uint64_t m4 = Shifted<4>(line, k);
+    const std::uint64_t m5 = Shifted<5>(line, k);
+    const std::uint64_t before = Shifted<-1>(line, k);
+
+    const std::uint64_t five =
+        ~(m0 ^ m1) & ~(m1 ^ m2) & ~(m2 ^ m3) & ~(m3 ^ m4) & Below(size - 4, k);
+    windows += std::popcount(five);
+    firstWindows += std::popcount(five & ~((five << 1) | (previousWindows >> 63)));
+    previousWindows = five;
+
+    const std::uint64_t m6 = Shifted<6>(line, k);
+    const std::uint64_t core = m0 & ~m1 & m2 & m3 & m4 & ~m5 & m6 & ~before & ~Shifted<7>(line, k);
+    if (core) {
+      const std::uint64_t lightBefore =
+          ~(Shifted<-4>(line, k) | Shifted<-3>(line, k) | Shifted<-2>(line, k));
+      const std::uint64_t lightAfter =
+          ~(Shifted<8>(line, k) | Shifted<9>(line, k) | Shifted<10>(line, k));
+      finders += std::popcount(core & lightBefore) + std::popcount(core & lightAfter);
+    }
+    for (std::uint64_t longRuns = m0 & m1 & m2 & m3 & m4 & m5 & ~before; longRuns;
+         longRuns &= longRuns - 1) {
+      const int start = k * 64 + std::countr_zero(longRuns);
+      const int length = RunLength(line, size, start, true, true, size);
+      if (length % 3 == 0) finders += FindersAroundRun(line, size, start, length / 3);
+    }
+  }
+  return windows + firstWindows * (kRunPenalty - 1) + finders * kFinderPenalty;
 }
 
 // 2 x 2 blocks of one colour: for each pair of neighbouring rows, the positions x where
 // (x, y), (x + 1, y), (x, y + 1) and (x + 1, y + 1) agree.
 long BlockPenalty(const PackedGrid& rows) {
-  const int size = rows.size();
+  const int size = rows.Size();
+  const int words = rows.WordsInUse();
   long blocks = 0;
   for (int y = 0; y + 1 < size; ++y) {
-    const std::uint64_t* top = rows.line(y);
-    const std::uint64_t* bottom = rows.line(y + 1);
-    for (int k = 0; k < kWords; ++k) {
-      const int first = k * 64;
-      if (first >= size - 1) break;
-      const std::uint64_t topNext = (top[k] >> 1) | (k + 1 < kWords ? top[k + 1] << 63 : 0);
-      const std::uint64_t bottomNext =
-          (bottom[k] >> 1) | (k + 1 < kWords ? bottom[k + 1] << 63 : 0);
-      std::uint64_t same = ~(top[k] ^ topNext) & ~(top[k] ^ bottom[k]) & ~(bottom[k] ^ bottomNext);
-      if (size - 1 < first + 64) same &= (std::uint64_t{1} << (size - 1 - first)) - 1;
-      blocks += std::popcount(same);
+    const std::uint64_t* top = rows.Line(y);
+    const std::uint64_t* bottom = rows.Line(y + 1);
+    for (int k = 0; k < words; ++k) {
+      const std::uint64_t same = ~(top[k] ^ Shifted<1>(top, k)) & ~(top[k] ^ bottom[k]) &
+                                 ~(bottom[k] ^ Shifted<1>(bottom, k));
+      blocks += std::popcount(same & Below(size - 1, k));
     }
   }
   return blocks * kBlockPenalty;
 }
 
-// Ten points for each full 5 % by which the dark share strays from 45 % to 55 %.
+// Ten points for each 5 %, or part of it, by which the dark share strays beyond 45 % to 55 %.
 long BalancePenalty(const PackedGrid& rows) {
   long dark = 0;
-  for (int y = 0; y < rows.size(); ++y)
-    for (int k = 0; k < kWords; ++k) dark += std::popcount(rows.line(y)[k]);
-  const long total = static_cast<long>(rows.size()) * rows.size();
+  for (int y = 0; y < rows.Size(); ++y)
+    for (int k = 0; k < rows.WordsInUse(); ++k) dark += std::popcount(rows.Line(y)[k]);
+  const long total = static_cast<long>(rows.Size()) * rows.Size();
   const long k = (std::labs(dark * 20 - total * 10) + total - 1) / total - 1;
   return k * kBalancePenalty;
 }
@@ -131,10 +148,11 @@ long BalancePenalty(const PackedGrid& rows) {
 }  // namespace
 
 long PenaltyScore(const PackedGrid& rows, const PackedGrid& columns) {
-  const int size = rows.size();
+  const int size = rows.Size();
+  const int words = rows.WordsInUse();
   long result = 0;
   for (int i = 0; i < size; ++i)
-    result += LinePenalty(rows.line(i), size) + LinePenalty(columns.line(i), size);
+    result += LinePenalty(rows.Line(i), size, words) + LinePenalty(columns.Line(i), size, words);
   return result + BlockPenalty(rows) + BalancePenalty(rows);
 }
 

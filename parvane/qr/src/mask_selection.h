@@ -1,27 +1,22 @@
-// The automatic mask: the one of the eight with the lowest penalty score, the lowest number on
-// a tie, as the standard's rule picks it. Scored on plain byte grids made from one symbol
-// encoded with mask 0, which costs a fraction of encoding the symbol eight times.
+// Masking a symbol: a mask's pattern over the data modules with the format bits for that mask,
+// and the automatic mask, the one of the eight with the lowest penalty score (the lowest
+// number on a tie), as the standard's rule picks it.
 #pragma once
 
-#include <qrcodegen/qrcodegen.hpp>
-
-#include <cstdint>
-#include <vector>
+#include "packed_grid.h"
+#include "symbol_template.h"
 
 namespace qr_layout {
 
-struct MaskedSymbol {
-  int mask = 0;
-  std::vector<std::uint8_t> grid;  // row-major, 0 light, 1 dark
-};
+// The format code (L 1, M 0, Q 3, H 2) of a level 0 to 3 (L, M, Q, H).
+int LevelCode(int level);
 
-// The format code (L 1, M 0, Q 3, H 2) of a level.
-int LevelCode(qrcodegen::QrCode::Ecc level);
+// `unmasked` (a symbol of `layout`'s version) under `mask` (0 to 7), with its format bits for
+// `level` (0 to 3), into `out`.
+void ApplyMask(const TwoWayGrid& unmasked, const SymbolTemplate& layout, int level, int mask,
+               TwoWayGrid& out);
 
-// `symbol` with its data modules under `mask` (0 to 7) and its format bits for that mask.
-MaskedSymbol Remask(const qrcodegen::QrCode& symbol, int mask);
-
-// The symbol under the mask of the lowest penalty.
-MaskedSymbol ChooseMask(const qrcodegen::QrCode& symbol);
+// The mask of the lowest penalty for `unmasked`.
+int ChooseMask(const TwoWayGrid& unmasked, const SymbolTemplate& layout, int level);
 
 }  // namespace qr_layout

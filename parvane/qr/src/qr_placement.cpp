@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "parvane/plugin/vg_app_plugin.h"
 #include "parvane/qr/qr_clipboard.h"
@@ -46,19 +47,33 @@ HostDocumentPtr ActiveDocument(HostApplication& app) {
   return document;
 }
 
-HostShapePtr DrawModules(HostApplication& app, HostLayer& layer, const QrEncoder& encoder,
-                         CQrPreview& preview, double module) {
-  HostShapeRangePtr range = app.CreateShapeRange();
+void AddSquares(HostLayer& layer, HostShapeRange& range, const QrEncoder& encoder,
+                std::vector<POINT>& drawn, double module) {
   for (int x = 0; x < encoder.moduleCount; ++x)
     for (int y = 0; y < encoder.moduleCount; ++y) {
       if (!encoder.modules[x * QrEncoder::kMaxModules + y]) continue;
-      preview.SetDark(x, y);
+      drawn.push_back({x, y});
       const int px = x + CQrPreview::kQuietZone;
       const int py = y + CQrPreview::kQuietZone;
       HostShapePtr square = layer.CreateRectangle(px * module, -py * module, (px + 1) * module,
                                                   -(py - 1) * module, 0, 0, 0, 0);
-      range->Add(square);
+      range.Add(square);
     }
+}
+
+// The preview receives each module as its square is drawn; the pixels of the modules drawn
+// go into the bitmap together when the drawing ends, however it ends.
+HostShapePtr DrawModules(HostApplication& app, HostLayer& layer, const QrEncoder& encoder,
+                         CQrPreview& preview, double module) {
+  HostShapeRangePtr range = app.CreateShapeRange();
+  std::vector<POINT> drawn;
+  try {
+    AddSquares(layer, *range, encoder, drawn, module);
+  } catch (...) {
+    preview.SetDark(drawn);
+    throw;
+  }
+  preview.SetDark(drawn);
   return range->Combine();
 }
 

@@ -13,6 +13,13 @@ int MonochromeStride(int width) {
   return (width + 15) / 16 * 2;
 }
 
+// Clears pixel (px, py), black, in the rows of a monochrome bitmap `side` pixels wide.
+void ClearPixel(std::vector<BYTE>& bits, int side, int px, int py) {
+  if (px < 0 || py < 0 || px >= side || py >= side) return;
+  bits[static_cast<std::size_t>(py * MonochromeStride(side) + px / 8)] &=
+      static_cast<BYTE>(~(0x80 >> (px % 8)));
+}
+
 }  // namespace
 
 CQrPreview::~CQrPreview() {
@@ -46,21 +53,23 @@ bool CQrPreview::Create(int side, const BYTE* bits) {
   return true;
 }
 
-void CQrPreview::SetDark(int x, int y) {
-  if (m_pQrDC) m_pQrDC->SetPixel(x + kQuietZone, y + kQuietZone, kBlack);
+void CQrPreview::SetDark(const std::vector<POINT>& modules) {
+  if (!m_pQrBitmap || modules.empty()) return;
+  const HBITMAP bitmap = *m_pQrBitmap;
+  std::vector<BYTE> bits(static_cast<std::size_t>(GetBitmapBits(bitmap, 0, nullptr)));
+  GetBitmapBits(bitmap, static_cast<LONG>(bits.size()), bits.data());
+  for (const POINT& module : modules)
+    ClearPixel(bits, m_nSymbolSide, module.x + kQuietZone, module.y + kQuietZone);
+  SetBitmapBits(bitmap, static_cast<DWORD>(bits.size()), bits.data());
 }
 
 bool CQrPreview::Draw(const QrEncoder& encoder) {
   const int side = encoder.moduleCount + 2 * kQuietZone;
-  const int stride = MonochromeStride(side);
-  std::vector<BYTE> bits(static_cast<std::size_t>(stride * side), 0xFF);
+  std::vector<BYTE> bits(static_cast<std::size_t>(MonochromeStride(side) * side), 0xFF);
   for (int x = 0; x < encoder.moduleCount; ++x)
     for (int y = 0; y < encoder.moduleCount; ++y)
-      if (encoder.modules[x * QrEncoder::kMaxModules + y]) {
-        const int px = x + kQuietZone;
-        bits[static_cast<std::size_t>((y + kQuietZone) * stride + px / 8)] &=
-            static_cast<BYTE>(~(0x80 >> (px % 8)));
-      }
+      if (encoder.modules[x * QrEncoder::kMaxModules + y])
+        ClearPixel(bits, side, x + kQuietZone, y + kQuietZone);
   return Create(side, bits.data());
 }
 

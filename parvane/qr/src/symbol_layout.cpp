@@ -1,25 +1,35 @@
 #include "symbol_layout.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace qr_layout {
 
 namespace {
 
-class FunctionMarker {
+// Draws function modules into a FunctionLayout, clipped to the symbol.
+class FunctionPainter {
  public:
-  FunctionMarker(std::vector<std::uint8_t>& grid, int size) : m_grid(grid), m_size(size) {}
+  FunctionPainter(FunctionLayout& layout, int size) : layout_(layout), size_(size) {}
 
-  // Marks the square of half-side `radius` around (cx, cy), clipped to the symbol.
-  void Square(int cx, int cy, int radius) {
-    for (int y = cy - radius; y <= cy + radius; ++y)
-      for (int x = cx - radius; x <= cx + radius; ++x) Mark(x, y);
+  void Paint(int x, int y, bool dark) {
+    if (x < 0 || y < 0 || x >= size_ || y >= size_) return;
+    const auto index = static_cast<std::size_t>(y * size_ + x);
+    layout_.isFunction[index] = 1;
+    layout_.dark[index] = dark ? 1 : 0;
   }
-  void Mark(int x, int y) {
-    if (x >= 0 && y >= 0 && x < m_size && y < m_size) m_grid[y * m_size + x] = 1;
+  // The square of half-side `radius` around (cx, cy), coloured by the ring each module lies on
+  // (0 the centre).
+  template <class RingColour>
+  void Square(int cx, int cy, int radius, RingColour dark) {
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx)
+        Paint(cx + dx, cy + dy, dark(std::max(std::abs(dx), std::abs(dy))));
   }
 
  private:
-  std::vector<std::uint8_t>& m_grid;
-  int m_size;
+  FunctionLayout& layout_;
+  int size_;
 };
 
 // Centres of the alignment patterns along one axis, ascending.
@@ -36,37 +46,39 @@ std::vector<int> AlignmentPositions(int version) {
 
 }  // namespace
 
-std::vector<std::uint8_t> FunctionModules(int version) {
+FunctionLayout FunctionPatterns(int version) {
   const int size = SymbolSize(version);
-  std::vector<std::uint8_t> grid(static_cast<std::size_t>(size * size), 0);
-  FunctionMarker marker(grid, size);
-  for (int i = 0; i < size; ++i) {  // timing patterns
-    marker.Mark(6, i);
-    marker.Mark(i, 6);
+  const auto cells = static_cast<std::size_t>(size * size);
+  FunctionLayout layout{std::vector<std::uint8_t>(cells, 0), std::vector<std::uint8_t>(cells, 0)};
+  FunctionPainter painter(layout, size);
+  // The format areas first, light: the timing patterns cross the first copy.
+  DrawFormatBits(size, 0, [&](int x, int y, bool) { painter.Paint(x, y, false); });
+  for (int i = 0; i < size; ++i) {
+    painter.Paint(6, i, i % 2 == 0);
+    painter.Paint(i, 6, i % 2 == 0);
   }
-  marker.Square(3, 3, 4);  // finders with their separators
-  marker.Square(size - 4, 3, 4);
-  marker.Square(3, size - 4, 4);
+  const auto finder = [](int ring) { return ring != 2 && ring != 4; };  // 4: the separator
+  painter.Square(3, 3, 4, finder);
+  painter.Square(size - 4, 3, 4, finder);
+  painter.Square(3, size - 4, 4, finder);
   const std::vector<int> align = AlignmentPositions(version);
   const std::size_t last = align.size() - 1;
   for (std::size_t i = 0; i < align.size(); ++i)
     for (std::size_t j = 0; j < align.size(); ++j) {
       const bool finderCorner =
           (i == 0 && j == 0) || (i == 0 && j == last) || (i == last && j == 0);
-      if (!finderCorner) marker.Square(align[i], align[j], 2);
+      if (!finderCorner) painter.Square(align[i], align[j], 2, [](int ring) { return ring != 1; });
     }
-  for (int i = 0; i <= 8; ++i) {  // format information, first copy
-    marker.Mark(8, i);
-    marker.Mark(i, 8);
-  }
-  for (int i = 0; i < 8; ++i) marker.Mark(size - 1 - i, 8);  // second copy
-  for (int i = 0; i < 8; ++i) marker.Mark(8, size - 1 - i);  // second copy and the dark module
-  if (version >= 7)
+  if (version >= 7) {
+    const int bits = VersionBits(version);
     for (int i = 0; i < 18; ++i) {
-      marker.Mark(size - 11 + i % 3, i / 3);
-      marker.Mark(i / 3, size - 11 + i % 3);
+      const bool dark = ((bits >> i) & 1) != 0;
+      painter.Paint(size - 11 + i % 3, i / 3, dark);
+      painter.Paint(i / 3, size - 11 + i % 3, dark);
     }
-  return grid;
+  }
+  painter.Paint(8, size - 8, true);
+  return layout;
 }
 
 bool MaskInverts(int mask, int x, int y) {
@@ -97,6 +109,12 @@ int FormatBits(int levelCode, int mask) {
   int remainder = data;
   for (int i = 0; i < 10; ++i) remainder = (remainder << 1) ^ ((remainder >> 9) * 0x537);
   return (data << 10 | remainder) ^ 0x5412;
+}
+
+int VersionBits(int version) {
+  int remainder = version;
+  for (int i = 0; i < 12; ++i) remainder = (remainder << 1) ^ ((remainder >> 11) * 0x1F25);
+  return version << 12 | remainder;
 }
 
 }  // namespace qr_layout

@@ -1,5 +1,5 @@
-// The fixed layout of a QR Code symbol that masking must respect: which modules are function
-// modules, the mask patterns and the format information. Grids here are row-major bytes,
+// The fixed layout of a QR Code symbol: its size, the function patterns and their colours, the
+// mask patterns, and the format and version information. Byte grids here are row-major,
 // module (x, y) at y * size + x, nonzero dark.
 #pragma once
 
@@ -8,14 +8,23 @@
 
 namespace qr_layout {
 
+constexpr int kMinVersion = 1;
+constexpr int kMaxVersion = 40;
+constexpr int kMaskCount = 8;
+
 // Modules per side of `version` (1 to 40).
 constexpr int SymbolSize(int version) {
   return version * 4 + 17;
 }
 
-// 1 for every function module of `version` (finders with separators, timing, alignment,
-// format and version information, the dark module), 0 for data modules.
-std::vector<std::uint8_t> FunctionModules(int version);
+// The function modules of a version (finders with separators, timing, alignment, format and
+// version information, the dark module) and their colours; the format areas are light until
+// the format bits of a mask are drawn.
+struct FunctionLayout {
+  std::vector<std::uint8_t> isFunction;  // 1 for a function module, 0 for a data module
+  std::vector<std::uint8_t> dark;        // 1 for a dark function module
+};
+FunctionLayout FunctionPatterns(int version);
 
 // Whether mask `mask` (0 to 7) inverts the data module at column x, row y.
 bool MaskInverts(int mask, int x, int y);
@@ -23,6 +32,9 @@ bool MaskInverts(int mask, int x, int y);
 // The 15 format bits (BCH code, XOR pattern applied) for the level's format code (L 1, M 0,
 // Q 3, H 2) and `mask`.
 int FormatBits(int levelCode, int mask);
+
+// The 18 version bits (BCH code) of `version`, 7 or above.
+int VersionBits(int version);
 
 // Calls set(x, y, dark) for both copies of `formatBits` and for the dark module of a symbol of
 // `size` modules.

@@ -4,6 +4,7 @@
 #include <suite_testing/case_name.h>
 #include <machine/settings.h>
 
+#include <algorithm>
 #include <string>
 
 #include "kanji_segments.h"
@@ -84,6 +85,62 @@ TEST_P(EncodeAndDecode, PreviewDecodesToTheTextWithTheReportedParameters) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, EncodeAndDecode, testing::ValuesIn(kTexts),
                          suite_testing::CaseName());
+
+// The module matrix, column after column, of qrcodegen's symbol of the same segments at the
+// same level, version range and mask.
+std::vector<std::uint8_t> QrcodegenModules(const std::string& bytes, bool kanji, int level,
+                                           int minVersion, int maxVersion, int mask) {
+  constexpr qrcodegen::QrCode::Ecc kLevels[] = {
+      qrcodegen::QrCode::Ecc::LOW, qrcodegen::QrCode::Ecc::MEDIUM, qrcodegen::QrCode::Ecc::QUARTILE,
+      qrcodegen::QrCode::Ecc::HIGH};
+  const auto symbol = qrcodegen::QrCode::encodeSegments(
+      qr_layout::MakeSegments(bytes, kanji), kLevels[level], minVersion, maxVersion, mask, false);
+  std::vector<std::uint8_t> modules(QrEncoder::kMaxModules * QrEncoder::kMaxModules, 0);
+  for (int x = 0; x < symbol.getSize(); ++x)
+    for (int y = 0; y < symbol.getSize(); ++y)
+      modules[static_cast<std::size_t>(x * QrEncoder::kMaxModules + y)] = symbol.getModule(x, y);
+  return modules;
+}
+
+// The symbols are those qrcodegen makes with the mask the encoder reports, byte for byte, for
+// texts of every mode, every level, automatic and requested versions and masks; the encoder is
+// reused from the largest symbol down, so nothing of an earlier symbol may remain.
+TEST(Encoder, ModulesAreQrcodegensWithTheSameMask) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool kanji;
+  };
+  const Case cases[] = {
+      {"bytes filling version 40", std::string(1200, 'q') + "~!@#", false},
+      {"mixed modes", "HTTPS://EXAMPLE.COM/" + std::string(300, '7') + " and more text", false},
+      {"kanji", "\x8A\xBF\x8E\x9A\x82\xCD\x81\x40 ABC 123 \xE0\x40\xEA\xA4", true},
+      {"numeric", "0123456789012345678901234567890123456789", false},
+      {"alphanumeric", "HELLO WORLD $%*+-./:", false},
+      {"one byte", "a", false},
+  };
+  QrEncoder encoder;
+  const std::uint8_t* begin = encoder.modules;
+  for (const Case& c : cases) {
+    encoder.noKanji = !c.kanji;
+    for (int level = 0; level < 4; ++level)
+      for (int version : {0, 10, 27})
+        for (int mask = -1; mask < 8; ++mask) {
+          SCOPED_TRACE(testing::Message() << c.name << " level " << level << " version " << version
+                                          << " mask " << mask);
+          if (!encoder.Encode(level, version, 1, mask, c.bytes.c_str())) {
+            EXPECT_GT(c.bytes.size(), 1000u) << "only the longest text may not fit";
+            continue;
+          }
+          const int minVersion = version == 0 ? 1 : version;
+          ASSERT_EQ(std::vector<std::uint8_t>(begin, begin + std::size(encoder.modules)),
+                    QrcodegenModules(c.bytes, c.kanji, level, minVersion, 40, encoder.chosenMask));
+          if (mask >= 0) {
+            EXPECT_EQ(encoder.chosenMask, mask);
+          }
+        }
+  }
+}
 
 // The automatic version is the smallest that holds the data at the level asked.
 TEST(Encoder, AutomaticVersionIsTheSmallestThatHolds) {
@@ -275,13 +332,22 @@ TEST(Preview, VersionOneIsTwentyNinePixelsWithAQuietZone) {
           << x << "," << y;
 }
 
-TEST(Preview, ResetMakesAWhiteBitmapAndSetDarkOneModule) {
+// SetDark blackens exactly the modules given, beside the quiet zone, in rows of any length
+// (33 pixels leave part of the rows' last 16-bit word unused); modules off the bitmap are
+// left out.
+TEST(Preview, ResetMakesAWhiteBitmapAndSetDarkBlackensModules) {
   CQrPreview preview;
   EXPECT_EQ(preview.DC(), nullptr);
   ASSERT_TRUE(preview.Reset(33));
-  preview.SetDark(0, 0);
-  EXPECT_TRUE(preview.IsDark(4, 4));
-  EXPECT_FALSE(preview.IsDark(5, 4));
+  const std::vector<POINT> modules = {{0, 0}, {24, 0}, {7, 9}, {8, 9}, {0, 24}, {29, 3}, {-5, 2}};
+  preview.SetDark(modules);
+  for (int px = 0; px < 33; ++px)
+    for (int py = 0; py < 33; ++py) {
+      const bool dark = std::find_if(modules.begin(), modules.end(), [&](const POINT& m) {
+                          return m.x + 4 == px && m.y + 4 == py;
+                        }) != modules.end();
+      ASSERT_EQ(preview.IsDark(px, py), dark) << px << "," << py;
+    }
   ASSERT_TRUE(preview.Reset(29));
   EXPECT_EQ(preview.Side(), 29);
   EXPECT_FALSE(preview.IsDark(4, 4));

@@ -230,6 +230,10 @@ TEST_F(QrOutput, VectorOutputClosesTheBracketOnAHostErrorAndTheBoxShowsIt) {
   EXPECT_FALSE(document.History().GroupOpen()) << "the bracket is closed";
   EXPECT_EQ(document.Unit(), kInch);
   EXPECT_TRUE(PageShapes().empty());
+  // The first square failed; its module, the finder's corner, reached the preview before it.
+  for (int px = 0; px < preview.Side(); ++px)
+    for (int py = 0; py < preview.Side(); ++py)
+      ASSERT_EQ(preview.IsDark(px, py), px == 4 && py == 4) << px << "," << py;
 
   ShowQrHostError(nullptr, *error);
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);

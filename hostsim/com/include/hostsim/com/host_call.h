@@ -9,6 +9,7 @@
 #include <comdef.h>
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "hostsim/com/com_object.h"
@@ -28,19 +29,32 @@ std::string LogArg(short value);  // VARIANT_BOOL
 std::string LogArg(BSTR text);
 std::string LogArg(const VARIANT& value);
 std::string LogArg(IUnknown* object);
+// Objects of this host with interface I derive from ComObject<I>; casting down to it is quick,
+// where casting across from IUnknown searches the whole class.
 template <class I>
 requires std::is_base_of_v<IUnknown, I> std::string LogArg(I* object) {
+  if (const auto* ours = dynamic_cast<const ComObject<I>*>(object)) return ours->LogName();
   return LogArg(static_cast<IUnknown*>(object));
 }
 
 inline std::string LogArgs() {
   return {};
 }
+// The arguments joined by ", ", in one allocation at most.
 template <class First, class... Rest>
 std::string LogArgs(const First& first, const Rest&... rest) {
-  std::string text = LogArg(first);
-  ((text += ", " + LogArg(rest)), ...);
-  return text;
+  if constexpr (sizeof...(rest) == 0) {
+    return LogArg(first);
+  } else {
+    const std::string parts[] = {LogArg(first), LogArg(rest)...};
+    std::size_t length = 2 * sizeof...(rest);
+    for (const std::string& part : parts) length += part.size();
+    std::string text;
+    text.reserve(length);
+    text += parts[0];
+    for (std::size_t i = 1; i < std::size(parts); ++i) text.append(", ").append(parts[i]);
+    return text;
+  }
 }
 
 // Sets the thread's error information for a failure of `source`.
@@ -51,13 +65,18 @@ template <class Body>
 HRESULT HostCall(const ObjectBase& self, const char* operation, const std::string& arguments,
                  Body&& body) {
   auto& log = self.Session().App().Log();
-  const std::string name = std::string(self.InterfaceName()) + "." + operation;
-  log.Add(name + "(" + arguments + ")");
+  const std::string_view name = self.InterfaceName();
+  const std::size_t nameLength = name.size() + 1 + std::char_traits<char>::length(operation);
+  std::string call;
+  call.reserve(nameLength + arguments.size() + 2);
+  call.append(name).append(".").append(operation).append("(").append(arguments).append(")");
+  // "Interface.Operation", the start of the logged call.
+  auto planned = self.Session().Failures().Take(std::string_view(call).substr(0, nameLength));
+  log.Add(std::move(call));
   HRESULT code = S_OK;
   std::string description;
   try {
-    if (auto planned = self.Session().Failures().Take(name))
-      throw model::HostError(planned->code, planned->description);
+    if (planned) throw model::HostError(planned->code, planned->description);
     body();
     return S_OK;
   } catch (const model::HostError& e) {

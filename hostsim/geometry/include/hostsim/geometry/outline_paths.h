@@ -30,6 +30,8 @@ DimensionParts SplitDimension(const model::Shape& dimension);
 // and the label's glyphs) and texts (glyph outlines, see text_outlines.h). Throws
 // model::HostError (E_FAIL) for groups, bitmaps and guidelines, which no curve draws.
 model::Path ShapeOutline(const model::Shape& shape);
+// The sub-paths of ShapeOutline(shape) appended to `path`.
+void AppendShapeOutline(const model::Shape& shape, model::Path& path);
 
 // Whether shapeOutline accepts the kind.
 bool HasOutline(model::ShapeKind kind);

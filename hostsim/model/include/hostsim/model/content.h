@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -39,8 +39,8 @@ struct DataField {
   bool operator==(const DataField&) const = default;
 };
 
-// The inverse records of the undo history, one per elementary change. Shape records are
-// large and most entries are small, so entries hold shapes boxed: the journal stays compact
+// The inverse records of the undo history, one per elementary change. Shape and layer records
+// are large and most entries are small, so entries hold them boxed: the journal stays compact
 // and cheap to grow, and an erased shape moves into it without a copy.
 namespace undo {
 struct ShapeAdded {
@@ -69,7 +69,7 @@ struct LayerAdded {
   LayerId id;
 };
 struct LayerEdited {
-  LayerProps before;
+  std::unique_ptr<LayerProps> before;
 };
 struct DataFieldsEdited {
   std::vector<DataField> before;
@@ -80,11 +80,19 @@ using UndoEntry = std::variant<undo::ShapeAdded, undo::ShapeErased, undo::ShapeE
                                undo::ChildInserted, undo::ChildRemoved, undo::PagesEdited,
                                undo::LayerAdded, undo::LayerEdited, undo::DataFieldsEdited>;
 
+// A step's records in order. A step that draws thousands of shapes records several entries a
+// shape: blocks of entries grow the journal without moving what it holds.
+using UndoJournal = std::deque<UndoEntry>;
+
 // Receives the inverse of each change; the undo history appends it to the open step.
 class UndoSink {
  public:
   virtual ~UndoSink() = default;
-  virtual void Record(UndoEntry entry) = 0;
+  virtual void Record(UndoEntry&& entry) = 0;
+  // Whether undoing needs `id`'s record as it is now. Nothing is kept while no step is open,
+  // and steps are undone only whole, so a shape made within the open step needs nothing
+  // kept: undoing the step removes it.
+  virtual bool KeepsStateOf(ShapeId id) const = 0;
 };
 
 class DocumentContent {
@@ -98,7 +106,7 @@ class DocumentContent {
   const Shape* Find(ShapeId id) const;
   // Throws HostError (E_FAIL) for a shape that no longer exists.
   const Shape& GetShape(ShapeId id) const;
-  bool Exists(ShapeId id) const { return shapes_.count(id) != 0; }
+  bool Exists(ShapeId id) const { return Find(id) != nullptr; }
   std::optional<ContainerRef> ParentOf(ShapeId id) const;
   const std::vector<ShapeId>& Children(const ContainerRef& container) const;
   // The layer a shape lies on, through its groups and PowerClip owners.
@@ -111,6 +119,7 @@ class DocumentContent {
   bool HasLayer(LayerId id) const { return layers_.count(id) != 0; }
   // Top-level shapes of every layer of a 1-based page, bottom layer first.
   std::vector<ShapeId> PageShapes(std::size_t page) const;
+  std::size_t ShapeCount() const { return shapeCount_; }
 
   // The extent of a shape with its group members; PowerClip contents are clipped to their
   // owner and do not widen it. Throws HostError for an empty group.
@@ -138,18 +147,23 @@ class DocumentContent {
   void SetDataFields(std::vector<DataField> fields);
 
   // Undoes `entries` (recorded in order) from the last to the first.
-  void Revert(std::vector<UndoEntry>& entries);
+  void Revert(UndoJournal& entries);
 
  private:
   std::vector<ShapeId>& ChildList(const ContainerRef& container);
+  // A shape's record without recording a change; throws HostError when it is gone.
+  Shape& Editable(ShapeId id);
   void InsertChild(const ContainerRef& container, std::size_t index, ShapeId id);
   void RemoveChild(ShapeId id);
   void EraseTree(ShapeId id);
-  void Record(UndoEntry entry);
+  void Record(UndoEntry&& entry);
   void RevertOne(UndoEntry& entry);
 
-  std::map<ShapeId, Shape> shapes_;
-  std::unordered_map<ShapeId, ContainerRef> parents_;
+  // By id: ids count up from 1 and are never reused, so each id made has its slot (empty once
+  // the shape is gone) and finding a shape or its parent is one index.
+  std::vector<std::unique_ptr<Shape>> shapes_;
+  std::vector<std::optional<ContainerRef>> parents_;
+  std::size_t shapeCount_ = 0;
   std::map<LayerId, LayerProps> layers_;
   std::map<LayerId, std::vector<ShapeId>> layerShapes_;
   std::vector<PageRecord> pages_;

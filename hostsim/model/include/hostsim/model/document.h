@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hostsim/model/content.h"
@@ -86,7 +87,7 @@ class Document {
   // A change made by one host operation; a step of its own unless a group is open.
   class Change {
    public:
-    Change(Document& document, const std::u16string& operation);
+    Change(Document& document, std::u16string_view operation);
     ~Change();
     Change(const Change&) = delete;
     Change& operator=(const Change&) = delete;

@@ -50,7 +50,8 @@ struct Transform {
   static Transform Translation(double dx, double dy);
   static Transform Scaling(double sx, double sy, Point about);
 
-  Point Apply(Point p) const;
+  // Inline: paths apply it to each of their points.
+  Point Apply(Point p) const { return {sx * (p.x - ox) + ox + dx, sy * (p.y - oy) + oy + dy}; }
   Rect Apply(const Rect& r) const;
 };
 

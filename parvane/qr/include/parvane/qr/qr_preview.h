@@ -6,6 +6,7 @@
 #include <afxwin.h>
 
 #include <memory>
+#include <vector>
 
 class QrEncoder;
 
@@ -22,8 +23,9 @@ class CQrPreview {
   // Releases the old bitmap and context and makes a white one of `side` x `side` pixels.
   // False when GDI refuses; there is then no bitmap.
   bool Reset(int side);
-  // Sets module (x, y) black: pixel (x + 4, y + 4).
-  void SetDark(int x, int y);
+  // Sets each of `modules` (x, y) black, pixel (x + 4, y + 4), in one update of the bitmap;
+  // pixels off the bitmap are left out.
+  void SetDark(const std::vector<POINT>& modules);
   // Reset to moduleCount + 8 pixels with every dark module of `encoder` drawn.
   bool Draw(const QrEncoder& encoder);
 
