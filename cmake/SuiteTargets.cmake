@@ -3,7 +3,8 @@
 add_library(suite_warnings INTERFACE)
 # g++ 12 reports -Wrestrict on std::string copies it has inlined at -O2 and above, where no
 # overlap can happen (GCC bugs 105329 and 105651); so that warning is off.
-target_compile_options(suite_warnings INTERFACE -Wall -Wextra $<$<BOOL:${SUITE_WERROR}>:-Werror>
+target_compile_options(suite_warnings INTERFACE -Wall -Wextra -Wshadow -Wconversion
+  -Woverloaded-virtual $<$<BOOL:${SUITE_WERROR}>:-Werror>
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 # suite_library(<name> <STATIC|SHARED|INTERFACE> SOURCES ... [INCLUDE dir...] [LIBS ...])
@@ -35,12 +36,15 @@ function(suite_plugin name file_name)
 endfunction()
 
 # suite_tests(<label> SOURCES ... [LIBS ...])
-# The one GoogleTest binary of a folder, registered with CTest under the folder's label.
+# The one GoogleTest binary of a folder, registered with CTest under the folder's label. CTest
+# names parameterised cases as GoogleTest does (by their name generator or index), never by
+# the bytes of their parameter.
 function(suite_tests label)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   set(target ${label}_tests)
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE suite_warnings GTest::gtest GTest::gmock ${ARG_LIBS})
+  target_link_libraries(${target} PRIVATE suite_warnings GTest::gtest GTest::gmock suite_testing
+                        ${ARG_LIBS})
   if(NOT ARG_LIBS MATCHES "GTest::gtest_main")
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
@@ -48,6 +52,7 @@ function(suite_tests label)
   # five seconds.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${label}
     TEST_PREFIX "${label}.")

@@ -95,9 +95,6 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object) {
 CGdiObject* CDC::SelectStockObject(int index) {
   return CGdiObject::FromHandle(SelectObject(::GetStockObject(index)));
 }
-CFont* CDC::GetCurrentFont() const {
-  return CFont::FromHandle(static_cast<HFONT>(::GetCurrentObject(m_hDC, OBJ_FONT)));
-}
 CBitmap* CDC::GetCurrentBitmap() const {
   return CBitmap::FromHandle(static_cast<HBITMAP>(::GetCurrentObject(m_hDC, OBJ_BITMAP)));
 }
@@ -128,24 +125,6 @@ int CDC::SetStretchBltMode(int mode) {
 }
 int CDC::SetMapMode(int mode) {
   return ::SetMapMode(m_hDC, mode);
-}
-
-CPoint CDC::SetViewportOrg(int x, int y) {
-  POINT old{};
-  ::SetViewportOrgEx(m_hDC, x, y, &old);
-  return old;
-}
-
-CPoint CDC::GetViewportOrg() const {
-  POINT p{};
-  ::GetViewportOrgEx(m_hDC, &p);
-  return p;
-}
-
-CPoint CDC::SetWindowOrg(int x, int y) {
-  POINT old{};
-  ::SetWindowOrgEx(m_hDC, x, y, &old);
-  return old;
 }
 
 void CDC::LPtoDP(LPPOINT points, int count) const {

@@ -56,7 +56,3 @@ void CCmdTarget::EndWaitCursor() {
   if (tWait.depth == 0) return;
   if (--tWait.depth == 0) SetCursor(tWait.previous);
 }
-
-void CCmdTarget::RestoreWaitCursor() {
-  if (tWait.depth > 0) SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
-}

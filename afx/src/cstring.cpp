@@ -110,10 +110,6 @@ void CString::ReleaseBuffer(int newLength) {
   }
 }
 
-void CString::Preallocate(int length) {
-  text_.reserve(static_cast<size_t>(std::max(length, 0)));
-}
-
 CString& CString::operator+=(const CString& text) {
   text_ += text.text_;
   return *this;
@@ -341,10 +337,6 @@ int CString::Delete(int index, int count) {
   return GetLength();
 }
 
-void CString::Truncate(int length) {
-  if (length >= 0 && length < GetLength()) text_.resize(static_cast<size_t>(length));
-}
-
 CString operator+(const CString& a, const CString& b) {
   CString r(a);
   r += b;
@@ -376,13 +368,13 @@ CString operator+(WCHAR a, const CString& b) {
 }
 
 bool operator==(const CString& a, const CString& b) {
-  return a.str() == b.str();
+  return a.Str() == b.Str();
 }
 bool operator==(const CString& a, const WCHAR* b) {
   return a.Compare(b) == 0;
 }
 bool operator<(const CString& a, const CString& b) {
-  return a.str() < b.str();
+  return a.Str() < b.Str();
 }
 bool operator<(const CString& a, const WCHAR* b) {
   return a.Compare(b) < 0;

@@ -203,12 +203,6 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
   return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
-  if (parent == nullptr) return FALSE;
-  HWND control = ::GetDlgItem(parent->m_hWnd, static_cast<int>(id));
-  return control != nullptr && SubclassWindow(control);
-}
-
 HWND CWnd::UnsubclassWindow() {
   if (m_hWnd == nullptr) return nullptr;
   if (m_pfnSuper != nullptr)

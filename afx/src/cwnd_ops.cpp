@@ -27,14 +27,6 @@ CWnd* CWnd::GetParent() const {
   return FromHandle(::GetParent(m_hWnd));
 }
 
-CWnd* CWnd::GetOwner() const {
-  return FromHandle(::GetWindow(m_hWnd, GW_OWNER));
-}
-
-CWnd* CWnd::GetTopLevelParent() const {
-  return FromHandle(::GetAncestor(m_hWnd, GA_ROOT));
-}
-
 CWnd* CWnd::GetWindow(UINT cmd) const {
   return FromHandle(::GetWindow(m_hWnd, cmd));
 }
@@ -281,10 +273,6 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) {
 }
 BOOL CWnd::KillTimer(UINT_PTR id) {
   return ::KillTimer(m_hWnd, id);
-}
-
-void CWnd::SetFont(CFont* font, BOOL redraw) {
-  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
 }
 
 CFont* CWnd::GetFont() const {

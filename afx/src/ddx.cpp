@@ -244,15 +244,6 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
   FailRange(dx, AFX_IDP_PARSE_INT_RANGE, low, high);
 }
 
-void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue) {
-  if (!dx->m_bSaveAndValidate || (value >= minValue && value <= maxValue)) return;
-  CString low;
-  CString high;
-  low.Format(u"%u", minValue);
-  high.Format(u"%u", maxValue);
-  FailRange(dx, AFX_IDP_PARSE_INT_RANGE, low, high);
-}
-
 void DDV_MinMaxDouble(CDataExchange* dx, double const& value, double minValue, double maxValue) {
   if (!dx->m_bSaveAndValidate || (value >= minValue && value <= maxValue)) return;
   FailRange(dx, AFX_IDP_PARSE_REAL_RANGE, Real(minValue), Real(maxValue));

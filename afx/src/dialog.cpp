@@ -156,27 +156,6 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
   return IsDialogMessage(msg);
 }
 
-void CDialog::NextDlgCtrl() const {
-  ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0);
-}
-
-void CDialog::PrevDlgCtrl() const {
-  ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0);
-}
-
-void CDialog::GotoDlgCtrl(CWnd* control) {
-  if (control != nullptr)
-    ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), 1);
-}
-
-void CDialog::SetDefID(UINT id) {
-  ::SendMessageW(m_hWnd, DM_SETDEFID, id, 0);
-}
-
-DWORD CDialog::GetDefID() const {
-  return static_cast<DWORD>(::SendMessageW(m_hWnd, DM_GETDEFID, 0, 0));
-}
-
 CDialogEx::~CDialogEx() {
   if (backgroundBrush_ != nullptr) DeleteObject(backgroundBrush_);
 }

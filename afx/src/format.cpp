@@ -19,7 +19,7 @@ struct Spec {
   int width = -1;
   int precision = -1;
   char conversion = 0;
-  bool leftAlign() const { return flags.find('-') != std::string::npos; }
+  bool LeftAlign() const { return flags.find('-') != std::string::npos; }
 };
 
 class ArgCursor {
@@ -44,7 +44,7 @@ std::u16string Widen(const std::string& ascii) {
 std::u16string Pad(std::u16string body, const Spec& spec) {
   if (spec.width > 0 && body.size() < static_cast<size_t>(spec.width)) {
     const std::u16string blanks(spec.width - body.size(), u' ');
-    body = spec.leftAlign() ? body + blanks : blanks + body;
+    body = spec.LeftAlign() ? body + blanks : blanks + body;
   }
   return body;
 }
@@ -67,10 +67,10 @@ std::u16string Number(const Spec& spec, const char* lengthPrefix, T value) {
 
 std::u16string Text(const Spec& spec, const FormatArg& arg) {
   std::u16string body;
-  if (arg.kind() == FormatArg::Kind::Wide) {
-    body = arg.wide() ? std::u16string(arg.wide()) : u"(null)";
-  } else if (arg.kind() == FormatArg::Kind::Narrow) {
-    body = arg.narrow() ? CString(arg.narrow()).str() : u"(null)";
+  if (arg.GetKind() == FormatArg::Kind::Wide) {
+    body = arg.Wide() ? std::u16string(arg.Wide()) : u"(null)";
+  } else if (arg.GetKind() == FormatArg::Kind::Narrow) {
+    body = arg.Narrow() ? CString(arg.Narrow()).Str() : u"(null)";
   } else {
     return {};
   }
@@ -80,14 +80,15 @@ std::u16string Text(const Spec& spec, const FormatArg& arg) {
 }
 
 std::u16string Character(const Spec& spec, const FormatArg& arg) {
-  if (arg.kind() != FormatArg::Kind::Signed && arg.kind() != FormatArg::Kind::Unsigned) return {};
+  if (arg.GetKind() != FormatArg::Kind::Signed && arg.GetKind() != FormatArg::Kind::Unsigned)
+    return {};
   return Pad(std::u16string(1, static_cast<char16_t>(arg.AsUnsigned())), spec);
 }
 
 std::u16string Convert(const Spec& spec, const FormatArg& arg) {
   using Kind = FormatArg::Kind;
-  const bool numeric = arg.kind() == Kind::Signed || arg.kind() == Kind::Unsigned ||
-                       arg.kind() == Kind::Real || arg.kind() == Kind::Pointer;
+  const bool numeric = arg.GetKind() == Kind::Signed || arg.GetKind() == Kind::Unsigned ||
+                       arg.GetKind() == Kind::Real || arg.GetKind() == Kind::Pointer;
   switch (spec.conversion) {
     case 'd':
     case 'i':

@@ -75,10 +75,6 @@ BOOL CGdiObject::DeleteObject() {
   return ::DeleteObject(Detach());
 }
 
-BOOL CGdiObject::CreateStockObject(int index) {
-  return Attach(::GetStockObject(index));
-}
-
 int CGdiObject::GetObject(int size, LPVOID buffer) const {
   return m_hObject ? ::GetObjectW(m_hObject, size, buffer) : 0;
 }
@@ -105,11 +101,6 @@ BOOL CBrush::CreateSolidBrush(COLORREF color) {
 
 BOOL CBrush::CreateHatchBrush(int index, COLORREF color) {
   return Attach(::CreateHatchBrush(index, color));
-}
-
-BOOL CBrush::CreateSysColorBrush(int index) {
-  // A copy of the shared brush's colour, so that deleting it with the object is harmless.
-  return Attach(::CreateSolidBrush(::GetSysColor(index)));
 }
 
 CFont* PASCAL CFont::FromHandle(HFONT font) {
@@ -189,10 +180,6 @@ void CRgn::SetRectRgn(LPCRECT rect) {
 int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
   return ::CombineRgn(static_cast<HRGN>(m_hObject), a ? static_cast<HRGN>(a->m_hObject) : nullptr,
                       b ? static_cast<HRGN>(b->m_hObject) : nullptr, mode);
-}
-
-int CRgn::CopyRgn(const CRgn* source) {
-  return CombineRgn(source, nullptr, RGN_COPY);
 }
 
 int CRgn::OffsetRgn(int dx, int dy) {

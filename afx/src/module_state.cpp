@@ -41,10 +41,6 @@ AFX_MODULE_STATE* AfxGetModuleState() {
   return tCurrent ? tCurrent : &OwnState();
 }
 
-AFX_MODULE_STATE* AfxGetAppModuleState() {
-  return &OwnState();
-}
-
 HINSTANCE AfxGetInstanceHandle() {
   return AfxGetModuleState()->m_hCurrentInstanceHandle;
 }

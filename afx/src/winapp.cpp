@@ -124,16 +124,9 @@ HICON CWinApp::LoadIcon(UINT id) const {
 HICON CWinApp::LoadIcon(LPCWSTR name) const {
   return ::LoadIconW(AfxGetResourceHandle(), name);
 }
-HICON CWinApp::LoadStandardIcon(LPCWSTR name) const {
-  return ::LoadIconW(nullptr, name);
-}
 HCURSOR CWinApp::LoadCursor(UINT id) const {
   return ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id));
 }
-HCURSOR CWinApp::LoadStandardCursor(LPCWSTR name) const {
-  return ::LoadCursorW(nullptr, name);
-}
-
 CWinThread* AfxGetThread() {
   return AfxGetApp();
 }

@@ -2,6 +2,8 @@
 // with the previous object handed back, and drawing that lands in pixels.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "test_windows.h"
 
 namespace {
@@ -77,6 +79,27 @@ TEST(GdiObjects, AnObjectOwnsAndDeletesItsHandle) {
   EXPECT_EQ(brush.m_hObject, nullptr);
   EXPECT_NE(GetObjectType(kept), 0u);
   DeleteObject(kept);
+}
+
+TEST(GdiObjects, PointFontsTakeTenthsOfAPointAtTheScreensResolution) {
+  CClientDC screen(nullptr);
+  ASSERT_EQ(GetDeviceCaps(screen.GetSafeHdc(), LOGPIXELSY), 96);
+  struct {
+    int tenths;
+    const char16_t* face;
+    CDC* dc;
+    LONG height;
+  } cases[] = {
+      {90, u"宋体", nullptr, -12}, {120, u"Arial", &screen, -16}, {75, u"Tahoma", nullptr, -10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tenths);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(c.tenths, c.face, c.dc));
+    LOGFONTW logFont{};
+    ASSERT_EQ(font.GetLogFont(&logFont), static_cast<int>(sizeof(LOGFONTW)));
+    EXPECT_EQ(logFont.lfHeight, c.height);
+    EXPECT_EQ(std::u16string(logFont.lfFaceName), c.face);
+  }
 }
 
 TEST(GdiObjects, WrappersOfHandlesDoNotOwnThem) {

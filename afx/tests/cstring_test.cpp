@@ -4,7 +4,7 @@
 namespace {
 
 std::u16string S(const CString& s) {
-  return s.str();
+  return s.Str();
 }
 
 TEST(CString, ConstructionAndNullPointers) {
@@ -119,7 +119,7 @@ TEST(CString, TokenizeWalksTheTokens) {
   std::vector<std::u16string> tokens;
   int pos = 0;
   for (CString t = s.Tokenize(u";", pos); pos != -1; t = s.Tokenize(u";", pos))
-    tokens.push_back(t.str());
+    tokens.push_back(t.Str());
   EXPECT_EQ(tokens, (std::vector<std::u16string>{u"a", u"bc", u"d"}));
   int past = 99;
   EXPECT_TRUE(s.Tokenize(u";", past).IsEmpty());
@@ -148,12 +148,12 @@ TEST(CString, BufferRoundTrip) {
 namespace {
 
 TEST(CString, EightBitTextIsInTheAnsiCodePage) {
-  EXPECT_EQ(CString("MECARD:").str(), u"MECARD:");
-  EXPECT_EQ(CString("\xB2\xE2\xCA\xD4").str(), u"测试");  // GBK
+  EXPECT_EQ(CString("MECARD:").Str(), u"MECARD:");
+  EXPECT_EQ(CString("\xB2\xE2\xCA\xD4").Str(), u"测试");  // GBK
   EXPECT_TRUE(CString(static_cast<const char*>(nullptr)).IsEmpty());
   CString s(u"N:");
   s += "\xD6\xD0";
-  EXPECT_EQ(s.str(), u"N:中");
+  EXPECT_EQ(s.Str(), u"N:中");
 }
 
 }  // namespace

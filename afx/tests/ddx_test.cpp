@@ -148,6 +148,8 @@ TEST_F(DataExchange, TextThatIsNoNumberFails) {
       {kCount, u"", u"Please enter an integer."},
       {kCount, u"99999999999", u"Please enter an integer."},
       {kCount, u"101", u"Please enter an integer between 0 and 100."},
+      {kCount, u"-1", u"Please enter an integer between 0 and 100."},
+      {kRatio, u"10.01", u"Please enter a number between 0.1 and 10."},
       {kRatio, u"1,5", u"Please enter a number."},
       {kRatio, u"nan", u"Please enter a number."},
   };
@@ -161,6 +163,22 @@ TEST_F(DataExchange, TextThatIsNoNumberFails) {
     EXPECT_FALSE(page.UpdateData(TRUE));
     ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
     EXPECT_EQ(desktop::MessageBoxes()[0].text, std::u16string(c.message));
+  }
+}
+
+TEST_F(DataExchange, BothEndsOfARangeAreAccepted) {
+  const struct {
+    const char16_t* count;
+    int expected;
+  } cases[] = {{u"0", 0}, {u"100", 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    desktop::ClearMessageBoxes();
+    Type(kCount, c.count);
+    Type(kRatio, c.expected == 0 ? u"0.1" : u"10");
+    EXPECT_TRUE(page.UpdateData(TRUE));
+    EXPECT_EQ(page.m_count, c.expected);
+    EXPECT_TRUE(desktop::MessageBoxes().empty());
   }
 }
 

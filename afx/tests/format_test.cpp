@@ -9,7 +9,7 @@ template <typename... Args>
 std::u16string F(const WCHAR* format, const Args&... args) {
   CString s;
   s.Format(format, args...);
-  return s.str();
+  return s.Str();
 }
 
 TEST(Format, Integers) {
@@ -63,7 +63,7 @@ TEST(Format, MissingOrUnusableArgumentsPrintNothing) {
 TEST(Format, AppendFormatAndPointers) {
   CString s(u"x=");
   s.AppendFormat(u"%d", 3);
-  EXPECT_EQ(s.str(), u"x=3");
+  EXPECT_EQ(s.Str(), u"x=3");
   int value = 0;
   const std::u16string p = F(u"%p", &value);
   EXPECT_EQ(p.size(), 2 * sizeof(void*));
@@ -71,8 +71,8 @@ TEST(Format, AppendFormatAndPointers) {
 
 TEST(Format, Placeholders) {
   const CString texts[] = {CString(u"1"), CString(u"10")};
-  EXPECT_EQ(afx::FormatPlaceholders(u"between %1 and %2.", texts).str(), u"between 1 and 10.");
-  EXPECT_EQ(afx::FormatPlaceholders(u"%3 and %x%", texts).str(), u"%3 and %x%");
+  EXPECT_EQ(afx::FormatPlaceholders(u"between %1 and %2.", texts).Str(), u"between 1 and 10.");
+  EXPECT_EQ(afx::FormatPlaceholders(u"%3 and %x%", texts).Str(), u"%3 and %x%");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ HWND CreateChild(HWND parent, LPCWSTR className, int id, DWORD style, LPCWSTR te
 std::u16string TextOf(HWND hwnd) {
   CString text;
   CWnd::FromHandle(hwnd)->GetWindowText(text);
-  return text.str();
+  return text.Str();
 }
 
 }  // namespace afx_test

@@ -14,7 +14,7 @@
 // Shows a CString in test failures (ASCII as it is, other characters as \u escapes).
 inline void PrintTo(const CString& text, std::ostream* out) {
   *out << '"';
-  for (char16_t c : text.str()) {
+  for (char16_t c : text.Str()) {
     if (c >= 0x20 && c < 0x7F) {
       *out << static_cast<char>(c);
     } else {

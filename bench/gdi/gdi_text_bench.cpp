@@ -17,7 +17,8 @@ std::vector<std::u16string> ShortStrings() {
   std::vector<std::u16string> out;
   out.reserve(kStrings);
   for (int i = 0; i < kStrings; ++i)
-    out.push_back(words[i % 8] + u" " + std::u16string(1, u'0' + i % 10) + words[(i / 8) % 8]);
+    out.push_back(words[i % 8] + u" " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) +
+                  words[(i / 8) % 8]);
   return out;
 }
 

@@ -18,7 +18,7 @@ using namespace hostsim;
 constexpr int kSquares = 20000;
 constexpr int kSearched = 100000;
 
-std::vector<model::ShapeId> makeSquares(model::Document& doc, int count) {
+std::vector<model::ShapeId> MakeSquares(model::Document& doc, int count) {
   std::vector<model::ShapeId> squares;
   squares.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
@@ -31,7 +31,7 @@ std::vector<model::ShapeId> makeSquares(model::Document& doc, int count) {
 void BM_CreateRectangles(benchmark::State& state) {
   for (auto _ : state) {
     model::Document doc{1, u"Bench"};
-    benchmark::DoNotOptimize(makeSquares(doc, kSquares));
+    benchmark::DoNotOptimize(MakeSquares(doc, kSquares));
   }
   state.SetItemsProcessed(state.iterations() * kSquares);
 }
@@ -41,7 +41,7 @@ void BM_CombineRectangles(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto doc = std::make_unique<model::Document>(1, u"Bench");
-    const auto squares = makeSquares(*doc, kSquares);
+    const auto squares = MakeSquares(*doc, kSquares);
     state.ResumeTiming();
     benchmark::DoNotOptimize(geometry::Combine(*doc, squares));
     state.PauseTiming();
@@ -56,7 +56,7 @@ void BM_CreateCombineWriteSvg(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     model::Document doc{1, u"Bench"};
-    geometry::Combine(doc, makeSquares(doc, kSquares));
+    geometry::Combine(doc, MakeSquares(doc, kSquares));
     const std::string svg = output::PageToSvg(doc, 1);
     bytes = svg.size();
     benchmark::DoNotOptimize(svg.data());
@@ -66,7 +66,7 @@ void BM_CreateCombineWriteSvg(benchmark::State& state) {
 BENCHMARK(BM_CreateCombineWriteSvg)->Unit(benchmark::kMillisecond);
 
 // Every tenth shape is a text and every seventh carries the object data the query looks for.
-std::unique_ptr<model::Document> searchedDocument() {
+std::unique_ptr<model::Document> SearchedDocument() {
   auto doc = std::make_unique<model::Document>(1, u"Search");
   doc->AddField(u"Text", u"0");
   for (int i = 0; i < kSearched; ++i) {
@@ -81,7 +81,7 @@ std::unique_ptr<model::Document> searchedDocument() {
 }
 
 void BM_FindShapes(benchmark::State& state, const char16_t* query) {
-  const auto doc = searchedDocument();
+  const auto doc = SearchedDocument();
   const auto shapes = doc->Content().PageShapes(1);
   std::size_t found = 0;
   for (auto _ : state) {

@@ -91,10 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < text.GetLength(); ++i) lines += text[i] == u'\n';
   int breaks = 0;  // line feeds inside cells count too
   for (const auto& heading : table.headings)
-    breaks += static_cast<int>(std::count(heading.str().begin(), heading.str().end(), u'\n'));
+    breaks += static_cast<int>(std::count(heading.Str().begin(), heading.Str().end(), u'\n'));
   for (const auto& row : table.rows)
     for (const auto& cell : row)
-      breaks += static_cast<int>(std::count(cell.str().begin(), cell.str().end(), u'\n'));
+      breaks += static_cast<int>(std::count(cell.Str().begin(), cell.Str().end(), u'\n'));
   if (lines != static_cast<int>(table.rows.size()) + 1 + breaks) Fault("the export lost lines");
   return 0;
 }

@@ -40,7 +40,7 @@ std::vector<std::u16string> Rows(ListCtrlEx::CListCtrlEx& list) {
   for (int row = 0; row < list.GetItemCount(); ++row) {
     std::u16string joined;
     for (int column = 0; column < list.GetColumnCount(); ++column) {
-      joined += (column > 0 ? u"|" : u"") + list.GetItemText(row, column).str();
+      joined += (column > 0 ? u"|" : u"") + list.GetItemText(row, column).Str();
     }
     out.push_back(joined);
   }
@@ -77,7 +77,7 @@ void DialogFixture::SetField(int id, const char16_t* text) {
 std::u16string DialogFixture::Field(int id) const {
   CString text;
   dialog.GetDlgItemText(id, text);
-  return text.str();
+  return text.Str();
 }
 
 }  // namespace cartulane_test

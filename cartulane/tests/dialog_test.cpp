@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <listctrl/InPlaceEdit.h>
 #include <shell/records.h>
+#include <suite_testing/case_name.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,9 @@ TEST(QuillmereDlg, StartsWithTheTableOfTenRowsAndEmptyFields) {
   EXPECT_EQ(Headings(f.dialog.m_list), (Texts{u"序号", u"内容", u"内容1", u"内容2"}));
   Texts rows;
   for (int i = 1; i <= 10; ++i)
-    rows.push_back(std::u16string(i == 10 ? u"10" : std::u16string(1, u'0' + i)) + u"|||");
+    rows.push_back(
+        std::u16string(i == 10 ? u"10" : std::u16string(1, static_cast<char16_t>(u'0' + i))) +
+        u"|||");
   EXPECT_EQ(Rows(f.dialog.m_list), rows);
   EXPECT_EQ(f.dialog.m_list.GetColumnKind(0), ListCtrlEx::Text);
   EXPECT_EQ(f.dialog.m_list.GetColumnKind(1), ListCtrlEx::Edit);
@@ -84,9 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogPastes,
                                              u"a\tb\nfirst\tsecond\tlost\nonly one cell",
                                              {u"序", u"1.a", u"2.b"},
                                              {u"1|first|second", u"2|only one cell|"}}),
-                         [](const testing::TestParamInfo<DialogPasteCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         suite_testing::CaseName());
 
 TEST(QuillmereDlg, FillDownAndRepeatByQuantityButtons) {
   DialogFixture f;
@@ -173,7 +174,9 @@ TEST(QuillmereDlg, ExportsTheStartupTableAndOpensIt) {
   f.ClickButton(IDC_EXPORT);
   std::u16string expected = u"\uFEFF序号\t内容\t内容1\t内容2\n";
   for (int i = 1; i <= 10; ++i)
-    expected += std::u16string(i == 10 ? u"10" : std::u16string(1, u'0' + i)) + u"\t\t\t\n";
+    expected +=
+        std::u16string(i == 10 ? u"10" : std::u16string(1, static_cast<char16_t>(u'0' + i))) +
+        u"\t\t\t\n";
   const std::string bytes = FileBytes(f.prefix.driveC() / "out" / "表.xls");
   ASSERT_EQ(bytes.size(), expected.size() * 2);
   EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2),

@@ -49,17 +49,19 @@ std::string Utf16File(std::u16string_view text) {
 TEST(BuildExportText, TheStartupTable) {
   std::u16string expected = u"序号\t内容\t内容1\t内容2\n";
   for (int row = 1; row <= 10; ++row)
-    expected += std::u16string(row == 10 ? u"10" : std::u16string(1, u'0' + row)) + u"\t\t\t\n";
-  EXPECT_EQ(cartulane::BuildExportText(StartupTable()).str(), expected);
+    expected +=
+        std::u16string(row == 10 ? u"10" : std::u16string(1, static_cast<char16_t>(u'0' + row))) +
+        u"\t\t\t\n";
+  EXPECT_EQ(cartulane::BuildExportText(StartupTable()).Str(), expected);
 }
 
 TEST(BuildExportText, KeepsCarriageReturnsAndWritesAnEmptyTableAsItsHeader) {
   PlainTable pasted;
   cartulane::PasteAsIs(pasted, u"a\tb\r\nlong\tvalue\r\n");
-  EXPECT_EQ(cartulane::BuildExportText(pasted).str(), u"序\t1.a\t2.b\r\n1\tlong\tvalue\r\n");
+  EXPECT_EQ(cartulane::BuildExportText(pasted).Str(), u"序\t1.a\t2.b\r\n1\tlong\tvalue\r\n");
   PlainTable empty;
   cartulane::PasteAsIs(empty, u"");
-  EXPECT_EQ(cartulane::BuildExportText(empty).str(), u"序\t1.\n");
+  EXPECT_EQ(cartulane::BuildExportText(empty).Str(), u"序\t1.\n");
 }
 
 TEST(ExportFileName, JoinsWithoutChecks) {
@@ -90,7 +92,7 @@ TEST_F(ExportFile, WritesTheStartupTableByteForByte) {
   const CString text = cartulane::BuildExportText(StartupTable());
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", text));
   const std::string bytes = Bytes(prefix_.driveC() / "out" / "list.xls");
-  EXPECT_EQ(bytes, Utf16File(text.str()));
+  EXPECT_EQ(bytes, Utf16File(text.Str()));
   EXPECT_EQ(bytes.size(), 2u + 2u * static_cast<size_t>(text.GetLength()));
   EXPECT_TRUE(cartulane::ShouldOpenExport(u"c:\\out\\list.xls"));
 }

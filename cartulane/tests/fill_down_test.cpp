@@ -2,6 +2,7 @@
 #include <cartulane/fill_down.h>
 #include <cartulane/paste.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include "plain_table.h"
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{
             "EmptyLastPieceKeptWhenLong", u"a\tb\nlong name\tx\n", {u"long name|x", u"long name|"}},
         FillCase{"EmptyLastPieceRemovedWhenShort", u"a\tb\nab\txyz\n", {u"ab|xyz"}}),
-    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST(FillDownPaste, BuildsTheSameColumnsAsThePlainPaste) {
   const CString clipboard = u"a\tb%d\tc\r\nrow one\t\t1\r\n\tvalue\t22\r\n";

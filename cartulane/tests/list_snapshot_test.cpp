@@ -40,7 +40,7 @@ std::vector<std::u16string> Everything(ListCtrlEx::CListCtrlEx& list) {
   for (int row = 0; row < list.GetItemCount(); ++row) {
     std::u16string line;
     for (int column = 0; column < list.GetColumnCount(); ++column) {
-      line += list.GetItemText(row, column).str();
+      line += list.GetItemText(row, column).Str();
       if (list.GetColumnKind(column) == ListCtrlEx::CheckBox && list.IsCellChecked(row, column))
         line += u"[x]";
       line += u"|";

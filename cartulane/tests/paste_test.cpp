@@ -1,6 +1,7 @@
 // The plain paste and the steps every paste shares, on a table held in memory.
 #include <cartulane/paste.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include "plain_table.h"
 
@@ -11,7 +12,7 @@ using Texts = std::vector<std::u16string>;
 
 std::vector<std::u16string> NumberColumn(const PlainTable& table) {
   std::vector<std::u16string> out;
-  for (const auto& row : table.rows) out.push_back(row.at(0).str());
+  for (const auto& row : table.rows) out.push_back(row.at(0).Str());
   return out;
 }
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"h\tk\nlong row\t1\nx\t\nanother row\t2\nyet another\t3",
                   {u"序", u"1.h", u"2.k"},
                   {u"long row|1", u"another row|2", u"yet another|3"}}),
-    [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST(ClearTable, RemovesEveryRowAndColumn) {
   PlainTable table;

@@ -1,6 +1,7 @@
 // Path splitting: the parts of each path and the rebuilt full path.
 #include <cartulane/path.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 namespace {
 
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{u"a.b\\c", u"", u"a.b\\", u"c", u"", u"a.b\\c"},
         // Chinese names survive the code page whole.
         PathCase{u"C:\\图片\\红色.jpg", u"C:", u"\\图片\\", u"红色", u"jpg",
-                 u"C:\\图片\\红色.jpg"}));
+                 u"C:\\图片\\红色.jpg"}),
+    suite_testing::CaseNameFrom(&PathCase::path));
 
 TEST(PathSplitting, CharactersTheCodePageLacksComeBackAsItsDefaultCharacter) {
   const CPath path(u"C:\\pics\\한글.jpg");

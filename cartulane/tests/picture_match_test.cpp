@@ -1,6 +1,7 @@
 // Picture titles collected from a folder tree and matched to the first cell of each row.
 #include <cartulane/picture_match.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <machine/scoped_prefix.h>
 
 #include <filesystem>
@@ -30,7 +31,7 @@ class PictureFolder : public testing::Test {
     const auto titles = cartulane::PictureTitles(folder);
     if (!titles) return {u"(missing)"};
     Texts out;
-    for (const auto& title : *titles) out.push_back(title.str());
+    for (const auto& title : *titles) out.push_back(title.Str());
     return out;
   }
 
@@ -115,9 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchCases,
                                          MatchCase{"OtherLetterCase", u"RED", u""},
                                          MatchCase{"Inside", u"e s", u"Blue sky"},
                                          MatchCase{"EmptyMatchesTheFirst", u"", u"red"}),
-                         [](const testing::TestParamInfo<MatchCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         suite_testing::CaseName());
 
 TEST(MatchPicturesPaste, AddsThePathColumnAndRemovesQuotes) {
   PlainTable table;

@@ -54,7 +54,7 @@ std::vector<std::u16string> PlainTable::DataRows() const {
   std::vector<std::u16string> out;
   for (const auto& cells : rows) {
     std::u16string joined;
-    for (size_t c = 1; c < cells.size(); ++c) joined += (c > 1 ? u"|" : u"") + cells[c].str();
+    for (size_t c = 1; c < cells.size(); ++c) joined += (c > 1 ? u"|" : u"") + cells[c].Str();
     out.push_back(joined);
   }
   return out;
@@ -62,7 +62,7 @@ std::vector<std::u16string> PlainTable::DataRows() const {
 
 std::vector<std::u16string> PlainTable::HeadingTexts() const {
   std::vector<std::u16string> out;
-  for (const auto& heading : headings) out.push_back(heading.str());
+  for (const auto& heading : headings) out.push_back(heading.Str());
   return out;
 }
 

@@ -2,6 +2,7 @@
 #include <cartulane/paste.h>
 #include <cartulane/quantity.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <climits>
 
@@ -16,7 +17,7 @@ Texts Expanded(const std::vector<CString>& lines) {
   const auto expanded = cartulane::ExpandByQuantity(lines);
   if (!expanded) return {u"(refused)"};
   Texts out;
-  for (const auto& line : *expanded) out.push_back(line.str());
+  for (const auto& line : *expanded) out.push_back(line.Str());
   return out;
 }
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"名\t数量", CString(std::u16string(1100, u'y')) + u"\t16000",
                     CString(std::u16string(1100, u'z')) + u"\t16000"},
                    {u"(refused)"}}),
-    [](const testing::TestParamInfo<ExpandCase>& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 // The ceiling itself is allowed: the title and its rows may make exactly that many lines.
 TEST(ExpandByQuantity, ExactlyTheCeilingIsKeptAndOneLineMoreIsRefused) {
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(QuantityCase{u"3", 3}, QuantityCase{u" 12件", 12}, QuantityCase{u"2.9", 2},
                     QuantityCase{u"-1", -1}, QuantityCase{u"+7", 7}, QuantityCase{u"abc", 0},
                     QuantityCase{u"", 0}, QuantityCase{u"\t 4x", 4}, QuantityCase{u"- 4", 0},
-                    QuantityCase{u"99999999999", INT_MAX}, QuantityCase{u"-99999999999", INT_MIN}));
+                    QuantityCase{u"99999999999", INT_MAX}, QuantityCase{u"-99999999999", INT_MIN}),
+    suite_testing::CaseNameFrom(&QuantityCase::cell));
 
 TEST(ExpandByQuantityPaste, PastesTheRepeatedRows) {
   PlainTable table;

@@ -1,5 +1,6 @@
 // A plug-in for the contract tests: answers its three identities, keeps the application it is
 // given, and on CommandStateEvent for its command id sets the enabled flag.
+#include <com_testing/dispatch_object.h>
 #include <host/host.h>
 #include <host/plugin_export.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr std::u16string_view kCommandId = u"hosttest.command";
 
-class TestPlugin final : public IVGAppPlugin {
+class TestPlugin final : public com_testing::DispatchObject<IVGAppPlugin> {
  public:
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
     if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(IVGAppPlugin)) {
@@ -18,17 +19,6 @@ class TestPlugin final : public IVGAppPlugin {
       return S_OK;
     }
     return E_NOINTERFACE;  // the out-parameter is left alone
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    ULONG left = --m_refs;
-    if (left == 0) delete this;
-    return left;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*,
                                    EXCEPINFO*, UINT*) override {
@@ -55,7 +45,6 @@ class TestPlugin final : public IVGAppPlugin {
   }
 
  private:
-  ULONG m_refs = 1;
   HostApplicationPtr m_app;
 };
 

@@ -220,8 +220,20 @@ TEST_F(Objects, FillsColoursAndStopsThroughTheInterfaces) {
   EXPECT_EQ(doc.Content().GetShape(id).fill.uniform, model::Colour::Cmyk(0, 100, 100, 0));
 
   EXPECT_EQ(RaisedCode([&] { fill->GetFountain(); }), E_FAIL);
-  fill->ApplyFountainFill(app->CreateRgbColour(255, 0, 0), app->CreateRgbColour(0, 0, 255), 1, -90,
-                          999, 0, 50, 3, 0, 0);
+  fill->ApplyFountainFill(app->CreateRgbColour(255, 0, 0), app->CreateRgbColour(0, 0, 255), 2, -90,
+                          999, 7, 40, 1, 10, -20);
+  EXPECT_EQ(doc.Content().GetShape(id).fill.fountain,
+            (model::Fountain{.type = 2,
+                             .angle = -90,
+                             .steps = 999,
+                             .edgePad = 7,
+                             .midpoint = 40,
+                             .blendMode = 1,
+                             .offsetX = 10,
+                             .offsetY = -20,
+                             .start = model::Colour::Rgb(255, 0, 0),
+                             .end = model::Colour::Rgb(0, 0, 255)}))
+      << "each argument lands in its own field";
   fill->GetFountain()->GetColourStops()->AddStop(app->CreateRgbColour(0, 255, 0), 16);
   EXPECT_EQ(doc.Content().GetShape(id).fill.fountain.stops.size(), 1u);
   EXPECT_EQ(RaisedCode([&] { app->CreateRgbColour(256, 0, 0); }), E_INVALIDARG);

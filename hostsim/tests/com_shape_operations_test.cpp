@@ -1,6 +1,8 @@
 // The shape queries and shape operations as a plug-in reaches them: through the interfaces,
 // with their entries in the call log, their results, their undo steps and their failures as
 // HRESULTs with error information.
+#include <suite_testing/case_name.h>
+
 #include <algorithm>
 
 #include "com_test_support.h"
@@ -198,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         CornerCase{"unequal_chamfer", [](HostShape& s) { s.Chamfer(0.1, 0.2, VARIANT_FALSE); },
                    model::ShapeKind::Curve, model::CornerType::Round, 0,
                    "HostShape.Chamfer(0.1, 0.2, 0)", u"Chamfer"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST_F(ShapeOperations, CornersOnARangeTreatEveryShapeAsOneStep) {
   HostShapePtr a = Rectangle(0, 10, 10, 0);

@@ -3,6 +3,7 @@
 #include <desktop/reset.h>
 #include <desktop/screenshot.h>
 #include <gdi/surface.h>
+#include <gdi_testing/picture.h>
 #include <machine/scoped_prefix.h>
 
 #include <cstring>
@@ -103,6 +104,11 @@ TEST_F(MainWindowTest, ScreenshotsShowTheDrawing) {
   char signature[8] = {};
   in.read(signature, 8);
   EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  const auto shot = gdi_testing::ReadPicture(path);
+  ASSERT_TRUE(shot.has_value());
+  ASSERT_GT(shot->width, 0);
+  ASSERT_GT(shot->height, 0);
+  EXPECT_GT(shot->Count(RGB(0, 128, 0)), 500) << "the green ellipse";
 }
 
 TEST_F(MainWindowTest, PasteReadsTheDesktopClipboard) {

@@ -75,6 +75,18 @@ TEST(Fills, FountainStopsAndRefusals) {
   Document doc{1, u"Fills"};
   const ShapeId r = CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 1, 1);
   EXPECT_THROW(AddColourStop(doc, r, Colour::Rgb(0, 0, 0), 50), HostError);  // not a fountain yet
+  const Fountain applied{.type = 2,
+                         .angle = -90,
+                         .steps = 999,
+                         .edgePad = 7,
+                         .midpoint = 1,
+                         .blendMode = 2,
+                         .offsetX = 10,
+                         .offsetY = -20,
+                         .start = Colour::Rgb(255, 0, 0),
+                         .end = Colour::Rgb(0, 0, 255)};
+  ApplyFountainFill(doc, r, applied);
+  EXPECT_EQ(doc.Content().GetShape(r).fill.fountain, applied);
   ApplyFountainFill(doc, r,
                     {.angle = -90,
                      .steps = 999,
@@ -100,7 +112,8 @@ TEST(Fills, FountainStopsAndRefusals) {
   };
   for (const auto& [fountain, why] :
        {Bad{{.type = 0}, "type 0"}, Bad{{.type = 5}, "type 5"}, Bad{{.midpoint = 0}, "midpoint 0"},
-        Bad{{.steps = 1000}, "1000 steps"}, Bad{{.offsetX = 101}, "offset 101"},
+        Bad{{.steps = 1000}, "1000 steps"}, Bad{{.edgePad = 50}, "edge pad 50"},
+        Bad{{.blendMode = 4}, "blend mode 4"}, Bad{{.offsetX = 101}, "offset 101"},
         Bad{{.offsetY = -101}, "offset -101"}}) {
     EXPECT_THROW(ApplyFountainFill(doc, r, fountain), HostError) << why;
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include "hostsim/model/creation.h"
 #include "hostsim/model/host_error.h"
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(AllNine, Anchors,
                                            AnchorCase{3, 10, 60}, AnchorCase{4, 10, 40},
                                            AnchorCase{5, 10, 20}, AnchorCase{6, 20, 20},
                                            AnchorCase{7, 30, 20}, AnchorCase{8, 30, 40},
-                                           AnchorCase{9, 20, 40}));
+                                           AnchorCase{9, 20, 40}),
+                         suite_testing::CaseNameFrom(&AnchorCase::reference, false));
 
 TEST_F(Placement, SizeChangesAboutTheReferencePoint) {
   const ShapeId id = CreateRectangle(doc, Layer(), 0, 0, 10, 10);

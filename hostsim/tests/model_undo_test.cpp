@@ -143,6 +143,16 @@ TEST_F(Undo, FailedOperationLeavesNoStep) {
   EXPECT_EQ(doc.History().Steps().size(), count);
 }
 
+TEST_F(Undo, AnOperationThatChangesNothingLeavesNoStep) {
+  const ShapeId guide = CreateGuideline(doc, 1, 0, 0, 90);
+  const auto count = doc.History().Steps().size();
+  // Refused after the operation began: it changed nothing.
+  EXPECT_THROW(ApplyUniformFill(doc, guide, Colour::Rgb(1, 2, 3)), HostError);
+  EXPECT_EQ(doc.History().Steps().size(), count);
+  ApplyUniformFill(doc, a, Colour::Rgb(1, 2, 3));
+  EXPECT_EQ(doc.History().Steps().size(), count + 1);
+}
+
 TEST_F(Undo, EmptyAndNestedGroups) {
   const auto count = doc.History().Steps().size();
   doc.BeginActionGroup(u"拆段落");

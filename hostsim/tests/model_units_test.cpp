@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include "hostsim/model/host_error.h"
 #include "hostsim/model/units.h"
@@ -23,7 +24,8 @@ TEST_P(UnitTable, ConvertsBothWays) {
 INSTANTIATE_TEST_SUITE_P(Codes, UnitTable,
                          ::testing::Values(UnitCase{1, 25.4}, UnitCase{2, 304.8}, UnitCase{3, 1.0},
                                            UnitCase{4, 10.0}, UnitCase{5, 25.4 / 96},
-                                           UnitCase{14, 25.4 / 72}));
+                                           UnitCase{14, 25.4 / 72}),
+                         suite_testing::CaseNameFrom(&UnitCase::code, false));
 
 TEST(Units, RejectsUnknownCodes) {
   for (int code : {0, 6, 13, 15, -1}) {

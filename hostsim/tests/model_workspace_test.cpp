@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <charconv>
 #include <cmath>
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"workspace 1\n\nmenu \"x\"\n", 3},
                       Malformed{"workspace 1\nbar \"\xff\" visible\n", 2},
                       Malformed{"workspace 1\nbar \"\" visible\n", 2},
-                      Malformed{"workspace 1\nbar \"a\\n\" visible\n", 2}));
+                      Malformed{"workspace 1\nbar \"a\\n\" visible\n", 2}),
+    suite_testing::CaseNameFrom(&Malformed::text));
 
 class Workspaces : public ::testing::Test {
  protected:

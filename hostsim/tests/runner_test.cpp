@@ -1,4 +1,6 @@
+#include <gdi_testing/picture.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <machine/scoped_prefix.h>
 
 #include <filesystem>
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"svg \"../../x.svg\"\n", 1, "not a file inside the output folder"},
                       BadLine{"json \"/tmp/x.json\"\n", 1, "not a file inside the output"},
                       BadLine{"log \"a/../..\"\n", 1, "not a file inside the output"},
-                      BadLine{"screenshot \"\"\n", 1, "not a file inside the output"}));
+                      BadLine{"screenshot \"\"\n", 1, "not a file inside the output"}),
+    suite_testing::CaseNameFrom(&BadLine::text));
 
 TEST(Scenario, ReadsWordsOptionsAndQuotes) {
   const auto lines = ParseScenario(
@@ -136,6 +139,11 @@ TEST_F(Runs, ScreenshotsOfTheHostWindowArePngFiles) {
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
   EXPECT_NE(report.str().find("host.png"), std::string::npos);
+  const auto shot = gdi_testing::ReadPicture(prefix.root() / "out" / "shots" / "host.png");
+  ASSERT_TRUE(shot.has_value());
+  ASSERT_GT(shot->width, 0);
+  ASSERT_GT(shot->height, 0);
+  EXPECT_GT(shot->Count(RGB(0, 128, 255)), 500) << "the filled ellipse";
 }
 
 TEST_F(Runs, AFailingLineStopsTheRunWithItsNumber) {

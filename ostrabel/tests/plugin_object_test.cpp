@@ -1,31 +1,19 @@
 // The plug-in object on its own: the export, identities, reference count, type information
 // and the answers to the host's command-state question.
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <host/host.h>
 #include <host/plugin_library.h>
+#include <hostsim_testing/plugin_object_test.h>
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class PluginObjectTest : public ::testing::Test {
+class PluginObjectTest : public hostsim_testing::PluginObjectTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(library_.AttachPlugin()(&plugin_), kAttachPluginResult);
-    ASSERT_NE(plugin_, nullptr);
-  }
-  void TearDown() override {
-    if (plugin_) {
-      EXPECT_EQ(plugin_->Release(), 0u);
-    }
-  }
-
-  // The count after one more reference, given back at once.
-  ULONG Count() {
-    plugin_->AddRef();
-    return plugin_->Release();
-  }
+  PluginObjectTest() : hostsim_testing::PluginObjectTest(OSTRABEL_PLUGIN_PATH) {}
 
   // CommandStateEvent with the id and a flag reference (and a third argument when `full`).
   VARIANT_BOOL AskState(const std::u16string& id, VARIANT_BOOL initial, bool full = true) {
@@ -44,42 +32,39 @@ class PluginObjectTest : public ::testing::Test {
       arguments[0].lVal = 0;
     }
     DISPPARAMS params{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
-    EXPECT_EQ(plugin_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                              nullptr, nullptr),
+    EXPECT_EQ(object->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                             nullptr, nullptr),
               S_OK);
     return flag;
   }
 
   HRESULT SendEvent(DISPID event) {
     DISPPARAMS none{nullptr, nullptr, 0, 0};
-    return plugin_->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr);
+    return object->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr);
   }
-
-  host::PluginLibrary library_{OSTRABEL_PLUGIN_PATH};
-  IVGAppPlugin* plugin_ = nullptr;
 };
 
 TEST_F(PluginObjectTest, StartsWithOneReference) {
   EXPECT_EQ(Count(), 1u);
-  EXPECT_EQ(plugin_->AddRef(), 2u);
-  EXPECT_EQ(plugin_->Release(), 1u);
+  EXPECT_EQ(object->AddRef(), 2u);
+  EXPECT_EQ(object->Release(), 1u);
 }
 
 TEST_F(PluginObjectTest, GivesItselfForItsThreeIdentities) {
   for (const IID& iid : {IID_IUnknown, IID_IDispatch, __uuidof(IVGAppPlugin)}) {
-    void* object = nullptr;
-    EXPECT_EQ(plugin_->QueryInterface(iid, &object), S_OK);
-    EXPECT_EQ(object, static_cast<void*>(plugin_));
+    void* asked = nullptr;
+    EXPECT_EQ(object->QueryInterface(iid, &asked), S_OK);
+    EXPECT_EQ(asked, static_cast<void*>(object));
     EXPECT_EQ(Count(), 2u);
-    plugin_->Release();
+    object->Release();
   }
 }
 
 TEST_F(PluginObjectTest, RefusesOtherIdentitiesWithoutTouchingTheCount) {
   for (const IID& iid : {__uuidof(HostApplication), __uuidof(HostShape), IID_NULL}) {
-    void* object = &object;
-    EXPECT_EQ(plugin_->QueryInterface(iid, &object), E_NOINTERFACE);
-    EXPECT_EQ(object, nullptr);
+    void* asked = &asked;
+    EXPECT_EQ(object->QueryInterface(iid, &asked), E_NOINTERFACE);
+    EXPECT_EQ(asked, nullptr);
     EXPECT_EQ(Count(), 1u);
   }
 }
@@ -89,13 +74,13 @@ TEST_F(PluginObjectTest, HasNoTypeInformation) {
   ITypeInfo* info = nullptr;
   LPOLESTR name = const_cast<LPOLESTR>(u"x");
   DISPID id = 0;
-  EXPECT_EQ(plugin_->GetTypeInfoCount(&count), E_NOTIMPL);
-  EXPECT_EQ(plugin_->GetTypeInfo(0, 0, &info), E_NOTIMPL);
-  EXPECT_EQ(plugin_->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), E_NOTIMPL);
+  EXPECT_EQ(object->GetTypeInfoCount(&count), E_NOTIMPL);
+  EXPECT_EQ(object->GetTypeInfo(0, 0, &info), E_NOTIMPL);
+  EXPECT_EQ(object->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), E_NOTIMPL);
 }
 
 TEST_F(PluginObjectTest, AttachPluginWithoutSlotStillAnswers) {
-  EXPECT_EQ(library_.AttachPlugin()(nullptr), kAttachPluginResult);
+  EXPECT_EQ(library.AttachPlugin()(nullptr), kAttachPluginResult);
 }
 
 struct StateCase {
@@ -116,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Ids, CommandStateTest,
                                            StateCase{u"kqm_totext", VARIANT_TRUE},
                                            StateCase{u"KQM_DELCURVE", 7},
                                            StateCase{u"kqm_delcurve ", 7}, StateCase{u"kqm_del", 7},
-                                           StateCase{u"", 7}, StateCase{u"parvane", 7}));
+                                           StateCase{u"", 7}, StateCase{u"parvane", 7}),
+                         suite_testing::CaseNameFrom(&StateCase::id));
 
 TEST_F(PluginObjectTest, CommandStateWithTwoArgumentsIsNotAnswered) {
   EXPECT_EQ(AskState(u"kqm_delcurve", 7, false), 7);
@@ -134,8 +120,8 @@ TEST_F(PluginObjectTest, EventsWithoutApplicationAreAnsweredWithSOk) {
     EXPECT_EQ(SendEvent(event), S_OK);
   _variant_t id(u"kqm_tocurse");
   DISPPARAMS params{&id, nullptr, 1, 0};
-  EXPECT_EQ(plugin_->Invoke(CommandEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr,
-                            nullptr),
+  EXPECT_EQ(object->Invoke(CommandEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr,
+                           nullptr),
             S_OK);
 }
 
@@ -148,8 +134,8 @@ TEST_F(PluginObjectTest, ArgumentsOfTheWrongKindAreIgnored) {
   arguments[1].vt = VT_BYREF | VT_BOOL;
   arguments[1].pboolVal = &flag;
   DISPPARAMS params{arguments, nullptr, 3, 0};
-  EXPECT_EQ(plugin_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                            nullptr, nullptr),
+  EXPECT_EQ(object->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                           nullptr, nullptr),
             S_OK);
   EXPECT_EQ(flag, 7);
 
@@ -158,12 +144,12 @@ TEST_F(PluginObjectTest, ArgumentsOfTheWrongKindAreIgnored) {
   arguments[2].bstrVal = id;
   arguments[1].vt = VT_BOOL;  // a flag by value cannot be answered
   arguments[1].boolVal = 7;
-  EXPECT_EQ(plugin_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                            nullptr, nullptr),
+  EXPECT_EQ(object->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                           nullptr, nullptr),
             S_OK);
   EXPECT_EQ(arguments[1].boolVal, 7);
-  EXPECT_EQ(plugin_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr,
-                            nullptr, nullptr),
+  EXPECT_EQ(object->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr,
+                           nullptr, nullptr),
             S_OK);
 }
 

@@ -52,7 +52,7 @@ TEST_F(SessionTest, RegistersTheThreeCommandsFirst) {
   LoadPlugin();
   auto calls = Calls("Host");
   calls.resize(std::min(calls.size(), kRegistration.size()));
-  EXPECT_EQ(CallDifference(calls, kRegistration), "");
+  EXPECT_CALLS(calls, kRegistration);
   ASSERT_EQ(Model().Commands().size(), 3u);
   EXPECT_EQ(Model().Commands()[0].id, u"kqm_totext");
   EXPECT_EQ(Model().Commands()[2].caption, u"删除旧曲线");

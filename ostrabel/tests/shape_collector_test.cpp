@@ -12,6 +12,7 @@
 namespace {
 
 using hostsim::model::ShapeId;
+using hostsim_testing::CallDifference;
 using ostrabel::CollectShapes;
 using ostrabel::Scope;
 

@@ -1,5 +1,6 @@
 // Reading back the numbers and the text a curve keeps.
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <limits>
 #include <string>
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"-", 0}, SizeCase{"0x10", 0},
                       // No float holds these, and a conversion would be undefined.
                       SizeCase{"1e39", 0}, SizeCase{"1e400", 0}, SizeCase{"inf", 0},
-                      SizeCase{"nan", 0}));
+                      SizeCase{"nan", 0}),
+    suite_testing::CaseNameFrom(&SizeCase::text));
 
 struct IntegerCase {
   const char* text;
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"", 0}, IntegerCase{"x1", 0},
                       IntegerCase{"99999999999", std::numeric_limits<LONG>::max()},
                       IntegerCase{"-2147483648", std::numeric_limits<LONG>::min()},
-                      IntegerCase{"-99999999999", std::numeric_limits<LONG>::min()}));
+                      IntegerCase{"-99999999999", std::numeric_limits<LONG>::min()}),
+    suite_testing::CaseNameFrom(&IntegerCase::text));
 
 TEST(WithoutPrefixTest, DropsAsManyCharactersAsThePrefixHas) {
   EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(WithoutPrefix(u"ostrabel_文字"))), u"文字");

@@ -12,6 +12,7 @@
 namespace {
 
 using hostsim::model::ShapeKind;
+using hostsim_testing::CallDifference;
 
 class TextToCurvesTest : public CommandFixture {};
 

@@ -55,13 +55,13 @@ TEST_F(ToolOperationTest, OpensAndClosesInTheOrderOfItsSteps) {
   NewDocument();
   ClearCalls();
   EXPECT_TRUE(BeginToolOperation(*app_, ostrabel::kUndoToCurves));
-  EXPECT_EQ(CallDifference(Calls("Host"), kBegin), "");
+  EXPECT_CALLS(Calls("Host"), kBegin);
   EXPECT_TRUE(Model().BatchMode());
   EXPECT_FALSE(Model().Notifications());
   EXPECT_FALSE(Model().ActiveDocument()->Notifications());
   ClearCalls();
   EndToolOperation(*app_);
-  EXPECT_EQ(CallDifference(Calls("Host"), kEnd), "");
+  EXPECT_CALLS(Calls("Host"), kEnd);
   EXPECT_FALSE(Model().BatchMode());
   EXPECT_TRUE(Model().Notifications());
   EXPECT_TRUE(Model().ActiveDocument()->Notifications());

@@ -1,30 +1,15 @@
 // The plug-in object as AttachPlugin makes it: reference counting, QueryInterface and the
 // dispatch operations it does not offer.
 #include <host/plugin_library.h>
+#include <hostsim_testing/plugin_object_test.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PluginObject : public testing::Test {
+class PluginObject : public hostsim_testing::PluginObjectTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(library.AttachPlugin()(&object), kAttachPluginResult);
-    ASSERT_NE(object, nullptr);
-  }
-  void TearDown() override {
-    if (object) {
-      EXPECT_EQ(object->Release(), 0u);
-    }
-  }
-  // The count, read by raising and lowering it.
-  ULONG Count() {
-    object->AddRef();
-    return object->Release();
-  }
-
-  host::PluginLibrary library{VELLUMORIN_PLUGIN_PATH};
-  IVGAppPlugin* object = nullptr;
+  PluginObject() : PluginObjectTest(VELLUMORIN_PLUGIN_PATH) {}
 };
 
 TEST_F(PluginObject, StartsWithOneReference) {

@@ -60,7 +60,7 @@ class RefusedSink : public UpkeepFixture {
 TEST_F(RefusedSink, BeginShowsTheErrorAndEndUnregistersCookieZero) {
   ASSERT_EQ(object->AttachApplication(MakeApp(u"事件接收器被拒绝")), S_OK);
   EXPECT_EQ(object->BeginSession(), S_OK);
-  EXPECT_EQ(app->registerAttempts(), 1);
+  EXPECT_EQ(app->RegisterAttempts(), 1);
   ASSERT_EQ(ShownBoxes().size(), 1u);
   EXPECT_EQ(ShownBoxes()[0].owner, nullptr);
   EXPECT_EQ(ShownBoxes()[0].text, u"事件接收器被拒绝");  // through the ANSI code page
@@ -88,15 +88,15 @@ TEST_F(RefusedSink, ErrorWithoutDescriptionShowsAnEmptyBox) {
 
 TEST_F(RefusedSink, ApplicationIsHeldFromAttachToDetach) {
   MakeApp(u"refused");
-  const ULONG before = app->references();
+  const ULONG before = app->References();
   ASSERT_EQ(object->AttachApplication(app), S_OK);
-  EXPECT_EQ(app->references(), before + 1);
+  EXPECT_EQ(app->References(), before + 1);
   EXPECT_EQ(object->EndSession(), S_OK);  // EndSession keeps it
-  EXPECT_EQ(app->references(), before + 1);
+  EXPECT_EQ(app->References(), before + 1);
   EXPECT_EQ(object->DetachApplication(), S_OK);
-  EXPECT_EQ(app->references(), before);
+  EXPECT_EQ(app->References(), before);
   EXPECT_EQ(object->DetachApplication(), S_OK);  // nothing held any more
-  EXPECT_EQ(app->references(), before);
+  EXPECT_EQ(app->References(), before);
 }
 
 TEST_F(RefusedSink, WithoutApplicationTheSessionCallsReportAnEmptyError) {

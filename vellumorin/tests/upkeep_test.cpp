@@ -1,6 +1,7 @@
 // WorkspaceUpkeepEvent: the first-run import, the key reset and the upkeep of the bar, as
 // host call sequences and the settings file afterwards.
 #include <hostsim/com/events.h>
+#include <suite_testing/case_name.h>
 
 #include <fstream>
 
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCase{15, "rbw7.xslt", true}, VersionCase{16, "rbw7.xslt", true},
                     VersionCase{17, "rbw7.cdws", true}, VersionCase{18, "rbw8.cdws", true},
                     VersionCase{19, "rbw8.cdws", false}),
-    [](const auto& info) { return std::to_string(info.param.major); });
+    suite_testing::CaseNameFrom(&VersionCase::major, false));
 
 // The value of "x5" on host version 15, the partner installed and the bar there.
 struct RequestCase {
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RequestCase{"OtherSection", "[main2]\nx5=1\n", false},
                     RequestCase{"NotAnIniFile", std::string("\x00\xff\xfe garbage\n[", 13), false},
                     RequestCase{"MissingFile", std::nullopt, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 struct PartnerCase {
   const char* name;
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, UpkeepPartner,
                                          PartnerCase{"Plugins64", PartnerFolder::Plugins64, true},
                                          PartnerCase{"Both", PartnerFolder::Both, true},
                                          PartnerCase{"Missing", PartnerFolder::None, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         suite_testing::CaseName());
 
 TEST_F(Upkeep, PartnerUnderAnotherNameOrFolderDoesNotCount) {
   StartHost(18);
@@ -318,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenWorkspaceCase{"Missing", std::nullopt}, BrokenWorkspaceCase{"Empty", ""},
                     BrokenWorkspaceCase{"NotAWorkspace", "bar \"www.pandrel.example\" visible\n"},
                     BrokenWorkspaceCase{"Binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST_F(Upkeep, ReimportThatDoesNotBringTheBarEndsTheEvent) {
   StartHost(14);

@@ -230,14 +230,6 @@ int CListCtrl::GetNextSelectedItem(POSITION& position) const {
   return item;
 }
 
-int CListCtrl::GetSelectionMark() const {
-  return static_cast<int>(SendMessage(LVM_GETSELECTIONMARK));
-}
-
-int CListCtrl::SetSelectionMark(int index) {
-  return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, static_cast<LPARAM>(index)));
-}
-
 // ---- Geometry and scrolling ----
 
 BOOL CListCtrl::GetItemRect(int index, LPRECT rect, UINT code) const {
@@ -277,22 +269,6 @@ BOOL CListCtrl::EnsureVisible(int index, BOOL partialOk) {
 
 BOOL CListCtrl::Scroll(CSize size) {
   return static_cast<BOOL>(SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy));
-}
-
-int CListCtrl::GetTopIndex() const {
-  return static_cast<int>(SendMessage(LVM_GETTOPINDEX));
-}
-
-int CListCtrl::GetCountPerPage() const {
-  return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE));
-}
-
-BOOL CListCtrl::RedrawItems(int first, int last) {
-  return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(first), last));
-}
-
-BOOL CListCtrl::Update(int index) {
-  return static_cast<BOOL>(SendMessage(LVM_UPDATE, static_cast<WPARAM>(index)));
 }
 
 int CListCtrl::GetStringWidth(LPCWSTR text) const {
@@ -335,12 +311,4 @@ COLORREF CListCtrl::GetTextColor() const {
 
 BOOL CListCtrl::SetTextColor(COLORREF color) {
   return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, color));
-}
-
-COLORREF CListCtrl::GetTextBkColor() const {
-  return static_cast<COLORREF>(SendMessage(LVM_GETTEXTBKCOLOR));
-}
-
-BOOL CListCtrl::SetTextBkColor(COLORREF color) {
-  return static_cast<BOOL>(SendMessage(LVM_SETTEXTBKCOLOR, 0, color));
 }

@@ -29,7 +29,6 @@ class CArray {
 
   const TYPE& GetAt(INT_PTR index) const { return items_.at(Checked(index)); }
   TYPE& GetAt(INT_PTR index) { return items_.at(Checked(index)); }
-  TYPE& ElementAt(INT_PTR index) { return GetAt(index); }
   void SetAt(INT_PTR index, ARG_TYPE element) { GetAt(index) = element; }
   const TYPE& operator[](INT_PTR index) const { return GetAt(index); }
   TYPE& operator[](INT_PTR index) { return GetAt(index); }

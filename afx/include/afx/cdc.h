@@ -42,7 +42,6 @@ class CDC : public CObject {
   int SelectObject(CRgn* region);
   HGDIOBJ SelectObject(HGDIOBJ object);
   CGdiObject* SelectStockObject(int index);
-  CFont* GetCurrentFont() const;
   CBitmap* GetCurrentBitmap() const;
 
   int SetBkMode(int mode);
@@ -54,9 +53,6 @@ class CDC : public CObject {
   int SetROP2(int mode);
   int SetStretchBltMode(int mode);
   int SetMapMode(int mode);
-  CPoint SetViewportOrg(int x, int y);
-  CPoint GetViewportOrg() const;
-  CPoint SetWindowOrg(int x, int y);
   void LPtoDP(LPPOINT points, int count = 1) const;
   void DPtoLP(LPPOINT points, int count = 1) const;
   int GetDeviceCaps(int index) const;

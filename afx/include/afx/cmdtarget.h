@@ -24,7 +24,6 @@ class CCmdTarget : public CObject {
   // The wait cursor of a long operation (shown while `wait`, restored afterwards).
   void BeginWaitCursor();
   void EndWaitCursor();
-  void RestoreWaitCursor();
 
  protected:
   static const AFX_MSGMAP* PASCAL GetThisMessageMap();

@@ -43,15 +43,13 @@ class CString {
   WCHAR operator[](int index) const { return GetAt(index); }
   const WCHAR* GetString() const { return text_.c_str(); }
   operator const WCHAR*() const { return text_.c_str(); }
-  const std::u16string& str() const { return text_; }
+  const std::u16string& Str() const { return text_; }
 
   // Raw buffer: room for at least `minLength` characters plus the terminator. After writing,
   // ReleaseBuffer(-1) ends the text at the first null, ReleaseBuffer(n) at n characters.
   WCHAR* GetBuffer(int minLength = 0);
   WCHAR* GetBufferSetLength(int length);
   void ReleaseBuffer(int newLength = -1);
-  void ReleaseBufferSetLength(int newLength) { ReleaseBuffer(newLength); }
-  void Preallocate(int length);
   void FreeExtra() { text_.shrink_to_fit(); }
 
   // Joining.
@@ -61,13 +59,10 @@ class CString {
   CString& operator+=(const char* ansi);
   void Append(const WCHAR* text);
   void Append(const WCHAR* text, int length);
-  void AppendChar(WCHAR ch) { text_.push_back(ch); }
 
   // Comparing: ordinal by code unit; the no-case forms fold ASCII and Latin letters.
   int Compare(const WCHAR* text) const;
   int CompareNoCase(const WCHAR* text) const;
-  int Collate(const WCHAR* text) const { return Compare(text); }
-  int CollateNoCase(const WCHAR* text) const { return CompareNoCase(text); }
 
   // Searching: each returns a position or -1.
   int Find(WCHAR ch, int start = 0) const;
@@ -104,7 +99,6 @@ class CString {
   int Insert(int index, WCHAR ch);
   int Insert(int index, const WCHAR* text);
   int Delete(int index, int count = 1);
-  void Truncate(int length);
 
   // printf-style formatting on UTF-16 (see FormatList for the accepted conversions).
   template <typename... Args>

@@ -64,7 +64,6 @@ class CWnd : public CCmdTarget {
   HWND Detach();
   // Binds and routes the window's messages through this object.
   BOOL SubclassWindow(HWND hwnd);
-  BOOL SubclassDlgItem(UINT id, CWnd* parent);
   HWND UnsubclassWindow();
 
   // ---- Creation and destruction ----
@@ -133,8 +132,6 @@ class CWnd : public CCmdTarget {
 
   // ---- Tree, identity and text ----
   CWnd* GetParent() const;
-  CWnd* GetOwner() const;
-  CWnd* GetTopLevelParent() const;
   // The nearest frame window among the window's parents, or null.
   CFrameWnd* GetParentFrame() const;
   CWnd* GetWindow(UINT cmd) const;
@@ -196,7 +193,6 @@ class CWnd : public CCmdTarget {
   BOOL SetForegroundWindow();
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr);
   BOOL KillTimer(UINT_PTR id);
-  void SetFont(CFont* font, BOOL redraw = TRUE);
   CFont* GetFont() const;
   HICON SetIcon(HICON icon, BOOL big);
   HICON GetIcon(BOOL big) const;

@@ -41,6 +41,5 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 // Validation: on saving, a value outside [min, max] shows the framework's range message and
 // fails the exchange.
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue);
-void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue);
 void DDV_MinMaxDouble(CDataExchange* dx, double const& value, double minValue, double maxValue);
 void DDV_MaxChars(CDataExchange* dx, CString const& value, int maxChars);

@@ -13,6 +13,7 @@ class CDialog : public CWnd {
   explicit CDialog(UINT templateId, CWnd* parent = nullptr);
   explicit CDialog(LPCWSTR templateName, CWnd* parent = nullptr);
 
+  using CWnd::Create;  // CWnd's form stays an overload, not hidden
   // Modeless: creates the dialog as a window of its own (or a child, by its template's
   // style) of `parent`. FALSE when the template is missing or creation failed.
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
@@ -30,11 +31,6 @@ class CDialog : public CWnd {
   void EndDialog(int result);
 
   BOOL PreTranslateMessage(MSG* msg) override;
-  void NextDlgCtrl() const;
-  void PrevDlgCtrl() const;
-  void GotoDlgCtrl(CWnd* control);
-  void SetDefID(UINT id);
-  DWORD GetDefID() const;
 
   LPCWSTR m_lpszTemplateName = nullptr;
   LPCDLGTEMPLATEW m_lpDialogTemplate = nullptr;  // used instead of the named template when set

@@ -40,12 +40,12 @@ class FormatArg {
         unsigned_(reinterpret_cast<uintptr_t>(pointer)),
         bytes_(sizeof(void*)) {}
 
-  Kind kind() const { return kind_; }
+  Kind GetKind() const { return kind_; }
   int64_t AsSigned() const;
   uint64_t AsUnsigned() const;  // negative values wrap within the argument's own width
   double AsReal() const;
-  const WCHAR* wide() const { return wide_; }
-  const char* narrow() const { return narrow_; }
+  const WCHAR* Wide() const { return wide_; }
+  const char* Narrow() const { return narrow_; }
 
  private:
   template <typename T>

@@ -34,6 +34,7 @@ class CFrameWnd : public CWnd {
 
   CFrameWnd() = default;
 
+  using CWnd::Create;  // CWnd's form stays an overload, not hidden
   // Creates the frame window; its OnCreateClient runs inside. `menuName` must be null: this
   // framework's frames have no menus. FALSE when creation failed (the object is deleted
   // then, as after any destruction of its window).

@@ -29,7 +29,6 @@ class CGdiObject : public CObject {
   HGDIOBJ Detach();
   // Deletes the owned handle; FALSE when there is none.
   BOOL DeleteObject();
-  BOOL CreateStockObject(int index);
   int GetObject(int size, LPVOID buffer) const;
   UINT GetObjectType() const;
 };
@@ -55,8 +54,6 @@ class CBrush : public CGdiObject {
   operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
   BOOL CreateSolidBrush(COLORREF color);
   BOOL CreateHatchBrush(int index, COLORREF color);
-  // A system colour brush is shared: the object never deletes it.
-  BOOL CreateSysColorBrush(int index);
 };
 
 class CFont : public CGdiObject {
@@ -100,7 +97,6 @@ class CRgn : public CGdiObject {
   void SetRectRgn(int left, int top, int right, int bottom);
   void SetRectRgn(LPCRECT rect);
   int CombineRgn(const CRgn* a, const CRgn* b, int mode);
-  int CopyRgn(const CRgn* source);
   int OffsetRgn(int dx, int dy);
   int GetRgnBox(LPRECT box) const;
   BOOL PtInRegion(int x, int y) const;

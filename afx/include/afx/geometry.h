@@ -22,7 +22,6 @@ class CPoint : public tagPOINT {
   void Offset(int dx, int dy) { x += dx, y += dy; }
   void Offset(POINT p) { Offset(p.x, p.y); }
   void Offset(SIZE s) { Offset(s.cx, s.cy); }
-  void SetPoint(int x0, int y0) { x = x0, y = y0; }
 
   constexpr bool operator==(const POINT& p) const { return x == p.x && y == p.y; }
   CPoint& operator+=(SIZE s) { return Offset(s), *this; }

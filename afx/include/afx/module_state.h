@@ -25,7 +25,6 @@ struct AFX_MODULE_STATE {
 AFX_MODULE_STATE* AfxGetModuleState();
 // This module's own state, whatever is current.
 AFX_MODULE_STATE* AfxGetStaticModuleState();
-AFX_MODULE_STATE* AfxGetAppModuleState();
 
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
@@ -47,4 +46,7 @@ class AFX_MAINTAIN_STATE2 {
   AFX_MODULE_STATE* previous_;
 };
 
-#define AFX_MANAGE_STATE(p) AFX_MAINTAIN_STATE2 _ctlState(p)
+// The guard's name carries the line, so that a nested scope's guard hides no outer one.
+#define AFX_STATE_GUARD_NAME2(line) _ctlState##line
+#define AFX_STATE_GUARD_NAME(line) AFX_STATE_GUARD_NAME2(line)
+#define AFX_MANAGE_STATE(p) AFX_MAINTAIN_STATE2 AFX_STATE_GUARD_NAME(__LINE__)(p)

@@ -48,7 +48,6 @@ class CScrollView : public CView {
   void SetScrollSizes(int mapMode, SIZE total, const SIZE& page = sizeDefault,
                       const SIZE& line = sizeDefault);
   CSize GetTotalSize() const { return m_totalLog; }
-  CPoint GetScrollPosition() const { return CPoint(0, 0); }
 
  protected:
   CScrollView() = default;

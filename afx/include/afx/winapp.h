@@ -57,9 +57,7 @@ class CWinApp : public CWinThread {
   virtual int DoMessageBox(LPCWSTR prompt, UINT type, UINT helpId);
   HICON LoadIcon(UINT id) const;
   HICON LoadIcon(LPCWSTR name) const;
-  HICON LoadStandardIcon(LPCWSTR name) const;
   HCURSOR LoadCursor(UINT id) const;
-  HCURSOR LoadStandardCursor(LPCWSTR name) const;
 };
 
 CWinThread* AfxGetThread();

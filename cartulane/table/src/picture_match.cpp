@@ -61,7 +61,7 @@ std::optional<std::vector<CString>> PictureTitles(const CString& folder) {
 
 CString MatchTitle(const std::vector<CString>& titles, const CString& cell) {
   for (const CString& title : titles) {
-    if (title.str().find(cell.str()) != std::u16string::npos) return title;
+    if (title.Str().find(cell.Str()) != std::u16string::npos) return title;
   }
   return {};
 }

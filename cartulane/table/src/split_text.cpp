@@ -5,7 +5,7 @@
 namespace cartulane {
 
 std::vector<CString> SplitAtChar(const CString& text, WCHAR separator) {
-  const std::u16string_view all = text.str();
+  const std::u16string_view all = text.Str();
   std::vector<CString> pieces;
   size_t start = 0;
   for (size_t at = all.find(separator); at != std::u16string_view::npos;

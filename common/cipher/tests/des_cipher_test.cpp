@@ -2,6 +2,7 @@
 // text, variable key, permutation and substitution tests) and keys that differ only in their
 // parity bits. Every cipher block was checked with OpenSSL's des-ecb.
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <string>
 
@@ -50,7 +51,8 @@ TEST_P(DesKnownAnswer, EnciphersToTheCipherBlock) {
   EXPECT_EQ(DesRun(Block(v.plain), subkeys, DesDirection::Encipher), Block(v.cipher));
 }
 
-INSTANTIATE_TEST_SUITE_P(Standard, DesKnownAnswer, testing::ValuesIn(kKnownAnswers));
+INSTANTIATE_TEST_SUITE_P(Standard, DesKnownAnswer, testing::ValuesIn(kKnownAnswers),
+                         suite_testing::CaseNameFrom(&KnownAnswer::plain));
 
 // Each pair differs only in the lowest bit of some key bytes.
 struct ParityPair {
@@ -74,7 +76,8 @@ TEST_P(DesParityBits, TakeNoPartInTheKey) {
   EXPECT_EQ(DesCipher(Block(pair.key), cipher), DesCipher(Block(pair.sameKey), cipher));
 }
 
-INSTANTIATE_TEST_SUITE_P(Standard, DesParityBits, testing::ValuesIn(kParityPairs));
+INSTANTIATE_TEST_SUITE_P(Standard, DesParityBits, testing::ValuesIn(kParityPairs),
+                         suite_testing::CaseNameFrom(&ParityPair::key));
 
 TEST(DesCipher, AKeyThatDiffersInAKeyBitGivesAnotherBlock) {
   DesBlock cipher = Block("85e813540f0ab405");

@@ -51,6 +51,8 @@ const StoredText kStoredTexts[] = {
     {u"作者博客", u"|2" + kChinesePage.substr(2), u"作者"},
     // L above the text's length gives the whole text.
     {u"pandrel1", u"|ff" + kAuthorLink.substr(3), u"https://example.com/author"},
+    // A length past 32 bits reads as the largest one, not as its low bits (5 here).
+    {u"pandrel1", u"|100000005" + kAuthorLink.substr(3), u"https://example.com/author"},
     // Only the key's first eight ANSI bytes count: four Chinese characters here.
     {u"潘德尔作者博客",
      u"|9|9e|a5|f8|c8|a8|d6|bb|8f|dd|95|1b|17|c0|f6|8e|bf|35|a9|60|90|96|a|c0|b4",
@@ -127,6 +129,7 @@ TEST_F(HexText, ShortAndMalformedTextsGiveTheDocumentedFallbacks) {
       {u"|7||", u"|7|0|0"},                      // empty cipher fields too
       {u"|7|1ff", u"|7|ff"},                     // only a value's low eight bits are a byte
       {u"|7|-1", u"|7|0"},                       // no sign: a minus is no digit
+      {u"|7|100000001", u"|7|ff"},               // past 32 bits a field reads as the largest
   };
   for (const Case& c : cases) {
     std::u16string expected = c.sameAs ? DecryptHexText(u"pandrel1", c.sameAs) : u"";

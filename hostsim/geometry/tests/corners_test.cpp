@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <cmath>
 #include <cstring>
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CornerType::Round, 5},
         RectangleCase{"Scallop",
                       [](Document& d, const std::vector<ShapeId>& s) { Scallop(d, s, 0); },
-                      CornerType::Scallop, 0}));
+                      CornerType::Scallop, 0}),
+    suite_testing::CaseNameFrom(&RectangleCase::name));
 
 TEST_F(Corners, RadiusIsInTheDocumentUnit) {
   const ShapeId id = Rectangle();

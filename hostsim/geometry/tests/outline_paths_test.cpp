@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <cmath>
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Geometry, RectangleOutlineCorners,
                                                       8},  // on the circle about (18, 8)
                                            CornerCase{CornerType::Scallop, 2,
                                                       8},  // on the circle about the corner
-                                           CornerCase{CornerType::Chamfer, std::sqrt(2.0), 8}));
+                                           CornerCase{CornerType::Chamfer, std::sqrt(2.0), 8}),
+                         suite_testing::CaseNameFrom(&CornerCase::type));
 
 TEST(Outlines, SquareRectangleIsFourLinesAndUnevenRadiiStayPerCorner) {
   EXPECT_EQ(RectangleOutline({0, 0, 4, 2}, {}, CornerType::Round).segments.size(), 4u);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include "hostsim/geometry/conversion.h"
 #include "hostsim/model/creation.h"
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Geometry, TextInk,
                          ::testing::Values(InkCase{u"Hello", kArtisticText},
                                            InkCase{u"Ab 汉字", kArtisticText},
                                            InkCase{u"Ab\n二维码", kArtisticText},
-                                           InkCase{u"Para\r\ngraph", kParagraphText}));
+                                           InkCase{u"Para\r\ngraph", kParagraphText}),
+                         suite_testing::CaseNameFrom(&InkCase::contents));
 
 }  // namespace
 }  // namespace hostsim::geometry

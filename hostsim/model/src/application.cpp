@@ -49,10 +49,6 @@ Document* Application::ActiveDocument() {
   return activeDocument_ == 0 ? nullptr : FindDocument(activeDocument_);
 }
 
-void Application::ActivateDocument(DocumentId id) {
-  activeDocument_ = GetDocument(id).Id();
-}
-
 void Application::AddCommand(const HostCommand& command) {
   if (command.id.empty()) throw HostError(E_INVALIDARG, "A command needs an id");
   for (auto& c : commands_) {

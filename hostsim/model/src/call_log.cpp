@@ -11,11 +11,11 @@
 namespace hostsim::model {
 
 void CallLog::Add(std::string text) {
-  if (enabled_) calls_.push_back({std::move(text), false});
+  calls_.push_back({std::move(text), false});
 }
 
 void CallLog::MarkLastFailed() {
-  if (enabled_ && !calls_.empty()) calls_.back().failed = true;
+  if (!calls_.empty()) calls_.back().failed = true;
 }
 
 std::vector<std::string> CallLog::Matching(const std::string& prefix) const {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <string>
 
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{u"!(@com.type = 3 or @com.type = 1)", false},
                       ValueCase{u"'b' > 'a' and 'a' <= 'a' and 2 >= 2 and 1 != 2", true},
                       ValueCase{u"@COM.TYPE = 'CURVE' AND 'curve' == @com.Type", true},
-                      ValueCase{u"@com.type<>'guideline'and@com.type=3", true}));
+                      ValueCase{u"@com.type<>'guideline'and@com.type=3", true}),
+    suite_testing::CaseNameFrom(&ValueCase::expression));
 
 TEST_F(Evaluate, LockedAndPowerClipAnswerPerShape) {
   EXPECT_EQ(Eval(drawing.t7, u"@com.locked"), QueryValue(true));
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{u"@com.", 6, "expected a name"},
                       Malformed{u"@com.powerclip", 6, "gives a PowerClip, not a value"},
                       Malformed{u"@com", 1, "gives a shape, not a value"},
-                      Malformed{u"@com.powerclip.tostring()", 16, "no property or method"}));
+                      Malformed{u"@com.powerclip.tostring()", 16, "no property or method"}),
+    suite_testing::CaseNameFrom(&Malformed::query));
 
 TEST_F(Evaluate, HugeOrDeepQueriesFailInsteadOfExhaustingTheStack) {
   std::u16string deep(100000, u'(');

@@ -8,6 +8,7 @@
 // Events: 17 reads the version text, 18 the major version; command "hs_rect" draws a
 // rectangle (0, 0)-(1, -1) on the active layer, "hs_group" two rectangles in one undo group
 // "test group"; the command state is true for "hs_rect" and false for "hs_off".
+#include <com_testing/dispatch_object.h>
 #include <host/host.h>
 #include <host/plugin_export.h>
 
@@ -22,31 +23,9 @@ std::u16string Text(BSTR b) {
   return b ? std::u16string(b, SysStringLen(b)) : std::u16string();
 }
 
-class TestPlugin : public IVGAppPlugin {
+class TestPlugin final : public com_testing::DispatchObject<IVGAppPlugin> {
  public:
   explicit TestPlugin(Mode mode) : m_mode(mode) {}
-  virtual ~TestPlugin() = default;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-    if (!ppv) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(IVGAppPlugin)) {
-      *ppv = static_cast<IVGAppPlugin*>(this);
-      AddRef();
-      return S_OK;
-    }
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --m_refs;
-    if (left == 0) delete this;
-    return left;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return E_NOTIMPL;
-  }
 
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*,
                                    EXCEPINFO*, UINT*) override {
@@ -123,7 +102,6 @@ class TestPlugin : public IVGAppPlugin {
     }
   }
 
-  ULONG m_refs = 1;
   Mode m_mode;
   HostApplicationPtr m_app;
   LONG m_cookie = 0;

@@ -1,48 +1,23 @@
 #include "failing_page.h"
 
+#include <com_testing/dispatch_object.h>
+
 #include <functional>
 #include <utility>
 
 namespace {
 
-// IUnknown and IDispatch of a forwarding object, which holds its own reference to `inner`.
+// A forwarding object, which holds its own reference to `inner`.
 template <class Interface>
-class Forwarder : public Interface {
+class Forwarder : public com_testing::DispatchObject<Interface> {
  public:
   explicit Forwarder(Interface* inner) : inner_(inner) {}
-  virtual ~Forwarder() = default;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(Interface)) {
-      *ppv = static_cast<Interface*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++count_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --count_;
-    if (left == 0) delete this;
-    return left;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                   UINT*) override {
-    return E_NOTIMPL;
-  }
 
  protected:
   Interface* Inner() const { return inner_; }
 
  private:
   _com_ptr_t<_com_IIID<Interface, &__uuidof(Interface)>> inner_;
-  ULONG count_ = 1;
 };
 
 // Puts a wrapper in place of the object an inner call gave, when it gave one.

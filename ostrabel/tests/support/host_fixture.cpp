@@ -7,25 +7,6 @@
 
 #include <filesystem>
 
-namespace {
-
-std::u16string VersionText(int major) {
-  std::u16string text;
-  for (char c : std::to_string(major) + ".0") text += static_cast<char16_t>(c);
-  return text;
-}
-
-}  // namespace
-
-std::string CallDifference(const std::vector<std::string>& actual,
-                           const std::vector<std::string>& expected) {
-  const auto difference = hostsim::model::CompareCalls(actual, expected);
-  if (!difference) return "";
-  std::string all = *difference + "\nactual calls:";
-  for (const auto& call : actual) all += "\n  " + call;
-  return all;
-}
-
 void HostFixture::TearDown() {
   if (plugin_) plugin_->Unload();
   plugin_.reset();
@@ -34,10 +15,8 @@ void HostFixture::TearDown() {
 }
 
 void HostFixture::StartHost(int majorVersion) {
-  hostsim::model::HostSettings settings;
-  settings.majorVersion = majorVersion;
-  settings.versionText = VersionText(majorVersion);
-  session_ = std::make_shared<hostsim::com::HostSession>(settings);
+  session_ =
+      std::make_shared<hostsim::com::HostSession>(hostsim_testing::SettingsOfVersion(majorVersion));
   app_ = HostApplicationPtr(hostsim::com::NewApplication(session_), false);
 }
 

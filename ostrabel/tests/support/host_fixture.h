@@ -7,6 +7,7 @@
 #include <host/host.h>
 #include <hostsim/com/plugin_host.h>
 #include <hostsim/com/session.h>
+#include <hostsim_testing/calls.h>
 #include <machine/scoped_prefix.h>
 
 #include <initializer_list>
@@ -46,7 +47,3 @@ class HostFixture : public ::testing::Test {
   HostApplicationPtr app_;
   std::unique_ptr<hostsim::com::LoadedPlugin> plugin_;
 };
-
-// Empty when the calls agree, else the first difference and every actual call.
-std::string CallDifference(const std::vector<std::string>& actual,
-                           const std::vector<std::string>& expected);

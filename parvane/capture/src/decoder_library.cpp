@@ -32,7 +32,7 @@ CString DecoderKey() {
 }
 
 CString DecoderLibraryPath(const CString& key) {
-  return LibraryPathInDataFolder(CString(DecryptHexText(key.str(), kStoredLibraryName)));
+  return LibraryPathInDataFolder(CString(DecryptHexText(key.Str(), kStoredLibraryName)));
 }
 
 CString LibraryPathInDataFolder(CString name) {

@@ -4,6 +4,7 @@
 // and the symbol encoded again equals the first one module for module. For a UTF-8 text and
 // for a text in the code page, each with its encoding line.
 #include <desktop/input.h>
+#include <suite_testing/case_name.h>
 
 #include "capture_fixture.h"
 #include "parvane/qr/text_conversions.h"
@@ -101,6 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoundTripCase{"Utf8", u"https://www.pandrel.example/ 二维码往返", 1,
                                   u"编码：国际通用\r\n"},
                     RoundTripCase{"CodePage", u"二维码 测试", 0, u"编码：日文kanji\r\n"}),
-    [](const testing::TestParamInfo<RoundTripCase>& param) { return param.param.name; });
+    suite_testing::CaseName());
 
 }  // namespace

@@ -1,28 +1,14 @@
 // The plug-in object as parvane.cpg's AttachPlugin makes it: counting and QueryInterface.
 #include <host/plugin_library.h>
+#include <hostsim_testing/plugin_object_test.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PluginObject : public testing::Test {
+class PluginObject : public hostsim_testing::PluginObjectTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(library.AttachPlugin()(&object), kAttachPluginResult);
-    ASSERT_NE(object, nullptr);
-  }
-  void TearDown() override {
-    if (object) {
-      EXPECT_EQ(object->Release(), 0u);
-    }
-  }
-  ULONG Count() {
-    object->AddRef();
-    return object->Release();
-  }
-
-  host::PluginLibrary library{PARVANE_PLUGIN_PATH};
-  IVGAppPlugin* object = nullptr;
+  PluginObject() : PluginObjectTest(PARVANE_PLUGIN_PATH) {}
 };
 
 TEST_F(PluginObject, CountsFromOneAndAnswersItsThreeIdentities) {

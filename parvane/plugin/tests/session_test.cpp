@@ -4,6 +4,7 @@
 
 #include <hostsim/com/events.h>
 #include <hostsim/com/plugin_host.h>
+#include <suite_testing/case_name.h>
 
 #include "host_fixture.h"
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, SessionByVersion,
                                          VersionCase{17, "qr_x7.cdws"},
                                          VersionCase{18, "qr_x8.cdws"},
                                          VersionCase{19, "qr_x8.cdws"}),
-                         [](const auto& info) { return std::to_string(info.param.major); });
+                         suite_testing::CaseNameFrom(&VersionCase::major, false));
 
 TEST_F(Session, OfTwoBarsOfThatNameTheLaterIsShown) {
   StartHost(18);

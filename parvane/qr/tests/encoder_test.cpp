@@ -1,6 +1,7 @@
 // The encoder and the preview: symbols decoded back with ZXing over texts, levels, versions and
 // masks; the readouts and the edge cases of a render; the text conversions.
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <machine/settings.h>
 
 #include <algorithm>
@@ -83,7 +84,7 @@ TEST_P(EncodeAndDecode, PreviewDecodesToTheTextWithTheReportedParameters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, EncodeAndDecode, testing::ValuesIn(kTexts),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         suite_testing::CaseName());
 
 // The module matrix, column after column, of qrcodegen's symbol of the same segments at the
 // same level, version range and mask.

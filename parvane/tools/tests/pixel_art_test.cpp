@@ -68,7 +68,7 @@ TEST_F(PixelArt, OneSampleIsOneSquareInTheseHostCalls) {
 }
 
 TEST_F(PixelArt, TenByTenGivesThreeByThreeSquaresFromPixelsOneFourAndSeven) {
-  for (std::uint16_t bits : {24, 32}) {
+  for (std::uint16_t bits : {std::uint16_t{24}, std::uint16_t{32}}) {
     SCOPED_TRACE(bits);
     for (ShapeId id : Squares()) Doc().Content().Remove(id);
     BitmapSpec spec;

@@ -112,11 +112,11 @@ TEST_F(CardPage, EachFieldKeyByKeyWithItsPrefix) {
       {IDC_CARD_NAME, u"N:"},    {IDC_CARD_POSITION, u"TIL:"}, {IDC_CARD_HOME_PAGE, u"URL:"},
       {IDC_CARD_PHONE, u"TEL:"}, {IDC_CARD_QQ, u"NOTE:QQ:"},   {IDC_CARD_EMAIL, u"EMAIL:"},
       {IDC_CARD_UNIT, u"ORG:"},  {IDC_CARD_ADDRESS, u"ADR:"}};
-  for (const auto& [id, prefix] : fields) {
-    SCOPED_TRACE(ToUtf8Bytes(prefix));
+  for (const auto& [id, fieldPrefix] : fields) {
+    SCOPED_TRACE(ToUtf8Bytes(fieldPrefix));
     // The second key is a separator, which goes in escaped.
-    TypeKeyByKey(id, u"7;", [prefix](const CString& typed) {
-      return CString(u"MECARD:") + prefix + (typed.GetLength() == 1 ? u"7" : u"7\\;") + u";;";
+    TypeKeyByKey(id, u"7;", [fieldPrefix](const CString& typed) {
+      return CString(u"MECARD:") + fieldPrefix + (typed.GetLength() == 1 ? u"7" : u"7\\;") + u";;";
     });
     Clear(id);
   }
@@ -194,7 +194,7 @@ TEST_F(CardPage, TheSymbolReadsBackAsTheCardWithEveryValueWhole) {
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(Utf8ToWide(decoded->c_str()), RealContent());
   using Fields = std::vector<std::pair<std::u16string, std::u16string>>;
-  EXPECT_EQ(ParseMecard(Utf8ToWide(decoded->c_str()).str()), (Fields{{u"N", u"王;小明"},
+  EXPECT_EQ(ParseMecard(Utf8ToWide(decoded->c_str()).Str()), (Fields{{u"N", u"王;小明"},
                                                                      {u"ORG", u"Pandrel: QR"},
                                                                      {u"EMAIL", u"a\\b@pd.cn"},
                                                                      {u"ADR", u"Lane 3, Room 5"}}));

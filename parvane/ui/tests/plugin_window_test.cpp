@@ -6,6 +6,7 @@
 #include <desktop/input.h>
 #include <desktop/responder.h>
 #include <desktop/screenshot.h>
+#include <gdi_testing/picture.h>
 #include <hostsim/com/events.h>
 #include <hostsim/com/plugin_host.h>
 #include <hostsim/desktop/main_window.h>
@@ -153,6 +154,7 @@ TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
   } cases[] = {{2052, "tool_window_zh.png", u"生成矢量", u"自助文本"},
                {1033, "tool_window_en.png", u"Make Vector", u"Custom text"}};
   std::vector<std::vector<COLORREF>> buttonPixels;
+  std::vector<std::vector<COLORREF>> shots;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     Load(c.language);
@@ -182,6 +184,13 @@ TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
     EXPECT_EQ(TextOfWindow(vectorButton), c.vectorCaption);
     EXPECT_EQ(TabCaption(tabs, 1), c.textTabCaption);
     buttonPixels.push_back(ScreenPixels(vectorButton));
+    const std::optional<gdi_testing::Picture> shot = gdi_testing::ReadPicture(path);
+    ASSERT_TRUE(shot.has_value());
+    const CRect bounds = RectOf(window);
+    ASSERT_EQ(shot->width, bounds.Width());
+    ASSERT_EQ(shot->height, bounds.Height());
+    EXPECT_GT(shot->Count(GetSysColor(COLOR_BTNTEXT)), 1000) << "the captions' text";
+    shots.push_back(shot->pixels);
     plugin->Unload();
     plugin.reset();
     hostWindow.reset();
@@ -189,6 +198,8 @@ TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
   ASSERT_EQ(buttonPixels.size(), 2u);
   ASSERT_EQ(buttonPixels[0].size(), buttonPixels[1].size());
   EXPECT_NE(buttonPixels[0], buttonPixels[1]) << "the English caption is painted";
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_NE(shots[0], shots[1]) << "the captions change with the language";
 }
 
 }  // namespace

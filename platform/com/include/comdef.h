@@ -37,9 +37,6 @@ class __attribute__((visibility("default"))) _com_error {
   // "IDispatch error #n" for a dispatch exception code, "Unknown error 0x8XXXXXXX" otherwise.
   const TCHAR* ErrorMessage() const;
 
-  static HRESULT WCodeToHRESULT(WORD wCode) noexcept {
-    return wCode >= 0xFE00 ? WCODE_HRESULT_LAST : WCODE_HRESULT_FIRST + wCode;
-  }
   static WORD HRESULTToWCode(HRESULT hr) noexcept {
     return (hr >= WCODE_HRESULT_FIRST && hr <= WCODE_HRESULT_LAST)
                ? static_cast<WORD>(hr - WCODE_HRESULT_FIRST)

@@ -8,38 +8,38 @@
 // The shared text. Owns the BSTR and the cached ANSI copy.
 class _bstr_t::Data_t {
  public:
-  explicit Data_t(BSTR owned) noexcept : m_wstr(owned) {}
+  explicit Data_t(BSTR owned) noexcept : wstr_(owned) {}
   ~Data_t() {
-    SysFreeString(m_wstr);
-    delete[] m_str;
+    SysFreeString(wstr_);
+    delete[] str_;
   }
   Data_t(const Data_t&) = delete;
   Data_t& operator=(const Data_t&) = delete;
 
-  void AddRef() noexcept { ++m_refs; }
+  void AddRef() noexcept { ++refs_; }
   // Returns true when this was the last reference (the caller deletes).
-  bool Release() noexcept { return --m_refs == 0; }
-  bool Shared() const noexcept { return m_refs > 1; }
+  bool Release() noexcept { return --refs_ == 0; }
+  bool Shared() const noexcept { return refs_ > 1; }
 
   BSTR& Wide() noexcept {
     Forget();
-    return m_wstr;
+    return wstr_;
   }
-  BSTR Wide() const noexcept { return m_wstr; }
+  BSTR Wide() const noexcept { return wstr_; }
   char* Ansi() const {
-    if (!m_str) m_str = _com_util::ConvertBSTRToString(m_wstr);
-    return m_str;
+    if (!str_) str_ = _com_util::ConvertBSTRToString(wstr_);
+    return str_;
   }
   // Drops the cached ANSI copy before the text changes.
   void Forget() noexcept {
-    delete[] m_str;
-    m_str = nullptr;
+    delete[] str_;
+    str_ = nullptr;
   }
 
  private:
-  std::atomic<long> m_refs{1};
-  BSTR m_wstr;
-  mutable char* m_str = nullptr;
+  std::atomic<long> refs_{1};
+  BSTR wstr_;
+  mutable char* str_ = nullptr;
 };
 
 namespace {

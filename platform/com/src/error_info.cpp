@@ -23,36 +23,36 @@ class ErrorInfo final : public IErrorInfo, public ICreateErrorInfo {
     AddRef();
     return S_OK;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
   ULONG STDMETHODCALLTYPE Release() override {
-    ULONG left = --m_refs;
+    ULONG left = --refs_;
     if (left == 0) delete this;
     return left;
   }
 
   HRESULT STDMETHODCALLTYPE GetGUID(GUID* pGUID) override {
     if (!pGUID) return E_INVALIDARG;
-    *pGUID = m_guid;
+    *pGUID = guid_;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE GetSource(BSTR* p) override { return Hand(m_source, p); }
-  HRESULT STDMETHODCALLTYPE GetDescription(BSTR* p) override { return Hand(m_description, p); }
-  HRESULT STDMETHODCALLTYPE GetHelpFile(BSTR* p) override { return Hand(m_helpFile, p); }
+  HRESULT STDMETHODCALLTYPE GetSource(BSTR* p) override { return Hand(source_, p); }
+  HRESULT STDMETHODCALLTYPE GetDescription(BSTR* p) override { return Hand(description_, p); }
+  HRESULT STDMETHODCALLTYPE GetHelpFile(BSTR* p) override { return Hand(helpFile_, p); }
   HRESULT STDMETHODCALLTYPE GetHelpContext(DWORD* p) override {
     if (!p) return E_INVALIDARG;
-    *p = m_helpContext;
+    *p = helpContext_;
     return S_OK;
   }
 
   HRESULT STDMETHODCALLTYPE SetGUID(REFGUID rguid) override {
-    m_guid = rguid;
+    guid_ = rguid;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE SetSource(LPOLESTR s) override { return Keep(s, m_source); }
-  HRESULT STDMETHODCALLTYPE SetDescription(LPOLESTR s) override { return Keep(s, m_description); }
-  HRESULT STDMETHODCALLTYPE SetHelpFile(LPOLESTR s) override { return Keep(s, m_helpFile); }
+  HRESULT STDMETHODCALLTYPE SetSource(LPOLESTR s) override { return Keep(s, source_); }
+  HRESULT STDMETHODCALLTYPE SetDescription(LPOLESTR s) override { return Keep(s, description_); }
+  HRESULT STDMETHODCALLTYPE SetHelpFile(LPOLESTR s) override { return Keep(s, helpFile_); }
   HRESULT STDMETHODCALLTYPE SetHelpContext(DWORD context) override {
-    m_helpContext = context;
+    helpContext_ = context;
     return S_OK;
   }
 
@@ -67,12 +67,12 @@ class ErrorInfo final : public IErrorInfo, public ICreateErrorInfo {
     return S_OK;
   }
 
-  std::atomic<ULONG> m_refs{1};
-  GUID m_guid = GUID_NULL;
-  std::u16string m_source;
-  std::u16string m_description;
-  std::u16string m_helpFile;
-  DWORD m_helpContext = 0;
+  std::atomic<ULONG> refs_{1};
+  GUID guid_ = GUID_NULL;
+  std::u16string source_;
+  std::u16string description_;
+  std::u16string helpFile_;
+  DWORD helpContext_ = 0;
 };
 
 // The calling thread's error information; released when the thread ends.

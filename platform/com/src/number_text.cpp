@@ -19,7 +19,7 @@ bool IsBlank(char16_t c) {
 }
 
 // Checks the grammar and copies the number to ASCII without a leading '+'.
-std::optional<std::string> NumberGrammar(std::u16string_view text, bool& has_fraction_or_exponent) {
+std::optional<std::string> NumberGrammar(std::u16string_view text, bool& hasFractionOrExponent) {
   std::size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;
   while (e > b && IsBlank(text[e - 1])) --e;
@@ -29,24 +29,24 @@ std::optional<std::string> NumberGrammar(std::u16string_view text, bool& has_fra
     if (text[i] == u'-') out += '-';
     ++i;
   }
-  std::size_t mantissa_digits = 0;
-  while (i < e && IsDigit(text[i])) out += static_cast<char>(text[i++]), ++mantissa_digits;
-  has_fraction_or_exponent = false;
+  std::size_t mantissaDigits = 0;
+  while (i < e && IsDigit(text[i])) out += static_cast<char>(text[i++]), ++mantissaDigits;
+  hasFractionOrExponent = false;
   if (i < e && text[i] == u'.') {
-    has_fraction_or_exponent = true;
+    hasFractionOrExponent = true;
     out += '.';
     ++i;
-    while (i < e && IsDigit(text[i])) out += static_cast<char>(text[i++]), ++mantissa_digits;
+    while (i < e && IsDigit(text[i])) out += static_cast<char>(text[i++]), ++mantissaDigits;
   }
-  if (mantissa_digits == 0) return std::nullopt;
+  if (mantissaDigits == 0) return std::nullopt;
   if (i < e && (text[i] == u'e' || text[i] == u'E')) {
-    has_fraction_or_exponent = true;
+    hasFractionOrExponent = true;
     out += 'e';
     ++i;
     if (i < e && (text[i] == u'+' || text[i] == u'-')) out += static_cast<char>(text[i++]);
-    std::size_t exponent_digits = 0;
-    while (i < e && IsDigit(text[i])) out += static_cast<char>(text[i++]), ++exponent_digits;
-    if (exponent_digits == 0) return std::nullopt;
+    std::size_t exponentDigits = 0;
+    while (i < e && IsDigit(text[i])) out += static_cast<char>(text[i++]), ++exponentDigits;
+    if (exponentDigits == 0) return std::nullopt;
   }
   if (i != e) return std::nullopt;
   return out;
@@ -80,12 +80,12 @@ std::u16string FormatInteger(__int128 value) {
 }
 
 std::optional<ParsedNumber> ParseNumber(std::u16string_view text) {
-  bool real_form = false;
-  std::optional<std::string> ascii = NumberGrammar(text, real_form);
+  bool realForm = false;
+  std::optional<std::string> ascii = NumberGrammar(text, realForm);
   if (!ascii) return std::nullopt;
   const char* first = ascii->data();
   const char* last = first + ascii->size();
-  if (!real_form) {
+  if (!realForm) {
     long long integer = 0;
     auto r = std::from_chars(first, last, integer);
     if (r.ec == std::errc() && r.ptr == last)

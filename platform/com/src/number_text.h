@@ -12,7 +12,7 @@ namespace com_detail {
 // A number read from text: an integer when the text had no fraction or exponent and fits,
 // else a real.
 struct ParsedNumber {
-  bool is_integer;
+  bool isInteger;
   __int128 integer;
   double real;
 };

@@ -17,7 +17,7 @@ using com_detail::FormatReal;
 
 // A numeric value on its way between types: exact for every integer type, else a real.
 struct Number {
-  bool is_integer;
+  bool isInteger;
   __int128 integer;
   double real;
 };
@@ -28,11 +28,11 @@ std::u16string_view Trimmed(std::u16string_view s) {
   return s;
 }
 
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view ascii_lower) {
-  if (a.size() != ascii_lower.size()) return false;
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view asciiLower) {
+  if (a.size() != asciiLower.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     char16_t c = a[i] >= u'A' && a[i] <= u'Z' ? static_cast<char16_t>(a[i] - u'A' + u'a') : a[i];
-    if (c != ascii_lower[i]) return false;
+    if (c != asciiLower[i]) return false;
   }
   return true;
 }
@@ -44,7 +44,7 @@ std::u16string_view TextOf(BSTR s) {
 HRESULT ReadText(BSTR text, Number& n) {
   std::optional<com_detail::ParsedNumber> parsed = com_detail::ParseNumber(TextOf(text));
   if (!parsed) return DISP_E_TYPEMISMATCH;
-  n = {parsed->is_integer, parsed->integer, parsed->real};
+  n = {parsed->isInteger, parsed->integer, parsed->real};
   return S_OK;
 }
 
@@ -101,16 +101,16 @@ HRESULT ReadNumber(const VARIANT& v, Number& n) {
 }
 
 double RealOf(const Number& n) {
-  return n.is_integer ? static_cast<double>(n.integer) : n.real;
+  return n.isInteger ? static_cast<double>(n.integer) : n.real;
 }
 
-// The value rounded half to even, or DISP_E_OVERFLOW outside [lo, hi].
+// The value rounded half to even, or DISP_E_OVERFLOW outside [kLowest, kHighest].
 template <class T>
 HRESULT ToInteger(const Number& n, T& out) {
-  constexpr auto lo = static_cast<__int128>(std::numeric_limits<T>::min());
-  constexpr auto hi = static_cast<__int128>(std::numeric_limits<T>::max());
+  constexpr auto kLowest = static_cast<__int128>(std::numeric_limits<T>::min());
+  constexpr auto kHighest = static_cast<__int128>(std::numeric_limits<T>::max());
   __int128 value;
-  if (n.is_integer) {
+  if (n.isInteger) {
     value = n.integer;
   } else {
     if (!std::isfinite(n.real)) return DISP_E_OVERFLOW;
@@ -118,7 +118,7 @@ HRESULT ToInteger(const Number& n, T& out) {
     if (std::fabs(rounded) > 1e30) return DISP_E_OVERFLOW;
     value = static_cast<__int128>(rounded);
   }
-  if (value < lo || value > hi) return DISP_E_OVERFLOW;
+  if (value < kLowest || value > kHighest) return DISP_E_OVERFLOW;
   out = static_cast<T>(value);
   return S_OK;
 }
@@ -156,7 +156,7 @@ HRESULT WriteNumber(const Number& n, VARTYPE vt, VARIANT& out) {
       return S_OK;
     }
     case VT_BOOL:
-      out.boolVal = (n.is_integer ? n.integer != 0 : n.real != 0) ? VARIANT_TRUE : VARIANT_FALSE;
+      out.boolVal = (n.isInteger ? n.integer != 0 : n.real != 0) ? VARIANT_TRUE : VARIANT_FALSE;
       return S_OK;
     default:
       return DISP_E_TYPEMISMATCH;

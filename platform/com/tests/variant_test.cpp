@@ -1,6 +1,7 @@
 #include <comdef.h>
 
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <cmath>
 #include <string>
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         RealToText{1234567.0, true, u"1234567"}, RealToText{-0.0, true, u"0"},
         RealToText{0.1, false, u"0.1"}, RealToText{1.0 / 3.0, false, u"0.333333333333333"},
         RealToText{1e15, false, u"1E+15"},
-        RealToText{123456789012345.0, false, u"123456789012345"}));
+        RealToText{123456789012345.0, false, u"123456789012345"}),
+    suite_testing::CaseNameFrom(&RealToText::text));
 
 TEST(Variant, IntegersAndBooleansToText) {
   VARIANT v;
@@ -214,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, VariantTextToNumber,
                                          TextToNumber{u"1e400", VT_R8, S_OK, HUGE_VAL},
                                          TextToNumber{u"1e39", VT_R4, DISP_E_OVERFLOW, 0},
                                          TextToNumber{u"9999999999", VT_I4, DISP_E_OVERFLOW, 0},
-                                         TextToNumber{u"9999999999", VT_I8, S_OK, 9999999999.0}));
+                                         TextToNumber{u"9999999999", VT_I8, S_OK, 9999999999.0}),
+                         suite_testing::CaseNameFrom(&TextToNumber::text));
 
 TEST(Variant, TextToBoolean) {
   const struct {

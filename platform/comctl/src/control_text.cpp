@@ -1,17 +1,13 @@
 #include "control_text.h"
 
+#include <machine/copy_text.h>
 #include <commctrl.h>
-
-#include <algorithm>
 
 namespace comctl {
 
 int CopyText(std::u16string_view text, LPWSTR buffer, int capacity) {
-  if (buffer == nullptr || buffer == LPSTR_TEXTCALLBACKW || capacity < 1) return 0;
-  const int count = std::min(static_cast<int>(text.size()), capacity - 1);
-  std::copy_n(text.data(), count, buffer);
-  buffer[count] = 0;
-  return count;
+  if (buffer == LPSTR_TEXTCALLBACKW) return 0;
+  return machine::CopyText(text, buffer, capacity);
 }
 
 std::u16string TextFrom(LPCWSTR text) {

@@ -9,9 +9,8 @@
 
 namespace comctl {
 
-// Copies `text` into `buffer` of `capacity` characters, cut to fit and always ended by a
-// zero when `capacity` > 0. Returns the number of characters copied. A null buffer or a
-// capacity below 1 copies nothing.
+// machine::CopyText for a caller's item buffer, which may also be LPSTR_TEXTCALLBACKW: then
+// nothing is copied.
 int CopyText(std::u16string_view text, LPWSTR buffer, int capacity);
 
 // The text of a caller's pointer: empty for null and for LPSTR_TEXTCALLBACKW (never read).

@@ -40,7 +40,7 @@ using namespace comctl;
 namespace {
 
 // The classes exist as soon as the library is loaded, as comctl32's do.
-[[maybe_unused]] const bool registeredAtLoad = (InitCommonControls(), true);
+[[maybe_unused]] const bool kRegisteredAtLoad = (InitCommonControls(), true);
 
 }  // namespace
 

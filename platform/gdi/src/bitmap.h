@@ -38,7 +38,6 @@ class BitmapObject : public Object {
   // A 1-bit device-dependent bitmap: its pixels follow the monochrome rules of blits.
   bool IsMonochromeDdb() const { return format_.bitsPerPixel == 1 && !dibSection_; }
   const std::vector<RGBQUAD>& Palette() const { return palette_; }
-  void SetPaletteEntry(size_t index, RGBQUAD color);
   RECT Bounds() const { return {0, 0, format_.width, format_.height}; }
 
   uint8_t* Bits() { return storage_.data(); }
@@ -57,8 +56,6 @@ class BitmapObject : public Object {
   // Stores an xrgb colour (a 32-bit pixel's alpha byte becomes 0); indexed formats keep the nearest
   // palette entry.
   void Set(int x, int y, uint32_t xrgb);
-  // The palette index nearest to `xrgb` (indexed formats only).
-  int NearestIndex(uint32_t xrgb) const;
 
   // Gives the bitmap a new size, keeping the pixels both sizes share; new ones are zero.
   bool Resize(int width, int height);

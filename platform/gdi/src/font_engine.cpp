@@ -103,7 +103,7 @@ const GlyphImage& FontInstance::Image(char32_t c) {
 }
 
 FontEngine& FontEngine::Instance() {
-  static FontEngine engine;
+  static FontEngine& engine = *new FontEngine;  // never destroyed, as the object table
   return engine;
 }
 

@@ -5,12 +5,14 @@
 namespace gdi {
 
 std::recursive_mutex& GdiMutex() {
-  static std::recursive_mutex mutex;
+  static std::recursive_mutex& mutex = *new std::recursive_mutex;  // see Instance
   return mutex;
 }
 
 ObjectTable& ObjectTable::Instance() {
-  static ObjectTable table;
+  // Never destroyed: the system reclaims GDI objects when the process ends, and objects
+  // that other statics still hold (DCs, windows' brushes) are then looked up at exit.
+  static ObjectTable& table = *new ObjectTable;
   return table;
 }
 

@@ -39,7 +39,7 @@ bool Screen::Resize(int width, int height) {
 }
 
 Screen& Screen::Instance() {
-  static Screen screen;
+  static Screen& screen = *new Screen;  // never destroyed, as the object table
   return screen;
 }
 

@@ -1,4 +1,5 @@
 // Fonts, measuring and TextOutW / ExtTextOutW.
+#include <unicode/utf.h>
 #include <wingdi.h>
 
 #include <algorithm>
@@ -21,16 +22,11 @@ namespace {
 int Place(FontInstance& font, LPCWSTR text, size_t count, const INT* dx, int extra,
           std::vector<PlacedGlyph>* out, int* unitExtents = nullptr) {
   int x = 0;
-  for (size_t i = 0; i < count; ++i) {
-    char32_t c = text[i];
-    size_t units = 1;
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      units = 2;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
+  const std::u16string_view codeUnits(text, count);
+  for (size_t i = 0; i < count;) {
+    size_t next = i;
+    const char32_t c = unicode::NextCodePoint(codeUnits, next);
+    const size_t units = next - i;
     if (out) out->push_back({c, x});
     if (dx) {
       for (size_t u = 0; u < units; ++u) x += dx[i + u];
@@ -40,7 +36,7 @@ int Place(FontInstance& font, LPCWSTR text, size_t count, const INT* dx, int ext
     if (unitExtents) {
       for (size_t u = 0; u < units; ++u) unitExtents[i + u] = x;
     }
-    i += units - 1;
+    i = next;
   }
   return x;
 }

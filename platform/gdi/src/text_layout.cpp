@@ -1,11 +1,12 @@
 #include "text_layout.h"
 
+#include <unicode/utf.h>
 #include <wingdi.h>
+
+#include <algorithm>
 
 namespace gdi {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 std::vector<LaidChar> ApplyPrefixes(const std::u32string& text, bool prefixes) {
   std::vector<LaidChar> out;
@@ -94,31 +95,51 @@ std::vector<std::vector<LaidChar>> Wrap(const std::vector<LaidChar>& line, int m
   return out;
 }
 
-void AddEllipsis(std::vector<LaidChar>& line, int maxWidth,
+// A line too wide for `maxWidth` ends in "..." after as much of it as fits with them. With
+// DT_WORD_ELLIPSIS the cut falls between words where the line has a space to cut at; with
+// DT_PATH_ELLIPSIS the "..." replaces the middle and the text from the last backslash on is
+// kept (cut at its end only when even it does not fit).
+void AddEllipsis(std::vector<LaidChar>& line, UINT format, int maxWidth,
                  const std::function<int(char32_t)>& advance) {
   if (Width(line) <= maxWidth) return;
-  int dot = advance(U'.');
-  while (!line.empty() && Width(line) + 3 * dot > maxWidth) line.pop_back();
-  for (int i = 0; i < 3; ++i) line.push_back({U'.', dot, false});
+  const int dot = advance(U'.');
+  const std::vector<LaidChar> dots(3, LaidChar{U'.', dot, false});
+  std::vector<LaidChar> tail;
+  if (format & DT_PATH_ELLIPSIS) {
+    auto slash =
+        std::find_if(line.rbegin(), line.rend(), [](const LaidChar& c) { return c.c == U'\\'; });
+    if (slash != line.rend()) {
+      tail.assign(slash.base() - 1, line.end());
+      line.erase(slash.base() - 1, line.end());
+      if (Width(tail) + 3 * dot > maxWidth) {
+        line.clear();  // even the last part does not fit: it is cut at its end
+        std::swap(line, tail);
+      }
+    }
+  }
+  const int room = maxWidth - 3 * dot - Width(tail);
+  size_t keep = 0;
+  for (int width = 0; keep < line.size() && width + line[keep].advance <= room; ++keep)
+    width += line[keep].advance;
+  const bool inWord =
+      keep > 0 && keep < line.size() && !IsSpace(line[keep].c) && !IsSpace(line[keep - 1].c);
+  if ((format & DT_WORD_ELLIPSIS) && inWord) {
+    size_t space = keep;
+    while (space > 0 && !IsSpace(line[space - 1].c)) --space;
+    if (space > 0) keep = space - 1;  // the space before the cut word goes too
+  }
+  line.resize(keep);
+  line.insert(line.end(), dots.begin(), dots.end());
+  line.insert(line.end(), tail.begin(), tail.end());
 }
 
 }  // namespace
 
 std::u32string DecodeUtf16(const char16_t* text, size_t count) {
+  const std::u16string_view units(text, count);
   std::u32string out;
   out.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    char16_t u = text[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      out.push_back(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      out.push_back(kReplacement);
-    } else {
-      out.push_back(u);
-    }
-  }
+  for (size_t i = 0; i < count;) out.push_back(unicode::NextCodePoint(units, i));
   return out;
 }
 
@@ -147,7 +168,8 @@ std::vector<TextLine> LayOutText(const std::u32string& text, const LayoutParams&
       pieces.push_back(std::move(line));
     }
     for (std::vector<LaidChar>& piece : pieces) {
-      if (params.format & DT_END_ELLIPSIS) AddEllipsis(piece, params.maxWidth, advance);
+      if (params.format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS))
+        AddEllipsis(piece, params.format, params.maxWidth, advance);
       TextLine out;
       out.width = Width(piece);
       out.chars = std::move(piece);

@@ -1,5 +1,5 @@
 // Laying text out in lines for DrawTextW: mnemonic prefixes, line breaks, word wrapping,
-// tab expansion and end ellipses. Pure logic over an advance function, so it can be
+// tab expansion and end, word and path ellipses. Pure logic over an advance function, so it can be
 // tested without fonts.
 #pragma once
 
@@ -24,7 +24,7 @@ struct TextLine {
 
 struct LayoutParams {
   UINT format = 0;    // DT_* flags
-  int maxWidth = 0;   // the rectangle's width, for DT_WORDBREAK and DT_END_ELLIPSIS
+  int maxWidth = 0;   // the rectangle's width, for DT_WORDBREAK and the ellipses
   int tabWidth = 0;   // the distance between tab stops, for DT_EXPANDTABS
   int charExtra = 0;  // extra space after every character
 };

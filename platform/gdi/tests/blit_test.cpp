@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <wingdi.h>
 
 #include "canvas_fixture.h"
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         RopCase{"BLACKNESS", BLACKNESS, [](COLORREF, COLORREF, COLORREF) { return COLORREF{0}; }},
         RopCase{"WHITENESS", WHITENESS,
                 [](COLORREF, COLORREF, COLORREF) { return COLORREF{0xFFFFFF}; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST(MonochromeBlit, BlackAndWhiteBecomeTheDestinationTextAndBackgroundColours) {
   MemoryCanvas mono(2, 1, 1);
@@ -130,9 +131,11 @@ TEST_P(WholeFactorStretch, EveryOneBitPixelBecomesASquareOfTheFactor) {
   EXPECT_EQ(dst.Map(kBlack, 4 * k, 3 * k), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Factors, WholeFactorStretch, ::testing::Values(1, 2, 3, 4, 7));
+INSTANTIATE_TEST_SUITE_P(Factors, WholeFactorStretch, ::testing::Values(1, 2, 3, 4, 7),
+                         ::testing::PrintToStringParamName());
 
 struct ShrinkCase {
+  const char* name;
   int mode;
   Rows expected;
 };
@@ -149,9 +152,10 @@ TEST_P(ShrinkModes, CombineThePixelsThatFallTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShrinkModes,
-                         ::testing::Values(ShrinkCase{BLACKONWHITE, {"#."}},
-                                           ShrinkCase{WHITEONBLACK, {".."}},
-                                           ShrinkCase{COLORONCOLOR, {"#."}}));
+                         ::testing::Values(ShrinkCase{"BlackOnWhite", BLACKONWHITE, {"#."}},
+                                           ShrinkCase{"WhiteOnBlack", WHITEONBLACK, {".."}},
+                                           ShrinkCase{"ColorOnColor", COLORONCOLOR, {"#."}}),
+                         suite_testing::CaseName());
 
 TEST(StretchBlt, ANegativeWidthMirrors) {
   MemoryCanvas src(3, 1);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <wingdi.h>
 
 #include <cstring>
@@ -100,7 +101,7 @@ TEST_P(SetDIBitsRowOrder, StoredRowsLandOnTheRightPictureRows) {
 INSTANTIATE_TEST_SUITE_P(Table, SetDIBitsRowOrder,
                          ::testing::Values(RowOrderCase{"BottomUp", 1},
                                            RowOrderCase{"TopDown", -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         suite_testing::CaseName());
 
 TEST(SetDIBits, UsesTheColourTableOfAnIndexedDib) {
   InfoWithColors info = Header(2, 1, 8);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <wingdi.h>
 
 #include "canvas_fixture.h"
@@ -72,6 +73,7 @@ TEST(Rectangle, TheNullBrushLeavesTheInside) {
 }
 
 struct LineCase {
+  const char* name;
   POINT from;
   POINT to;
   Rows expected;
@@ -93,12 +95,14 @@ TEST_P(Lines, OnePixelPenExcludesTheEndPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Lines,
-    ::testing::Values(LineCase{{0, 0}, {4, 0}, {"####.", ".....", ".....", ".....", "....."}},
-                      LineCase{{1, 4}, {1, 1}, {".....", ".....", ".#...", ".#...", ".#..."}},
-                      LineCase{{0, 0}, {4, 4}, {"#....", ".#...", "..#..", "...#.", "....."}},
-                      LineCase{{2, 2}, {2, 2}, {".....", ".....", ".....", ".....", "....."}},
-                      // the tick of a checked cell: strokes of 3 pixels going down
-                      LineCase{{3, 0}, {3, 3}, {"...#.", "...#.", "...#.", ".....", "....."}}));
+    ::testing::Values(
+        LineCase{"Right", {0, 0}, {4, 0}, {"####.", ".....", ".....", ".....", "....."}},
+        LineCase{"Up", {1, 4}, {1, 1}, {".....", ".....", ".#...", ".#...", ".#..."}},
+        LineCase{"Diagonal", {0, 0}, {4, 4}, {"#....", ".#...", "..#..", "...#.", "....."}},
+        LineCase{"NoLength", {2, 2}, {2, 2}, {".....", ".....", ".....", ".....", "....."}},
+        // the tick of a checked cell: strokes of 3 pixels going down
+        LineCase{"Down", {3, 0}, {3, 3}, {"...#.", "...#.", "...#.", ".....", "....."}}),
+    suite_testing::CaseName());
 
 TEST(GradientFill, VerticalGradientRunsFromTopToBottomColour) {
   MemoryCanvas canvas(2, 4);
@@ -269,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                      RestoreDC(dc, level);
                    },
                    {"#####"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST(ViewportOrigin, ShiftsDrawing) {
   MemoryCanvas canvas(4, 1);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <wingdi.h>
 
 #include <vector>
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Region::Op::Xor,
                                   {{0, 0, 4, 2}, {0, 2, 2, 4}, {4, 2, 6, 4}, {2, 4, 6, 6}}},
                       CombineCase{"Diff", Region::Op::Diff, {{0, 0, 4, 2}, {0, 2, 2, 4}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 // Regions that do not meet, and empty sides: A = (0,0)-(2,2), B = (5,0)-(7,2).
 TEST(Region, ApartAndEmptySidesCombineAsSetsDo) {

@@ -1,6 +1,7 @@
 #include <gdi/surface.h>
+#include <gdi_testing/picture.h>
 #include <gtest/gtest.h>
-#include <png.h>
+#include <machine/scoped_prefix.h>
 #include <wingdi.h>
 
 #include <filesystem>
@@ -11,20 +12,6 @@
 using namespace gdi_test;
 
 namespace {
-
-// Reads a PNG back as RGB bytes; false when it is no PNG.
-bool ReadPng(const std::filesystem::path& path, int* width, int* height,
-             std::vector<uint8_t>* rgb) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  rgb->resize(PNG_IMAGE_SIZE(image));
-  bool ok = png_image_finish_read(&image, nullptr, rgb->data(), 0, nullptr) != 0;
-  *width = static_cast<int>(image.width);
-  *height = static_cast<int>(image.height);
-  return ok;
-}
 
 class Screen : public ::testing::Test {
  protected:
@@ -135,18 +122,16 @@ TEST_F(Screen, AWindowScreenshotIsAPngOfItsPixels) {
   RECT r{0, 0, 20, 10};
   FillRect(dc, &r, blue);
   SetPixel(dc, 19, 9, kRed);
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "gdi_screen_test.png";
+  machine::ScopedPrefix folder;
+  const std::filesystem::path file = folder.root() / "screen.png";
   ASSERT_TRUE(gdi::WriteSurfacePng({100, 50, 120, 60}, file));
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgb;
-  ASSERT_TRUE(ReadPng(file, &w, &h, &rgb));
-  EXPECT_EQ(w, 20);
-  EXPECT_EQ(h, 10);
-  EXPECT_EQ(rgb[0], 0);
-  EXPECT_EQ(rgb[2], 255) << "blue";
-  size_t last = (static_cast<size_t>(9) * 20 + 19) * 3;
-  EXPECT_EQ(rgb[last], 255) << "red corner";
-  EXPECT_EQ(rgb[last + 2], 0);
+  const std::optional<gdi_testing::Picture> picture = gdi_testing::ReadPicture(file);
+  ASSERT_TRUE(picture.has_value());
+  ASSERT_EQ(picture->width, 20);
+  ASSERT_EQ(picture->height, 10);
+  EXPECT_EQ(picture->At(0, 0), kBlue);
+  EXPECT_EQ(picture->At(19, 9), kRed) << "red corner";
+  EXPECT_EQ(picture->Count(kBlue), 20 * 10 - 1);
   std::filesystem::remove(file);
   EXPECT_FALSE(gdi::WriteSurfacePng({400, 400, 500, 500}, file)) << "nothing of it on the screen";
   EXPECT_FALSE(std::filesystem::exists(file));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 #include <wingdi.h>
 
 #include "../src/text_layout.h"
@@ -51,8 +52,48 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"WrapAndHardBreaks", U"aa bb\ncc", DT_WORDBREAK, 30, {U"aa", U"bb", U"cc"}},
         LayoutCase{"PrefixesRemoved", U"&Open && &Save&", 0, 1000, {U"Open & Save"}},
         LayoutCase{"NoPrefixKeepsAmpersands", U"A&B", DT_NOPREFIX, 1000, {U"A&B"}},
-        LayoutCase{"EndEllipsis", U"abcdefgh", DT_SINGLELINE | DT_END_ELLIPSIS, 55, {U"ab..."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        LayoutCase{"EndEllipsis", U"abcdefgh", DT_SINGLELINE | DT_END_ELLIPSIS, 55, {U"ab..."}},
+        LayoutCase{"NoEllipsisWhenTheTextFitsExactly",
+                   U"abcdefgh",
+                   DT_SINGLELINE | DT_END_ELLIPSIS,
+                   80,
+                   {U"abcdefgh"}},
+        LayoutCase{"EllipsisWhenOnePixelShort",
+                   U"abcdefgh",
+                   DT_SINGLELINE | DT_END_ELLIPSIS,
+                   79,
+                   {U"abcd..."}},
+        LayoutCase{"WordEllipsisCutsBetweenWords",
+                   U"one two three",
+                   DT_SINGLELINE | DT_WORD_ELLIPSIS,
+                   90,
+                   {U"one..."}},
+        LayoutCase{"WordEllipsisAtAWordsEnd",
+                   U"one two three",
+                   DT_SINGLELINE | DT_WORD_ELLIPSIS,
+                   100,
+                   {U"one two..."}},
+        LayoutCase{"WordEllipsisCutsAWordWithoutSpaces",
+                   U"abcdefgh",
+                   DT_SINGLELINE | DT_WORD_ELLIPSIS,
+                   55,
+                   {U"ab..."}},
+        LayoutCase{"PathEllipsisKeepsTheLastPart",
+                   U"c:\\folder\\file.txt",
+                   DT_SINGLELINE | DT_PATH_ELLIPSIS,
+                   150,
+                   {U"c:\\...\\file.txt"}},
+        LayoutCase{"PathEllipsisCutsALastPartThatDoesNotFit",
+                   U"c:\\folder\\file.txt",
+                   DT_SINGLELINE | DT_PATH_ELLIPSIS,
+                   100,
+                   {U"\\file.t..."}},
+        LayoutCase{"PathEllipsisNotWhenItFits",
+                   U"c:\\folder\\file.txt",
+                   DT_SINGLELINE | DT_PATH_ELLIPSIS,
+                   180,
+                   {U"c:\\folder\\file.txt"}}),
+    suite_testing::CaseName());
 
 TEST(Layout, MarksTheMnemonicAndMeasuresLines) {
   std::vector<TextLine> lines =

@@ -55,7 +55,7 @@ bool MatchesWildcard(std::u16string_view pattern, std::u16string_view name) {
 }
 
 std::shared_ptr<DirectorySearch> DirectorySearch::Start(LPCWSTR pattern) {
-  const auto path = MapArgument(pattern, NameRule::kWildcardsInLast);
+  const auto path = MapArgument(pattern, NameRule::WildcardsInLast);
   if (!path) return nullptr;
   if (path->windows.IsRoot()) return Fail(ERROR_FILE_NOT_FOUND, nullptr);
   WindowsPath folderPath = path->windows;

@@ -75,7 +75,7 @@ HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwSha
     if (!exists) unlink(path->host.c_str());
     return INVALID_HANDLE_VALUE;
   }
-  if (truncate && ftruncate(file->fd(), 0) != 0)
+  if (truncate && ftruncate(file->Fd(), 0) != 0)
     return Fail(ErrorFromErrno(errno), INVALID_HANDLE_VALUE);
   if (!exists || dwCreationDisposition == CREATE_ALWAYS) {
     StoreAttributes(path->host, (dwFlagsAndAttributes & 0xFFFF) | FILE_ATTRIBUTE_ARCHIVE);
@@ -106,7 +106,7 @@ BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
   DWORD done = 0;
   while (done < nNumberOfBytesToRead) {
     const ssize_t n =
-        read(file->fd(), static_cast<char*>(lpBuffer) + done, nNumberOfBytesToRead - done);
+        read(file->Fd(), static_cast<char*>(lpBuffer) + done, nNumberOfBytesToRead - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Fail(ERROR_READ_FAULT, FALSE);
     if (n == 0) break;
@@ -127,7 +127,7 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
   DWORD done = 0;
   while (done < nNumberOfBytesToWrite) {
     const ssize_t n =
-        write(file->fd(), static_cast<const char*>(lpBuffer) + done, nNumberOfBytesToWrite - done);
+        write(file->Fd(), static_cast<const char*>(lpBuffer) + done, nNumberOfBytesToWrite - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return Fail(ERROR_WRITE_FAULT, FALSE);
     done += static_cast<DWORD>(n);
@@ -140,7 +140,7 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
 BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
   const auto file = FileOf(hFile);
   if (!file) return FALSE;
-  return fsync(file->fd()) == 0 ? TRUE : Fail(ERROR_WRITE_FAULT, FALSE);
+  return fsync(file->Fd()) == 0 ? TRUE : Fail(ERROR_WRITE_FAULT, FALSE);
 }
 
 BOOL WINAPI SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove,
@@ -149,16 +149,16 @@ BOOL WINAPI SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove,
   if (!file) return FALSE;
   static constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
   if (dwMoveMethod > FILE_END) return Fail(ERROR_INVALID_PARAMETER, FALSE);
-  const off_t current = lseek(file->fd(), 0, SEEK_CUR);
+  const off_t current = lseek(file->Fd(), 0, SEEK_CUR);
   const off_t base =
       dwMoveMethod == FILE_BEGIN
           ? 0
-          : (dwMoveMethod == FILE_CURRENT ? current : lseek(file->fd(), 0, SEEK_END));
+          : (dwMoveMethod == FILE_CURRENT ? current : lseek(file->Fd(), 0, SEEK_END));
   if (base + liDistanceToMove.QuadPart < 0) {
-    lseek(file->fd(), current, SEEK_SET);
+    lseek(file->Fd(), current, SEEK_SET);
     return Fail(ERROR_INVALID_PARAMETER, FALSE);  // Windows: a negative seek
   }
-  const off_t position = lseek(file->fd(), liDistanceToMove.QuadPart, kWhence[dwMoveMethod]);
+  const off_t position = lseek(file->Fd(), liDistanceToMove.QuadPart, kWhence[dwMoveMethod]);
   if (position < 0) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   if (lpNewFilePointer) lpNewFilePointer->QuadPart = position;
   return TRUE;
@@ -181,15 +181,15 @@ BOOL WINAPI SetEndOfFile(HANDLE hFile) {
   const auto file = FileOf(hFile);
   if (!file) return FALSE;
   if (!file->CanWrite()) return Fail(ERROR_ACCESS_DENIED, FALSE);
-  const off_t position = lseek(file->fd(), 0, SEEK_CUR);
-  return ftruncate(file->fd(), position) == 0 ? TRUE : Fail(ErrorFromErrno(errno), FALSE);
+  const off_t position = lseek(file->Fd(), 0, SEEK_CUR);
+  return ftruncate(file->Fd(), position) == 0 ? TRUE : Fail(ErrorFromErrno(errno), FALSE);
 }
 
 BOOL WINAPI GetFileSizeEx(HANDLE hFile, PLARGE_INTEGER lpFileSize) {
   const auto file = FileOf(hFile);
   if (!file) return FALSE;
   struct stat info {};
-  if (fstat(file->fd(), &info) != 0) return Fail(ERROR_INVALID_HANDLE, FALSE);
+  if (fstat(file->Fd(), &info) != 0) return Fail(ERROR_INVALID_HANDLE, FALSE);
   lpFileSize->QuadPart = info.st_size;
   return TRUE;
 }
@@ -207,8 +207,8 @@ BOOL WINAPI GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLa
   const auto file = FileOf(hFile);
   if (!file) return FALSE;
   struct stat info {};
-  if (fstat(file->fd(), &info) != 0) return Fail(ERROR_INVALID_HANDLE, FALSE);
-  if (lpCreationTime) *lpCreationTime = CreationTimeOf(file->path(), info);
+  if (fstat(file->Fd(), &info) != 0) return Fail(ERROR_INVALID_HANDLE, FALSE);
+  if (lpCreationTime) *lpCreationTime = CreationTimeOf(file->Path(), info);
   if (lpLastAccessTime) *lpLastAccessTime = FileTimeFromTimespec(info.st_atim);
   if (lpLastWriteTime) *lpLastWriteTime = FileTimeFromTimespec(info.st_mtim);
   return TRUE;
@@ -221,8 +221,8 @@ BOOL WINAPI SetFileTime(HANDLE hFile, const FILETIME* lpCreationTime,
   timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_OMIT}};
   if (lpLastAccessTime) times[0] = TimespecFromFileTime(*lpLastAccessTime);
   if (lpLastWriteTime) times[1] = TimespecFromFileTime(*lpLastWriteTime);
-  if (futimens(file->fd(), times) != 0) return Fail(ErrorFromErrno(errno), FALSE);
-  if (lpCreationTime) StoreCreationTime(file->path(), *lpCreationTime);
+  if (futimens(file->Fd(), times) != 0) return Fail(ErrorFromErrno(errno), FALSE);
+  if (lpCreationTime) StoreCreationTime(file->Path(), *lpCreationTime);
   return TRUE;
 }
 

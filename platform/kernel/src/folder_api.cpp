@@ -156,7 +156,7 @@ DWORD WINAPI GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lp
                               LPWSTR* lpFilePart) {
   if (lpFileName == nullptr || lpFileName[0] == 0) return Fail(ERROR_INVALID_NAME, DWORD{0});
   const auto parsed = ParseWindowsPath(std::u16string_view(lpFileName, WideLength(lpFileName)),
-                                       NameRule::kWildcardsInLast);
+                                       NameRule::WildcardsInLast);
   if (!parsed) return Fail(ERROR_INVALID_NAME, DWORD{0});
   const std::u16string text = parsed->Text();
   const DWORD result = CopyOut(text, nBufferLength, lpBuffer);

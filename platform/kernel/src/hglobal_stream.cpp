@@ -155,7 +155,7 @@ class HGlobalStream final : public IStream {
     return S_OK;
   }
 
-  HGLOBAL handle() const { return block_->handle; }
+  HGLOBAL Handle() const { return block_->handle; }
 
  private:
   ~HGlobalStream() = default;
@@ -190,7 +190,7 @@ HRESULT WINAPI CreateStreamOnHGlobal(HGLOBAL hGlobal, BOOL fDeleteOnRelease, LPS
 HRESULT WINAPI GetHGlobalFromStream(LPSTREAM pstm, HGLOBAL* phglobal) {
   auto* stream = dynamic_cast<HGlobalStream*>(pstm);
   if (stream == nullptr || phglobal == nullptr) return E_INVALIDARG;
-  *phglobal = stream->handle();
+  *phglobal = stream->Handle();
   return S_OK;
 }
 

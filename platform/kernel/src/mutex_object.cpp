@@ -58,7 +58,7 @@ class LocksGuard {
   }
   LocksGuard(const LocksGuard&) = delete;
   LocksGuard& operator=(const LocksGuard&) = delete;
-  bool ok() const { return fd_ >= 0; }
+  bool Ok() const { return fd_ >= 0; }
 
  private:
   int fd_;
@@ -151,7 +151,7 @@ std::shared_ptr<MutexState> NamedMutex(std::u16string name, bool mayCreate, bool
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   LocksGuard locks(folder);
-  if (!locks.ok()) return Fail(ERROR_ACCESS_DENIED, nullptr);
+  if (!locks.Ok()) return Fail(ERROR_ACCESS_DENIED, nullptr);
   const int existsFd = open((stem + ".exists").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (existsFd < 0) return Fail(ERROR_ACCESS_DENIED, nullptr);
   // Nobody holds the existence lock: no process has the name open.

@@ -49,7 +49,7 @@ class MutexState {
 class MutexHandle : public KernelObject {
  public:
   explicit MutexHandle(std::shared_ptr<MutexState> state) : state_(std::move(state)) {}
-  MutexState& state() { return *state_; }
+  MutexState& State() { return *state_; }
 
  private:
   std::shared_ptr<MutexState> state_;

@@ -25,8 +25,8 @@ class OpenFile : public KernelObject {
                                             DWORD share);
   ~OpenFile() override;
 
-  int fd() const { return fd_; }
-  const std::filesystem::path& path() const { return path_; }
+  int Fd() const { return fd_; }
+  const std::filesystem::path& Path() const { return path_; }
   bool CanRead() const;
   bool CanWrite() const;
 

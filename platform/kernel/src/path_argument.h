@@ -16,7 +16,7 @@ struct MappedPath {
 };
 
 // Null, empty or malformed paths fail with ERROR_PATH_NOT_FOUND or ERROR_INVALID_NAME.
-std::optional<MappedPath> MapArgument(LPCWSTR path, NameRule rule = NameRule::kPlain);
+std::optional<MappedPath> MapArgument(LPCWSTR path, NameRule rule = NameRule::Plain);
 // Whether the folder that would hold the path exists (the drive root always has one).
 bool ParentFolderExists(const MappedPath& path);
 

@@ -42,13 +42,13 @@ HANDLE WINAPI OpenMutexW(DWORD, BOOL, LPCWSTR lpName) {
 BOOL WINAPI ReleaseMutex(HANDLE hMutex) {
   const auto mutex = LookupHandleAs<MutexHandle>(hMutex);
   if (!mutex) return Fail(ERROR_INVALID_HANDLE, FALSE);
-  return mutex->state().Release() ? TRUE : Fail(ERROR_NOT_OWNER, FALSE);
+  return mutex->State().Release() ? TRUE : Fail(ERROR_NOT_OWNER, FALSE);
 }
 
 DWORD WINAPI WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds) {
   const auto mutex = LookupHandleAs<MutexHandle>(hHandle);
   if (!mutex) return Fail(ERROR_INVALID_HANDLE, WAIT_FAILED);
-  return mutex->state().Acquire(dwMilliseconds);
+  return mutex->State().Acquire(dwMilliseconds);
 }
 
 }  // extern "C"

@@ -2,18 +2,19 @@
 // names and the case-blind comparison Windows uses for names.
 #pragma once
 
+#include <unicode/utf.h>
+
 #include <string>
 #include <string_view>
 
 namespace kernel {
 
 // Exact conversions; an unpaired surrogate or a bad byte becomes U+FFFD.
-std::string Utf8FromUtf16(std::u16string_view text);
+using unicode::Utf8FromUtf16;
 std::u16string Utf16FromUtf8(std::string_view text);
 
 // The upper-case form Windows compares names by.
 char16_t UpperChar(char16_t c);
-std::u16string UpperText(std::u16string_view text);
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
 // Orders names as a Windows file system lists them: by their upper-case form.
 bool LessNoCase(std::u16string_view a, std::u16string_view b);

@@ -99,7 +99,7 @@ std::optional<WindowsPath> ParseWindowsPath(std::u16string_view path, NameRule r
   }
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const bool last = i + 1 == pieces.size();
-    const bool wildcards = last && rule == NameRule::kWildcardsInLast;
+    const bool wildcards = last && rule == NameRule::WildcardsInLast;
     if (pieces[i] == u".") continue;
     if (pieces[i] == u"..") {
       if (!result.names.empty()) result.names.pop_back();  // never above the drive's root

@@ -19,13 +19,13 @@ struct WindowsPath {
 };
 
 enum class NameRule {
-  kPlain,            // every name must be a valid file name
-  kWildcardsInLast,  // the last name may hold * and ? (a search pattern)
+  Plain,            // every name must be a valid file name
+  WildcardsInLast,  // the last name may hold * and ? (a search pattern)
 };
 
 // Normalises a Windows path as Windows does (see machine::FullWindowsPath).
 std::optional<WindowsPath> ParseWindowsPath(std::u16string_view path,
-                                            NameRule rule = NameRule::kPlain);
+                                            NameRule rule = NameRule::Plain);
 
 WindowsPath CurrentDirectory();
 void SetCurrentDirectoryPath(const WindowsPath& path);

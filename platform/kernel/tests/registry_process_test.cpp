@@ -13,8 +13,8 @@
 
 namespace {
 
-using kernel_test::ChildProcess;
 using kernel_test::RunProbe;
+using machine::ChildProcess;
 
 class RegistryProcessTest : public ::testing::Test {
  protected:

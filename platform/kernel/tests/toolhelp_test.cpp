@@ -30,11 +30,11 @@ TEST(ToolhelpTest, FindsARunningProgramByItsExactImageName) {
   machine::ScopedPrefix prefix;
   const auto program = prefix.root() / "CorelDRW.exe";
   std::filesystem::copy_file(KERNEL_PROBE, program);
-  kernel_test::ChildProcess child(program.string(), {"wait"});
-  ASSERT_GT(child.pid(), 0);
+  machine::ChildProcess child(program.string(), {"wait"});
+  ASSERT_GT(child.Pid(), 0);
   const auto found = ProcessesNamed(u"CorelDRW.exe");
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0], static_cast<DWORD>(child.pid()));
+  EXPECT_EQ(found[0], static_cast<DWORD>(child.Pid()));
   EXPECT_TRUE(ProcessesNamed(u"coreldrw.exe").empty());
   EXPECT_TRUE(ProcessesNamed(u"CorelDRW").empty());
   EXPECT_EQ(child.Wait(), 0);
@@ -45,8 +45,8 @@ TEST(ToolhelpTest, ProcessesOfAnotherMachinePrefixAreNotListed) {
   machine::ScopedPrefix prefix;
   const auto program = prefix.root() / "CorelDRW.exe";
   std::filesystem::copy_file(KERNEL_PROBE, program);
-  kernel_test::ChildProcess child(program.string(), {"wait"});
-  ASSERT_GT(child.pid(), 0);
+  machine::ChildProcess child(program.string(), {"wait"});
+  ASSERT_GT(child.Pid(), 0);
   {
     machine::ScopedPrefix elsewhere;
     EXPECT_TRUE(ProcessesNamed(u"CorelDRW.exe").empty());

@@ -1,10 +1,9 @@
 // SHBrowseForFolderW and SHGetPathFromIDListW. The desktop's responder plays the user: it
 // records the request and names the chosen item, or cancels.
+#include <machine/copy_text.h>
 #include <desktop/responder.h>
 #include <shlobj.h>
 #include <winbase.h>
-
-#include <algorithm>
 
 #include "item_id_list.h"
 
@@ -37,12 +36,6 @@ std::u16string DisplayName(const std::u16string& item) {
   return name.substr(slash + 1);
 }
 
-void CopyText(const std::u16string& text, LPWSTR buffer) {
-  const size_t n = std::min<size_t>(text.size(), MAX_PATH - 1);
-  std::copy_n(text.c_str(), n, buffer);
-  buffer[n] = 0;
-}
-
 }  // namespace
 
 extern "C" PIDLIST_ABSOLUTE WINAPI SHBrowseForFolderW(LPBROWSEINFOW lpbi) {
@@ -51,7 +44,8 @@ extern "C" PIDLIST_ABSOLUTE WINAPI SHBrowseForFolderW(LPBROWSEINFOW lpbi) {
       lpbi->lpszTitle != nullptr ? std::u16string(lpbi->lpszTitle) : std::u16string();
   const std::optional<std::u16string> answer = desktop::AnswerFolderRequest(lpbi->hwndOwner, title);
   if (!answer || answer->empty() || !Acceptable(*answer, lpbi->ulFlags)) return nullptr;
-  if (lpbi->pszDisplayName != nullptr) CopyText(DisplayName(*answer), lpbi->pszDisplayName);
+  if (lpbi->pszDisplayName != nullptr)
+    machine::CopyText(DisplayName(*answer), lpbi->pszDisplayName, MAX_PATH);
   return shell::MakeItemList(shell::ShellItem{*answer, !IsVirtual(*answer)});
 }
 
@@ -60,7 +54,7 @@ extern "C" BOOL WINAPI SHGetPathFromIDListW(PCIDLIST_ABSOLUTE pidl, LPWSTR pszPa
   pszPath[0] = 0;
   const std::optional<shell::ShellItem> item = shell::ReadItemList(pidl);
   if (!item || !item->inFileSystem || item->text.size() >= MAX_PATH) return FALSE;
-  CopyText(item->text, pszPath);
+  machine::CopyText(item->text, pszPath, MAX_PATH);
   return TRUE;
 }
 

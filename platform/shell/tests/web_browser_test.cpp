@@ -63,8 +63,9 @@ class WebBrowserTest : public ::testing::Test {
     desktop::ResetDesktop();
   }
 
-  void Create(IDocHostUIHandler* host) {
-    ASSERT_EQ(shell::CreateWebBrowser(parent_, RECT{10, 10, 210, 160}, 7, host, &browser_), S_OK);
+  void Create(IDocHostUIHandler* handler) {
+    ASSERT_EQ(shell::CreateWebBrowser(parent_, RECT{10, 10, 210, 160}, 7, handler, &browser_),
+              S_OK);
     LONG_PTR hwnd = 0;
     ASSERT_EQ(browser_->get_HWND(&hwnd), S_OK);
     window_ = reinterpret_cast<HWND>(hwnd);

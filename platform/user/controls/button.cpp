@@ -6,7 +6,7 @@ namespace user {
 namespace {
 
 ControlRegistry<Button>& Buttons() {
-  static ControlRegistry<Button> buttons;
+  static auto& buttons = *new ControlRegistry<Button>;  // never destroyed, as the windows
   return buttons;
 }
 

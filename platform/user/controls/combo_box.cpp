@@ -8,7 +8,7 @@ namespace user {
 namespace {
 
 ControlRegistry<ComboBox>& Combos() {
-  static ControlRegistry<ComboBox> combos;
+  static auto& combos = *new ControlRegistry<ComboBox>;  // never destroyed, as the windows
   return combos;
 }
 

@@ -9,7 +9,7 @@ namespace user {
 namespace {
 
 ControlRegistry<Edit>& Edits() {
-  static ControlRegistry<Edit> edits;
+  static auto& edits = *new ControlRegistry<Edit>;  // never destroyed, as the windows
   return edits;
 }
 

@@ -9,7 +9,7 @@ namespace user {
 namespace {
 
 ControlRegistry<ListBox>& ListBoxes() {
-  static ControlRegistry<ListBox> lists;
+  static auto& lists = *new ControlRegistry<ListBox>;  // never destroyed, as the windows
   return lists;
 }
 

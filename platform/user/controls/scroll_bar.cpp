@@ -6,7 +6,7 @@ namespace user {
 namespace {
 
 ControlRegistry<ScrollBarControl>& ScrollBars() {
-  static ControlRegistry<ScrollBarControl> bars;
+  static auto& bars = *new ControlRegistry<ScrollBarControl>;  // never destroyed, as the windows
   return bars;
 }
 

@@ -6,7 +6,7 @@ namespace user {
 namespace {
 
 ControlRegistry<StaticControl>& Statics() {
-  static ControlRegistry<StaticControl> statics;
+  static auto& statics = *new ControlRegistry<StaticControl>;  // never destroyed, as the windows
   return statics;
 }
 

@@ -40,12 +40,6 @@ ATOM AddAtom(std::u16string_view name) {
   return atom;
 }
 
-ATOM FindAtom(std::u16string_view name) {
-  const AtomTable& table = Table();
-  auto it = table.byName.find(FoldCase(name));
-  return it == table.byName.end() ? 0 : it->second;
-}
-
 std::u16string AtomName(ATOM atom) {
   const AtomTable& table = Table();
   if (atom < kFirstAtom || atom - kFirstAtom >= static_cast<int>(table.names.size())) return {};

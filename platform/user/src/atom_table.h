@@ -12,8 +12,6 @@ namespace user {
 // The atom of `name` (compared without regard to case), made on first use; 0 when the
 // space is full or the name is empty.
 ATOM AddAtom(std::u16string_view name);
-// The atom of `name`, or 0 when it was never added.
-ATOM FindAtom(std::u16string_view name);
 // The name of a string atom, or empty for an unknown one.
 std::u16string AtomName(ATOM atom);
 

@@ -160,10 +160,6 @@ std::optional<CursorIdentity> DescribeCursor(HCURSOR cursor) {
   return it->second;
 }
 
-int CursorChanges() {
-  return user::Table().changes;
-}
-
 }  // namespace desktop
 
 using namespace user;

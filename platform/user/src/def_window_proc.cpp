@@ -1,8 +1,7 @@
 // DefWindowProcW: what a window does with the messages its procedure leaves alone.
+#include <machine/copy_text.h>
 #include <winbase.h>
 #include <wingdi.h>
-
-#include <algorithm>
 
 #include "cursors.h"
 #include "dispatch.h"
@@ -14,14 +13,6 @@
 
 namespace user {
 namespace {
-
-int CopyText(const std::u16string& text, LPWSTR buffer, WPARAM size) {
-  if (buffer == nullptr || size == 0) return 0;
-  const size_t count = std::min<size_t>(text.size(), size - 1);
-  std::copy_n(text.data(), count, buffer);
-  buffer[count] = 0;
-  return static_cast<int>(count);
-}
 
 LRESULT EraseBackground(HWND hwnd, HDC dc) {
   Window* w = FindWindowRecord(hwnd);
@@ -187,7 +178,8 @@ LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       if ((w->style & WS_CAPTION) == WS_CAPTION) PaintFrame(hwnd, nullptr, kFrameCaption);
       return TRUE;
     case WM_GETTEXT:
-      return CopyText(w->text, reinterpret_cast<LPWSTR>(lParam), wParam);
+      return machine::CopyText(w->text, reinterpret_cast<LPWSTR>(lParam),
+                               static_cast<int64_t>(wParam));
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->text.size());
     case WM_CLOSE:

@@ -17,7 +17,7 @@ namespace user {
 namespace {
 
 std::map<HDC, HWND>& HandedOutDCs() {
-  static std::map<HDC, HWND> dcs;
+  static auto& dcs = *new std::map<HDC, HWND>;  // never destroyed, as the windows
   return dcs;
 }
 

@@ -20,7 +20,7 @@ std::u16string ClassKey(LPCWSTR nameOrAtom) {
 }  // namespace
 
 ClassRegistry& ClassRegistry::Get() {
-  static ClassRegistry registry;
+  static ClassRegistry& registry = *new ClassRegistry;  // never destroyed, as the windows
   return registry;
 }
 

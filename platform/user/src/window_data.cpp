@@ -1,7 +1,7 @@
 // What a window carries: its text, long values, extra bytes, properties and class data.
+#include <machine/copy_text.h>
 #include <winbase.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "atom_table.h"
@@ -32,15 +32,6 @@ std::u16string PropKey(LPCWSTR name) {
   if (IS_INTRESOURCE(name))
     return u"#" + AtomName(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name)));
   return FoldCase(name);
-}
-
-// Copies `text` into `buffer` of `size` characters, cut and terminated; returns the count.
-int CopyText(const std::u16string& text, LPWSTR buffer, int size) {
-  if (buffer == nullptr || size <= 0) return 0;
-  const int count = std::min<int>(static_cast<int>(text.size()), size - 1);
-  std::copy_n(text.data(), count, buffer);
-  buffer[count] = 0;
-  return count;
 }
 
 }  // namespace
@@ -175,7 +166,7 @@ BOOL WINAPI SetWindowTextW(HWND hwnd, LPCWSTR text) {
 int WINAPI InternalGetWindowText(HWND hwnd, LPWSTR text, int maxCount) {
   Window* w = ValidWindow(hwnd);
   if (w == nullptr) return 0;
-  return CopyText(w->text, text, maxCount);
+  return machine::CopyText(w->text, text, maxCount);
 }
 
 BOOL WINAPI SetPropW(HWND hwnd, LPCWSTR name, HANDLE data) {
@@ -205,7 +196,7 @@ HANDLE WINAPI RemovePropW(HWND hwnd, LPCWSTR name) {
 int WINAPI GetClassNameW(HWND hwnd, LPWSTR name, int maxCount) {
   Window* w = ValidWindow(hwnd);
   if (w == nullptr) return 0;
-  return CopyText(w->cls->name, name, maxCount);
+  return machine::CopyText(w->cls->name, name, maxCount);
 }
 
 // ---- Classes

@@ -16,7 +16,9 @@ Window::~Window() {
 }
 
 WindowTable& WindowTable::Get() {
-  static WindowTable table;
+  // Never destroyed: windows still alive when the process ends are reclaimed by the system,
+  // not taken down by static destructors in an order nobody chose.
+  static WindowTable& table = *new WindowTable;
   return table;
 }
 

@@ -4,9 +4,11 @@
 #include <winbase.h>
 
 #include <desktop/screenshot.h>
+#include <gdi_testing/picture.h>
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "control_fixture.h"
 #include "fixtures/dialog_ids.h"
@@ -286,6 +288,9 @@ TEST_F(ControlsDialogTest, AScreenshotShowsEveryControlWithItsText) {
       std::filesystem::path(DESKTOP_TEST_OUTPUT) / "controls_dialog.png";
   std::filesystem::remove(path);
   std::vector<std::pair<int, int>> ink;  // control id, dark pixels in it
+  std::optional<gdi_testing::Picture> shot;
+  RECT area{};
+  int differences = -1;
   Steps steps({
       [] {
         desktop::InjectClick(Centre(Item(IDC_C_NOTES)));
@@ -294,6 +299,9 @@ TEST_F(ControlsDialogTest, AScreenshotShowsEveryControlWithItsText) {
       },
       [&] {
         ASSERT_TRUE(desktop::SaveScreenshot(g_record.dialog, path));
+        shot = gdi_testing::ReadPicture(path);
+        GetWindowRect(g_record.dialog, &area);
+        if (shot) differences = gdi_testing::DifferencesFromScreen(*shot, {area.left, area.top});
         for (int id : {IDC_C_LABEL, IDC_C_NAME, IDC_C_CHECK, IDC_C_GROUP, IDC_C_SMALL, IDC_C_MEDIUM,
                        IDC_C_LARGE, IDC_C_LEVEL, IDC_C_NOTES, IDC_C_PAINT, IDOK, IDCANCEL}) {
           ink.emplace_back(id, InkPixels(TextArea(id), GetSysColor(COLOR_WINDOWTEXT)));
@@ -302,8 +310,10 @@ TEST_F(ControlsDialogTest, AScreenshotShowsEveryControlWithItsText) {
       },
   });
   Run(steps);
-  ASSERT_TRUE(std::filesystem::exists(path));
-  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(shot->width, area.right - area.left);
+  EXPECT_EQ(shot->height, area.bottom - area.top);
+  EXPECT_EQ(differences, 0) << "the picture holds what the dialog showed";
   ASSERT_EQ(ink.size(), 12u);
   for (const auto& [id, pixels] : ink)
     EXPECT_GT(pixels, 15) << "control " << id << " shows no text";

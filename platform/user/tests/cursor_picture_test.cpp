@@ -2,12 +2,13 @@
 // DrawIconEx, their hot spots, and screenshots that show the current cursor.
 #include <desktop/cursor.h>
 #include <desktop/screenshot.h>
+#include <gdi_testing/picture.h>
+#include <machine/scoped_prefix.h>
 
 #include <filesystem>
 
 #include "desktop_fixture.h"
 #include "fixtures/dialog_ids.h"
-#include "png_reader.h"
 
 namespace desktop_test {
 namespace {
@@ -31,10 +32,9 @@ class CursorPictureTest : public DesktopTest {
   static HCURSOR Probe() {
     return LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_PROBE_CURSOR));
   }
-  static std::filesystem::path Shot(const char* name) {
-    return std::filesystem::path(DESKTOP_TEST_OUTPUT) / name;
-  }
+  std::filesystem::path Shot(const char* name) const { return folder_.root() / name; }
 
+  machine::ScopedPrefix folder_;
   HDC screen_ = nullptr;
 };
 
@@ -72,9 +72,12 @@ TEST_F(CursorPictureTest, AScreenshotShowsTheCursorAtItsHotSpotWhenAsked) {
   const auto hidden = Shot("cursor-hidden.png");
   ASSERT_TRUE(desktop::SaveScreenshot(nullptr, shown, desktop::ScreenshotCursor::Shown));
   ASSERT_TRUE(desktop::SaveScreenshot(nullptr, hidden));
-  const auto withCursor = ReadPng(shown);
-  const auto without = ReadPng(hidden);
+  const auto withCursor = gdi_testing::ReadPicture(shown);
+  const auto without = gdi_testing::ReadPicture(hidden);
   ASSERT_TRUE(withCursor && without);
+  ASSERT_EQ(withCursor->width, without->width);
+  ASSERT_GT(withCursor->width, 43);
+  ASSERT_GT(withCursor->height, 60);
   // The hot spot (1, 2) lies on the cursor's position.
   EXPECT_EQ(withCursor->At(40, 60), RGB(0, 0, 0));
   EXPECT_EQ(withCursor->At(41, 60), RGB(255, 255, 255));
@@ -84,7 +87,9 @@ TEST_F(CursorPictureTest, AScreenshotShowsTheCursorAtItsHotSpotWhenAsked) {
 
   ShowCursor(FALSE);
   ASSERT_TRUE(desktop::SaveScreenshot(nullptr, shown, desktop::ScreenshotCursor::Shown));
-  EXPECT_EQ(ReadPng(shown)->At(40, 60), kGround) << "a hidden cursor is not shown";
+  const auto hiddenCursor = gdi_testing::ReadPicture(shown);
+  ASSERT_TRUE(hiddenCursor && hiddenCursor->height > 60);
+  EXPECT_EQ(hiddenCursor->At(40, 60), kGround) << "a hidden cursor is not shown";
   ShowCursor(TRUE);
 }
 

@@ -154,4 +154,58 @@ std::vector<UINT> Sequence(const desktop::MessageTrace& trace, HWND hwnd, bool k
   return result;
 }
 
+namespace {
+
+std::string DescribeTraced(const desktop::TracedMessage& m) {
+  std::ostringstream text;
+  text << MessageName(m.message) << (m.posted ? " (posted, " : " (sent, ") << "wParam " << m.wParam
+       << ")";
+  return text.str();
+}
+
+std::string DescribeExpected(const ExpectedMessage& e) {
+  std::ostringstream text;
+  text << MessageName(e.message) << " (" << ((e.flags & kPosted) ? "posted" : "sent");
+  if (e.flags & kWParam) text << ", wParam " << e.wParam;
+  if (e.flags & kOptional) text << ", optional";
+  text << ")";
+  return text.str();
+}
+
+bool Matches(const ExpectedMessage& e, const desktop::TracedMessage& m) {
+  if (e.message != m.message) return false;
+  if ((e.flags & kPosted) && !m.posted) return false;
+  if ((e.flags & kSent) && m.posted) return false;
+  return !(e.flags & kWParam) || e.wParam == m.wParam;
+}
+
+}  // namespace
+
+std::string SequenceDifference(const desktop::MessageTrace& trace, HWND hwnd,
+                               const std::vector<ExpectedMessage>& expected) {
+  std::vector<desktop::TracedMessage> actual;
+  for (const desktop::TracedMessage& m : trace.Messages())
+    if (m.hwnd == hwnd) actual.push_back(m);
+  std::string difference;
+  size_t e = 0;
+  size_t a = 0;
+  while (e < expected.size() && difference.empty()) {
+    if (a < actual.size() && Matches(expected[e], actual[a])) {
+      ++e, ++a;
+    } else if (expected[e].flags & kOptional) {
+      ++e;
+    } else {
+      difference = "entry " + std::to_string(e) + ": expected " + DescribeExpected(expected[e]) +
+                   ", got " + (a < actual.size() ? DescribeTraced(actual[a]) : "nothing");
+    }
+  }
+  if (difference.empty() && a < actual.size())
+    difference =
+        "entry " + std::to_string(e) + ": expected the end, got " + DescribeTraced(actual[a]);
+  if (difference.empty()) return "";
+  difference += "\nreceived:";
+  for (const desktop::TracedMessage& m : actual) difference += "\n  " + DescribeTraced(m);
+  return difference;
+}
+
 }  // namespace desktop_test

@@ -49,7 +49,34 @@ std::string Describe(const std::vector<UINT>& messages);
 // WM_PAINT sends while it is handled) unless `keepAll`.
 std::vector<UINT> Sequence(const desktop::MessageTrace& trace, HWND hwnd, bool keepAll = false);
 
+// One entry of an expected message sequence, as Wine's tests write them: the message, how it
+// came (sent: by SendMessageW or the desktop itself; posted: from the queue), and flags that
+// check its wParam or let it be missing.
+enum MessageFlags : unsigned {
+  kSent = 1,
+  kPosted = 2,
+  kWParam = 4,    // the entry's wParam must match
+  kOptional = 8,  // the message may be missing here
+};
+struct ExpectedMessage {
+  UINT message;
+  unsigned flags = kSent;
+  WPARAM wParam = 0;
+};
+
+// Compares every message `hwnd` received while `trace` recorded with `expected`, entry by
+// entry. Empty when they agree, else the index of the first expected entry that differs, what
+// came instead and the whole record.
+std::string SequenceDifference(const desktop::MessageTrace& trace, HWND hwnd,
+                               const std::vector<ExpectedMessage>& expected);
+
 }  // namespace desktop_test
+
+// The messages `hwnd` received while `trace` recorded, against a table of ExpectedMessage.
+#define EXPECT_MESSAGES(trace, hwnd, ...)                                                \
+  EXPECT_EQ(::desktop_test::SequenceDifference(                                          \
+                trace, hwnd, std::vector<::desktop_test::ExpectedMessage>(__VA_ARGS__)), \
+            "")
 
 #define EXPECT_SEQUENCE(actual, ...)          \
   EXPECT_EQ(::desktop_test::Describe(actual), \

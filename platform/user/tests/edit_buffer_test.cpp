@@ -1,6 +1,7 @@
 // The text model of the edit control: replacing the selection within the limit, undo and
 // word-wise moves.
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include "../controls/edit_buffer.h"
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"cut_at_the_limit", u"abc", 3, 3, 5, u"defg", u"abcde", 5, true, true},
         ReplaceCase{"full", u"abcde", 5, 5, 5, u"f", u"abcde", 5, false, true},
         ReplaceCase{"selection_makes_room", u"abcde", 1, 4, 5, u"XYZW", u"aXYZe", 4, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST(EditBufferTest, SettingTextIgnoresTheLimitAndForgetsUndo) {
   EditBuffer buffer = Buffer(u"ab", 2, 2, 3);

@@ -1,6 +1,7 @@
 // Lines of an edit control: line breaks, wrapping at blanks or inside long words, and
 // positions from pixels.
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <array>
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
             "wrap_inside_a_long_word", u"abcdefgh", true, 30, {{0, 3, 3}, {3, 6, 6}, {6, 8, 8}}},
         LayoutCase{"one_character_at_least", u"ab", true, 5, {{0, 1, 1}, {1, 2, 2}}},
         LayoutCase{"no_wrap_when_it_fits", u"ab cd\r\nx", true, 50, {{0, 5, 7}, {7, 8, 8}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST(EditLayoutTest, APositionWhereALineWrapsBelongsToTheNextLine) {
   const auto lines = user::LayoutLines(u"one two", true, 40, Fixed);

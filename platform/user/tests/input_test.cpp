@@ -41,7 +41,8 @@ TEST_F(InputTest, DoubleClicksNeedTimeAndDistanceAndTheClassStyle) {
   const ClickPair cases[] = {
       {"same place, at once", 0, {100, 100}, true}, {"within the time", 500, {100, 100}, true},
       {"too late", 501, {100, 100}, false},         {"two pixels away", 0, {102, 98}, true},
-      {"three pixels away", 0, {103, 100}, false},
+      {"three pixels away", 0, {103, 100}, false},  {"two pixels down", 0, {100, 102}, true},
+      {"three pixels up", 0, {100, 97}, false},
   };
   for (const ClickPair& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,6 +56,37 @@ TEST_F(InputTest, DoubleClicksNeedTimeAndDistanceAndTheClassStyle) {
     ASSERT_GE(seen.size(), 4u);
     const UINT expected = c.isDouble ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
     EXPECT_EQ(MessageName(seen[seen.size() - 2]), MessageName(expected));
+  }
+}
+
+TEST_F(InputTest, ActivationSaysWhetherAClickCausedIt) {
+  HWND other = MakeTopLevel(WS_POPUP | WS_VISIBLE, {400, 0, 600, 200});
+  struct {
+    const char* name;
+    std::function<void()> activate;
+    WORD state;
+  } cases[] = {
+      {"a click",
+       [] {
+         desktop::InjectClick(POINT{100, 100});
+       },
+       WA_CLICKACTIVE},
+      {"SetActiveWindow", [this] { SetActiveWindow(hwnd_); }, WA_ACTIVE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetActiveWindow(other);
+    desktop::PumpMessages();
+    std::vector<WPARAM> states;
+    SetHandler([&](HWND hwnd, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+      if (hwnd == hwnd_ && msg == WM_ACTIVATE) states.push_back(wParam);
+      return std::nullopt;
+    });
+    c.activate();
+    desktop::PumpMessages();
+    SetHandler(nullptr);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(LOWORD(states[0]), c.state);
   }
 }
 

@@ -1,5 +1,6 @@
 // The standard messages in their order: create, show, click, type, focus, close, destroy.
 #include "desktop_fixture.h"
+#include <suite_testing/case_name.h>
 
 namespace desktop_test {
 namespace {
@@ -10,8 +11,18 @@ struct SequenceCase {
   std::function<HWND()> arrange;
   // Acts on it, while the trace records.
   std::function<void(HWND)> act;
-  std::vector<UINT> expected;
+  std::vector<ExpectedMessage> expected;
 };
+
+// Entries that check their wParam.
+constexpr unsigned kSentW = kSent | kWParam;
+constexpr unsigned kPostedW = kPosted | kWParam;
+// What any mouse activity may bring besides the message that matters.
+constexpr ExpectedMessage kHitTest{WM_NCHITTEST, kSent | kOptional};
+constexpr ExpectedMessage kSetCursor{WM_SETCURSOR, kSent | kOptional};
+// The repaint that pumping the queue may bring afterwards.
+constexpr ExpectedMessage kLaterPaint{WM_PAINT, kPosted | kOptional};
+constexpr ExpectedMessage kLaterErase{WM_ERASEBKGND, kSent | kOptional};
 
 class MessageSequenceTest : public DesktopTest, public ::testing::WithParamInterface<SequenceCase> {
  protected:
@@ -27,54 +38,74 @@ TEST_P(MessageSequenceTest, FollowsWindowsOrder) {
   ASSERT_NE(hwnd, nullptr);
   desktop::MessageTrace trace;
   c.act(hwnd);
-  EXPECT_SEQUENCE(Sequence(trace, hwnd), c.expected);
+  EXPECT_MESSAGES(trace, hwnd, c.expected);
 }
 
 const SequenceCase kCases[] = {
     {"show a hidden overlapped window",
      [] { return MakeTopLevel(WS_OVERLAPPEDWINDOW); },
      [](HWND hwnd) { ShowWindow(hwnd, SW_SHOW); },
-     {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_NCPAINT,
-      WM_WINDOWPOSCHANGED}},
+     {{WM_SHOWWINDOW, kSentW, TRUE},
+      {WM_WINDOWPOSCHANGING},
+      {WM_NCACTIVATE, kSentW, TRUE},
+      {WM_ACTIVATE, kSentW, WA_ACTIVE},
+      {WM_SETFOCUS},
+      {WM_NCPAINT},
+      {WM_WINDOWPOSCHANGED}}},
     {"hide an active window",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { ShowWindow(hwnd, SW_HIDE); },
-     {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE,
-      WM_KILLFOCUS}},
+     {{WM_SHOWWINDOW, kSentW, FALSE},
+      {WM_WINDOWPOSCHANGING},
+      {WM_WINDOWPOSCHANGED},
+      {WM_NCACTIVATE, kSentW, FALSE},
+      {WM_ACTIVATE, kSentW, WA_INACTIVE},
+      {WM_KILLFOCUS}}},
     {"show a child: no activation",
      [] {
        return MakeChild(MakeTopLevel(), 1, {0, 0, 50, 50}, WS_CHILD);
      },
      [](HWND hwnd) { ShowWindow(hwnd, SW_SHOW); },
-     {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}},
+     {{WM_SHOWWINDOW, kSentW, TRUE}, {WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED}}},
     {"show a bordered child: its frame is painted",
      [] {
        return MakeChild(MakeTopLevel(), 1, {0, 0, 50, 50}, WS_CHILD | WS_BORDER);
      },
      [](HWND hwnd) { ShowWindow(hwnd, SW_SHOW); },
-     {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCPAINT, WM_WINDOWPOSCHANGED}},
+     {{WM_SHOWWINDOW, kSentW, TRUE}, {WM_WINDOWPOSCHANGING}, {WM_NCPAINT}, {WM_WINDOWPOSCHANGED}}},
     {"move and resize",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { MoveWindow(hwnd, 10, 20, 300, 200, TRUE); },
-     {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_NCPAINT, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}},
+     {{WM_WINDOWPOSCHANGING},
+      {WM_NCCALCSIZE, kSentW, TRUE},
+      {WM_NCPAINT},
+      {WM_WINDOWPOSCHANGED},
+      {WM_MOVE},
+      {WM_SIZE, kSentW, SIZE_RESTORED}}},
     {"resize without redrawing",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { MoveWindow(hwnd, 100, 100, 300, 200, FALSE); },
-     {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE}},
+     {{WM_WINDOWPOSCHANGING},
+      {WM_NCCALCSIZE, kSentW, TRUE},
+      {WM_WINDOWPOSCHANGED},
+      {WM_SIZE, kSentW, SIZE_RESTORED}}},
     {"caption text: drawn by the default procedure without WM_NCPAINT",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { SetWindowTextW(hwnd, u"新标题"); },
-     {WM_SETTEXT}},
+     {{WM_SETTEXT}}},
     {"frame redrawn at once",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) {
        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
      },
-     {WM_NCPAINT}},
+     {{WM_NCPAINT},
+      {WM_ERASEBKGND, kSent | kOptional},
+      {WM_PAINT, kSent | kOptional},
+      {WM_ERASEBKGND, kSent | kOptional}}},
     {"move only",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { SetWindowPos(hwnd, nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
-     {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE}},
+     {{WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED}, {WM_MOVE}}},
     {"click an inactive window",
      [] {
        HWND second = MakeTopLevel(WS_POPUP | WS_VISIBLE, {600, 0, 800, 200});
@@ -85,8 +116,21 @@ const SequenceCase kCases[] = {
        desktop::InjectClick(POINT{650, 50});
        desktop::PumpMessages();
      },
-     {WM_MOUSEMOVE, WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN,
-      WM_LBUTTONUP}},
+     {kHitTest,
+      kSetCursor,
+      {WM_MOUSEMOVE, kPosted},
+      kHitTest,
+      {WM_MOUSEACTIVATE},
+      {WM_NCACTIVATE, kSentW, TRUE},
+      {WM_ACTIVATE, kSentW, WA_CLICKACTIVE},
+      {WM_SETFOCUS},
+      kSetCursor,
+      {WM_LBUTTONDOWN, kPostedW, MK_LBUTTON},
+      kHitTest,
+      kSetCursor,
+      {WM_LBUTTONUP, kPostedW, 0},
+      kLaterPaint,
+      kLaterErase}},
     {"the window that loses the click activation",
      [] {
        MakeTopLevel(WS_POPUP | WS_VISIBLE, {600, 0, 800, 200});
@@ -96,7 +140,11 @@ const SequenceCase kCases[] = {
        desktop::InjectClick(POINT{650, 50});
        desktop::PumpMessages();
      },
-     {WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS}},
+     {{WM_NCACTIVATE, kSentW, FALSE},
+      {WM_ACTIVATE, kSentW, WA_INACTIVE},
+      {WM_KILLFOCUS},
+      kLaterPaint,
+      kLaterErase}},
     {"right click in the client area",
      [] {
        return MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
@@ -105,14 +153,29 @@ const SequenceCase kCases[] = {
        desktop::InjectClick(POINT{50, 50}, desktop::MouseButton::Right);
        desktop::PumpMessages();
      },
-     {WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}},
+     {kHitTest,
+      kSetCursor,
+      {WM_MOUSEMOVE, kPosted},
+      kHitTest,
+      kSetCursor,
+      {WM_RBUTTONDOWN, kPostedW, MK_RBUTTON},
+      kHitTest,
+      kSetCursor,
+      {WM_RBUTTONUP, kPostedW, 0},
+      {WM_CONTEXTMENU},
+      kLaterPaint,
+      kLaterErase}},
     {"type a letter",
      [] { return MakeTopLevel(); },
      [](HWND) {
        desktop::TypeText(u"a");
        desktop::PumpMessages();
      },
-     {WM_KEYDOWN, WM_CHAR, WM_KEYUP}},
+     {{WM_KEYDOWN, kPostedW, 'A'},
+      {WM_CHAR, kPostedW, 'a'},
+      {WM_KEYUP, kPostedW, 'A'},
+      kLaterPaint,
+      kLaterErase}},
     {"focus moves to a sibling",
      [] {
        HWND top = MakeTopLevel();
@@ -122,26 +185,34 @@ const SequenceCase kCases[] = {
        return first;
      },
      [](HWND hwnd) { SetFocus(GetWindow(hwnd, GW_HWNDNEXT)); },
-     {WM_KILLFOCUS}},
+     {{WM_KILLFOCUS}}},
     {"close the only window",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { SendMessageW(hwnd, WM_CLOSE, 0, 0); },
-     {WM_CLOSE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS,
-      WM_DESTROY, WM_NCDESTROY}},
+     {{WM_CLOSE},
+      {WM_WINDOWPOSCHANGING},
+      {WM_WINDOWPOSCHANGED},
+      {WM_NCACTIVATE, kSentW, FALSE},
+      {WM_ACTIVATE, kSentW, WA_INACTIVE},
+      {WM_KILLFOCUS},
+      {WM_DESTROY},
+      {WM_NCDESTROY}}},
     {"system close command",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); },
-     {WM_SYSCOMMAND, WM_CLOSE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE,
-      WM_ACTIVATE, WM_KILLFOCUS, WM_DESTROY, WM_NCDESTROY}},
+     {{WM_SYSCOMMAND, kSentW, SC_CLOSE},
+      {WM_CLOSE},
+      {WM_WINDOWPOSCHANGING},
+      {WM_WINDOWPOSCHANGED},
+      {WM_NCACTIVATE, kSentW, FALSE},
+      {WM_ACTIVATE, kSentW, WA_INACTIVE},
+      {WM_KILLFOCUS},
+      {WM_DESTROY},
+      {WM_NCDESTROY}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, MessageSequenceTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<SequenceCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 class CreationSequenceTest : public DesktopTest {
  protected:
@@ -154,9 +225,20 @@ class CreationSequenceTest : public DesktopTest {
 TEST_F(CreationSequenceTest, VisibleOverlappedWindow) {
   desktop::MessageTrace trace;
   HWND hwnd = MakeTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-  EXPECT_SEQUENCE(Sequence(trace, hwnd), WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
-                  WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE,
-                  WM_SETFOCUS, WM_NCPAINT, WM_WINDOWPOSCHANGED);
+  EXPECT_MESSAGES(trace, hwnd,
+                  {{WM_GETMINMAXINFO},
+                   {WM_NCCREATE},
+                   {WM_NCCALCSIZE, kSentW, FALSE},
+                   {WM_CREATE},
+                   {WM_SIZE, kSentW, SIZE_RESTORED},
+                   {WM_MOVE},
+                   {WM_SHOWWINDOW, kSentW, TRUE},
+                   {WM_WINDOWPOSCHANGING},
+                   {WM_NCACTIVATE, kSentW, TRUE},
+                   {WM_ACTIVATE, kSentW, WA_ACTIVE},
+                   {WM_SETFOCUS},
+                   {WM_NCPAINT},
+                   {WM_WINDOWPOSCHANGED}});
   EXPECT_EQ(GetActiveWindow(), hwnd);
   EXPECT_EQ(GetFocus(), hwnd);
 }
@@ -165,9 +247,16 @@ TEST_F(CreationSequenceTest, VisibleChildTellsItsParent) {
   HWND top = MakeTopLevel();
   desktop::MessageTrace trace;
   HWND child = MakeChild(top, 5, {0, 0, 20, 20});
-  EXPECT_SEQUENCE(Sequence(trace, child), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
-                  WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED);
-  EXPECT_SEQUENCE(Sequence(trace, top), WM_PARENTNOTIFY);
+  EXPECT_MESSAGES(trace, child,
+                  {{WM_NCCREATE},
+                   {WM_NCCALCSIZE, kSentW, FALSE},
+                   {WM_CREATE},
+                   {WM_SIZE, kSentW, SIZE_RESTORED},
+                   {WM_MOVE},
+                   {WM_SHOWWINDOW, kSentW, TRUE},
+                   {WM_WINDOWPOSCHANGING},
+                   {WM_WINDOWPOSCHANGED}});
+  EXPECT_MESSAGES(trace, top, {{WM_PARENTNOTIFY, kSentW, MAKEWPARAM(WM_CREATE, 5)}});
   ASSERT_FALSE(trace.Messages().empty());
 }
 
@@ -180,8 +269,9 @@ TEST_F(CreationSequenceTest, CreateAnswerOfMinusOneDestroysTheWindow) {
   EXPECT_EQ(MakeTopLevel(WS_POPUP), nullptr);
   ASSERT_FALSE(trace.Messages().empty());
   const HWND made = trace.Messages().front().hwnd;
-  EXPECT_SEQUENCE(Sequence(trace, made), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY,
-                  WM_NCDESTROY);
+  EXPECT_MESSAGES(
+      trace, made,
+      {{WM_NCCREATE}, {WM_NCCALCSIZE, kSentW, FALSE}, {WM_CREATE}, {WM_DESTROY}, {WM_NCDESTROY}});
   EXPECT_FALSE(IsWindow(made));
 }
 

@@ -2,10 +2,11 @@
 // the default procedure, captions with their text (Chinese included), buttons that answer
 // hit tests where they are drawn, window DCs, scroll bars and DrawEdge.
 #include "desktop_fixture.h"
-#include "png_reader.h"
 
 #include <desktop/screenshot.h>
 #include <gdi/surface.h>
+#include <gdi_testing/picture.h>
+#include <suite_testing/case_name.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -153,12 +154,7 @@ const StyleCase kStyles[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Styles, RectanglesByStyleTest, ::testing::ValuesIn(kStyles),
-                         [](const ::testing::TestParamInfo<StyleCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 // ---- Caption parts: what answers a hit test is what is drawn there
 
@@ -248,12 +244,7 @@ const CaptionCase kCaptions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Captions, CaptionPartsTest, ::testing::ValuesIn(kCaptions),
-                         [](const ::testing::TestParamInfo<CaptionCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 // ---- Caption text and colours
 
@@ -267,7 +258,7 @@ TEST_F(NonClientTest, ScreenshotShowsTheChineseCaptionText) {
   HWND hwnd = MakeCaptioned(title, {100, 100, 500, 300});
   const auto path = std::filesystem::path(DESKTOP_TEST_OUTPUT) / "captioned_window.png";
   ASSERT_TRUE(desktop::SaveScreenshot(hwnd, path));
-  const std::optional<PngImage> shot = ReadPng(path);
+  const std::optional<gdi_testing::Picture> shot = gdi_testing::ReadPicture(path);
   ASSERT_TRUE(shot.has_value());
   ASSERT_EQ(shot->width, 400);
   ASSERT_EQ(shot->height, 200);
@@ -350,12 +341,7 @@ const FrameCountCase kFrameCounts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, FramePaintCountTest, ::testing::ValuesIn(kFrameCounts),
-                         [](const ::testing::TestParamInfo<FrameCountCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 TEST_F(NonClientTest, TheDefaultFramePaintLeavesAFramelessPopupAlone) {
   HWND hwnd = MakeTopLevel(WS_POPUP | WS_VISIBLE, {50, 50, 150, 150});
@@ -425,12 +411,7 @@ const RedrawCase kRedraws[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Flags, RedrawFrameTest, ::testing::ValuesIn(kRedraws),
-                         [](const ::testing::TestParamInfo<RedrawCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 TEST_F(NonClientTest, NoFrameValidationCancelsAWaitingFramePaint) {
   HWND hwnd = MakeTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
@@ -608,12 +589,7 @@ const EdgeCase kEdges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edges, DrawEdgeTest, ::testing::ValuesIn(kEdges),
-                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+                         suite_testing::CaseName());
 
 }  // namespace
 }  // namespace desktop_test

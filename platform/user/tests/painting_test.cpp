@@ -4,6 +4,8 @@
 
 #include <desktop/screenshot.h>
 #include <gdi/surface.h>
+#include <gdi_testing/picture.h>
+#include <machine/scoped_prefix.h>
 
 #include <filesystem>
 
@@ -126,10 +128,22 @@ TEST_F(PaintingTest, TheDesktopShowsAtOnceWhereAWindowLeaves) {
 }
 
 TEST_F(PaintingTest, ScreenshotOfAWindowIsAPngOfItsArea) {
-  HWND hwnd = MakeTopLevel(WS_POPUP | WS_VISIBLE, {0, 0, 64, 32});
-  const auto path = std::filesystem::temp_directory_path() / "desktop_screenshot_test.png";
+  HWND hwnd = MakeTopLevel(WS_POPUP | WS_VISIBLE, {200, 100, 264, 132});
+  desktop::PumpMessages();
+  HDC dc = GetDC(hwnd);
+  RECT corner{0, 0, 16, 8};
+  FillRect(dc, &corner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(hwnd, dc);
+  machine::ScopedPrefix folder;
+  const auto path = folder.root() / "window.png";
   ASSERT_TRUE(desktop::SaveScreenshot(hwnd, path));
-  EXPECT_GT(std::filesystem::file_size(path), 8u);
+  const std::optional<gdi_testing::Picture> shot = gdi_testing::ReadPicture(path);
+  ASSERT_TRUE(shot.has_value());
+  ASSERT_EQ(shot->width, 64);
+  ASSERT_EQ(shot->height, 32);
+  EXPECT_EQ(shot->At(0, 0), RGB(0, 0, 0));
+  EXPECT_EQ(shot->At(63, 31), RGB(255, 255, 255));
+  EXPECT_EQ(shot->Count(RGB(0, 0, 0)), 16 * 8);
   std::filesystem::remove(path);
   DestroyWindow(hwnd);
   EXPECT_FALSE(desktop::SaveScreenshot(hwnd, path));

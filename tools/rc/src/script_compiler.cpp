@@ -324,9 +324,9 @@ class Parser {
       const bool cursor = typeKey.number == types::kCursor;
       uint16_t& nextId = cursor ? nextCursorId_ : nextIconId_;
       SplitIcon split = SplitIconFile(data, cursor, nextId, fileName);
-      for (auto& image : split.images) {
+      for (auto& picture : split.images) {
         resources_.push_back(
-            CompiledResource{typeKey, ResourceKey::Number(nextId++), language, std::move(image)});
+            CompiledResource{typeKey, ResourceKey::Number(nextId++), language, std::move(picture)});
       }
       return add(ResourceKey::Number(cursor ? types::kGroupCursor : types::kGroupIcon),
                  std::move(split.group));

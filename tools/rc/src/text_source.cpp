@@ -1,6 +1,7 @@
 #include "text_source.h"
 
 #include <iconv.h>
+#include <unicode/utf.h>
 
 #include <cerrno>
 #include <fstream>
@@ -81,30 +82,9 @@ std::string ReadSourceText(const std::filesystem::path& path) {
 }
 
 std::u16string Utf16FromUtf8(std::string_view text) {
-  std::u16string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    char32_t c = lead;
-    int extra = lead < 0x80             ? 0
-                : (lead & 0xE0) == 0xC0 ? 1
-                : (lead & 0xF0) == 0xE0 ? 2
-                : (lead & 0xF8) == 0xF0 ? 3
-                                        : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size())
-      throw CompileError("text that is not valid UTF-8");
-    if (extra > 0) c = lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k)
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    i += 1 + static_cast<std::size_t>(extra);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 | (c >> 10));
-      out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
-  return out;
+  std::optional<std::u16string> wide = unicode::Utf16FromUtf8(text);
+  if (!wide) throw CompileError("text that is not valid UTF-8");
+  return std::move(*wide);
 }
 
 }  // namespace rc

@@ -17,6 +17,7 @@ std::string ReadSourceText(const std::filesystem::path& path);
 std::string ToUtf8(std::string_view bytes, unsigned codePage);
 // Converts UTF-8 text to bytes of a code page; throws CompileError for characters it lacks.
 std::string FromUtf8(std::string_view text, unsigned codePage);
+// Throws CompileError for text that is not valid UTF-8.
 std::u16string Utf16FromUtf8(std::string_view text);
 
 }  // namespace rc

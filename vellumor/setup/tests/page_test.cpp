@@ -27,7 +27,7 @@ class Page : public SetupTest {
   std::u16string Sentence() const {
     CString text;
     window->GetPage()->GetDlgItemText(IDC_MISSING_VERSIONS, text);
-    return text.str();
+    return text.Str();
   }
 };
 
@@ -80,7 +80,7 @@ TEST_F(Page, BoxesCarryTheirCaptionsAndIds) {
   for (int i = 0; i < 10; ++i) {
     CString caption;
     window->GetPage()->Box(i)->GetWindowText(caption);
-    EXPECT_EQ(caption.str(), captions[i]);
+    EXPECT_EQ(caption.Str(), captions[i]);
     EXPECT_EQ(window->GetPage()->Box(i)->GetDlgCtrlID(), ids[i]);
   }
 }
@@ -154,7 +154,7 @@ TEST_F(Page, ButtonsAndTheSentenceSitWhereThePageWantsThem) {
     if (c.caption != nullptr) {
       CString caption;
       control->GetWindowText(caption);
-      EXPECT_EQ(caption.str(), c.caption);
+      EXPECT_EQ(caption.Str(), c.caption);
       EXPECT_EQ(control->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
     }
     // Every control has the stock GUI font.

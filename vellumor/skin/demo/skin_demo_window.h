@@ -34,6 +34,7 @@ class CSkinDemoPage : public CTabPage {
 
 class CSkinDemoWindow : public CSkinWnd {
  public:
+  using CSkinWnd::Create;  // CWnd's form stays an overload, not hidden
   // The window with its page, shown; FALSE when it could not be made.
   BOOL Create();
   void OnSkinItemClick(int id) override;

@@ -4,22 +4,6 @@ RefusingSinkApplication::RefusingSinkApplication(HostApplicationPtr inner,
                                                  std::u16string description)
     : m_inner(std::move(inner)), m_description(std::move(description)) {}
 
-HRESULT STDMETHODCALLTYPE RefusingSinkApplication::QueryInterface(REFIID riid, void** ppv) {
-  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(HostApplication)) {
-    *ppv = static_cast<HostApplication*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE RefusingSinkApplication::Release() {
-  const ULONG left = --m_refs;
-  if (left == 0) delete this;
-  return left;
-}
-
 HRESULT STDMETHODCALLTYPE RefusingSinkApplication::raw_RegisterEventSink(IDispatch*, LONG* r) {
   ++m_registerAttempts;
   *r = 77;  // a refusing host may still write the cookie; the plug-in must not keep it

@@ -3,29 +3,22 @@
 // see what the plug-in does when the host will not take its sink.
 #pragma once
 
+#include <com_testing/dispatch_object.h>
 #include <host/host.h>
 
 #include <string>
 
-class RefusingSinkApplication final : public HostApplication {
+class RefusingSinkApplication final : public com_testing::DispatchObject<HostApplication> {
  public:
   RefusingSinkApplication(HostApplicationPtr inner, std::u16string description);
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
-  ULONG STDMETHODCALLTYPE Release() override;
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
                                    UINT*) override {
     return DISP_E_MEMBERNOTFOUND;
   }
 
-  int registerAttempts() const { return m_registerAttempts; }
-  ULONG references() const { return m_refs; }
+  int RegisterAttempts() const { return m_registerAttempts; }
+  ULONG References() const { return refs; }
 
   HRESULT STDMETHODCALLTYPE raw_AddCommand(BSTR a, BSTR b, BSTR c, VARIANT_BOOL* r) override;
   HRESULT STDMETHODCALLTYPE raw_CreateCmykColour(LONG c, LONG m, LONG y, LONG k,
@@ -60,6 +53,5 @@ class RefusingSinkApplication final : public HostApplication {
 
   HostApplicationPtr m_inner;
   std::u16string m_description;
-  ULONG m_refs = 1;
   int m_registerAttempts = 0;
 };

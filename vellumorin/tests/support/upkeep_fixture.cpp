@@ -21,15 +21,6 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string CallDifference(const std::vector<std::string>& actual,
-                           const std::vector<std::string>& expected) {
-  const auto difference = hostsim::model::CompareCalls(actual, expected);
-  if (!difference) return "";
-  std::string all = *difference + "\nactual calls:";
-  for (const auto& call : actual) all += "\n  " + call;
-  return all;
-}
-
 void UpkeepFixture::TearDown() {
   if (plugin) plugin->Unload();
   plugin.reset();
@@ -37,10 +28,7 @@ void UpkeepFixture::TearDown() {
 }
 
 void UpkeepFixture::StartHost(int majorVersion) {
-  hostsim::model::HostSettings settings;
-  settings.majorVersion = majorVersion;
-  settings.versionText = std::u16string(u"") + char16_t(u'0' + majorVersion / 10) +
-                         char16_t(u'0' + majorVersion % 10) + u".0";
+  hostsim::model::HostSettings settings = hostsim_testing::SettingsOfVersion(majorVersion);
   settings.programFolder = kProgramFolder;
   session = std::make_shared<hostsim::com::HostSession>(settings);
   plugin = std::make_unique<hostsim::com::LoadedPlugin>(session, VELLUMORIN_PLUGIN_PATH);

@@ -5,6 +5,7 @@
 
 #include <hostsim/com/plugin_host.h>
 #include <hostsim/com/session.h>
+#include <hostsim_testing/calls.h>
 #include <machine/scoped_prefix.h>
 
 #include <gtest/gtest.h>
@@ -43,11 +44,7 @@ class UpkeepFixture : public testing::Test {
   // The calls that `send` caused, after clearing the log.
   template <class Send>
   std::vector<std::string> CallsOf(Send send) {
-    session->App().Log().Clear();
-    send();
-    std::vector<std::string> calls;
-    for (const auto& call : session->App().Log().Calls()) calls.push_back(call.text);
-    return calls;
+    return hostsim_testing::CallsOf(session->App(), send);
   }
 
   std::filesystem::path HostFile(const std::u16string& windowsPath) const;
@@ -56,12 +53,3 @@ class UpkeepFixture : public testing::Test {
   std::shared_ptr<hostsim::com::HostSession> session;
   std::unique_ptr<hostsim::com::LoadedPlugin> plugin;
 };
-
-// A readable difference between two call sequences, for EXPECT messages.
-std::string CallDifference(const std::vector<std::string>& actual,
-                           const std::vector<std::string>& expected);
-#define EXPECT_CALLS(actual, ...)                                                 \
-  do {                                                                            \
-    const std::vector<std::string> expected_calls_ = __VA_ARGS__;                 \
-    EXPECT_EQ(CallDifference(actual, expected_calls_), "") << "sequence differs"; \
-  } while (0)

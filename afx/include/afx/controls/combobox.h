@@ -8,6 +8,7 @@ class CComboBox : public CWnd {
   DECLARE_DYNAMIC(CComboBox)
 
  public:
+  using CWnd::Create;  // CWnd's form stays an overload, not hidden
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
@@ -18,12 +19,6 @@ class CComboBox : public CWnd {
   int AddString(LPCWSTR text) {
     return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
   }
-  int InsertString(int index, LPCWSTR text) {
-    return static_cast<int>(
-        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
-  }
-  int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
-  void ResetContent() { SendMessage(CB_RESETCONTENT); }
   int GetLBTextLen(int index) const {
     return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
   }
@@ -40,15 +35,6 @@ class CComboBox : public CWnd {
     return static_cast<int>(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(startAfter),
                                         reinterpret_cast<LPARAM>(text)));
   }
-  int FindStringExact(int startAfter, LPCWSTR text) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter),
-                                        reinterpret_cast<LPARAM>(text)));
-  }
-  int SelectString(int startAfter, LPCWSTR text) {
-    return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(startAfter),
-                                        reinterpret_cast<LPARAM>(text)));
-  }
-  void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, show); }
 
   virtual void DrawItem(LPDRAWITEMSTRUCT item);
   virtual void MeasureItem(LPMEASUREITEMSTRUCT item);

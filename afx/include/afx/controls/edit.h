@@ -7,6 +7,7 @@ class CEdit : public CWnd {
   DECLARE_DYNAMIC(CEdit)
 
  public:
+  using CWnd::Create;  // CWnd's form stays an overload, not hidden
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   // Selects from `start` to `end` (-1: to the end of the text).
@@ -28,14 +29,8 @@ class CEdit : public CWnd {
   void ReplaceSel(LPCWSTR text, BOOL canUndo = FALSE) {
     SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
   }
-  void LimitText(int maxChars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maxChars)); }
-  void SetLimitText(UINT maxChars) { SendMessage(EM_LIMITTEXT, maxChars); }
-  int GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
   BOOL SetReadOnly(BOOL readOnly = TRUE) {
     return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly));
-  }
-  void LineScroll(int lines, int chars = 0) {
-    SendMessage(EM_LINESCROLL, static_cast<WPARAM>(chars), lines);
   }
   void Clear() { SendMessage(WM_CLEAR); }
   void Copy() { SendMessage(WM_COPY); }

@@ -7,6 +7,7 @@ class CStatic : public CWnd {
   DECLARE_DYNAMIC(CStatic)
 
  public:
+  using CWnd::Create;  // CWnd's form stays an overload, not hidden
   virtual BOOL Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
 
   // Shows `bitmap` (an SS_BITMAP control); returns the one shown before.

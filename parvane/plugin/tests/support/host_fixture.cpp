@@ -4,21 +4,9 @@
 
 #include <fstream>
 
-std::string CallDifference(const std::vector<std::string>& actual,
-                           const std::vector<std::string>& expected) {
-  const auto difference = hostsim::model::CompareCalls(actual, expected);
-  if (!difference) return "";
-  std::string all = *difference + "\nactual calls:";
-  for (const auto& call : actual) all += "\n  " + call;
-  return all;
-}
-
 void HostFixture::StartHost(int majorVersion) {
-  hostsim::model::HostSettings settings;
-  settings.majorVersion = majorVersion;
-  const std::string text = std::to_string(majorVersion) + ".0";
-  settings.versionText = std::u16string(text.begin(), text.end());
-  session = std::make_shared<hostsim::com::HostSession>(settings);
+  session =
+      std::make_shared<hostsim::com::HostSession>(hostsim_testing::SettingsOfVersion(majorVersion));
 }
 
 void HostFixture::WriteHostFile(const std::u16string& windowsPath, const std::string& bytes) {

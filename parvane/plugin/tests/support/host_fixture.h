@@ -5,6 +5,7 @@
 #include <desktop/responder.h>
 #include <hostsim/com/session.h>
 #include <hostsim/model/call_log.h>
+#include <hostsim_testing/calls.h>
 #include <machine/scoped_prefix.h>
 
 #include <gtest/gtest.h>
@@ -27,23 +28,10 @@ class HostFixture : public testing::Test {
   // The calls that `step` caused.
   template <class Step>
   std::vector<std::string> CallsOf(Step step) {
-    session->App().Log().Clear();
-    step();
-    std::vector<std::string> calls;
-    for (const auto& call : session->App().Log().Calls()) calls.push_back(call.text);
-    return calls;
+    return hostsim_testing::CallsOf(session->App(), step);
   }
   bool Failed(const std::string& text) const;
 
   machine::ScopedPrefix prefix;
   std::shared_ptr<hostsim::com::HostSession> session;
 };
-
-// The first difference between two call sequences with the actual calls, or "".
-std::string CallDifference(const std::vector<std::string>& actual,
-                           const std::vector<std::string>& expected);
-#define EXPECT_CALLS(actual, ...)                                                 \
-  do {                                                                            \
-    const std::vector<std::string> expected_calls_ = __VA_ARGS__;                 \
-    EXPECT_EQ(CallDifference(actual, expected_calls_), "") << "sequence differs"; \
-  } while (0)

@@ -44,7 +44,6 @@ class ListView {
   // take their heights from here.
   void UpdateMetrics();
   int CountPerPage() const;
-  int ScrollX() const { return scrollX_; }
   RECT ClientRect() const;
   // The row at client `y`, which may be past the last item; -1 above the rows.
   int RowAt(int y) const;

@@ -77,7 +77,7 @@ void ListView::Paint(HDC dc, const RECT& update) {
   if (!(answer & CDRF_SKIPDEFAULT)) {
     const int last = std::min(model_.ItemCount(), topIndex_ + CountPerPage() + 1);
     for (int item = topIndex_; item < last; ++item) {
-      if (Intersects(RowBounds(item), update)) DrawItem(dc, item, draw, answer);
+      if (Intersects(RowBounds(item), update)) DrawItem(dc, item, draw, static_cast<DWORD>(answer));
     }
     if (exStyle_ & LVS_EX_GRIDLINES) DrawGridLines(dc);
   }

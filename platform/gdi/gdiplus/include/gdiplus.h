@@ -103,7 +103,6 @@ class Rect {
   INT GetTop() const { return Y; }
   INT GetRight() const { return X + Width; }
   INT GetBottom() const { return Y + Height; }
-  BOOL IsEmptyArea() const { return Width <= 0 || Height <= 0; }
   INT X;
   INT Y;
   INT Width;
@@ -118,8 +117,6 @@ class Color {
   explicit Color(ARGB argb) : argb_(argb) {}
   BYTE GetA() const { return static_cast<BYTE>(argb_ >> 24); }
   BYTE GetR() const { return static_cast<BYTE>(argb_ >> 16); }
-  BYTE GetG() const { return static_cast<BYTE>(argb_ >> 8); }
-  BYTE GetB() const { return static_cast<BYTE>(argb_); }
   ARGB GetValue() const { return argb_; }
   void SetValue(ARGB argb) { argb_ = argb; }
   static ARGB MakeARGB(BYTE a, BYTE r, BYTE g, BYTE b) {
@@ -263,7 +260,6 @@ class Graphics {
   explicit Graphics(HDC dc) : native_(nullptr) {
     last_ = DllExports::GdipCreateFromHDC(dc, &native_);
   }
-  static Graphics* FromHDC(HDC dc) { return new Graphics(dc); }
   ~Graphics() { DllExports::GdipDeleteGraphics(native_); }
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;

@@ -1,5 +1,6 @@
 #include <gdiplus.h>
 #include <gtest/gtest.h>
+#include <suite_testing/case_name.h>
 
 #include <machine/scoped_prefix.h>
 
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Truncated(MakePng(8, 8, std::vector<uint32_t>(64, kOpaqueRed)), 40)},
         BadPicture{"TruncatedBmp", Truncated(MakeBmp24(8, 8, std::vector<uint32_t>(64, 0)), 70)},
         BadPicture{"HugeBmp", WithHugeWidth()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    suite_testing::CaseName());
 
 TEST_F(GdiplusTest, DrawImageBlendsAlphaOverTheDc) {
   std::unique_ptr<Image> image(LoadImage(MakePng(3, 1, {kOpaqueRed, 0x00000000, 0x80000000})));
@@ -176,7 +177,8 @@ TEST_P(StripFrames, ASourceRectanglePicksOneFrameOutOfAStrip) {
             (std::vector<std::string>{".....", ".###.", ".###.", "....."}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, StripFrames, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Frames, StripFrames, ::testing::Values(0, 1, 2, 3),
+                         ::testing::PrintToStringParamName());
 
 // The nine-grid of a skinned window: corners keep their size, edges stretch along, the
 // centre both ways. Each of the nine pieces of a 9 x 9 picture has its own colour.

@@ -21,7 +21,7 @@ ProfileAnswer Query(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPCWSTR 
   std::u16string fallback = defaultValue ? std::u16string(defaultValue) : std::u16string();
   while (!fallback.empty() && fallback.back() == u' ') fallback.pop_back();  // as Windows does
   auto file = ProfileFile::Open(fileName);
-  if (!file || !file->exists()) {
+  if (!file || !file->Exists()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return section && key ? ProfileAnswer{fallback} : ProfileAnswer{u"", true};
   }
@@ -29,11 +29,11 @@ ProfileAnswer Query(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPCWSTR 
   if (section == nullptr || key == nullptr) {
     ProfileAnswer answer{u"", true};
     const auto names =
-        section ? file->document().KeyNames(section) : file->document().SectionNames();
+        section ? file->Document().KeyNames(section) : file->Document().SectionNames();
     for (const auto& name : names) answer.text += name + u'\0';
     return answer;
   }
-  const auto value = file->document().Value(section, key);
+  const auto value = file->Document().Value(section, key);
   if (!value) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return ProfileAnswer{fallback};
@@ -167,11 +167,11 @@ BOOL WINAPI WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPC
   auto file = ProfileFile::Open(lpFileName);
   if (!file) return FALSE;
   if (lpKeyName == nullptr) {
-    file->document().RemoveSection(lpAppName);
+    file->Document().RemoveSection(lpAppName);
   } else if (lpString == nullptr) {
-    file->document().RemoveKey(lpAppName, lpKeyName);
+    file->Document().RemoveKey(lpAppName, lpKeyName);
   } else {
-    file->document().Set(lpAppName, lpKeyName, lpString);
+    file->Document().Set(lpAppName, lpKeyName, lpString);
   }
   if (!file->Save()) return FALSE;
   SetLastError(ERROR_SUCCESS);

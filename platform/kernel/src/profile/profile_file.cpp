@@ -26,13 +26,13 @@ std::optional<ProfileFile> ProfileFile::Open(LPCWSTR fileName) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   std::u16string text;
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) {
-    file.encoding_ = Encoding::kUtf16;
+    file.encoding_ = Encoding::Utf16;
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
       text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
     }
   } else if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    file.encoding_ = Encoding::kUtf8;
+    file.encoding_ = Encoding::Utf8;
     text = Utf16FromUtf8(std::string_view(bytes).substr(3));
   } else {
     text = WideFromAnsi(bytes);
@@ -46,17 +46,17 @@ bool ProfileFile::Save() const {
   const std::u16string text = document_.Text();
   std::string bytes;
   switch (encoding_) {
-    case Encoding::kUtf16:
+    case Encoding::Utf16:
       bytes = "\xFF\xFE";
       for (char16_t c : text) {
         bytes += static_cast<char>(c & 0xFF);
         bytes += static_cast<char>(c >> 8);
       }
       break;
-    case Encoding::kUtf8:
+    case Encoding::Utf8:
       bytes = "\xEF\xBB\xBF" + Utf8FromUtf16(text);
       break;
-    case Encoding::kAnsi:
+    case Encoding::Ansi:
       bytes = AnsiFromWide(text);
       break;
   }

@@ -17,17 +17,17 @@ class ProfileFile {
   // for a name that is not a path.
   static std::optional<ProfileFile> Open(LPCWSTR fileName);
 
-  bool exists() const { return exists_; }
-  ProfileDocument& document() { return document_; }
+  bool Exists() const { return exists_; }
+  ProfileDocument& Document() { return document_; }
   // Writes the document; false (with the last error set) when the file cannot be written.
   bool Save() const;
 
  private:
-  enum class Encoding { kAnsi, kUtf16, kUtf8 };
+  enum class Encoding { Ansi, Utf16, Utf8 };
 
   std::filesystem::path host_;
   bool exists_ = false;
-  Encoding encoding_ = Encoding::kAnsi;
+  Encoding encoding_ = Encoding::Ansi;
   ProfileDocument document_;
 };
 

@@ -36,10 +36,10 @@ KeyTable& TheKeys() {  // used under the store's lock
 }
 
 std::optional<OpenKey> KeyOf(HKEY key) {
-  if (key == HKEY_LOCAL_MACHINE) return OpenKey{Hive::kLocalMachine, {}, KEY_ALL_ACCESS};
-  if (key == HKEY_CURRENT_USER) return OpenKey{Hive::kCurrentUser, {}, KEY_ALL_ACCESS};
+  if (key == HKEY_LOCAL_MACHINE) return OpenKey{Hive::LocalMachine, {}, KEY_ALL_ACCESS};
+  if (key == HKEY_CURRENT_USER) return OpenKey{Hive::CurrentUser, {}, KEY_ALL_ACCESS};
   if (key == HKEY_CLASSES_ROOT)
-    return OpenKey{Hive::kLocalMachine, {u"SOFTWARE", u"Classes"}, KEY_ALL_ACCESS};
+    return OpenKey{Hive::LocalMachine, {u"SOFTWARE", u"Classes"}, KEY_ALL_ACCESS};
   const auto found = TheKeys().keys.find(reinterpret_cast<uintptr_t>(key));
   if (found == TheKeys().keys.end()) return std::nullopt;
   return found->second;
@@ -73,7 +73,7 @@ std::vector<std::u16string> SubPath(const OpenKey& base, LPCWSTR subKey, REGSAM 
     }
   }
   const bool wants32 = (access & KEY_WOW64_32KEY) && !(access & KEY_WOW64_64KEY);
-  if (wants32 && base.hive == Hive::kLocalMachine && !path.empty() &&
+  if (wants32 && base.hive == Hive::LocalMachine && !path.empty() &&
       EqualsNoCase(path[0], u"SOFTWARE") &&
       (path.size() == 1 || !EqualsNoCase(path[1], u"WOW6432Node"))) {
     path.insert(path.begin() + 1, u"WOW6432Node");
@@ -91,7 +91,7 @@ RegistryKey* Find(RegistryKey& root, const std::vector<std::u16string>& path) {
 }
 
 bool Denied(Hive hive, REGSAM access) {
-  return hive == Hive::kLocalMachine && (access & kWriteRights) && !machine::IsAdministrator();
+  return hive == Hive::LocalMachine && (access & kWriteRights) && !machine::IsAdministrator();
 }
 
 // An open handle's key within one transaction on its hive.
@@ -245,7 +245,7 @@ LSTATUS WINAPI RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) {
   if (path.size() <= call.open->path.size()) return ERROR_INVALID_PARAMETER;  // names no subkey
   RegistryKey* key = Find(call.hive->root(), path);
   if (key == nullptr) return ERROR_FILE_NOT_FOUND;
-  if (!key->subkeys().empty()) return ERROR_ACCESS_DENIED;
+  if (!key->Subkeys().empty()) return ERROR_ACCESS_DENIED;
   const std::u16string name = path.back();
   path.pop_back();
   // Found within the same transaction as the key, so the parent is there.
@@ -262,9 +262,9 @@ LSTATUS WINAPI RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lp
   if (resolved.status != ERROR_SUCCESS) return resolved.status;
   if (!(resolved.open.access & KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
   if (resolved.key == nullptr) return ERROR_NO_MORE_ITEMS;
-  const auto& subkeys = resolved.key->subkeys();
+  const auto& subkeys = resolved.key->Subkeys();
   if (dwIndex >= subkeys.size()) return ERROR_NO_MORE_ITEMS;
-  const std::u16string& name = subkeys[dwIndex]->name();
+  const std::u16string& name = subkeys[dwIndex]->Name();
   if (*lpcchName < name.size() + 1) return ERROR_MORE_DATA;
   std::memcpy(lpName, name.c_str(), (name.size() + 1) * sizeof(WCHAR));
   *lpcchName = static_cast<DWORD>(name.size());

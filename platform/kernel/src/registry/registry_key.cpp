@@ -8,7 +8,7 @@ namespace kernel {
 
 RegistryKey* RegistryKey::FindSubkey(std::u16string_view name) const {
   for (const auto& key : subkeys_) {
-    if (EqualsNoCase(key->name(), name)) return key.get();
+    if (EqualsNoCase(key->Name(), name)) return key.get();
   }
   return nullptr;
 }
@@ -20,7 +20,7 @@ RegistryKey& RegistryKey::Subkey(std::u16string_view name) {
 }
 
 bool RegistryKey::RemoveSubkey(std::u16string_view name) {
-  return std::erase_if(subkeys_, [&](const auto& key) { return EqualsNoCase(key->name(), name); }) >
+  return std::erase_if(subkeys_, [&](const auto& key) { return EqualsNoCase(key->Name(), name); }) >
          0;
 }
 

@@ -21,9 +21,9 @@ class RegistryKey {
  public:
   explicit RegistryKey(std::u16string name) : name_(std::move(name)) {}
 
-  const std::u16string& name() const { return name_; }
-  const std::vector<std::unique_ptr<RegistryKey>>& subkeys() const { return subkeys_; }
-  const std::vector<RegistryValue>& values() const { return values_; }
+  const std::u16string& Name() const { return name_; }
+  const std::vector<std::unique_ptr<RegistryKey>>& Subkeys() const { return subkeys_; }
+  const std::vector<RegistryValue>& Values() const { return values_; }
 
   RegistryKey* FindSubkey(std::u16string_view name) const;
   // The subkey of that name, created when missing.

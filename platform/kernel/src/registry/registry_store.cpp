@@ -39,11 +39,11 @@ FileStamp StampOf(const std::filesystem::path& file) {
 }
 
 const char16_t* RootName(Hive hive) {
-  return hive == Hive::kLocalMachine ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
+  return hive == Hive::LocalMachine ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
 }
 
 std::filesystem::path HiveFile(Hive hive) {
-  return machine::PrefixRoot() / (hive == Hive::kLocalMachine ? "system.reg" : "user.reg");
+  return machine::PrefixRoot() / (hive == Hive::LocalMachine ? "system.reg" : "user.reg");
 }
 
 // The lock file beside a hive holds the number of changes written to it, so that a process
@@ -96,7 +96,7 @@ RegistryStore& RegistryStore::Instance() {
 
 RegistryStore::State& RegistryStore::StateOf(Hive hive) {
   static State states[2];
-  return states[hive == Hive::kLocalMachine ? 0 : 1];
+  return states[hive == Hive::LocalMachine ? 0 : 1];
 }
 
 RegistryStore::Transaction RegistryStore::Begin(std::unique_lock<std::mutex> lock, Hive hive,

@@ -11,7 +11,7 @@
 
 namespace kernel {
 
-enum class Hive { kLocalMachine, kCurrentUser };
+enum class Hive { LocalMachine, CurrentUser };
 
 class RegistryStore {
  public:

@@ -396,9 +396,9 @@ std::string ValueLineText(const RegistryValue& value) {
 
 void WriteKey(const RegistryKey& key, const std::u16string& path, std::string& out) {
   out += "\r\n[" + Utf8FromUtf16(path) + "]\r\n";
-  for (const auto& value : key.values()) out += ValueLineText(value) + "\r\n";
-  for (const auto& subkey : key.subkeys())
-    WriteKey(*subkey, path + u"\\" + EscapedKeyName(subkey->name()), out);
+  for (const auto& value : key.Values()) out += ValueLineText(value) + "\r\n";
+  for (const auto& subkey : key.Subkeys())
+    WriteKey(*subkey, path + u"\\" + EscapedKeyName(subkey->Name()), out);
 }
 
 }  // namespace
@@ -423,12 +423,12 @@ ParsedHive ParseRegistryText(std::string_view bytes, std::u16string_view rootNam
 
 std::string WriteRegistryText(const RegistryKey& root, std::u16string_view rootName) {
   std::string out = Utf8FromUtf16(kHeader) + "\r\n";
-  if (!root.values().empty()) {
+  if (!root.Values().empty()) {
     out += "\r\n[" + Utf8FromUtf16(rootName) + "]\r\n";
-    for (const auto& value : root.values()) out += ValueLineText(value) + "\r\n";
+    for (const auto& value : root.Values()) out += ValueLineText(value) + "\r\n";
   }
-  for (const auto& subkey : root.subkeys())
-    WriteKey(*subkey, std::u16string(rootName) + u"\\" + EscapedKeyName(subkey->name()), out);
+  for (const auto& subkey : root.Subkeys())
+    WriteKey(*subkey, std::u16string(rootName) + u"\\" + EscapedKeyName(subkey->Name()), out);
   return out;
 }
 

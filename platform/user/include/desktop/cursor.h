@@ -16,7 +16,5 @@ struct CursorIdentity {
 };
 
 std::optional<CursorIdentity> DescribeCursor(HCURSOR cursor);
-// How often SetCursor was called since the desktop was last reset.
-int CursorChanges();
 
 }  // namespace desktop

@@ -1,4 +1,5 @@
 // Any program follows a script when the session is preloaded into it.
+#include <gdi_testing/picture.h>
 #include <gtest/gtest.h>
 #include <machine/scoped_prefix.h>
 #include <sys/wait.h>
@@ -42,7 +43,10 @@ TEST(PreloadTest, TheProgramFollowsTheScript) {
                  "snapshot \"program.png\"\nclose\n");
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_NE(outcome.output.find("result: preloaded"), std::string::npos) << outcome.output;
-  EXPECT_TRUE(std::filesystem::exists(prefix.root() / "out" / "program.png"));
+  const auto shot = gdi_testing::ReadPicture(prefix.root() / "out" / "program.png");
+  ASSERT_TRUE(shot.has_value()) << "no snapshot";
+  EXPECT_GT(shot->width, 0);
+  EXPECT_GT(shot->height, 0);
 }
 
 TEST(PreloadTest, AFailingLineEndsTheProgramWithItsNumber) {

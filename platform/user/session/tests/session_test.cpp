@@ -1,5 +1,6 @@
 // Scripts run through the test window: the main path, modal loops, timers, the clipboard,
 // message boxes and folders, extensions, and the ways a script fails.
+#include <gdi_testing/picture.h>
 #include <commctrl.h>
 #include <desktop/input.h>
 #include <desktop/message_trace.h>
@@ -73,11 +74,16 @@ TEST_F(SessionTest, TypesClicksAnswersAndSnapshots) {
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_EQ(desktop::MessageBoxes()[0].answer, IDNO);
   const auto png = folders_.outputs / "shots" / "window.png";
-  std::ifstream in(png, std::ios::binary);
-  char signature[8] = {};
-  in.read(signature, 8);
-  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
   EXPECT_NE(report_.str().find("wrote " + png.string()), std::string::npos);
+  const auto shot = gdi_testing::ReadPicture(png);
+  ASSERT_TRUE(shot.has_value()) << "no snapshot";
+  RECT area{};
+  GetWindowRect(window_, &area);
+  ASSERT_EQ(shot->width, area.right - area.left);
+  ASSERT_EQ(shot->height, area.bottom - area.top);
+  EXPECT_EQ(gdi_testing::DifferencesFromScreen(*shot, {area.left, area.top}), 0)
+      << "the snapshot holds what the window shows";
+  EXPECT_GT(shot->Count(GetSysColor(COLOR_WINDOWTEXT)), 50) << "its texts";
 }
 
 TEST_F(SessionTest, PressMoveReleaseAndDragsAtPointsOfTheWindow) {
@@ -104,13 +110,26 @@ TEST_F(SessionTest, ASnapshotShowsTheCursorWhenAsked) {
   Run("wait window \"会话 test\"\nmove at 200 150\n"
       "snapshot \"plain.png\" screen\nsnapshot \"cursor.png\" screen cursor\n"
       "snapshot \"window.png\" cursor\n");
-  const auto bytes = [&](const char* name) {
-    std::ifstream in(folders_.outputs / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  EXPECT_FALSE(bytes("cursor.png").empty());
-  EXPECT_NE(bytes("cursor.png"), bytes("plain.png")) << "the arrow is drawn over the window";
-  EXPECT_FALSE(bytes("window.png").empty());
+  const auto plain = gdi_testing::ReadPicture(folders_.outputs / "plain.png");
+  const auto cursor = gdi_testing::ReadPicture(folders_.outputs / "cursor.png");
+  const auto window = gdi_testing::ReadPicture(folders_.outputs / "window.png");
+  ASSERT_TRUE(plain && cursor && window);
+  POINT tip{200, 150};
+  ClientToScreen(window_, &tip);
+  ASSERT_GT(plain->width, tip.x + 1);
+  ASSERT_GT(plain->height, tip.y + 2);
+  ASSERT_EQ(cursor->width, plain->width);
+  ASSERT_EQ(cursor->height, plain->height);
+  // The arrow's tip is black, its inside white; elsewhere the two screens agree.
+  EXPECT_EQ(cursor->At(tip.x, tip.y), RGB(0, 0, 0));
+  EXPECT_EQ(cursor->At(tip.x + 1, tip.y + 2), RGB(255, 255, 255));
+  EXPECT_NE(plain->At(tip.x + 1, tip.y + 2), RGB(255, 255, 255)) << "the window's face";
+  EXPECT_EQ(cursor->At(tip.x - 20, tip.y - 20), plain->At(tip.x - 20, tip.y - 20));
+  RECT area{};
+  GetWindowRect(window_, &area);
+  ASSERT_EQ(window->width, area.right - area.left);
+  ASSERT_EQ(window->height, area.bottom - area.top);
+  EXPECT_EQ(window->At(tip.x - area.left, tip.y - area.top), RGB(0, 0, 0)) << "a window's too";
 }
 
 TEST_F(SessionTest, LinesAfterAModalLoopStartsRunInsideIt) {
@@ -129,7 +148,10 @@ TEST_F(SessionTest, AWaitLetsTheVirtualClockRunTimers) {
   const uint64_t waited = machine::VirtualMilliseconds() - start;
   EXPECT_GE(waited, 1000u);
   EXPECT_LT(waited, 3000u);
-  EXPECT_TRUE(std::filesystem::exists(folders_.outputs / "later.png"));
+  const auto shot = gdi_testing::ReadPicture(folders_.outputs / "later.png");
+  ASSERT_TRUE(shot.has_value()) << "no snapshot";
+  EXPECT_GT(shot->width, 0);
+  EXPECT_GT(shot->height, 0);
 }
 
 TEST_F(SessionTest, AWaitThatNeverComesFailsWithItsLine) {

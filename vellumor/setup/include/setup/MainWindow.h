@@ -10,6 +10,7 @@
 
 class CMainWindow : public CSkinWnd {
  public:
+  using CSkinWnd::Create;  // CWnd's form stays an overload, not hidden
   CMainWindow();
   ~CMainWindow() override;
 

@@ -12,6 +12,7 @@ class CDibCheckButton : public CButton {
  public:
   CDibCheckButton() = default;
 
+  using CButton::Create;  // CWnd's form stays an overload, not hidden
   // Creates the control as an automatic check box.
   BOOL Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) override;
   void DrawItem(LPDRAWITEMSTRUCT item) override;

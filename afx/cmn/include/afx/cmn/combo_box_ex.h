@@ -16,6 +16,7 @@ class CComboBoxEx : public CComboBox {
   CComboBoxEx();
   ~CComboBoxEx() override;
 
+  using CComboBox::Create;  // CWnd's form stays an overload, not hidden
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) override;
 
   // The new item's index, or -1.

@@ -9,6 +9,7 @@ class CHeaderCtrl : public CWnd {
   DECLARE_DYNAMIC(CHeaderCtrl)
 
  public:
+  using CWnd::Create;  // CWnd's form stays an overload, not hidden
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   int GetItemCount() const { return static_cast<int>(SendMessage(HDM_GETITEMCOUNT)); }

@@ -36,7 +36,6 @@ class CImageList : public CObject {
   BOOL DeleteImageList();
 
   int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
-  BOOL SetImageCount(UINT count) { return ImageList_SetImageCount(m_hImageList, count); }
   // The first new index, or -1.
   int Add(CBitmap* image, CBitmap* mask);
   int Add(CBitmap* image, COLORREF maskColor);

@@ -23,6 +23,7 @@ class CListCtrl : public CWnd {
   CListCtrl();
   ~CListCtrl() override;
 
+  using CWnd::Create;  // CWnd's form stays an overload, not hidden
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   // ---- Columns ----
@@ -69,8 +70,6 @@ class CListCtrl : public CWnd {
   // Positions count from 1 so that null ends the walk.
   POSITION GetFirstSelectedItemPosition() const;
   int GetNextSelectedItem(POSITION& position) const;
-  int GetSelectionMark() const;
-  int SetSelectionMark(int index);
 
   // ---- Geometry and scrolling ----
   BOOL GetItemRect(int index, LPRECT rect, UINT code) const;
@@ -80,10 +79,6 @@ class CListCtrl : public CWnd {
   int SubItemHitTest(LPLVHITTESTINFO info);
   BOOL EnsureVisible(int index, BOOL partialOk);
   BOOL Scroll(CSize size);
-  int GetTopIndex() const;
-  int GetCountPerPage() const;
-  BOOL RedrawItems(int first, int last);
-  BOOL Update(int index);
   int GetStringWidth(LPCWSTR text) const;
 
   // ---- Looks ----
@@ -96,8 +91,6 @@ class CListCtrl : public CWnd {
   BOOL SetBkColor(COLORREF color);
   COLORREF GetTextColor() const;
   BOOL SetTextColor(COLORREF color);
-  COLORREF GetTextBkColor() const;
-  BOOL SetTextBkColor(COLORREF color);
 
  private:
   mutable std::unique_ptr<CHeaderCtrl> m_header;

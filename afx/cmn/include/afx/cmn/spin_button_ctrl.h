@@ -10,6 +10,7 @@ class CSpinButtonCtrl : public CWnd {
   DECLARE_DYNAMIC(CSpinButtonCtrl)
 
  public:
+  using CWnd::Create;  // CWnd's form stays an overload, not hidden
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   // 16-bit range and position.
@@ -36,16 +37,4 @@ class CSpinButtonCtrl : public CWnd {
   }
   CWnd* SetBuddy(CWnd* buddy);
   CWnd* GetBuddy() const;
-  int SetBase(int base) {
-    return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(base)));
-  }
-  UINT GetBase() const { return static_cast<UINT>(SendMessage(UDM_GETBASE)); }
-  BOOL SetAccel(int count, UDACCEL* accel) {
-    return static_cast<BOOL>(
-        SendMessage(UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel)));
-  }
-  UINT GetAccel(int count, UDACCEL* accel) const {
-    return static_cast<UINT>(
-        SendMessage(UDM_GETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel)));
-  }
 };

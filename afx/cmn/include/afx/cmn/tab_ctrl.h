@@ -11,6 +11,7 @@ class CTabCtrl : public CWnd {
   DECLARE_DYNAMIC(CTabCtrl)
 
  public:
+  using CWnd::Create;  // CWnd's form stays an overload, not hidden
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   int GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
@@ -37,7 +38,6 @@ class CTabCtrl : public CWnd {
   }
   int GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL)); }
   int GetCurFocus() const { return static_cast<int>(SendMessage(TCM_GETCURFOCUS)); }
-  void SetCurFocus(int index) { SendMessage(TCM_SETCURFOCUS, static_cast<WPARAM>(index)); }
   BOOL GetItemRect(int index, LPRECT rect) const {
     return static_cast<BOOL>(
         SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));

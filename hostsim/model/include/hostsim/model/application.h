@@ -45,17 +45,14 @@ class Application {
   std::vector<DocumentId> DocumentIds() const;
   void CloseDocument(DocumentId id);
   Document* ActiveDocument();
-  void ActivateDocument(DocumentId id);
 
   // --- switches ---
   bool BatchMode() const { return batchMode_; }
   void SetBatchMode(bool on) { batchMode_ = on; }
   bool Notifications() const { return notifications_; }
   void SetNotifications(bool on) { notifications_ = on; }
-  int RefreshCount() const { return refreshCount_; }
   // Repaints the host's windows through `refresher` (the main window's, while it exists).
   void RefreshWindows() {
-    ++refreshCount_;
     if (refresher_) refresher_();
   }
   void SetWindowsRefresher(std::function<void()> refresher) { refresher_ = std::move(refresher); }
@@ -91,7 +88,6 @@ class Application {
   DocumentId nextDocumentId_ = 1;
   bool batchMode_ = false;
   bool notifications_ = true;
-  int refreshCount_ = 0;
   std::function<void()> refresher_;
   std::vector<HostCommand> commands_;
   CommandBarSet bars_;

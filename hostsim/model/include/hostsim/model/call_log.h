@@ -21,14 +21,12 @@ class CallLog {
   void MarkLastFailed();
   const std::vector<Call>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }
-  void SetEnabled(bool on) { enabled_ = on; }
 
   // The calls whose text starts with `prefix` (an interface name, "plugin.", ...).
   std::vector<std::string> Matching(const std::string& prefix) const;
 
  private:
   std::vector<Call> calls_;
-  bool enabled_ = true;
 };
 
 // Compares `actual` with `expected` entry by entry. None when they agree, else a message

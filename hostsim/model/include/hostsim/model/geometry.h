@@ -23,9 +23,6 @@ struct Rect {
   double Width() const { return right - left; }
   double Height() const { return top - bottom; }
   Point Centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
-  Rect Translated(double dx, double dy) const {
-    return {left + dx, bottom + dy, right + dx, top + dy};
-  }
   Rect United(const Rect& other) const;
   bool operator==(const Rect&) const = default;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hostsim/model/document.h"
+#include "hostsim/model/fill.h"
 
 namespace hostsim::model {
 
@@ -10,7 +11,7 @@ void ApplyNoFill(Document& doc, ShapeId shape);
 
 // Makes the shape's fill `fountain`, without colour stops (any it carries are dropped). Throws
 // HostError for a type outside 1 to 4, a midpoint outside 1 to 100, steps outside 0 to 999,
-// an edge pad outside 0 to 49 or an offset outside -100 to 100.
+// an edge pad outside 0 to 49, an offset outside -100 to 100 or a blend mode outside 0 to 3.
 void ApplyFountainFill(Document& doc, ShapeId shape, const Fountain& fountain);
 
 // Adds a colour stop to the shape's fountain. Throws HostError when its fill is no fountain.
