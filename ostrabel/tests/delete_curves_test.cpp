@@ -4,6 +4,7 @@
 #include "command_fixture.h"
 #include "failing_page.h"
 #include "delete_curves.h"
+#include "restore_text.h"
 
 namespace {
 
@@ -83,19 +84,28 @@ TEST_F(DeleteCurvesTest, IsOneUndoStepNamedApartFromItsCaption) {
   EXPECT_EQ(session_->KeepAliveCount(), 0);
 }
 
-// The keep-alive object is taken once and held until the bracket has closed the undo group.
+// Both commands on converted curves take the keep-alive object once and hold it until the
+// bracket has closed the undo group.
 TEST_F(DeleteCurvesTest, HoldsTheKeepAliveObjectUntilTheBracketIsClosed) {
-  Text(u"kept");
-  ConvertAll();
-  Doc().ClearSelection();
-  std::vector<int> heldAtGroupEnds;
-  const HostApplicationPtr watched =
-      WatchingGroupEnds(app_, [&] { heldAtGroupEnds.push_back(session_->KeepAliveCount()); });
-  ClearCalls();
-  ostrabel::DeleteOldCurves(*watched);
-  EXPECT_EQ(heldAtGroupEnds, std::vector<int>{1});
-  EXPECT_EQ(session_->KeepAliveCount(), 0);
-  EXPECT_EQ(Calls("HostApplication.GetKeepAliveObject").size(), 1u);
+  const struct {
+    const char* name;
+    void (*command)(HostApplication&);
+  } commands[] = {{"delete curves", ostrabel::DeleteOldCurves},
+                  {"restore text", ostrabel::RestoreText}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    Text(u"kept");
+    ConvertAll();
+    Doc().ClearSelection();
+    std::vector<int> heldAtGroupEnds;
+    const HostApplicationPtr watched =
+        WatchingGroupEnds(app_, [&] { heldAtGroupEnds.push_back(session_->KeepAliveCount()); });
+    ClearCalls();
+    c.command(*watched);
+    EXPECT_EQ(heldAtGroupEnds, std::vector<int>{1});
+    EXPECT_EQ(session_->KeepAliveCount(), 0);
+    EXPECT_EQ(Calls("HostApplication.GetKeepAliveObject").size(), 1u);
+  }
 }
 
 }  // namespace

@@ -207,19 +207,4 @@ TEST_F(RestoreTextTest, WithoutDocumentDoesNothing) {
   EXPECT_EQ(Calls("Host"), std::vector<std::string>{"HostApplication.GetActiveDocument()"});
 }
 
-// The keep-alive object is taken once and held until the bracket has closed the undo group.
-TEST_F(RestoreTextTest, HoldsTheKeepAliveObjectUntilTheBracketIsClosed) {
-  Text(u"kept");
-  ConvertAll();
-  Doc().ClearSelection();
-  std::vector<int> heldAtGroupEnds;
-  const HostApplicationPtr watched =
-      WatchingGroupEnds(app_, [&] { heldAtGroupEnds.push_back(session_->KeepAliveCount()); });
-  ClearCalls();
-  ostrabel::RestoreText(*watched);
-  EXPECT_EQ(heldAtGroupEnds, std::vector<int>{1});
-  EXPECT_EQ(session_->KeepAliveCount(), 0);
-  EXPECT_EQ(Calls("HostApplication.GetKeepAliveObject").size(), 1u);
-}
-
 }  // namespace

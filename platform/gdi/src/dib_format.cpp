@@ -3,15 +3,12 @@
 #include <cstring>
 
 #include "bitmap.h"
+#include "pixel_codec.h"
 
 namespace gdi {
 namespace {
 
 constexpr int kMaxSide = 65535;
-
-uint32_t QuadToXrgb(const RGBQUAD& q) {
-  return (uint32_t{q.rgbRed} << 16) | (uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
-}
 
 constexpr uint32_t kMasks555[3] = {0x7C00, 0x03E0, 0x001F};
 constexpr uint32_t kMasks888[3] = {0xFF0000, 0x00FF00, 0x0000FF};
@@ -111,77 +108,28 @@ bool DibLayout::StoredAsIs() const {
   return true;
 }
 
+// Every layout a bitmap stores as it is goes through the pixel codec; what is left are 16- and
+// 32-bit bit fields of other masks.
 uint32_t DibLayout::Read(const uint8_t* row, int x) const {
-  switch (bitsPerPixel) {
-    case 32:
-      if (masks[0] == kMasks888[0] && masks[1] == kMasks888[1] && masks[2] == kMasks888[2])
-        return (uint32_t{row[x * 4 + 2]} << 16) | (uint32_t{row[x * 4 + 1]} << 8) | row[x * 4];
-      [[fallthrough]];
-    case 16: {
-      uint32_t v = 0;
-      std::memcpy(&v, row + x * (bitsPerPixel / 8), static_cast<size_t>(bitsPerPixel / 8));
-      uint32_t xrgb = 0;
-      for (int i = 0; i < 3; ++i)
-        xrgb = (xrgb << 8) | ToByte((v & masks[i]) >> shifts[i], widths[i]);
-      return xrgb;
-    }
-    case 24:
-      return (uint32_t{row[x * 3 + 2]} << 16) | (uint32_t{row[x * 3 + 1]} << 8) | row[x * 3];
-    case 8:
-      return QuadToXrgb(colors[row[x]]);
-    case 4:
-      return QuadToXrgb(colors[(row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF]);
-    default:
-      return QuadToXrgb(colors[(row[x / 8] >> (7 - x % 8)) & 1]);
-  }
+  if (StoredAsIs()) return ReadPixel(row, x, bitsPerPixel, colors);
+  uint32_t v = 0;
+  std::memcpy(&v, row + x * (bitsPerPixel / 8), static_cast<size_t>(bitsPerPixel / 8));
+  uint32_t xrgb = 0;
+  for (int i = 0; i < 3; ++i) xrgb = (xrgb << 8) | ToByte((v & masks[i]) >> shifts[i], widths[i]);
+  return xrgb;
 }
 
 void DibLayout::Write(uint8_t* row, int x, uint32_t xrgb) const {
-  switch (bitsPerPixel) {
-    case 32:
-    case 16: {
-      uint32_t v = 0;
-      for (int i = 0; i < 3; ++i) {
-        const uint32_t byte = (xrgb >> (16 - 8 * i)) & 0xFF;
-        v |= FromByte(byte, widths[i]) << shifts[i];
-      }
-      std::memcpy(row + x * (bitsPerPixel / 8), &v, static_cast<size_t>(bitsPerPixel / 8));
-      return;
-    }
-    case 24:
-      row[x * 3] = xrgb & 0xFF;
-      row[x * 3 + 1] = (xrgb >> 8) & 0xFF;
-      row[x * 3 + 2] = (xrgb >> 16) & 0xFF;
-      return;
-    case 8:
-      row[x] = static_cast<uint8_t>(Nearest(xrgb));
-      return;
-    case 4: {
-      int shift = x % 2 == 0 ? 4 : 0;
-      row[x / 2] = static_cast<uint8_t>((row[x / 2] & ~(0xF << shift)) | (Nearest(xrgb) << shift));
-      return;
-    }
-    default: {
-      uint8_t mask = static_cast<uint8_t>(0x80 >> (x % 8));
-      row[x / 8] = Nearest(xrgb) ? (row[x / 8] | mask) : (row[x / 8] & ~mask);
-    }
+  if (StoredAsIs()) {
+    WritePixel(row, x, bitsPerPixel, colors, xrgb);
+    return;
   }
-}
-
-int DibLayout::Nearest(uint32_t xrgb) const {
-  int best = 0;
-  long bestDistance = -1;
-  for (size_t i = 0; i < colors.size(); ++i) {
-    long dr = static_cast<long>((xrgb >> 16) & 0xFF) - colors[i].rgbRed;
-    long dg = static_cast<long>((xrgb >> 8) & 0xFF) - colors[i].rgbGreen;
-    long db = static_cast<long>(xrgb & 0xFF) - colors[i].rgbBlue;
-    long d = dr * dr + dg * dg + db * db;
-    if (bestDistance < 0 || d < bestDistance) {
-      bestDistance = d;
-      best = static_cast<int>(i);
-    }
+  uint32_t v = 0;
+  for (int i = 0; i < 3; ++i) {
+    const uint32_t byte = (xrgb >> (16 - 8 * i)) & 0xFF;
+    v |= FromByte(byte, widths[i]) << shifts[i];
   }
-  return best;
+  std::memcpy(row + x * (bitsPerPixel / 8), &v, static_cast<size_t>(bitsPerPixel / 8));
 }
 
 std::vector<RGBQUAD> StandardColors(int bpp) {

@@ -43,7 +43,6 @@ struct DibLayout {
   // A pixel as xrgb; a channel of fewer than 8 bits has its bits repeated to fill 8.
   uint32_t Read(const uint8_t* row, int x) const;
   void Write(uint8_t* row, int x, uint32_t xrgb) const;
-  int Nearest(uint32_t xrgb) const;
 };
 
 // The colour table GetDIBits gives for a depth: black and white for 1 bit, the 16 VGA
