@@ -62,11 +62,11 @@ LRESULT Button::SetCheck(WPARAM state) {
   if (IsRadio(Kind())) {
     const DWORD style = Style();
     const DWORD wanted = check ? (style | WS_TABSTOP) : (style & ~static_cast<DWORD>(WS_TABSTOP));
-    if (wanted != style) SetWindowLongW(hwnd(), GWL_STYLE, static_cast<LONG>(wanted));
+    if (wanted != style) SetWindowLongW(Hwnd(), GWL_STYLE, static_cast<LONG>(wanted));
   }
   if (check != check_) {
     check_ = check;
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    InvalidateRect(Hwnd(), nullptr, FALSE);
   }
   return 0;
 }
@@ -75,8 +75,8 @@ LRESULT Button::SetStyle(WPARAM style, LPARAM redraw) {
   const DWORD old = Style();
   const DWORD wanted =
       (old & ~static_cast<DWORD>(BS_TYPEMASK)) | (static_cast<DWORD>(style) & BS_TYPEMASK);
-  if (wanted != old) SetWindowLongW(hwnd(), GWL_STYLE, static_cast<LONG>(wanted));
-  if (LOWORD(redraw)) InvalidateRect(hwnd(), nullptr, TRUE);
+  if (wanted != old) SetWindowLongW(Hwnd(), GWL_STYLE, static_cast<LONG>(wanted));
+  if (LOWORD(redraw)) InvalidateRect(Hwnd(), nullptr, TRUE);
   return 0;
 }
 
@@ -85,7 +85,7 @@ LRESULT Button::SetImage(WPARAM type, LPARAM image) {
   const HANDLE old = image_;
   image_ = reinterpret_cast<HANDLE>(image);
   imageType_ = static_cast<UINT>(type);
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   return reinterpret_cast<LRESULT>(old);
 }
 
@@ -95,7 +95,7 @@ void Button::SetPushed(bool pushed) {
   if (Kind() == BS_OWNERDRAW) {
     DrawOwnerPart(ODA_SELECT);
   } else {
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    InvalidateRect(Hwnd(), nullptr, FALSE);
   }
 }
 
@@ -103,28 +103,28 @@ void Button::SetFocused(bool focused) {
   focused_ = focused;
   if (!focused) {
     spaceDown_ = false;
-    if (mouseDown_ && GetCapture() == hwnd()) ReleaseCapture();
+    if (mouseDown_ && GetCapture() == Hwnd()) ReleaseCapture();
     mouseDown_ = false;
     SetPushed(false);
   }
   if (Kind() == BS_OWNERDRAW) {
     DrawOwnerPart(ODA_FOCUS);
   } else {
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    InvalidateRect(Hwnd(), nullptr, FALSE);
   }
   if (Style() & BS_NOTIFY) Notify(focused ? BN_SETFOCUS : BN_KILLFOCUS);
 }
 
 void Button::ButtonDown() {
-  if (GetFocus() != hwnd()) SetFocus(hwnd());
-  if (!IsWindow(hwnd())) return;
-  SetCapture(hwnd());
+  if (GetFocus() != Hwnd()) SetFocus(Hwnd());
+  if (!IsWindow(Hwnd())) return;
+  SetCapture(Hwnd());
   mouseDown_ = true;
   SetPushed(true);
 }
 
 void Button::MouseMove(LPARAM point) {
-  if (!mouseDown_ || GetCapture() != hwnd()) return;
+  if (!mouseDown_ || GetCapture() != Hwnd()) return;
   const RECT client = ClientRect();
   SetPushed(PtInRect(&client, PointOf(point)) != FALSE);
 }
@@ -136,12 +136,12 @@ void Button::ButtonUp(LPARAM point) {
   const RECT client = ClientRect();
   const bool inside = PtInRect(&client, PointOf(point)) != FALSE;
   SetPushed(false);
-  if (GetCapture() == hwnd()) ReleaseCapture();
+  if (GetCapture() == Hwnd()) ReleaseCapture();
   if (wasPushed && inside) Click();
 }
 
 void Button::CheckAutoRadio() {
-  const HWND self = hwnd();
+  const HWND self = Hwnd();
   if (!check_) SendMessageW(self, BM_SETCHECK, BST_CHECKED, 0);
   const HWND parent = GetParent(self);
   for (HWND other = GetNextDlgGroupItem(parent, self, FALSE); other != nullptr && other != self;
@@ -158,10 +158,10 @@ void Button::Click() {
   // The check goes through BM_SETCHECK so that a subclass sees it change.
   switch (Kind()) {
     case BS_AUTOCHECKBOX:
-      SendMessageW(hwnd(), BM_SETCHECK, check_ ? BST_UNCHECKED : BST_CHECKED, 0);
+      SendMessageW(Hwnd(), BM_SETCHECK, check_ ? BST_UNCHECKED : BST_CHECKED, 0);
       break;
     case BS_AUTO3STATE:
-      SendMessageW(hwnd(), BM_SETCHECK, (check_ + 1) % 3, 0);
+      SendMessageW(Hwnd(), BM_SETCHECK, (check_ + 1) % 3, 0);
       break;
     case BS_AUTORADIOBUTTON:
       CheckAutoRadio();
@@ -169,7 +169,7 @@ void Button::Click() {
     default:
       break;
   }
-  if (IsWindow(hwnd())) Notify(BN_CLICKED);
+  if (IsWindow(Hwnd())) Notify(BN_CLICKED);
 }
 
 ButtonLook Button::Look() const {
@@ -183,20 +183,20 @@ void Button::SendDrawItem(HDC dc, UINT action) {
   if (pushed_) state |= ODS_SELECTED;
   if (focused_) state |= ODS_FOCUS;
   if (!Enabled()) state |= ODS_DISABLED;
-  DRAWITEMSTRUCT item{ODT_BUTTON, static_cast<UINT>(GetDlgCtrlID(hwnd())),
+  DRAWITEMSTRUCT item{ODT_BUTTON, static_cast<UINT>(GetDlgCtrlID(Hwnd())),
                       0,          action,
-                      state,      hwnd(),
+                      state,      Hwnd(),
                       dc,         ClientRect(),
                       0};
-  SendMessageW(GetParent(hwnd()), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  SendMessageW(GetParent(Hwnd()), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
 void Button::DrawOwnerPart(UINT action) {
-  if (!IsWindowVisible(hwnd())) return;
-  HDC dc = GetDC(hwnd());
+  if (!IsWindowVisible(Hwnd())) return;
+  HDC dc = GetDC(Hwnd());
   if (dc == nullptr) return;
   SendDrawItem(dc, action);
-  ReleaseDC(hwnd(), dc);
+  ReleaseDC(Hwnd(), dc);
 }
 
 void Button::Paint(HDC dc) {
@@ -235,9 +235,9 @@ LRESULT Button::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return SetStyle(wParam, lParam);
     case BM_CLICK:
       // A click as the mouse would make it, so that subclasses see its messages.
-      if (Enabled() && IsWindowVisible(hwnd())) {
-        SendMessageW(hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        SendMessageW(hwnd(), WM_LBUTTONUP, 0, 0);
+      if (Enabled() && IsWindowVisible(Hwnd())) {
+        SendMessageW(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        SendMessageW(Hwnd(), WM_LBUTTONUP, 0, 0);
       }
       return 0;
     case BM_GETIMAGE:
@@ -263,7 +263,7 @@ LRESULT Button::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       MouseMove(lParam);
       return 0;
     case WM_CAPTURECHANGED:
-      if (mouseDown_ && reinterpret_cast<HWND>(lParam) != hwnd()) {
+      if (mouseDown_ && reinterpret_cast<HWND>(lParam) != Hwnd()) {
         mouseDown_ = false;
         SetPushed(false);
       }
@@ -290,11 +290,11 @@ LRESULT Button::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ENABLE:
     case WM_STYLECHANGED:
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case WM_SETTEXT: {
       const LRESULT r = Default(msg, wParam, lParam);
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return r;
     }
     case WM_PAINT:

@@ -75,13 +75,13 @@ LRESULT ComboBox::Create(const CREATESTRUCTW* cs) {
   if (style & CBS_SORT) listStyle |= LBS_SORT;
   list_ =
       CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, u"ComboLBox", nullptr,
-                      listStyle, 0, 0, cs->cx, cs->cy, hwnd(), nullptr, cs->hInstance, hwnd());
+                      listStyle, 0, 0, cs->cx, cs->cy, Hwnd(), nullptr, cs->hInstance, Hwnd());
   if (list_ == nullptr) return -1;
   if (HasEdit()) {
     DWORD editStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
     if (style & CBS_UPPERCASE) editStyle |= ES_UPPERCASE;
     if (style & CBS_LOWERCASE) editStyle |= ES_LOWERCASE;
-    edit_ = CreateWindowExW(0, u"Edit", cs->lpszName, editStyle, 0, 0, 1, 1, hwnd(),
+    edit_ = CreateWindowExW(0, u"Edit", cs->lpszName, editStyle, 0, 0, 1, 1, Hwnd(),
                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), cs->hInstance,
                             nullptr);
   }
@@ -94,8 +94,8 @@ void ComboBox::FitHeight() {
   const int itemHeight = static_cast<int>(SendMessageW(list_, LB_GETITEMHEIGHT, 0, 0));
   fieldHeight_ = std::max(itemHeight, 1) + 6;
   RECT window{};
-  GetWindowRect(hwnd(), &window);
-  SetWindowPos(hwnd(), nullptr, 0, 0, window.right - window.left, fieldHeight_,
+  GetWindowRect(Hwnd(), &window);
+  SetWindowPos(Hwnd(), nullptr, 0, 0, window.right - window.left, fieldHeight_,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   if (edit_ != nullptr) {
     const RECT client = ClientRect();
@@ -114,7 +114,7 @@ int ComboBox::Selection() const {
 
 void ComboBox::ShowSelectionInEdit() {
   if (edit_ == nullptr) {
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
     return;
   }
   const int index = Selection();
@@ -149,12 +149,12 @@ RECT ComboBox::ButtonRect() const {
 void ComboBox::DropDown() {
   if (dropped_ || !Enabled()) return;
   Notify(CBN_DROPDOWN);
-  if (!IsWindow(hwnd())) return;
+  if (!IsWindow(Hwnd())) return;
   const int itemHeight = std::max<int>(static_cast<int>(ToList(LB_GETITEMHEIGHT, 0, 0)), 1);
   const int count = std::max<int>(static_cast<int>(ToList(LB_GETCOUNT, 0, 0)), 1);
   const int room = std::max(1, (droppedHeight_ - fieldHeight_) / itemHeight);
   RECT window{};
-  GetWindowRect(hwnd(), &window);
+  GetWindowRect(Hwnd(), &window);
   const int height = std::min(count, room) * itemHeight + 2;
   selectionAtDrop_ = Selection();
   dropped_ = true;
@@ -162,7 +162,7 @@ void ComboBox::DropDown() {
                SWP_SHOWWINDOW | SWP_NOACTIVATE);
   if (selectionAtDrop_ >= 0) ToList(LB_SETCURSEL, selectionAtDrop_, 0);
   SetCapture(list_);
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 void ComboBox::CloseUp(bool chosen) {
@@ -170,16 +170,16 @@ void ComboBox::CloseUp(bool chosen) {
   dropped_ = false;
   if (GetCapture() == list_) ReleaseCapture();
   ShowWindow(list_, SW_HIDE);
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   Notify(chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
-  if (IsWindow(hwnd())) Notify(CBN_CLOSEUP);
+  if (IsWindow(Hwnd())) Notify(CBN_CLOSEUP);
 }
 
 void ComboBox::ListChose(int index) {
   ToList(LB_SETCURSEL, index, 0);
   const bool changed = index != selectionAtDrop_;
   CloseUp(true);
-  if (!IsWindow(hwnd())) return;
+  if (!IsWindow(Hwnd())) return;
   ShowSelectionInEdit();
   if (changed) Notify(CBN_SELCHANGE);
 }
@@ -196,7 +196,7 @@ void ComboBox::SelectByUser(int index) {
   if (index == Selection()) return;
   SetSelection(static_cast<WPARAM>(index));
   if (dropped_) selectionAtDrop_ = index;
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   Notify(CBN_SELCHANGE);
 }
 
@@ -299,15 +299,15 @@ void ComboBox::Paint(HDC dc) {
     if (!Enabled()) state |= ODS_DISABLED;
     const auto data = index >= 0 ? static_cast<ULONG_PTR>(ToList(LB_GETITEMDATA, index, 0)) : 0;
     DRAWITEMSTRUCT item{ODT_COMBOBOX,
-                        static_cast<UINT>(GetDlgCtrlID(hwnd())),
+                        static_cast<UINT>(GetDlgCtrlID(Hwnd())),
                         static_cast<UINT>(index),
                         ODA_DRAWENTIRE,
                         state,
-                        hwnd(),
+                        Hwnd(),
                         dc,
                         field,
                         data};
-    SendMessageW(GetParent(hwnd()), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(GetParent(Hwnd()), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
     return;
   }
   if (highlight) {
@@ -328,7 +328,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = ToList(listMsg, wParam, lParam);
     if (msg == CB_RESETCONTENT || msg == CB_DELETESTRING) ShowSelectionInEdit();
     if (msg != CB_GETCOUNT && msg != CB_GETLBTEXT && msg != CB_GETLBTEXTLEN)
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
     return result;
   }
   LRESULT result = 0;
@@ -343,8 +343,8 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_NCCREATE:
       // Scroll-bar styles given to a combo box are meant for its list, never for the field.
-      SetWindowLongW(hwnd(), GWL_STYLE, static_cast<LONG>(Style() & ~(WS_VSCROLL | WS_HSCROLL)));
-      return DefWindowProcW(hwnd(), msg, wParam, lParam);
+      SetWindowLongW(Hwnd(), GWL_STYLE, static_cast<LONG>(Style() & ~(WS_VSCROLL | WS_HSCROLL)));
+      return DefWindowProcW(Hwnd(), msg, wParam, lParam);
     case WM_CREATE:
       return Create(reinterpret_cast<const CREATESTRUCTW*>(lParam));
     case WM_DESTROY:
@@ -372,7 +372,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case CB_GETDROPPEDCONTROLRECT:
       if (lParam != 0) {
         auto* r = reinterpret_cast<RECT*>(lParam);
-        GetWindowRect(hwnd(), r);
+        GetWindowRect(Hwnd(), r);
         r->bottom = r->top + droppedHeight_;
       }
       return TRUE;
@@ -381,7 +381,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case CB_SETITEMHEIGHT:
       if (static_cast<int>(wParam) != -1) return ToList(LB_SETITEMHEIGHT, 0, lParam);
       fieldHeight_ = static_cast<int>(LOWORD(lParam)) + 6;
-      SetWindowPos(hwnd(), nullptr, 0, 0, ClientRect().right, fieldHeight_,
+      SetWindowPos(Hwnd(), nullptr, 0, 0, ClientRect().right, fieldHeight_,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     case CB_SETEXTENDEDUI:
@@ -430,7 +430,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (!Focused() && edit_ == nullptr) SetFocus(hwnd());
+      if (!Focused() && edit_ == nullptr) SetFocus(Hwnd());
       DropDown();
       return 0;
     case WM_KEYDOWN:
@@ -453,19 +453,19 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (edit_ != nullptr) {
         SetFocus(edit_);
       } else {
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        InvalidateRect(Hwnd(), nullptr, TRUE);
       }
       Notify(CBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       if (reinterpret_cast<HWND>(wParam) == edit_ && edit_ != nullptr) return 0;
       if (dropped_) ListCancelled();
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       if (edit_ == nullptr) Notify(CBN_KILLFOCUS);
       return 0;
     case WM_ENABLE:
       if (edit_ != nullptr) EnableWindow(edit_, wParam != 0);
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case WM_PAINT:
     case WM_PRINTCLIENT:

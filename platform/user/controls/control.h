@@ -20,7 +20,7 @@ class Control {
   virtual LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
 
  protected:
-  HWND hwnd() const { return hwnd_; }
+  HWND Hwnd() const { return hwnd_; }
   DWORD Style() const { return static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)); }
   std::u16string Text() const;
   RECT ClientRect() const;
@@ -70,7 +70,7 @@ class MeasuringDC {
   ~MeasuringDC() { DeleteDC(dc_); }
   MeasuringDC(const MeasuringDC&) = delete;
   MeasuringDC& operator=(const MeasuringDC&) = delete;
-  HDC dc() const { return dc_; }
+  HDC Hdc() const { return dc_; }
 
  private:
   HDC dc_;

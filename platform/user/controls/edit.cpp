@@ -46,7 +46,7 @@ void Edit::SetSelection(int start, int end) {
   }
   desiredX_ = -1;
   UpdateCaret();
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 LRESULT Edit::SetText(LPCWSTR text) {
@@ -83,7 +83,7 @@ LRESULT Edit::Margins(WPARAM which, LPARAM margins) {
   if (which & EC_RIGHTMARGIN)
     rightMargin_ = HIWORD(margins) == EC_USEFONTINFO ? 1 : HIWORD(margins);
   Relayout();
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   return 0;
 }
 
@@ -99,8 +99,8 @@ void Edit::SetReadOnly(bool readOnly) {
   const DWORD style = Style();
   const DWORD wanted =
       readOnly ? (style | ES_READONLY) : (style & ~static_cast<DWORD>(ES_READONLY));
-  if (wanted != style) SetWindowLongW(hwnd(), GWL_STYLE, static_cast<LONG>(wanted));
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  if (wanted != style) SetWindowLongW(Hwnd(), GWL_STYLE, static_cast<LONG>(wanted));
+  InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 LRESULT Edit::HandleEditMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool* handled) {
@@ -138,7 +138,7 @@ LRESULT Edit::HandleEditMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool* ha
     case EM_SCROLLCARET:
       ScrollToCaret();
       UpdateCaret();
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return TRUE;
     case EM_GETLINECOUNT:
       return static_cast<LRESULT>(lines_.size());
@@ -184,7 +184,7 @@ LRESULT Edit::HandleEditMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool* ha
       hasCustomRect_ = lParam != 0;
       if (lParam != 0) customRect_ = *reinterpret_cast<const RECT*>(lParam);
       Relayout();
-      if (msg == EM_SETRECT) InvalidateRect(hwnd(), nullptr, TRUE);
+      if (msg == EM_SETRECT) InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case EM_SETMARGINS:
       return Margins(wParam, lParam);
@@ -193,7 +193,7 @@ LRESULT Edit::HandleEditMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool* ha
     case EM_SETPASSWORDCHAR:
       passwordChar_ = static_cast<char16_t>(wParam);
       Relayout();
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case EM_GETPASSWORDCHAR:
       return passwordChar_;
@@ -232,9 +232,9 @@ LRESULT Edit::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (HandleFont(msg, wParam, lParam, &result)) {
     Relayout();
     if (msg == WM_SETFONT && Focused()) {
-      CreateCaret(hwnd(), nullptr, 1, lineHeight_);
+      CreateCaret(Hwnd(), nullptr, 1, lineHeight_);
       UpdateCaret();
-      ShowCaret(hwnd());
+      ShowCaret(Hwnd());
     }
     return result;
   }
@@ -268,32 +268,32 @@ LRESULT Edit::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       MouseMove(lParam);
       return 0;
     case WM_LBUTTONUP:
-      if (selecting_ && GetCapture() == hwnd()) ReleaseCapture();
+      if (selecting_ && GetCapture() == Hwnd()) ReleaseCapture();
       selecting_ = false;
       return 0;
     case WM_CAPTURECHANGED:
       selecting_ = false;
       return 0;
     case WM_SETFOCUS:
-      CreateCaret(hwnd(), nullptr, 1, lineHeight_);
+      CreateCaret(Hwnd(), nullptr, 1, lineHeight_);
       UpdateCaret();
-      ShowCaret(hwnd());
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      ShowCaret(Hwnd());
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       Notify(EN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       DestroyCaret();
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       Notify(EN_KILLFOCUS);
       return 0;
     case WM_SIZE:
     case WM_STYLECHANGED:
       Relayout();
       ScrollToCaret();
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case WM_ENABLE:
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case WM_VSCROLL:
       VerticalScroll(wParam);

@@ -42,7 +42,7 @@ void Edit::MoveCaret(size_t pos, bool extend) {
   buffer_.Select(extend ? buffer_.Anchor() : pos, pos);
   ScrollToCaret();
   UpdateCaret();
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 void Edit::UserReplace(std::u16string_view insert) {
@@ -94,7 +94,7 @@ void Edit::Copy() const {
   std::copy(selected.begin(), selected.end(), data);
   data[selected.size()] = 0;
   GlobalUnlock(memory);
-  if (OpenClipboard(hwnd())) {
+  if (OpenClipboard(Hwnd())) {
     EmptyClipboard();
     if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr) memory = nullptr;
     CloseClipboard();
@@ -103,7 +103,7 @@ void Edit::Copy() const {
 }
 
 void Edit::Paste() {
-  if (!OpenClipboard(hwnd())) return;
+  if (!OpenClipboard(Hwnd())) return;
   std::u16string text;
   const HANDLE data = GetClipboardData(CF_UNICODETEXT);
   if (const auto* p = data != nullptr ? static_cast<const char16_t*>(GlobalLock(data)) : nullptr) {
@@ -201,11 +201,11 @@ void Edit::KeyDown(WPARAM key) {
     case VK_TAB:
       // A multi-line edit takes every key; in a dialog it still passes Tab on.
       if (Multiline() && InDialogKeys())
-        SendMessageW(GetParent(hwnd()), WM_NEXTDLGCTL, shift ? 1 : 0, 0);
+        SendMessageW(GetParent(Hwnd()), WM_NEXTDLGCTL, shift ? 1 : 0, 0);
       break;
     case VK_RETURN:
       if (Multiline() && InDialogKeys() && !(Style() & ES_WANTRETURN)) {
-        const HWND dialog = GetParent(hwnd());
+        const HWND dialog = GetParent(Hwnd());
         const LRESULT def = SendMessageW(dialog, DM_GETDEFID, 0, 0);
         const int id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
@@ -260,16 +260,16 @@ void Edit::Char(char16_t c) {
 }
 
 void Edit::ButtonDown(LPARAM point, WPARAM keys) {
-  if (!Focused()) SetFocus(hwnd());
-  if (!IsWindow(hwnd())) return;
-  SetCapture(hwnd());
+  if (!Focused()) SetFocus(Hwnd());
+  if (!IsWindow(Hwnd())) return;
+  SetCapture(Hwnd());
   selecting_ = true;
   desiredX_ = -1;
   MoveCaret(PositionFromPoint(PointOf(point)), (keys & MK_SHIFT) != 0);
 }
 
 void Edit::MouseMove(LPARAM point) {
-  if (!selecting_ || GetCapture() != hwnd()) return;
+  if (!selecting_ || GetCapture() != Hwnd()) return;
   MoveCaret(PositionFromPoint(PointOf(point)), true);
 }
 

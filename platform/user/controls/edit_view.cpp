@@ -14,7 +14,7 @@ std::u16string Edit::DisplayText() const {
 
 MeasureText Edit::Measurer() const {
   auto dc = std::make_shared<MeasuringDC>(Font());
-  return [dc](std::u16string_view text) { return TextWidth(dc->dc(), text); };
+  return [dc](std::u16string_view text) { return TextWidth(dc->Hdc(), text); };
 }
 
 RECT Edit::FormatRect() const {
@@ -38,7 +38,7 @@ int Edit::VisibleLines() const {
 
 void Edit::Relayout() {
   MeasuringDC dc(Font());
-  lineHeight_ = LineHeight(dc.dc());
+  lineHeight_ = LineHeight(dc.Hdc());
   const RECT r = FormatRect();
   const std::u16string shown = DisplayText();
   // A single line shows line breaks the program put in as characters of that line.
@@ -123,7 +123,7 @@ void Edit::ScrollLines(int delta) {
   firstLine_ = first;
   UpdateScrollBar();
   UpdateCaret();
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 void Edit::UpdateScrollBar() {
@@ -135,7 +135,7 @@ void Edit::UpdateScrollBar() {
                   static_cast<UINT>(VisibleLines()),
                   firstLine_,
                   0};
-  SetScrollInfo(hwnd(), SB_VERT, &info, TRUE);
+  SetScrollInfo(Hwnd(), SB_VERT, &info, TRUE);
 }
 
 void Edit::VerticalScroll(WPARAM request) {
@@ -175,14 +175,14 @@ void Edit::UpdateCaret() {
 }
 
 void Edit::TextChanged(bool notify) {
-  DefWindowProcW(hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(buffer_.Text().c_str()));
+  DefWindowProcW(Hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(buffer_.Text().c_str()));
   Relayout();
   ScrollToCaret();
   UpdateCaret();
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   if (!notify) return;
   Notify(EN_UPDATE);
-  if (IsWindow(hwnd())) Notify(EN_CHANGE);
+  if (IsWindow(Hwnd())) Notify(EN_CHANGE);
 }
 
 void Edit::PaintLine(HDC dc, size_t line, int y, const std::u16string& shown, bool showSelection) {

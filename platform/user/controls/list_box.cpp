@@ -20,7 +20,7 @@ POINT PointOf(LPARAM lParam) {
 }  // namespace
 
 HWND ListBox::Owner() const {
-  return combo_ != nullptr ? combo_ : GetParent(hwnd());
+  return combo_ != nullptr ? combo_ : GetParent(Hwnd());
 }
 
 void ListBox::NotifyOwner(WORD code) {
@@ -31,10 +31,10 @@ void ListBox::NotifyOwner(WORD code) {
 // Item height: the font's line, or what the owner says for owner-drawn items.
 void ListBox::Measure() {
   MeasuringDC dc(Font());
-  itemHeight_ = LineHeight(dc.dc());
+  itemHeight_ = LineHeight(dc.Hdc());
   if (!OwnerDrawn()) return;
-  const HWND owner = combo_ != nullptr ? GetParent(combo_) : GetParent(hwnd());
-  const HWND control = combo_ != nullptr ? combo_ : hwnd();
+  const HWND owner = combo_ != nullptr ? GetParent(combo_) : GetParent(Hwnd());
+  const HWND control = combo_ != nullptr ? combo_ : Hwnd();
   MEASUREITEMSTRUCT measure{static_cast<UINT>(combo_ != nullptr ? ODT_COMBOBOX : ODT_LISTBOX),
                             static_cast<UINT>(GetDlgCtrlID(control)),
                             0,
@@ -55,7 +55,7 @@ LRESULT ListBox::AddItem(LPARAM lParam) {
   const bool sorted = (Style() & LBS_SORT) && KeepsStrings();
   const int index = items_.Add(ItemFrom(lParam), sorted);
   if (selection_ >= index) ++selection_;
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   return index;
 }
 
@@ -63,7 +63,7 @@ LRESULT ListBox::InsertItem(WPARAM index, LPARAM lParam) {
   const int at = items_.Insert(static_cast<int>(index), ItemFrom(lParam));
   if (at < 0) return LB_ERR;
   if (selection_ >= at) ++selection_;
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   return at;
 }
 
@@ -74,19 +74,19 @@ LRESULT ListBox::DeleteItem(WPARAM index) {
   if (selection_ == at) selection_ = -1;
   if (selection_ > at) --selection_;
   top_ = std::clamp(top_, 0, std::max(0, left - 1));
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   return left;
 }
 
 LRESULT ListBox::SetSelection(int index) {
   if (index != -1 && !items_.Valid(index)) {
     selection_ = -1;
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
     return LB_ERR;
   }
   selection_ = index;
   if (index >= 0) EnsureVisible(index);
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   return index;
 }
 
@@ -163,9 +163,9 @@ void ListBox::ButtonDown(LPARAM point) {
     SetSelection(index);
     return;
   }
-  if (!Focused()) SetFocus(hwnd());
-  if (!IsWindow(hwnd())) return;
-  SetCapture(hwnd());
+  if (!Focused()) SetFocus(Hwnd());
+  if (!IsWindow(Hwnd())) return;
+  SetCapture(Hwnd());
   tracking_ = true;
   Choose(index);
 }
@@ -185,7 +185,7 @@ void ListBox::ButtonUp(LPARAM point) {
   const bool wasTracking = tracking_;
   tracking_ = false;
   if (combo_ == nullptr) {
-    if (GetCapture() == hwnd()) ReleaseCapture();
+    if (GetCapture() == Hwnd()) ReleaseCapture();
     return;
   }
   const int index = ItemAt(PointOf(point));
@@ -207,13 +207,13 @@ void ListBox::PaintItem(HDC dc, int index, const RECT& r) {
     UINT state = selected ? ODS_SELECTED : 0;
     if (focus) state |= ODS_FOCUS;
     if (!Enabled()) state |= ODS_DISABLED;
-    const HWND control = combo_ != nullptr ? combo_ : hwnd();
+    const HWND control = combo_ != nullptr ? combo_ : Hwnd();
     DRAWITEMSTRUCT item{static_cast<UINT>(combo_ != nullptr ? ODT_COMBOBOX : ODT_LISTBOX),
                         static_cast<UINT>(GetDlgCtrlID(control)),
                         static_cast<UINT>(index),
                         ODA_DRAWENTIRE,
                         state,
-                        hwnd(),
+                        Hwnd(),
                         dc,
                         r,
                         items_.At(index).data};
@@ -259,7 +259,7 @@ LRESULT ListBox::HandleListMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool*
       items_.Clear();
       selection_ = -1;
       top_ = 0;
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case LB_GETCOUNT:
       return items_.Count();
@@ -307,14 +307,14 @@ LRESULT ListBox::HandleListMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool*
     case LB_SETTOPINDEX:
       if (!items_.Valid(index)) return LB_ERR;
       top_ = index;
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case LB_GETITEMHEIGHT:
       return itemHeight_;
     case LB_SETITEMHEIGHT:
       if (LOWORD(lParam) == 0 || LOWORD(lParam) > 255) return LB_ERR;
       itemHeight_ = LOWORD(lParam);
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case LB_GETITEMRECT:
       if (!items_.Valid(index) || lParam == 0) return LB_ERR;
@@ -345,7 +345,7 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCCREATE: {
       const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
       WCHAR cls[16] = {};
-      GetClassNameW(hwnd(), cls, 16);
+      GetClassNameW(Hwnd(), cls, 16);
       if (cs != nullptr && std::u16string(cls) == u"ComboLBox")
         combo_ = static_cast<HWND>(cs->lpCreateParams);
       return Default(msg, wParam, lParam);
@@ -381,12 +381,12 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       NotifyOwner(msg == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
       return 0;
     case WM_ENABLE:
     case WM_SIZE:
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case WM_PAINT:
     case WM_PRINTCLIENT:

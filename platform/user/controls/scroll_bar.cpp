@@ -22,7 +22,7 @@ void ScrollBarControl::Paint(HDC dc) {
 LRESULT ScrollBarControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_LBUTTONDOWN:
-      if (Style() & WS_TABSTOP) SetFocus(hwnd());
+      if (Style() & WS_TABSTOP) SetFocus(Hwnd());
       return 0;
     case WM_PAINT:
     case WM_PRINTCLIENT:

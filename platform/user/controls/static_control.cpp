@@ -75,11 +75,11 @@ void StaticControl::FitToBitmap() {
     return;
   }
   RECT window{};
-  GetWindowRect(hwnd(), &window);
+  GetWindowRect(Hwnd(), &window);
   const RECT client = ClientRect();
   const int frameX = (window.right - window.left) - client.right;
   const int frameY = (window.bottom - window.top) - client.bottom;
-  SetWindowPos(hwnd(), nullptr, 0, 0, info.bmWidth + frameX, info.bmHeight + frameY,
+  SetWindowPos(Hwnd(), nullptr, 0, 0, info.bmWidth + frameX, info.bmHeight + frameY,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -90,7 +90,7 @@ LRESULT StaticControl::SetImage(WPARAM type, HANDLE image) {
   const HANDLE old = image_;
   image_ = image;
   FitToBitmap();
-  InvalidateRect(hwnd(), nullptr, TRUE);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
   return reinterpret_cast<LRESULT>(old);
 }
 
@@ -172,12 +172,12 @@ void StaticControl::Paint(HDC dc) {
   const RECT client = ClientRect();
   if (Kind() == SS_OWNERDRAW) {
     const UINT state = Enabled() ? 0u : static_cast<UINT>(ODS_DISABLED);
-    DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(GetDlgCtrlID(hwnd())),
+    DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(GetDlgCtrlID(Hwnd())),
                         0,          ODA_DRAWENTIRE,
-                        state,      hwnd(),
+                        state,      Hwnd(),
                         dc,         client,
                         0};
-    SendMessageW(GetParent(hwnd()), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(GetParent(Hwnd()), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
   } else if (Kind() == SS_BITMAP) {
     PaintBitmap(dc, client);
   } else if (Kind() == SS_ICON) {
@@ -224,15 +224,15 @@ LRESULT StaticControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wParam));
     case WM_SETTEXT: {
       const LRESULT r = Default(msg, wParam, lParam);
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return r;
     }
     case WM_ENABLE:
       if (notify) Notify(wParam ? STN_ENABLE : STN_DISABLE);
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case WM_STYLECHANGED:
-      InvalidateRect(hwnd(), nullptr, TRUE);
+      InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
     case WM_PAINT:
     case WM_PRINTCLIENT:

@@ -61,7 +61,7 @@ inline void Compile(const ScriptFolder& folder, const std::string& script) {
     rc::ScriptCompiler compiler({}, {});
     rc::EmitCpp(compiler.Compile(path), "test.rc");
   } catch (const rc::CompileError& error) {
-    if (!error.located()) {
+    if (!error.Located()) {
       std::fprintf(stderr, "an error without its place: %s\n", error.what());
       std::abort();
     }

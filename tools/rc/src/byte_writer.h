@@ -30,7 +30,6 @@ class ByteWriter {
     while (bytes_.size() % boundary != 0) Byte(0);
   }
 
-  std::size_t size() const { return bytes_.size(); }
   std::vector<uint8_t> Take() { return std::move(bytes_); }
 
  private:

@@ -22,7 +22,7 @@ class CompileError : public std::runtime_error {
   explicit CompileError(const std::string& what) : std::runtime_error(what) {}
 
   // Whether the message names a file and line.
-  bool located() const { return located_; }
+  bool Located() const { return located_; }
 
  private:
   bool located_ = false;
@@ -36,7 +36,7 @@ auto AtPlace(const Location& where, Step step) -> decltype(step()) {
   try {
     return step();
   } catch (const CompileError& error) {
-    if (error.located()) throw;
+    if (error.Located()) throw;
     throw CompileError(where, error.what());
   } catch (const std::bad_alloc&) {
     throw;

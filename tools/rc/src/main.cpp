@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     WriteFile(options.output, rc::EmitCpp(resources, options.script.filename().string()));
     if (!options.depfile.empty()) {
       std::string rule = DepfileEscaped(options.output.string()) + ":";
-      for (const auto& file : compiler.files()) rule += " \\\n  " + DepfileEscaped(file.string());
+      for (const auto& file : compiler.Files()) rule += " \\\n  " + DepfileEscaped(file.string());
       WriteFile(options.depfile, rule + "\n");
     }
     return 0;

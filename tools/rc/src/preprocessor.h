@@ -30,9 +30,9 @@ class Preprocessor {
   // The script's lines that are not directives or skipped. Throws CompileError.
   std::vector<SourceLine> Run(const std::filesystem::path& script);
 
-  const std::map<std::string, std::string>& macros() const { return macros_; }
+  const std::map<std::string, std::string>& Macros() const { return macros_; }
   // Every file read, for the build's dependency file.
-  const std::set<std::filesystem::path>& files() const { return files_; }
+  const std::set<std::filesystem::path>& Files() const { return files_; }
 
  private:
   void ProcessFile(const std::filesystem::path& file, bool directivesOnly, int depth,

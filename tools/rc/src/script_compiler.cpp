@@ -590,8 +590,8 @@ ScriptCompiler::ScriptCompiler(std::vector<std::filesystem::path> includeDirs,
 std::vector<CompiledResource> ScriptCompiler::Compile(const std::filesystem::path& script) {
   Preprocessor preprocessor(includeDirs_, defines_);
   const auto lines = preprocessor.Run(script);
-  files_ = preprocessor.files();
-  Parser parser(Tokenize(lines, preprocessor.macros()), script.parent_path(), includeDirs_, files_);
+  files_ = preprocessor.Files();
+  Parser parser(Tokenize(lines, preprocessor.Macros()), script.parent_path(), includeDirs_, files_);
   return parser.Run();
 }
 

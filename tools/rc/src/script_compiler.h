@@ -22,7 +22,7 @@ class ScriptCompiler {
   // Throws CompileError with the file and line of the first problem.
   std::vector<CompiledResource> Compile(const std::filesystem::path& script);
   // Every file the last compilation read (script, headers, resource files).
-  const std::set<std::filesystem::path>& files() const { return files_; }
+  const std::set<std::filesystem::path>& Files() const { return files_; }
 
  private:
   std::vector<std::filesystem::path> includeDirs_;
