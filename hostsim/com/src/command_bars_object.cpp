@@ -167,47 +167,28 @@ class WorkspaceManagerObject : public ComObject<HostWorkspaceManagerT<Library>> 
 
 // Answers QueryInterface with a new object of the library version asked for.
 template <template <class> class Object, template <class> class Interface>
-class Gateway : public IDispatch, public ObjectBase {
+class Gateway : public ComObject<IDispatch> {
  public:
-  Gateway(SessionPtr session, const char* name) : ObjectBase(std::move(session)), name_(name) {}
+  Gateway(SessionPtr session, const char* name) : ComObject(std::move(session)), name_(name) {}
   const char* InterfaceName() const override { return name_; }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
     if (!ppv) return E_POINTER;
-    *ppv = nullptr;
-    if (riid == IID_IUnknown || riid == IID_IDispatch) {
-      *ppv = static_cast<IDispatch*>(this);
-      AddRef();
-    } else if (riid == __uuidof(Interface<HostBarsCurrentLibrary>)) {
+    if (riid == __uuidof(Interface<HostBarsCurrentLibrary>)) {
       *ppv = static_cast<Interface<HostBarsCurrentLibrary>*>(
           Make<Object<HostBarsCurrentLibrary>>(SharedSession()));
-    } else if (riid == __uuidof(Interface<HostBarsLegacyLibrary>)) {
+      return S_OK;
+    }
+    if (riid == __uuidof(Interface<HostBarsLegacyLibrary>)) {
       *ppv = static_cast<Interface<HostBarsLegacyLibrary>*>(
           Make<Object<HostBarsLegacyLibrary>>(SharedSession()));
-    } else {
-      return E_NOINTERFACE;
+      return S_OK;
     }
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                   UINT*) override {
-    return DISP_E_MEMBERNOTFOUND;
+    return ComObject::QueryInterface(riid, ppv);
   }
 
  private:
   const char* name_;
-  ULONG refs_ = 1;
 };
 
 }  // namespace
