@@ -11,16 +11,16 @@ namespace {
 using kernel::RegistryKey;
 
 bool Same(const RegistryKey& a, const RegistryKey& b) {
-  if (a.name() != b.name() || a.values().size() != b.values().size() ||
-      a.subkeys().size() != b.subkeys().size())
+  if (a.Name() != b.Name() || a.Values().size() != b.Values().size() ||
+      a.Subkeys().size() != b.Subkeys().size())
     return false;
-  for (size_t i = 0; i < a.values().size(); ++i) {
-    const auto& x = a.values()[i];
-    const auto& y = b.values()[i];
+  for (size_t i = 0; i < a.Values().size(); ++i) {
+    const auto& x = a.Values()[i];
+    const auto& y = b.Values()[i];
     if (x.name != y.name || x.type != y.type || x.data != y.data) return false;
   }
-  for (size_t i = 0; i < a.subkeys().size(); ++i) {
-    if (!Same(*a.subkeys()[i], *b.subkeys()[i])) return false;
+  for (size_t i = 0; i < a.Subkeys().size(); ++i) {
+    if (!Same(*a.Subkeys()[i], *b.Subkeys()[i])) return false;
   }
   return true;
 }
