@@ -86,7 +86,7 @@ TEST_F(DeleteCurvesTest, IsOneUndoStepNamedApartFromItsCaption) {
 
 // Both commands on converted curves take the keep-alive object once and hold it until the
 // bracket has closed the undo group.
-TEST_F(DeleteCurvesTest, HoldsTheKeepAliveObjectUntilTheBracketIsClosed) {
+TEST_F(DeleteCurvesTest, BothCurveCommandsHoldTheKeepAliveObjectUntilTheBracketIsClosed) {
   const struct {
     const char* name;
     void (*command)(HostApplication&);
