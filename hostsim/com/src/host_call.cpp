@@ -77,4 +77,12 @@ void SetErrorInfo(const std::string& source, const std::string& description) {
   SetErrorInfo(0, info);
 }
 
+std::string_view OperationName(std::string_view function) {
+  constexpr std::string_view prefix = "::raw_";
+  const std::size_t start = function.find(prefix);
+  if (start == std::string_view::npos) return function;
+  const std::string_view rest = function.substr(start + prefix.size());
+  return rest.substr(0, rest.find('('));
+}
+
 }  // namespace hostsim::com

@@ -34,7 +34,7 @@ class ShapeObject : public ComObject<HostShape> {
 
   HRESULT STDMETHODCALLTYPE raw_AlignToShape(LONG alignment, HostShape* target,
                                              LONG origin) override {
-    return HostCall(*this, "AlignToShape", LogArgs(alignment, target, origin), [&] {
+    return HostOperation(*this, alignment, target, origin).Run([&] {
       const ShapeTargets to = TargetsOf(target);
       if (to.doc != doc_ || to.shapes.size() != 1)
         throw HostError(E_INVALIDARG, "Align to one shape of the document");
@@ -42,23 +42,21 @@ class ShapeObject : public ComObject<HostShape> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_BreakApart(HostShapeRange** result) override {
-    return HostCall(*this, "BreakApart", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       auto pieces = geometry::BreakApart(Doc(), Targets().shapes);
-      value = NewShapeRange(SharedSession(), doc_, std::move(pieces));
+      return NewShapeRange(SharedSession(), doc_, std::move(pieces));
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Chamfer(double a, double b, VARIANT_BOOL combineSmooth) override {
-    return HostCall(*this, "Chamfer", LogArgs(a, b, combineSmooth),
-                    [&] { geometry::Chamfer(Doc(), Targets().shapes, a, b); });
+    return HostOperation(*this, a, b, combineSmooth).Run([&] {
+      geometry::Chamfer(Doc(), Targets().shapes, a, b);
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_ConvertToCurves() override {
-    return HostCall(*this, "ConvertToCurves", "",
-                    [&] { geometry::ConvertToCurves(Doc(), Targets().shapes); });
+    return HostOperation(*this).Run([&] { geometry::ConvertToCurves(Doc(), Targets().shapes); });
   }
   HRESULT STDMETHODCALLTYPE raw_Evaluate(BSTR expression, VARIANT* result) override {
-    return HostCall(*this, "Evaluate", LogArgs(expression), [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, expression, result).Run([&](auto& value) {
       const query::QueryValue evaluated =
           query::EvaluateOnShape(Doc(), Single(), FromBstr(expression));
       VariantInit(&value);
@@ -66,112 +64,95 @@ class ShapeObject : public ComObject<HostShape> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Fillet(double radius, VARIANT_BOOL combineSmooth) override {
-    return HostCall(*this, "Fillet", LogArgs(radius, combineSmooth),
-                    [&] { geometry::Fillet(Doc(), Targets().shapes, radius); });
+    return HostOperation(*this, radius, combineSmooth).Run([&] {
+      geometry::Fillet(Doc(), Targets().shapes, radius);
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_GetAttributeSet(HostAttributeSet** result) override {
-    return HostCall(*this, "GetAttributeSet", "", [&] {
-      auto& value = Out(result);
-      value = NewAttributeSet(SharedSession(), doc_, Single());
+    return HostOperation(*this, result).Run([&] {
+      return NewAttributeSet(SharedSession(), doc_, Single());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetBoundingBox(VARIANT_BOOL useOutline, double* x, double* y,
                                                double* width, double* height) override {
-    return HostCall(*this, "GetBoundingBox", LogArgs(useOutline), [&] {
-      double& ox = Out(x);
-      double& oy = Out(y);
-      double& ow = Out(width);
-      double& oh = Out(height);
-      const auto box = geometry::BoundingBox(Doc(), Targets().shapes, useOutline != 0);
-      ox = box.x, oy = box.y, ow = box.width, oh = box.height;
-    });
+    return HostOperation(*this, useOutline, x, y, width, height)
+        .Run([&](double& ox, double& oy, double& ow, double& oh) {
+          const auto box = geometry::BoundingBox(Doc(), Targets().shapes, useOutline != 0);
+          ox = box.x, oy = box.y, ow = box.width, oh = box.height;
+        });
   }
   HRESULT STDMETHODCALLTYPE raw_GetCanHaveFill(VARIANT_BOOL* result) override {
-    return HostCall(*this, "GetCanHaveFill", "", [&] {
-      auto& value = Out(result);
-      value = shape_ && model::CanHaveFill(Doc().Content().GetShape(*shape_).kind) ? VARIANT_TRUE
-                                                                                   : VARIANT_FALSE;
+    return HostOperation(*this, result).Run([&] {
+      return shape_ && model::CanHaveFill(Doc().Content().GetShape(*shape_).kind) ? VARIANT_TRUE
+                                                                                  : VARIANT_FALSE;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetFill(HostFill** result) override {
-    return HostCall(*this, "GetFill", "", [&] {
-      auto& value = Out(result);
-      value = NewFill(SharedSession(), doc_, Single());
+    return HostOperation(*this, result).Run([&] {
+      return NewFill(SharedSession(), doc_, Single());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetHeight(double* result) override {
-    return HostCall(*this, "GetHeight", "", [&] {
-      auto& value = Out(result);
-      value = model::BoundingBox(Doc(), Targets().shapes).height;
+    return HostOperation(*this, result).Run([&] {
+      return model::BoundingBox(Doc(), Targets().shapes).height;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetId(LONG* result) override {
-    return HostCall(*this, "GetId", "", [&] {
-      auto& value = Out(result);
-      value = shape_ ? static_cast<LONG>(Single()) : 0;
+    return HostOperation(*this, result).Run([&] {
+      return shape_ ? static_cast<LONG>(Single()) : 0;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetLayer(HostLayer** result) override {
-    return HostCall(*this, "GetLayer", "", [&] {
-      auto& value = Out(result);
-      value = NewLayer(SharedSession(), doc_, Doc().Content().LayerOf(Single()));
+    return HostOperation(*this, result).Run([&] {
+      return NewLayer(SharedSession(), doc_, Doc().Content().LayerOf(Single()));
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetLocked(VARIANT_BOOL* result) override {
-    return HostCall(*this, "GetLocked", "", [&] {
-      auto& value = Out(result);
-      value = Doc().Content().GetShape(Single()).locked ? VARIANT_TRUE : VARIANT_FALSE;
+    return HostOperation(*this, result).Run([&] {
+      return Doc().Content().GetShape(Single()).locked ? VARIANT_TRUE : VARIANT_FALSE;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetObjectData(HostObjectData** result) override {
-    return HostCall(*this, "GetObjectData", "", [&] {
-      auto& value = Out(result);
-      value = NewObjectData(SharedSession(), doc_, Single());
+    return HostOperation(*this, result).Run([&] {
+      return NewObjectData(SharedSession(), doc_, Single());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetOutline(HostOutline** result) override {
-    return HostCall(*this, "GetOutline", "", [&] {
-      auto& value = Out(result);
-      value = NewOutline(SharedSession(), doc_, Single());
+    return HostOperation(*this, result).Run([&] {
+      return NewOutline(SharedSession(), doc_, Single());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetPosition(double* x, double* y) override {
-    return HostCall(*this, "GetPosition", "", [&] {
-      double& ox = Out(x);
-      double& oy = Out(y);
+    return HostOperation(*this, x, y).Run([&](double& ox, double& oy) {
       const model::Point p = model::Position(Doc(), Targets().shapes);
       ox = p.x, oy = p.y;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetPositionX(double* result) override {
-    return HostCall(*this, "GetPositionX", "", [&] {
-      auto& value = Out(result);
-      value = model::Position(Doc(), Targets().shapes).x;
+    return HostOperation(*this, result).Run([&] {
+      return model::Position(Doc(), Targets().shapes).x;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetPositionY(double* result) override {
-    return HostCall(*this, "GetPositionY", "", [&] {
-      auto& value = Out(result);
-      value = model::Position(Doc(), Targets().shapes).y;
+    return HostOperation(*this, result).Run([&] {
+      return model::Position(Doc(), Targets().shapes).y;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetPowerClip(HostPowerClip** result) override {
-    return HostCall(*this, "GetPowerClip", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       const ShapeId id = Single();
-      value = Doc().Content().GetShape(id).clipContents.empty()
-                  ? nullptr
-                  : NewPowerClip(SharedSession(), doc_, id);
+      return Doc().Content().GetShape(id).clipContents.empty()
+                 ? nullptr
+                 : NewPowerClip(SharedSession(), doc_, id);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetShapes(HostShapes** result) override {
-    return HostCall(*this, "GetShapes", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Targets();
       auto session = SharedSession();
       const DocumentId doc = doc_;
       const auto shape = shape_;
-      value = NewShapes(SharedSession(), doc_, [session, doc, shape]() -> std::vector<ShapeId> {
+      return NewShapes(SharedSession(), doc_, [session, doc, shape]() -> std::vector<ShapeId> {
         model::Document& d = session->App().GetDocument(doc);
         if (!shape) return d.Selection();
         return d.Content().GetShape(*shape).members;
@@ -179,36 +160,33 @@ class ShapeObject : public ComObject<HostShape> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetText(HostText** result) override {
-    return HostCall(*this, "GetText", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       const ShapeId id = Single();
       if (Doc().Content().GetShape(id).kind != model::ShapeKind::Text)
         throw HostError(E_FAIL, "The shape is not a text");
-      value = NewText(SharedSession(), doc_, id);
+      return NewText(SharedSession(), doc_, id);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetType(LONG* result) override {
-    return HostCall(*this, "GetType", "", [&] {
-      auto& value = Out(result);
-      value = shape_ ? model::TypeCode(Doc().Content().GetShape(*shape_).kind) : 0;
+    return HostOperation(*this, result).Run([&] {
+      return shape_ ? model::TypeCode(Doc().Content().GetShape(*shape_).kind) : 0;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetWidth(double* result) override {
-    return HostCall(*this, "GetWidth", "", [&] {
-      auto& value = Out(result);
-      value = model::BoundingBox(Doc(), Targets().shapes).width;
+    return HostOperation(*this, result).Run([&] {
+      return model::BoundingBox(Doc(), Targets().shapes).width;
     });
   }
   HRESULT STDMETHODCALLTYPE raw_PrepareEllipseForCurves() override {
-    return HostCall(*this, "PrepareEllipseForCurves", "",
-                    [&] { geometry::PrepareEllipseForCurves(Doc(), Single()); });
+    return HostOperation(*this).Run([&] { geometry::PrepareEllipseForCurves(Doc(), Single()); });
   }
   HRESULT STDMETHODCALLTYPE raw_Scallop(double radius, VARIANT_BOOL combineSmooth) override {
-    return HostCall(*this, "Scallop", LogArgs(radius, combineSmooth),
-                    [&] { geometry::Scallop(Doc(), Targets().shapes, radius); });
+    return HostOperation(*this, radius, combineSmooth).Run([&] {
+      geometry::Scallop(Doc(), Targets().shapes, radius);
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_Select() override {
-    return HostCall(*this, "Select", "", [&] {
+    return HostOperation(*this).Run([&] {
       const ShapeTargets t = Targets();
       Doc().Select(t.shapes);
     });
@@ -216,18 +194,18 @@ class ShapeObject : public ComObject<HostShape> {
   HRESULT STDMETHODCALLTYPE raw_SetBoundingBox(double x, double y, double width, double height,
                                                VARIANT_BOOL keepAspect,
                                                LONG referencePoint) override {
-    return HostCall(*this, "SetBoundingBox",
-                    LogArgs(x, y, width, height, keepAspect, referencePoint), [&] {
-                      model::SetBoundingBox(Doc(), Targets().shapes, {x, y, width, height},
-                                            keepAspect != 0, referencePoint);
-                    });
+    return HostOperation(*this, x, y, width, height, keepAspect, referencePoint).Run([&] {
+      model::SetBoundingBox(Doc(), Targets().shapes, {x, y, width, height}, keepAspect != 0,
+                            referencePoint);
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_SetHeight(double height) override {
-    return HostCall(*this, "SetHeight", LogArgs(height),
-                    [&] { model::SetHeight(Doc(), Targets().shapes, height); });
+    return HostOperation(*this, height).Run([&] {
+      model::SetHeight(Doc(), Targets().shapes, height);
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_SetLocked(VARIANT_BOOL locked) override {
-    return HostCall(*this, "SetLocked", LogArgs(locked), [&] {
+    return HostOperation(*this, locked).Run([&] {
       const ShapeId id = Single();
       model::Document& d = Doc();
       model::Document::Change change(d, u"SetLocked");
@@ -235,18 +213,20 @@ class ShapeObject : public ComObject<HostShape> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetPosition(double x, double y) override {
-    return HostCall(*this, "SetPosition", LogArgs(x, y),
-                    [&] { model::SetPosition(Doc(), Targets().shapes, x, y); });
+    return HostOperation(*this, x, y).Run([&] {
+      model::SetPosition(Doc(), Targets().shapes, x, y);
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_SetPositionByAnchor(LONG referencePoint, double x,
                                                     double y) override {
-    return HostCall(*this, "SetPositionByAnchor", LogArgs(referencePoint, x, y), [&] {
+    return HostOperation(*this, referencePoint, x, y).Run([&] {
       model::SetPositionByAnchor(Doc(), Targets().shapes, referencePoint, x, y);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetWidth(double width) override {
-    return HostCall(*this, "SetWidth", LogArgs(width),
-                    [&] { model::SetWidth(Doc(), Targets().shapes, width); });
+    return HostOperation(*this, width).Run([&] {
+      model::SetWidth(Doc(), Targets().shapes, width);
+    });
   }
 
  private:
@@ -271,13 +251,12 @@ class PowerClipObject : public ComObject<HostPowerClip> {
   std::string LogName() const override { return "PowerClip of shape " + std::to_string(owner_); }
 
   HRESULT STDMETHODCALLTYPE raw_GetShapes(HostShapes** result) override {
-    return HostCall(*this, "GetShapes", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Session().App().GetDocument(doc_).Content().GetShape(owner_);
       auto session = SharedSession();
       const DocumentId doc = doc_;
       const ShapeId owner = owner_;
-      value = NewShapes(SharedSession(), doc_, [session, doc, owner] {
+      return NewShapes(SharedSession(), doc_, [session, doc, owner] {
         return session->App().GetDocument(doc).Content().GetShape(owner).clipContents;
       });
     });

@@ -8,8 +8,10 @@
 #include <oleauto.h>
 #include <comdef.h>
 
+#include <source_location>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include "hostsim/com/com_object.h"
@@ -60,14 +62,16 @@ std::string LogArgs(const First& first, const Rest&... rest) {
 // Sets the thread's error information for a failure of `source`.
 void SetErrorInfo(const std::string& source, const std::string& description);
 
-// Runs one host operation of `self`. `body` may throw model::HostError.
+// Runs one host operation of `self` under the name `operation`; see HostOperation below for how
+// an object's override runs it. `body` may throw
+// model::HostError.
 template <class Body>
-HRESULT HostCall(const ObjectBase& self, const char* operation, const std::string& arguments,
+HRESULT HostCall(const ObjectBase& self, std::string_view operation, const std::string& arguments,
                  Body&& body) {
   auto& log = self.Session().App().Log();
   const std::string_view name = self.InterfaceName();
   std::string call;
-  call.reserve(name.size() + std::char_traits<char>::length(operation) + arguments.size() + 3);
+  call.reserve(name.size() + operation.size() + arguments.size() + 3);
   call.append(name).append(".").append(operation).append("(").append(arguments).append(")");
   auto planned = self.Session().Failures().Take(call);
   log.Add(std::move(call));
@@ -104,5 +108,79 @@ T& Out(T* pointer) {
   if (!pointer) throw model::HostError(E_POINTER, "A result pointer is null");
   return *pointer;
 }
+
+// A parameter the operation writes its result through. Texts (BSTR) and objects are passed by
+// pointer too, but they are arguments.
+template <class P>
+concept OutParameter = std::is_pointer_v<P> && !std::is_same_v<P, BSTR> &&
+                       !std::is_base_of_v<IUnknown, std::remove_pointer_t<P>>;
+
+// The operation a host object's override implements, as the call log names it: the override's
+// own name without "raw_" ("raw_Fillet" is "Fillet"), read from the function's name.
+std::string_view OperationName(std::string_view function);
+
+// One host operation as an object's override runs it, derived from the override itself: its
+// name in the call log from the override's name, its logged arguments from the parameters that
+// are not out-parameters (in order), and its argument checks from the out-parameters (each must
+// not be null). So an override is the operation's one entry:
+//
+//   HRESULT STDMETHODCALLTYPE raw_GetHeight(double* result) override {
+//     return HostOperation(*this, result).Run([&] { return Height(); });
+//   }
+//
+// `body` gets the out-values by reference in order (`[&](double& x, double& y)`); a body that
+// takes none returns the value of the one out-parameter, or nothing when there is none.
+template <class... Params>
+class HostOperation {
+ public:
+  HostOperation(const ObjectBase& self, Params&... params,
+                std::source_location where = std::source_location::current())
+      : self_(self), params_(params...), name_(OperationName(where.function_name())) {}
+
+  template <class Body>
+  HRESULT Run(Body&& body) && {
+    const std::string arguments = std::apply(
+        [](auto&... p) { return std::apply(LogArgsOf, std::tuple_cat(In(p)...)); }, params_);
+    return HostCall(self_, name_, arguments, [&] {
+      std::apply(
+          [&](auto&... out) {
+            if constexpr (std::is_invocable_v<Body&, decltype(out)...>) {
+              body(out...);
+            } else {
+              static_assert(sizeof...(out) == 1, "a body without parameters gives one result");
+              ((out = body()), ...);
+            }
+          },
+          std::apply([](auto&... p) { return std::tuple_cat(OutValue(p)...); }, params_));
+    });
+  }
+
+ private:
+  static constexpr auto LogArgsOf = [](const auto&... in) { return LogArgs(in...); };
+
+  template <class P>
+  static auto In(P& parameter) {
+    if constexpr (OutParameter<P>) {
+      return std::tuple<>();
+    } else {
+      return std::tuple<P&>(parameter);
+    }
+  }
+  template <class P>
+  static auto OutValue(P& parameter) {
+    if constexpr (OutParameter<P>) {
+      return std::tuple<std::remove_pointer_t<P>&>(Out(parameter));
+    } else {
+      return std::tuple<>();
+    }
+  }
+
+  const ObjectBase& self_;
+  std::tuple<Params&...> params_;
+  std::string_view name_;
+};
+
+template <class... Params>
+HostOperation(const ObjectBase&, Params&...) -> HostOperation<Params...>;
 
 }  // namespace hostsim::com
