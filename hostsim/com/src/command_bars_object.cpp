@@ -20,18 +20,19 @@ class ControlObject : public ComObject<HostCommandBarControl> {
   std::string LogName() const override { return "control " + std::to_string(control_); }
 
   HRESULT STDMETHODCALLTYPE raw_GetCaption(BSTR* result) override {
-    return HostCall(*this, "GetCaption", "", [&] {
-      auto& value = Out(result);
-      value = ToBstr(Session().App().CommandBars().Control(bar_, control_).caption);
+    return HostOperation(*this, result).Run([&] {
+      return ToBstr(Session().App().CommandBars().Control(bar_, control_).caption);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetBitmapIcon(BSTR path) override {
-    return HostCall(*this, "SetBitmapIcon", LogArgs(path),
-                    [&] { Session().App().SetBitmapIcon(bar_, control_, FromBstr(path)); });
+    return HostOperation(*this, path).Run([&] {
+      Session().App().SetBitmapIcon(bar_, control_, FromBstr(path));
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_SetIconFile(BSTR path) override {
-    return HostCall(*this, "SetIconFile", LogArgs(path),
-                    [&] { Session().App().SetIconFile(bar_, control_, FromBstr(path)); });
+    return HostOperation(*this, path).Run([&] {
+      Session().App().SetIconFile(bar_, control_, FromBstr(path));
+    });
   }
 
  private:
@@ -47,32 +48,29 @@ class ControlsObject : public ComObject<HostCommandBarControls> {
   HRESULT STDMETHODCALLTYPE raw_AddButton(BSTR categoryId, BSTR commandId, LONG index,
                                           VARIANT_BOOL temporary,
                                           HostCommandBarControl** result) override {
-    return HostCall(*this, "AddButton", LogArgs(categoryId, commandId, index, temporary), [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, categoryId, commandId, index, temporary, result).Run([&] {
       if (index < 0) throw HostError(E_INVALIDARG, "A button index is not negative");
       const ControlId id =
           Session().App().AddButton(bar_, FromBstr(categoryId), FromBstr(commandId),
                                     static_cast<std::size_t>(index), temporary != 0);
-      value = Make<ControlObject>(SharedSession(), bar_, id);
+      return Make<ControlObject>(SharedSession(), bar_, id);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return HostCall(*this, "GetCount", "", [&] {
-      auto& value = Out(result);
-      value = static_cast<LONG>(Session().App().CommandBars().Bar(bar_).controls.size());
+    return HostOperation(*this, result).Run([&] {
+      return static_cast<LONG>(Session().App().CommandBars().Bar(bar_).controls.size());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetItem(LONG index, HostCommandBarControl** result) override {
-    return HostCall(*this, "GetItem", LogArgs(index), [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, index, result).Run([&] {
       const auto& controls = Session().App().CommandBars().Bar(bar_).controls;
       if (index < 1 || static_cast<std::size_t>(index) > controls.size()) {
         throw HostError(DISP_E_BADINDEX, "No control " + std::to_string(index) +
                                              " (the bar holds " + std::to_string(controls.size()) +
                                              ")");
       }
-      value = Make<ControlObject>(SharedSession(), bar_,
-                                  controls[static_cast<std::size_t>(index) - 1].id);
+      return Make<ControlObject>(SharedSession(), bar_,
+                                 controls[static_cast<std::size_t>(index) - 1].id);
     });
   }
 
@@ -89,24 +87,19 @@ class BarObject : public ComObject<HostCommandBarT<Library>> {
   std::string LogName() const override { return "bar " + std::to_string(bar_); }
 
   HRESULT STDMETHODCALLTYPE raw_Delete() override {
-    return HostCall(*this, "Delete", "", [&] { Bars().Remove(bar_); });
+    return HostOperation(*this).Run([&] { Bars().Remove(bar_); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetControls(HostCommandBarControls** result) override {
-    return HostCall(*this, "GetControls", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Bars().Bar(bar_);
-      value = Make<ControlsObject>(this->SharedSession(), bar_);
+      return Make<ControlsObject>(this->SharedSession(), bar_);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetName(BSTR* result) override {
-    return HostCall(*this, "GetName", "", [&] {
-      auto& value = Out(result);
-      value = ToBstr(Bars().Bar(bar_).name);
-    });
+    return HostOperation(*this, result).Run([&] { return ToBstr(Bars().Bar(bar_).name); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetVisible(VARIANT_BOOL visible) override {
-    return HostCall(*this, "SetVisible", LogArgs(visible),
-                    [&] { Bars().SetVisible(bar_, visible != 0); });
+    return HostOperation(*this, visible).Run([&] { Bars().SetVisible(bar_, visible != 0); });
   }
 
  private:
@@ -122,16 +115,14 @@ class BarsObject : public ComObject<HostCommandBarsT<Library>> {
   const char* InterfaceName() const override { return "HostCommandBars"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return HostCall(*this, "GetCount", "", [&] {
-      auto& value = Out(result);
-      value = static_cast<LONG>(Bars().Bars().size());
+    return HostOperation(*this, result).Run([&] {
+      return static_cast<LONG>(Bars().Bars().size());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetItem(VARIANT indexOrName,
                                         HostCommandBarT<Library>** result) override {
-    return HostCall(*this, "GetItem", LogArgs(indexOrName), [&] {
-      auto& value = Out(result);
-      value = Make<BarObject<Library>>(this->SharedSession(), Find(indexOrName));
+    return HostOperation(*this, indexOrName, result).Run([&] {
+      return Make<BarObject<Library>>(this->SharedSession(), Find(indexOrName));
     });
   }
 
@@ -160,8 +151,9 @@ class WorkspaceManagerObject : public ComObject<HostWorkspaceManagerT<Library>> 
   const char* InterfaceName() const override { return "HostWorkspaceManager"; }
 
   HRESULT STDMETHODCALLTYPE raw_ImportWorkspace(BSTR path) override {
-    return HostCall(*this, "ImportWorkspace", LogArgs(path),
-                    [&] { this->Session().App().ImportWorkspace(FromBstr(path)); });
+    return HostOperation(*this, path).Run([&] {
+      this->Session().App().ImportWorkspace(FromBstr(path));
+    });
   }
 };
 

@@ -15,20 +15,18 @@ class PagesObject : public ComObject<HostPages> {
   const char* InterfaceName() const override { return "HostPages"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return HostCall(*this, "GetCount", "", [&] {
-      auto& value = Out(result);
-      value = static_cast<LONG>(Session().App().GetDocument(doc_).Content().Pages().size());
+    return HostOperation(*this, result).Run([&] {
+      return static_cast<LONG>(Session().App().GetDocument(doc_).Content().Pages().size());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetItem(LONG index, HostPage** result) override {
-    return HostCall(*this, "GetItem", LogArgs(index), [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, index, result).Run([&] {
       const auto count = Session().App().GetDocument(doc_).Content().Pages().size();
       if (index < 1 || static_cast<std::size_t>(index) > count) {
         throw HostError(DISP_E_BADINDEX, "No page " + std::to_string(index) +
                                              " (the document has " + std::to_string(count) + ")");
       }
-      value = NewPage(SharedSession(), doc_, static_cast<std::size_t>(index));
+      return NewPage(SharedSession(), doc_, static_cast<std::size_t>(index));
     });
   }
 
@@ -44,24 +42,21 @@ class PageObject : public ComObject<HostPage> {
   std::string LogName() const override { return "page " + std::to_string(page_); }
 
   HRESULT STDMETHODCALLTYPE raw_Activate() override {
-    return HostCall(*this, "Activate", "",
-                    [&] { Session().App().GetDocument(doc_).ActivatePage(page_); });
+    return HostOperation(*this).Run([&] { Session().App().GetDocument(doc_).ActivatePage(page_); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetIndex(LONG* result) override {
-    return HostCall(*this, "GetIndex", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       RequirePage();
-      value = static_cast<LONG>(page_);
+      return static_cast<LONG>(page_);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetShapes(HostShapes** result) override {
-    return HostCall(*this, "GetShapes", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       RequirePage();
       auto session = SharedSession();
       const DocumentId doc = doc_;
       const std::size_t page = page_;
-      value = NewShapes(SharedSession(), doc_, [session, doc, page] {
+      return NewShapes(SharedSession(), doc_, [session, doc, page] {
         return session->App().GetDocument(doc).Content().PageShapes(page);
       });
     });
@@ -90,16 +85,14 @@ class LayerObject : public ComObject<HostLayer> {
                                                    float size, LONG bold, LONG italic,
                                                    LONG underline, LONG alignment,
                                                    HostShape** result) override {
-    return HostCall(*this, "CreateArtisticText",
-                    LogArgs(left, bottom, text, languageId, charSet, font, size, bold, italic,
-                            underline, alignment),
-                    [&] {
-                      auto& value = Out(result);
-                      model::Document& doc = GetDocument();
-                      const ShapeId id = model::CreateArtisticText(
-                          doc, layer_, left, bottom, FromBstr(text), Style(font, size, languageId));
-                      value = NewShape(SharedSession(), doc_, id);
-                    });
+    return HostOperation(*this, left, bottom, text, languageId, charSet, font, size, bold, italic,
+                         underline, alignment, result)
+        .Run([&] {
+          model::Document& doc = GetDocument();
+          const ShapeId id = model::CreateArtisticText(doc, layer_, left, bottom, FromBstr(text),
+                                                       Style(font, size, languageId));
+          return NewShape(SharedSession(), doc_, id);
+        });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateParagraphText(double left, double top, double right,
@@ -107,52 +100,46 @@ class LayerObject : public ComObject<HostLayer> {
                                                     LONG charSet, BSTR font, float size, LONG bold,
                                                     LONG italic, LONG underline, LONG alignment,
                                                     HostShape** result) override {
-    return HostCall(*this, "CreateParagraphText",
-                    LogArgs(left, top, right, bottom, text, languageId, charSet, font, size, bold,
-                            italic, underline, alignment),
-                    [&] {
-                      auto& value = Out(result);
-                      model::Document& doc = GetDocument();
-                      const ShapeId id =
-                          model::CreateParagraphText(doc, layer_, left, top, right, bottom,
-                                                     FromBstr(text), Style(font, size, languageId));
-                      value = NewShape(SharedSession(), doc_, id);
-                    });
+    return HostOperation(*this, left, top, right, bottom, text, languageId, charSet, font, size,
+                         bold, italic, underline, alignment, result)
+        .Run([&] {
+          model::Document& doc = GetDocument();
+          const ShapeId id = model::CreateParagraphText(
+              doc, layer_, left, top, right, bottom, FromBstr(text), Style(font, size, languageId));
+          return NewShape(SharedSession(), doc_, id);
+        });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateRectangle(double left, double top, double right,
                                                 double bottom, LONG topLeft, LONG topRight,
                                                 LONG bottomRight, LONG bottomLeft,
                                                 HostShape** result) override {
-    return HostCall(
-        *this, "CreateRectangle",
-        LogArgs(left, top, right, bottom, topLeft, topRight, bottomRight, bottomLeft), [&] {
-          auto& value = Out(result);
+    return HostOperation(*this, left, top, right, bottom, topLeft, topRight, bottomRight,
+                         bottomLeft, result)
+        .Run([&] {
           model::Document& doc = GetDocument();
           const ShapeId id = model::CreateRectangle(doc, layer_, left, top, right, bottom,
                                                     {topLeft, topRight, bottomRight, bottomLeft});
-          value = NewShape(SharedSession(), doc_, id);
+          return NewShape(SharedSession(), doc_, id);
         });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetPage(HostPage** result) override {
-    return HostCall(*this, "GetPage", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       const std::size_t page = GetDocument().Content().PageOfLayer(layer_);
       if (page == 0) throw HostError(E_FAIL, "The layer no longer exists");
-      value = NewPage(SharedSession(), doc_, page);
+      return NewPage(SharedSession(), doc_, page);
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_Paste(HostShapeRange** result) override {
-    return HostCall(*this, "Paste", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       model::Document& doc = GetDocument();
       model::RequireDrawingLayer(doc, layer_);
       const auto dib = Session().ClipboardDib();
       if (!dib) throw HostError(E_FAIL, "The clipboard holds no bitmap");
       const ShapeId id = model::PasteDib(doc, layer_, *dib);
-      value = NewShapeRange(SharedSession(), doc_, {id});
+      return NewShapeRange(SharedSession(), doc_, {id});
     });
   }
 

@@ -24,36 +24,30 @@ class ShapesObject : public ComObject<HostShapes> {
 
   HRESULT STDMETHODCALLTYPE raw_FindShapes(BSTR name, LONG type, VARIANT_BOOL recursive, BSTR query,
                                            HostShapeRange** result) override {
-    return HostCall(*this, "FindShapes", LogArgs(name, type, recursive, query), [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, name, type, recursive, query, result).Run([&] {
       const model::Document& doc = Session().App().GetDocument(doc_);
       auto found =
           query::FindShapes(doc, lister_(), FromBstr(name), type, recursive != 0, FromBstr(query));
-      value = NewShapeRange(SharedSession(), doc_, std::move(found));
+      return NewShapeRange(SharedSession(), doc_, std::move(found));
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetAll(HostShapeRange** result) override {
-    return HostCall(*this, "GetAll", "", [&] {
-      auto& value = Out(result);
-      value = NewShapeRange(SharedSession(), doc_, lister_());
+    return HostOperation(*this, result).Run([&] {
+      return NewShapeRange(SharedSession(), doc_, lister_());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return HostCall(*this, "GetCount", "", [&] {
-      auto& value = Out(result);
-      value = static_cast<LONG>(lister_().size());
-    });
+    return HostOperation(*this, result).Run([&] { return static_cast<LONG>(lister_().size()); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetItem(LONG index, HostShape** result) override {
-    return HostCall(*this, "GetItem", LogArgs(index), [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, index, result).Run([&] {
       const auto shapes = lister_();
       if (index < 1 || static_cast<std::size_t>(index) > shapes.size()) {
         throw HostError(DISP_E_BADINDEX, "No shape " + std::to_string(index) +
                                              " (the collection holds " +
                                              std::to_string(shapes.size()) + ")");
       }
-      value = NewShape(SharedSession(), doc_, shapes[static_cast<std::size_t>(index) - 1]);
+      return NewShape(SharedSession(), doc_, shapes[static_cast<std::size_t>(index) - 1]);
     });
   }
 
@@ -89,99 +83,110 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
   // The shapes that still exist, in order. Throws when the document was closed.
   ShapeTargets Targets() const { return LiveTargets(Session(), *state_); }
 
+ private:
+  struct Box {
+    double left, right, top, bottom, width, height;
+  };
+
+  // The body of the operation that reads one edge or size of the shapes' bounding box.
+  auto Edge(double Box::*field) const {
+    return [this, field] {
+      const ShapeTargets t = NonEmpty();
+      const auto b = model::BoundingBox(Session().App().GetDocument(t.doc), t.shapes);
+      const Box box{b.x, b.x + b.width, b.y + b.height, b.y, b.width, b.height};
+      return box.*field;
+    };
+  }
+
+ public:
   HRESULT STDMETHODCALLTYPE raw_Add(HostShape* shape) override {
-    return HostCall(*this, "Add", LogArgs(shape), [&] { AddAll(TargetsOf(shape)); });
+    return HostOperation(*this, shape).Run([&] { AddAll(TargetsOf(shape)); });
   }
   HRESULT STDMETHODCALLTYPE raw_AddRange(HostShapeRange* range) override {
-    return HostCall(*this, "AddRange", LogArgs(range), [&] { AddAll(TargetsOf(range)); });
+    return HostOperation(*this, range).Run([&] { AddAll(TargetsOf(range)); });
   }
   HRESULT STDMETHODCALLTYPE raw_AddToSelection() override {
-    return HostCall(*this, "AddToSelection", "", [&] {
+    return HostOperation(*this).Run([&] {
       const ShapeTargets t = Targets();
       if (!t.shapes.empty()) Session().App().GetDocument(t.doc).AddToSelection(t.shapes);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Chamfer(double a, double b, VARIANT_BOOL combineSmooth) override {
-    return HostCall(*this, "Chamfer", LogArgs(a, b, combineSmooth), [&] {
+    return HostOperation(*this, a, b, combineSmooth).Run([&] {
       WithShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) {
         geometry::Chamfer(doc, shapes, a, b);
       });
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Combine(HostShape** result) override {
-    return HostCall(*this, "Combine", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       const ShapeTargets t = NonEmpty();
       const ShapeId curve = geometry::Combine(Session().App().GetDocument(t.doc), t.shapes);
-      value = NewShape(SharedSession(), t.doc, curve);
+      return NewShape(SharedSession(), t.doc, curve);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Delete() override {
-    return HostCall(*this, "Delete", "", [&] { WithShapes(geometry::DeleteShapes); });
+    return HostOperation(*this).Run([&] { WithShapes(geometry::DeleteShapes); });
   }
   HRESULT STDMETHODCALLTYPE raw_Fillet(double radius, VARIANT_BOOL combineSmooth) override {
-    return HostCall(*this, "Fillet", LogArgs(radius, combineSmooth), [&] {
+    return HostOperation(*this, radius, combineSmooth).Run([&] {
       WithShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) {
         geometry::Fillet(doc, shapes, radius);
       });
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetBottom(double* result) override {
-    return Edge("GetBottom", result, &Box::bottom);
+    return HostOperation(*this, result).Run(Edge(&Box::bottom));
   }
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return HostCall(*this, "GetCount", "", [&] {
-      auto& value = Out(result);
-      value = static_cast<LONG>(Targets().shapes.size());
+    return HostOperation(*this, result).Run([&] {
+      return static_cast<LONG>(Targets().shapes.size());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetFirstShape(HostShape** result) override {
-    return HostCall(*this, "GetFirstShape", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       const ShapeTargets t = Targets();
-      value = t.shapes.empty() ? nullptr : NewShape(SharedSession(), t.doc, t.shapes.front());
+      return t.shapes.empty() ? nullptr : NewShape(SharedSession(), t.doc, t.shapes.front());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetHeight(double* result) override {
-    return Edge("GetHeight", result, &Box::height);
+    return HostOperation(*this, result).Run(Edge(&Box::height));
   }
   HRESULT STDMETHODCALLTYPE raw_GetLastShape(HostShape** result) override {
-    return HostCall(*this, "GetLastShape", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       const ShapeTargets t = Targets();
-      value = t.shapes.empty() ? nullptr : NewShape(SharedSession(), t.doc, t.shapes.back());
+      return t.shapes.empty() ? nullptr : NewShape(SharedSession(), t.doc, t.shapes.back());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetLeft(double* result) override {
-    return Edge("GetLeft", result, &Box::left);
+    return HostOperation(*this, result).Run(Edge(&Box::left));
   }
   HRESULT STDMETHODCALLTYPE raw_GetRight(double* result) override {
-    return Edge("GetRight", result, &Box::right);
+    return HostOperation(*this, result).Run(Edge(&Box::right));
   }
   HRESULT STDMETHODCALLTYPE raw_GetShapes(HostShapes** result) override {
-    return HostCall(*this, "GetShapes", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       const ShapeTargets t = Targets();
       auto session = SharedSession();
       auto state = state_;
-      value = NewShapes(SharedSession(), t.doc,
-                        [session, state] { return LiveTargets(*session, *state).shapes; });
+      return NewShapes(SharedSession(), t.doc,
+                       [session, state] { return LiveTargets(*session, *state).shapes; });
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetTop(double* result) override {
-    return Edge("GetTop", result, &Box::top);
+    return HostOperation(*this, result).Run(Edge(&Box::top));
   }
   HRESULT STDMETHODCALLTYPE raw_GetWidth(double* result) override {
-    return Edge("GetWidth", result, &Box::width);
+    return HostOperation(*this, result).Run(Edge(&Box::width));
   }
   HRESULT STDMETHODCALLTYPE raw_RemoveAll() override {
-    return HostCall(*this, "RemoveAll", "", [&] {
+    return HostOperation(*this).Run([&] {
       state_->shapes.clear();
       state_->held.clear();
     });
   }
   HRESULT STDMETHODCALLTYPE raw_RemoveRange(HostShapeRange* range) override {
-    return HostCall(*this, "RemoveRange", LogArgs(range), [&] {
+    return HostOperation(*this, range).Run([&] {
       const ShapeTargets gone = TargetsOf(range);
       for (ShapeId id : gone.shapes)
         if (state_->Holds(id)) state_->Mark(id, false);
@@ -189,14 +194,14 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Scallop(double radius, VARIANT_BOOL combineSmooth) override {
-    return HostCall(*this, "Scallop", LogArgs(radius, combineSmooth), [&] {
+    return HostOperation(*this, radius, combineSmooth).Run([&] {
       WithShapes([&](model::Document& doc, const std::vector<ShapeId>& shapes) {
         geometry::Scallop(doc, shapes, radius);
       });
     });
   }
   HRESULT STDMETHODCALLTYPE raw_Select() override {
-    return HostCall(*this, "Select", "", [&] {
+    return HostOperation(*this).Run([&] {
       const ShapeTargets t = Targets();
       model::Document* doc =
           state_->doc ? &Session().App().GetDocument(t.doc) : Session().App().ActiveDocument();
@@ -204,27 +209,22 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetPosition(double x, double y) override {
-    return HostCall(*this, "SetPosition", LogArgs(x, y), [&] {
+    return HostOperation(*this, x, y).Run([&] {
       const ShapeTargets t = NonEmpty();
       model::SetPosition(Session().App().GetDocument(t.doc), t.shapes, x, y);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_UngroupAll(HostShapeRange** result) override {
-    return HostCall(*this, "UngroupAll", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       const ShapeTargets t = Targets();
       std::vector<ShapeId> remaining;
       if (!t.shapes.empty())
         remaining = geometry::UngroupAll(Session().App().GetDocument(t.doc), t.shapes);
-      value = NewShapeRange(SharedSession(), state_->doc, std::move(remaining));
+      return NewShapeRange(SharedSession(), state_->doc, std::move(remaining));
     });
   }
 
  private:
-  struct Box {
-    double left, right, top, bottom, width, height;
-  };
-
   static ShapeTargets LiveTargets(HostSession& session, const RangeState& state) {
     if (!state.doc) return {};
     model::Document& doc = session.App().GetDocument(*state.doc);
@@ -246,16 +246,6 @@ class ShapeRangeObject : public ComObject<HostShapeRange> {
     ShapeTargets t = Targets();
     if (t.shapes.empty()) throw HostError(E_FAIL, "The range is empty");
     return t;
-  }
-
-  HRESULT Edge(const char* operation, double* result, double Box::*field) {
-    return HostCall(*this, operation, "", [&] {
-      auto& value = Out(result);
-      const ShapeTargets t = NonEmpty();
-      const auto b = model::BoundingBox(Session().App().GetDocument(t.doc), t.shapes);
-      const Box box{b.x, b.x + b.width, b.y + b.height, b.y, b.width, b.height};
-      value = box.*field;
-    });
   }
 
   void AddOne(ShapeId id) {
