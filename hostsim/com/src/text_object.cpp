@@ -41,8 +41,7 @@ class TextRangeObject : public TextPart<HostTextRange> {
 
   HRESULT STDMETHODCALLTYPE raw_GetCharacters(LONG start, LONG count,
                                               HostTextRange** result) override {
-    return HostCall(*this, "GetCharacters", LogArgs(start, count), [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, start, count, result).Run([&](auto& value) {
       const LONG length = RangeLength();
       if (start < 1 || count < -1 || (count >= 0 && start - 1 + count > length) ||
           (count == -1 && start > length + 1)) {
@@ -55,16 +54,10 @@ class TextRangeObject : public TextPart<HostTextRange> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetFontName(BSTR* result) override {
-    return HostCall(*this, "GetFontName", "", [&] {
-      auto& value = Out(result);
-      value = ToBstr(Text().fontName);
-    });
+    return HostOperation(*this, result).Run([&] { return ToBstr(Text().fontName); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetFontSize(float* result) override {
-    return HostCall(*this, "GetFontSize", "", [&] {
-      auto& value = Out(result);
-      value = static_cast<float>(Text().fontSize);
-    });
+    return HostOperation(*this, result).Run([&] { return static_cast<float>(Text().fontSize); });
   }
 
  private:
@@ -84,27 +77,19 @@ class TextObject : public TextPart<HostText> {
   const char* InterfaceName() const override { return "HostText"; }
 
   HRESULT STDMETHODCALLTYPE raw_ConvertToArtistic() override {
-    return HostCall(*this, "ConvertToArtistic", "",
-                    [&] { geometry::ConvertToArtistic(Doc(), GetShapeId()); });
+    return HostOperation(*this).Run([&] { geometry::ConvertToArtistic(Doc(), GetShapeId()); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetContents(LONG mode, BSTR* result) override {
-    return HostCall(*this, "GetContents", LogArgs(mode), [&] {
-      auto& value = Out(result);
-      value = ToBstr(Text().contents);
-    });
+    return HostOperation(*this, mode, result).Run([&] { return ToBstr(Text().contents); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetTextRange(HostTextRange** result) override {
-    return HostCall(*this, "GetTextRange", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Text();
-      value = Make<TextRangeObject>(SharedSession(), DocId(), GetShapeId(), 1, -1);
+      return Make<TextRangeObject>(SharedSession(), DocId(), GetShapeId(), 1, -1);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetTextType(LONG* result) override {
-    return HostCall(*this, "GetTextType", "", [&] {
-      auto& value = Out(result);
-      value = Text().type;
-    });
+    return HostOperation(*this, result).Run([&] { return Text().type; });
   }
 };
 
@@ -115,8 +100,7 @@ class DataItemObject : public TextPart<HostDataItem> {
   const char* InterfaceName() const override { return "HostDataItem"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetValue(VARIANT* result) override {
-    return HostCall(*this, "GetValue", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&](auto& value) {
       const std::u16string text = model::ObjectDataValue(Doc(), GetShapeId(), field_);
       VariantInit(&value);
       value.vt = VT_BSTR;
@@ -124,7 +108,7 @@ class DataItemObject : public TextPart<HostDataItem> {
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetValue(VARIANT value) override {
-    return HostCall(*this, "SetValue", LogArgs(value), [&] {
+    return HostOperation(*this, value).Run([&] {
       _variant_t text;
       if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR))) {
         throw HostError(DISP_E_TYPEMISMATCH, "The value cannot be kept as text");
@@ -143,8 +127,7 @@ class ObjectDataObject : public TextPart<HostObjectData> {
   const char* InterfaceName() const override { return "HostObjectData"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetItem(BSTR name, HostDataItem** result) override {
-    return HostCall(*this, "GetItem", LogArgs(name), [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, name, result).Run([&](auto& value) {
       model::ObjectDataValue(Doc(), GetShapeId(), FromBstr(name));  // the field must exist
       value = Make<DataItemObject>(SharedSession(), DocId(), GetShapeId(), FromBstr(name));
     });
@@ -156,15 +139,8 @@ class ObjectDataObject : public TextPart<HostObjectData> {
 HostText* NewText(SessionPtr session, DocumentId doc, ShapeId shape) {
   return Make<TextObject>(std::move(session), doc, shape);
 }
-HostTextRange* NewTextRange(SessionPtr session, DocumentId doc, ShapeId shape, LONG start,
-                            LONG count) {
-  return Make<TextRangeObject>(std::move(session), doc, shape, start, count);
-}
 HostObjectData* NewObjectData(SessionPtr session, DocumentId doc, ShapeId shape) {
   return Make<ObjectDataObject>(std::move(session), doc, shape);
-}
-HostDataItem* NewDataItem(SessionPtr session, DocumentId doc, ShapeId shape, std::u16string field) {
-  return Make<DataItemObject>(std::move(session), doc, shape, std::move(field));
 }
 
 }  // namespace hostsim::com

@@ -21,13 +21,8 @@ using model::ShapeId;
 using ShapeLister = std::function<std::vector<ShapeId>()>;
 
 HostApplication* NewApplication(SessionPtr session);
-HostWindow* NewWindow(SessionPtr session);
 HostDocuments* NewDocuments(SessionPtr session);
 HostDocument* NewDocument(SessionPtr session, DocumentId doc);
-HostDocumentWindow* NewDocumentWindow(SessionPtr session, DocumentId doc);
-HostUnitPair* NewUnitPair(SessionPtr session, DocumentId doc);
-HostSelectionInfo* NewSelectionInfo(SessionPtr session, DocumentId doc);
-HostDataFields* NewDataFields(SessionPtr session, DocumentId doc);
 // The document's default style (no shape) or a shape's fill and outline.
 HostAttributeSet* NewAttributeSet(SessionPtr session, DocumentId doc, std::optional<ShapeId> shape);
 HostPages* NewPages(SessionPtr session, DocumentId doc);
@@ -40,18 +35,10 @@ HostShapeRange* NewShapeRange(SessionPtr session, std::optional<DocumentId> doc,
                               std::vector<ShapeId> shapes);
 HostPowerClip* NewPowerClip(SessionPtr session, DocumentId doc, ShapeId owner);
 HostFill* NewFill(SessionPtr session, DocumentId doc, ShapeId shape);
-HostFountain* NewFountain(SessionPtr session, DocumentId doc, ShapeId shape);
-HostColourStops* NewColourStops(SessionPtr session, DocumentId doc, ShapeId shape);
 HostOutline* NewOutline(SessionPtr session, DocumentId doc, ShapeId shape);
 HostColour* NewColour(SessionPtr session, const model::Colour& value);
-// The uniform fill colour of a shape, read and changed in place.
-HostColour* NewFillColour(SessionPtr session, DocumentId doc, ShapeId shape);
 HostText* NewText(SessionPtr session, DocumentId doc, ShapeId shape);
-HostTextRange* NewTextRange(SessionPtr session, DocumentId doc, ShapeId shape, LONG start,
-                            LONG count);
 HostObjectData* NewObjectData(SessionPtr session, DocumentId doc, ShapeId shape);
-HostDataItem* NewDataItem(SessionPtr session, DocumentId doc, ShapeId shape, std::u16string field);
-IUnknown* NewKeepAlive(SessionPtr session);
 // Command bars and the workspace manager: IDispatch objects that hand out the current or the
 // legacy library's interface, whichever is asked for.
 IDispatch* NewCommandBarsGateway(SessionPtr session);
@@ -67,7 +54,5 @@ struct ShapeTargets {
 ShapeTargets TargetsOf(HostShape* shape);
 ShapeTargets TargetsOf(HostShapeRange* range);
 model::Colour ColourOf(HostColour* colour);
-// The shape and fill of a fill-bound colour; none for a colour value.
-std::optional<std::pair<DocumentId, ShapeId>> FillBindingOf(HostColour* colour);
 
 }  // namespace hostsim::com
