@@ -49,14 +49,12 @@ class ColourObject : public ComObject<HostColour> {
     if (!binding_) return value_;
     return model::UniformColour(Session().App().GetDocument(binding_->first), binding_->second);
   }
-  const std::optional<std::pair<DocumentId, ShapeId>>& Binding() const { return binding_; }
 
   HRESULT STDMETHODCALLTYPE raw_CopyFrom(HostColour* source) override {
-    return HostCall(*this, "CopyFrom", LogArgs(source), [&] { Assign(ColourOf(source)); });
+    return HostOperation(*this, source).Run([&] { Assign(ColourOf(source)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetCmyk(LONG c, LONG m, LONG y, LONG k) override {
-    return HostCall(*this, "SetCmyk", LogArgs(c, m, y, k),
-                    [&] { Assign(model::Colour::Cmyk(c, m, y, k)); });
+    return HostOperation(*this, c, m, y, k).Run([&] { Assign(model::Colour::Cmyk(c, m, y, k)); });
   }
 
  private:
@@ -78,8 +76,9 @@ class ColourStopsObject : public ShapePart<HostColourStops> {
   const char* InterfaceName() const override { return "HostColourStops"; }
 
   HRESULT STDMETHODCALLTYPE raw_AddStop(HostColour* colour, LONG position) override {
-    return HostCall(*this, "AddStop", LogArgs(colour, position),
-                    [&] { model::AddColourStop(Doc(), GetShapeId(), ColourOf(colour), position); });
+    return HostOperation(*this, colour, position).Run([&] {
+      model::AddColourStop(Doc(), GetShapeId(), ColourOf(colour), position);
+    });
   }
 };
 
@@ -89,10 +88,9 @@ class FountainObject : public ShapePart<HostFountain> {
   const char* InterfaceName() const override { return "HostFountain"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetColourStops(HostColourStops** result) override {
-    return HostCall(*this, "GetColourStops", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       RequireFountain();
-      value = Make<ColourStopsObject>(SharedSession(), DocId(), GetShapeId());
+      return Make<ColourStopsObject>(SharedSession(), DocId(), GetShapeId());
     });
   }
 
@@ -112,11 +110,9 @@ class FillObject : public ShapePart<HostFill> {
                                                   double angle, LONG steps, LONG edgePad,
                                                   LONG midpoint, LONG blendType, LONG offsetX,
                                                   LONG offsetY, HostFountain** result) override {
-    return HostCall(
-        *this, "ApplyFountainFill",
-        LogArgs(start, end, type, angle, steps, edgePad, midpoint, blendType, offsetX, offsetY),
-        [&] {
-          auto& value = Out(result);
+    return HostOperation(*this, start, end, type, angle, steps, edgePad, midpoint, blendType,
+                         offsetX, offsetY, result)
+        .Run([&] {
           const model::Fountain fountain{.type = type,
                                          .angle = angle,
                                          .steps = steps,
@@ -128,32 +124,32 @@ class FillObject : public ShapePart<HostFill> {
                                          .start = ColourOf(start),
                                          .end = ColourOf(end)};
           model::ApplyFountainFill(Doc(), GetShapeId(), fountain);
-          value = Make<FountainObject>(SharedSession(), DocId(), GetShapeId());
+          return Make<FountainObject>(SharedSession(), DocId(), GetShapeId());
         });
   }
   HRESULT STDMETHODCALLTYPE raw_ApplyUniformFill(HostColour* colour) override {
-    return HostCall(*this, "ApplyUniformFill", LogArgs(colour),
-                    [&] { model::ApplyUniformFill(Doc(), GetShapeId(), ColourOf(colour)); });
+    return HostOperation(*this, colour).Run([&] {
+      model::ApplyUniformFill(Doc(), GetShapeId(), ColourOf(colour));
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_GetFountain(HostFountain** result) override {
-    return HostCall(*this, "GetFountain", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       if (Doc().Content().GetShape(GetShapeId()).fill.kind != model::FillKind::Fountain) {
         throw HostError(E_FAIL, "The fill is not a fountain");
       }
-      value = Make<FountainObject>(SharedSession(), DocId(), GetShapeId());
+      return Make<FountainObject>(SharedSession(), DocId(), GetShapeId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetUniformColour(HostColour** result) override {
-    return HostCall(*this, "GetUniformColour", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Doc();
-      value = Make<ColourObject>(SharedSession(), DocId(), GetShapeId());
+      return Make<ColourObject>(SharedSession(), DocId(), GetShapeId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_SetUniformColour(HostColour* colour) override {
-    return HostCall(*this, "SetUniformColour", LogArgs(colour),
-                    [&] { model::SetUniformColour(Doc(), GetShapeId(), ColourOf(colour)); });
+    return HostOperation(*this, colour).Run([&] {
+      model::SetUniformColour(Doc(), GetShapeId(), ColourOf(colour));
+    });
   }
 };
 
@@ -163,8 +159,9 @@ class OutlineObject : public ShapePart<HostOutline> {
   const char* InterfaceName() const override { return "HostOutline"; }
 
   HRESULT STDMETHODCALLTYPE raw_SetType(LONG type) override {
-    return HostCall(*this, "SetType", LogArgs(type),
-                    [&] { model::SetOutlineType(Doc(), GetShapeId(), type); });
+    return HostOperation(*this, type).Run([&] {
+      model::SetOutlineType(Doc(), GetShapeId(), type);
+    });
   }
 };
 
@@ -173,20 +170,11 @@ class OutlineObject : public ShapePart<HostOutline> {
 HostFill* NewFill(SessionPtr session, DocumentId doc, ShapeId shape) {
   return Make<FillObject>(std::move(session), doc, shape);
 }
-HostFountain* NewFountain(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return Make<FountainObject>(std::move(session), doc, shape);
-}
-HostColourStops* NewColourStops(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return Make<ColourStopsObject>(std::move(session), doc, shape);
-}
 HostOutline* NewOutline(SessionPtr session, DocumentId doc, ShapeId shape) {
   return Make<OutlineObject>(std::move(session), doc, shape);
 }
 HostColour* NewColour(SessionPtr session, const model::Colour& value) {
   return Make<ColourObject>(std::move(session), value);
-}
-HostColour* NewFillColour(SessionPtr session, DocumentId doc, ShapeId shape) {
-  return Make<ColourObject>(std::move(session), doc, shape);
 }
 
 model::Colour ColourOf(HostColour* colour) {
@@ -194,11 +182,6 @@ model::Colour ColourOf(HostColour* colour) {
   auto* ours = dynamic_cast<ColourObject*>(colour);
   if (!ours) throw HostError(E_INVALIDARG, "The colour is not one of this host");
   return ours->Value();
-}
-
-std::optional<std::pair<DocumentId, ShapeId>> FillBindingOf(HostColour* colour) {
-  auto* ours = dynamic_cast<ColourObject*>(colour);
-  return ours ? ours->Binding() : std::nullopt;
 }
 
 }  // namespace hostsim::com
