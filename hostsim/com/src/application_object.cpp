@@ -20,7 +20,7 @@ class WindowObject : public ComObject<HostWindow> {
   const char* InterfaceName() const override { return "HostWindow"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetHandle(LONG* result) override {
-    return HostCall(*this, "GetHandle", "", [&] { Out(result) = Session().MainWindowHandle(); });
+    return HostOperation(*this, result).Run([&] { return Session().MainWindowHandle(); });
   }
 };
 
@@ -60,174 +60,155 @@ class ApplicationObject : public ComObject<HostApplication> {
 
   HRESULT STDMETHODCALLTYPE raw_AddCommand(BSTR commandId, BSTR caption, BSTR tooltip,
                                            VARIANT_BOOL* result) override {
-    return HostCall(*this, "AddCommand", LogArgs(commandId, caption, tooltip), [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, commandId, caption, tooltip, result).Run([&] {
       Session().App().AddCommand({FromBstr(commandId), FromBstr(caption), FromBstr(tooltip)});
-      value = VARIANT_TRUE;
+      return VARIANT_TRUE;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateCmykColour(LONG c, LONG m, LONG y, LONG k,
                                                  HostColour** result) override {
-    return HostCall(*this, "CreateCmykColour", LogArgs(c, m, y, k), [&] {
-      auto& value = Out(result);
-      value = NewColour(SharedSession(), model::Colour::Cmyk(c, m, y, k));
+    return HostOperation(*this, c, m, y, k, result).Run([&] {
+      return NewColour(SharedSession(), model::Colour::Cmyk(c, m, y, k));
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateDocument(HostDocument** result) override {
-    return HostCall(*this, "CreateDocument", "", [&] {
-      auto& value = Out(result);
-      value = NewDocument(SharedSession(), Session().App().CreateDocument().Id());
+    return HostOperation(*this, result).Run([&] {
+      return NewDocument(SharedSession(), Session().App().CreateDocument().Id());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateRgbColour(LONG r, LONG g, LONG b,
                                                 HostColour** result) override {
-    return HostCall(*this, "CreateRgbColour", LogArgs(r, g, b), [&] {
-      auto& value = Out(result);
-      value = NewColour(SharedSession(), model::Colour::Rgb(r, g, b));
+    return HostOperation(*this, r, g, b, result).Run([&] {
+      return NewColour(SharedSession(), model::Colour::Rgb(r, g, b));
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_CreateShapeRange(HostShapeRange** result) override {
-    return HostCall(*this, "CreateShapeRange", "",
-                    [&] { Out(result) = NewShapeRange(SharedSession(), std::nullopt, {}); });
+    return HostOperation(*this, result).Run([&] {
+      return NewShapeRange(SharedSession(), std::nullopt, {});
+    });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetActiveDocument(HostDocument** result) override {
-    return HostCall(*this, "GetActiveDocument", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       model::Document* doc = Session().App().ActiveDocument();
-      value = doc ? NewDocument(SharedSession(), doc->Id()) : nullptr;
+      return doc ? NewDocument(SharedSession(), doc->Id()) : nullptr;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** result) override {
-    return HostCall(*this, "GetActiveLayer", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       model::Document& doc = ActiveDocument(Session());
-      value = NewLayer(SharedSession(), doc.Id(), doc.ActiveLayer());
+      return NewLayer(SharedSession(), doc.Id(), doc.ActiveLayer());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** result) override {
-    return HostCall(*this, "GetActivePage", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       model::Document& doc = ActiveDocument(Session());
-      value = NewPage(SharedSession(), doc.Id(), doc.ActivePage());
+      return NewPage(SharedSession(), doc.Id(), doc.ActivePage());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetActiveShape(HostShape** result) override {
-    return HostCall(*this, "GetActiveShape", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       model::Document* doc = Session().App().ActiveDocument();
       const auto shape = doc ? doc->ActiveShape() : std::nullopt;
-      value = shape ? NewShape(SharedSession(), doc->Id(), *shape) : nullptr;
+      return shape ? NewShape(SharedSession(), doc->Id(), *shape) : nullptr;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetApplication(HostApplication** result) override {
-    return HostCall(*this, "GetApplication", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       AddRef();
-      value = this;
+      return this;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetCommandBars(IDispatch** result) override {
-    return HostCall(*this, "GetCommandBars", "",
-                    [&] { Out(result) = NewCommandBarsGateway(SharedSession()); });
+    return HostOperation(*this, result).Run([&] { return NewCommandBarsGateway(SharedSession()); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetDocuments(HostDocuments** result) override {
-    return HostCall(*this, "GetDocuments", "",
-                    [&] { Out(result) = NewDocuments(SharedSession()); });
+    return HostOperation(*this, result).Run([&] { return NewDocuments(SharedSession()); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetKeepAliveObject(IUnknown** result) override {
-    return HostCall(*this, "GetKeepAliveObject", "", [&] {
-      auto& value = Out(result);
-      value = new KeepAliveObject(SharedSession());
-    });
+    return HostOperation(*this, result).Run([&] { return new KeepAliveObject(SharedSession()); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetMainWindow(HostWindow** result) override {
-    return HostCall(*this, "GetMainWindow", "", [&] {
-      auto& value = Out(result);
-      value = Make<WindowObject>(SharedSession());
-    });
+    return HostOperation(*this, result).Run([&] { return Make<WindowObject>(SharedSession()); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetMajorVersion(LONG* result) override {
-    return HostCall(*this, "GetMajorVersion", "",
-                    [&] { Out(result) = Session().App().Settings().majorVersion; });
+    return HostOperation(*this, result).Run([&] {
+      return Session().App().Settings().majorVersion;
+    });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetProgramFolder(BSTR* result) override {
-    return HostCall(*this, "GetProgramFolder", "",
-                    [&] { Out(result) = ToBstr(Session().App().Settings().programFolder); });
+    return HostOperation(*this, result).Run([&] {
+      return ToBstr(Session().App().Settings().programFolder);
+    });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetSelection(HostShape** result) override {
-    return HostCall(*this, "GetSelection", "", [&] {
-      auto& value = Out(result);
-      value = NewSelectionShape(SharedSession(), ActiveDocument(Session()).Id());
+    return HostOperation(*this, result).Run([&] {
+      return NewSelectionShape(SharedSession(), ActiveDocument(Session()).Id());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetSelectionRange(HostShapeRange** result) override {
-    return HostCall(*this, "GetSelectionRange", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       model::Document& doc = ActiveDocument(Session());
-      value = NewShapeRange(SharedSession(), doc.Id(), doc.Selection());
+      return NewShapeRange(SharedSession(), doc.Id(), doc.Selection());
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetUiLanguage(LONG* result) override {
-    return HostCall(*this, "GetUiLanguage", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       const int language = Session().App().Settings().uiLanguage;
       if (language == 0) throw model::HostError(E_FAIL, "The user-interface language is not known");
-      value = language;
+      return language;
     });
   }
 
   HRESULT STDMETHODCALLTYPE raw_GetVersionText(BSTR* result) override {
-    return HostCall(*this, "GetVersionText", "",
-                    [&] { Out(result) = ToBstr(Session().App().Settings().versionText); });
-  }
-
-  HRESULT STDMETHODCALLTYPE raw_GetWorkspaceManager(IDispatch** result) override {
-    return HostCall(*this, "GetWorkspaceManager", "",
-                    [&] { Out(result) = NewWorkspaceManagerGateway(SharedSession()); });
-  }
-
-  HRESULT STDMETHODCALLTYPE raw_RefreshWindows() override {
-    return HostCall(*this, "RefreshWindows", "", [&] { Session().App().RefreshWindows(); });
-  }
-
-  HRESULT STDMETHODCALLTYPE raw_RegisterEventSink(IDispatch* sink, LONG* result) override {
-    return HostCall(*this, "RegisterEventSink", LogArgs(sink), [&] {
-      auto& value = Out(result);
-      value = Session().RegisterSink(sink);
+    return HostOperation(*this, result).Run([&] {
+      return ToBstr(Session().App().Settings().versionText);
     });
   }
 
+  HRESULT STDMETHODCALLTYPE raw_GetWorkspaceManager(IDispatch** result) override {
+    return HostOperation(*this, result).Run([&] {
+      return NewWorkspaceManagerGateway(SharedSession());
+    });
+  }
+
+  HRESULT STDMETHODCALLTYPE raw_RefreshWindows() override {
+    return HostOperation(*this).Run([&] { Session().App().RefreshWindows(); });
+  }
+
+  HRESULT STDMETHODCALLTYPE raw_RegisterEventSink(IDispatch* sink, LONG* result) override {
+    return HostOperation(*this, sink, result).Run([&] { return Session().RegisterSink(sink); });
+  }
+
   HRESULT STDMETHODCALLTYPE raw_SetBatchMode(VARIANT_BOOL batchMode) override {
-    return HostCall(*this, "SetBatchMode", LogArgs(batchMode),
-                    [&] { Session().App().SetBatchMode(batchMode != 0); });
+    return HostOperation(*this, batchMode).Run([&] {
+      Session().App().SetBatchMode(batchMode != 0);
+    });
   }
 
   HRESULT STDMETHODCALLTYPE raw_SetNotifications(VARIANT_BOOL notify) override {
-    return HostCall(*this, "SetNotifications", LogArgs(notify),
-                    [&] { Session().App().SetNotifications(notify != 0); });
+    return HostOperation(*this, notify).Run([&] { Session().App().SetNotifications(notify != 0); });
   }
 
   HRESULT STDMETHODCALLTYPE raw_UnregisterEventSink(LONG cookie) override {
-    return HostCall(*this, "UnregisterEventSink", LogArgs(cookie),
-                    [&] { Session().UnregisterSink(cookie); });
+    return HostOperation(*this, cookie).Run([&] { Session().UnregisterSink(cookie); });
   }
 };
 
@@ -235,12 +216,6 @@ class ApplicationObject : public ComObject<HostApplication> {
 
 HostApplication* NewApplication(SessionPtr session) {
   return Make<ApplicationObject>(std::move(session));
-}
-HostWindow* NewWindow(SessionPtr session) {
-  return Make<WindowObject>(std::move(session));
-}
-IUnknown* NewKeepAlive(SessionPtr session) {
-  return new KeepAliveObject(std::move(session));
 }
 
 }  // namespace hostsim::com
