@@ -31,8 +31,9 @@ class DocumentsObject : public ComObject<HostDocuments> {
   const char* InterfaceName() const override { return "HostDocuments"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return HostCall(*this, "GetCount", "",
-                    [&] { Out(result) = static_cast<LONG>(Session().App().DocumentIds().size()); });
+    return HostOperation(*this, result).Run([&] {
+      return static_cast<LONG>(Session().App().DocumentIds().size());
+    });
   }
 };
 
@@ -42,15 +43,13 @@ class ViewObject : public DocumentPart<HostView> {
   const char* InterfaceName() const override { return "HostView"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCentreX(double* result) override {
-    return HostCall(*this, "GetCentreX", "", [&] {
-      auto& value = Out(result);
-      value = Doc().FromInternal(Doc().VisibleArea().Centre().x);
+    return HostOperation(*this, result).Run([&] {
+      return Doc().FromInternal(Doc().VisibleArea().Centre().x);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetCentreY(double* result) override {
-    return HostCall(*this, "GetCentreY", "", [&] {
-      auto& value = Out(result);
-      value = Doc().FromInternal(Doc().VisibleArea().Centre().y);
+    return HostOperation(*this, result).Run([&] {
+      return Doc().FromInternal(Doc().VisibleArea().Centre().y);
     });
   }
 };
@@ -61,10 +60,9 @@ class DocumentWindowObject : public DocumentPart<HostDocumentWindow> {
   const char* InterfaceName() const override { return "HostDocumentWindow"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetActiveView(HostView** result) override {
-    return HostCall(*this, "GetActiveView", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Doc();
-      value = Make<ViewObject>(SharedSession(), DocId());
+      return Make<ViewObject>(SharedSession(), DocId());
     });
   }
 };
@@ -75,22 +73,16 @@ class UnitPairObject : public DocumentPart<HostUnitPair> {
   const char* InterfaceName() const override { return "HostUnitPair"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetFirstUnit(LONG* result) override {
-    return HostCall(*this, "GetFirstUnit", "", [&] {
-      auto& value = Out(result);
-      value = Doc().FirstUnit();
-    });
+    return HostOperation(*this, result).Run([&] { return Doc().FirstUnit(); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetSecondUnit(LONG* result) override {
-    return HostCall(*this, "GetSecondUnit", "", [&] {
-      auto& value = Out(result);
-      value = Doc().SecondUnit();
-    });
+    return HostOperation(*this, result).Run([&] { return Doc().SecondUnit(); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetFirstUnit(LONG unit) override {
-    return HostCall(*this, "SetFirstUnit", LogArgs(unit), [&] { Doc().SetFirstUnit(unit); });
+    return HostOperation(*this, unit).Run([&] { Doc().SetFirstUnit(unit); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetSecondUnit(LONG unit) override {
-    return HostCall(*this, "SetSecondUnit", LogArgs(unit), [&] { Doc().SetSecondUnit(unit); });
+    return HostOperation(*this, unit).Run([&] { Doc().SetSecondUnit(unit); });
   }
 };
 
@@ -100,9 +92,8 @@ class SelectionInfoObject : public DocumentPart<HostSelectionInfo> {
   const char* InterfaceName() const override { return "HostSelectionInfo"; }
 
   HRESULT STDMETHODCALLTYPE raw_GetCount(LONG* result) override {
-    return HostCall(*this, "GetCount", "", [&] {
-      auto& value = Out(result);
-      value = static_cast<LONG>(Doc().Selection().size());
+    return HostOperation(*this, result).Run([&] {
+      return static_cast<LONG>(Doc().Selection().size());
     });
   }
 };
@@ -115,17 +106,15 @@ class DataFieldsObject : public DocumentPart<HostDataFields> {
   HRESULT STDMETHODCALLTYPE raw_AddField(BSTR name, BSTR format, VARIANT_BOOL appDefault,
                                          VARIANT_BOOL docDefault,
                                          VARIANT_BOOL summarizeGroup) override {
-    return HostCall(*this, "AddField",
-                    LogArgs(name, format, appDefault, docDefault, summarizeGroup), [&] {
-                      model::Document& d = Doc();
-                      model::Document::Change change(d, u"AddField");
-                      d.AddField(FromBstr(name), FromBstr(format));
-                    });
+    return HostOperation(*this, name, format, appDefault, docDefault, summarizeGroup).Run([&] {
+      model::Document& d = Doc();
+      model::Document::Change change(d, u"AddField");
+      d.AddField(FromBstr(name), FromBstr(format));
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_HasField(BSTR name, VARIANT_BOOL* result) override {
-    return HostCall(*this, "HasField", LogArgs(name), [&] {
-      auto& value = Out(result);
-      value = Doc().HasField(FromBstr(name)) ? VARIANT_TRUE : VARIANT_FALSE;
+    return HostOperation(*this, name, result).Run([&] {
+      return Doc().HasField(FromBstr(name)) ? VARIANT_TRUE : VARIANT_FALSE;
     });
   }
 };
@@ -146,7 +135,7 @@ class AttributeSetObject : public DocumentPart<HostAttributeSet> {
   }
 
   HRESULT STDMETHODCALLTYPE raw_CopyFrom(HostAttributeSet* source) override {
-    return HostCall(*this, "CopyFrom", LogArgs(source), [&] {
+    return HostOperation(*this, source).Run([&] {
       auto* from = dynamic_cast<AttributeSetObject*>(source);
       if (!source) throw HostError(E_POINTER, "The attribute set is null");
       if (!from) throw HostError(E_INVALIDARG, "The attribute set is not one of this host");
@@ -175,98 +164,82 @@ class DocumentObject : public DocumentPart<HostDocument> {
   std::string LogName() const override { return "document " + std::to_string(DocId()); }
 
   HRESULT STDMETHODCALLTYPE raw_BeginActionGroup(BSTR name) override {
-    return HostCall(*this, "BeginActionGroup", LogArgs(name),
-                    [&] { Doc().BeginActionGroup(FromBstr(name)); });
+    return HostOperation(*this, name).Run([&] { Doc().BeginActionGroup(FromBstr(name)); });
   }
   HRESULT STDMETHODCALLTYPE raw_ClearSelection() override {
-    return HostCall(*this, "ClearSelection", "", [&] { Doc().ClearSelection(); });
+    return HostOperation(*this).Run([&] { Doc().ClearSelection(); });
   }
   HRESULT STDMETHODCALLTYPE raw_EndActionGroup() override {
-    return HostCall(*this, "EndActionGroup", "", [&] { Doc().EndActionGroup(); });
+    return HostOperation(*this).Run([&] { Doc().EndActionGroup(); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** result) override {
-    return HostCall(*this, "GetActiveLayer", "", [&] {
-      auto& value = Out(result);
-      value = NewLayer(SharedSession(), DocId(), Doc().ActiveLayer());
+    return HostOperation(*this, result).Run([&] {
+      return NewLayer(SharedSession(), DocId(), Doc().ActiveLayer());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** result) override {
-    return HostCall(*this, "GetActivePage", "", [&] {
-      auto& value = Out(result);
-      value = NewPage(SharedSession(), DocId(), Doc().ActivePage());
+    return HostOperation(*this, result).Run([&] {
+      return NewPage(SharedSession(), DocId(), Doc().ActivePage());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetActiveWindow(HostDocumentWindow** result) override {
-    return HostCall(*this, "GetActiveWindow", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Doc();
-      value = Make<DocumentWindowObject>(SharedSession(), DocId());
+      return Make<DocumentWindowObject>(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetAnchorPoint(LONG* result) override {
-    return HostCall(*this, "GetAnchorPoint", "", [&] {
-      auto& value = Out(result);
-      value = Doc().ReferencePoint();
-    });
+    return HostOperation(*this, result).Run([&] { return Doc().ReferencePoint(); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetAttributeSet(HostAttributeSet** result) override {
-    return HostCall(*this, "GetAttributeSet", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Doc();
-      value = Make<AttributeSetObject>(SharedSession(), DocId(), std::nullopt);
+      return Make<AttributeSetObject>(SharedSession(), DocId(), std::nullopt);
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetDataFields(HostDataFields** result) override {
-    return HostCall(*this, "GetDataFields", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Doc();
-      value = Make<DataFieldsObject>(SharedSession(), DocId());
+      return Make<DataFieldsObject>(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetPages(HostPages** result) override {
-    return HostCall(*this, "GetPages", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Doc();
-      value = NewPages(SharedSession(), DocId());
+      return NewPages(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetSelectionInfo(HostSelectionInfo** result) override {
-    return HostCall(*this, "GetSelectionInfo", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Doc();
-      value = Make<SelectionInfoObject>(SharedSession(), DocId());
+      return Make<SelectionInfoObject>(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_GetUnit(LONG* result) override {
-    return HostCall(*this, "GetUnit", "", [&] {
-      auto& value = Out(result);
-      value = Doc().Unit();
-    });
+    return HostOperation(*this, result).Run([&] { return Doc().Unit(); });
   }
   HRESULT STDMETHODCALLTYPE raw_GetUnitPair(HostUnitPair** result) override {
-    return HostCall(*this, "GetUnitPair", "", [&] {
-      auto& value = Out(result);
+    return HostOperation(*this, result).Run([&] {
       Doc();
-      value = Make<UnitPairObject>(SharedSession(), DocId());
+      return Make<UnitPairObject>(SharedSession(), DocId());
     });
   }
   HRESULT STDMETHODCALLTYPE raw_RestoreState(BSTR tag) override {
-    return HostCall(*this, "RestoreState", LogArgs(tag),
-                    [&] { Doc().RestoreState(FromBstr(tag)); });
+    return HostOperation(*this, tag).Run([&] { Doc().RestoreState(FromBstr(tag)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SaveState(BSTR tag) override {
-    return HostCall(*this, "SaveState", LogArgs(tag), [&] { Doc().SaveState(FromBstr(tag)); });
+    return HostOperation(*this, tag).Run([&] { Doc().SaveState(FromBstr(tag)); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetAnchorPoint(LONG referencePoint) override {
-    return HostCall(*this, "SetAnchorPoint", LogArgs(referencePoint),
-                    [&] { Doc().SetReferencePoint(referencePoint); });
+    return HostOperation(*this, referencePoint).Run([&] {
+      Doc().SetReferencePoint(referencePoint);
+    });
   }
   HRESULT STDMETHODCALLTYPE raw_SetDocumentNotifications(VARIANT_BOOL notify) override {
-    return HostCall(*this, "SetDocumentNotifications", LogArgs(notify),
-                    [&] { Doc().SetNotifications(notify != 0); });
+    return HostOperation(*this, notify).Run([&] { Doc().SetNotifications(notify != 0); });
   }
   HRESULT STDMETHODCALLTYPE raw_SetUnit(LONG unit) override {
-    return HostCall(*this, "SetUnit", LogArgs(unit), [&] { Doc().SetUnit(unit); });
+    return HostOperation(*this, unit).Run([&] { Doc().SetUnit(unit); });
   }
 };
 
@@ -277,18 +250,6 @@ HostDocuments* NewDocuments(SessionPtr session) {
 }
 HostDocument* NewDocument(SessionPtr session, DocumentId doc) {
   return Make<DocumentObject>(std::move(session), doc);
-}
-HostDocumentWindow* NewDocumentWindow(SessionPtr session, DocumentId doc) {
-  return Make<DocumentWindowObject>(std::move(session), doc);
-}
-HostUnitPair* NewUnitPair(SessionPtr session, DocumentId doc) {
-  return Make<UnitPairObject>(std::move(session), doc);
-}
-HostSelectionInfo* NewSelectionInfo(SessionPtr session, DocumentId doc) {
-  return Make<SelectionInfoObject>(std::move(session), doc);
-}
-HostDataFields* NewDataFields(SessionPtr session, DocumentId doc) {
-  return Make<DataFieldsObject>(std::move(session), doc);
 }
 HostAttributeSet* NewAttributeSet(SessionPtr session, DocumentId doc,
                                   std::optional<ShapeId> shape) {
