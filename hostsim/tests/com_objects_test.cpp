@@ -55,6 +55,23 @@ TEST_F(Objects, PositionsUseTheAnchorPoint) {
   EXPECT_EQ(doc->GetAnchorPoint(), 7);
 }
 
+TEST_F(Objects, EachOperationLogsItsNameAndInputsAndChecksItsResultPointersFirst) {
+  HostColour* colour = nullptr;
+  EXPECT_EQ(app->raw_CreateRgbColour(1, 2, 3, &colour), S_OK);
+  ASSERT_NE(colour, nullptr);
+  colour->Release();
+  EXPECT_EQ(app->raw_CreateRgbColour(4, 5, 6, nullptr), E_POINTER);
+  EXPECT_EQ(app->raw_CreateDocument(nullptr), E_POINTER);
+  EXPECT_TRUE(session->App().DocumentIds().empty());  // the body never ran
+
+  std::vector<std::pair<std::string, bool>> logged;
+  for (const auto& call : session->App().Log().Calls()) logged.emplace_back(call.text, call.failed);
+  EXPECT_EQ(logged, (std::vector<std::pair<std::string, bool>>{
+                        {"HostApplication.CreateRgbColour(1, 2, 3)", false},
+                        {"HostApplication.CreateRgbColour(4, 5, 6)", true},
+                        {"HostApplication.CreateDocument()", true}}));
+}
+
 TEST_F(Objects, NullResultsRaiseEPointerAndFailuresCarryErrorInformation) {
   HostDocumentPtr none = app->GetActiveDocument();
   EXPECT_FALSE(none);
