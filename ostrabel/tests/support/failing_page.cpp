@@ -1,6 +1,7 @@
 #include "failing_page.h"
 
 #include <com_testing/dispatch_object.h>
+#include <hostsim_testing/forwarding_application.h>
 
 #include <functional>
 #include <utility>
@@ -140,85 +141,12 @@ class DocumentProxy final : public Forwarder<HostDocument> {
   Trouble trouble_;
 };
 
-class ApplicationProxy final : public Forwarder<HostApplication> {
+class ApplicationProxy final : public hostsim_testing::ForwardingApplication {
  public:
-  ApplicationProxy(HostApplication* inner, Trouble trouble) : Forwarder(inner), trouble_(trouble) {}
-  HRESULT STDMETHODCALLTYPE raw_AddCommand(BSTR i, BSTR c, BSTR t, VARIANT_BOOL* r) override {
-    return Inner()->raw_AddCommand(i, c, t, r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_CreateCmykColour(LONG c, LONG m, LONG y, LONG k,
-                                                 HostColour** r) override {
-    return Inner()->raw_CreateCmykColour(c, m, y, k, r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_CreateDocument(HostDocument** r) override {
-    return Inner()->raw_CreateDocument(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_CreateRgbColour(LONG red, LONG g, LONG b, HostColour** r) override {
-    return Inner()->raw_CreateRgbColour(red, g, b, r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_CreateShapeRange(HostShapeRange** r) override {
-    return Inner()->raw_CreateShapeRange(r);
-  }
+  ApplicationProxy(HostApplication* inner, Trouble trouble)
+      : ForwardingApplication(HostApplicationPtr(inner)), trouble_(trouble) {}
   HRESULT STDMETHODCALLTYPE raw_GetActiveDocument(HostDocument** r) override {
     return Wrap<DocumentProxy>(Inner()->raw_GetActiveDocument(r), r, trouble_);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetActiveLayer(HostLayer** r) override {
-    return Inner()->raw_GetActiveLayer(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetActivePage(HostPage** r) override {
-    return Inner()->raw_GetActivePage(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetActiveShape(HostShape** r) override {
-    return Inner()->raw_GetActiveShape(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetApplication(HostApplication** r) override {
-    return Inner()->raw_GetApplication(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetCommandBars(IDispatch** r) override {
-    return Inner()->raw_GetCommandBars(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetDocuments(HostDocuments** r) override {
-    return Inner()->raw_GetDocuments(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetKeepAliveObject(IUnknown** r) override {
-    return Inner()->raw_GetKeepAliveObject(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetMainWindow(HostWindow** r) override {
-    return Inner()->raw_GetMainWindow(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetMajorVersion(LONG* r) override {
-    return Inner()->raw_GetMajorVersion(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetProgramFolder(BSTR* r) override {
-    return Inner()->raw_GetProgramFolder(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetSelection(HostShape** r) override {
-    return Inner()->raw_GetSelection(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetSelectionRange(HostShapeRange** r) override {
-    return Inner()->raw_GetSelectionRange(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetUiLanguage(LONG* r) override {
-    return Inner()->raw_GetUiLanguage(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetVersionText(BSTR* r) override {
-    return Inner()->raw_GetVersionText(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_GetWorkspaceManager(IDispatch** r) override {
-    return Inner()->raw_GetWorkspaceManager(r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_RefreshWindows() override { return Inner()->raw_RefreshWindows(); }
-  HRESULT STDMETHODCALLTYPE raw_RegisterEventSink(IDispatch* s, LONG* r) override {
-    return Inner()->raw_RegisterEventSink(s, r);
-  }
-  HRESULT STDMETHODCALLTYPE raw_SetBatchMode(VARIANT_BOOL b) override {
-    return Inner()->raw_SetBatchMode(b);
-  }
-  HRESULT STDMETHODCALLTYPE raw_SetNotifications(VARIANT_BOOL n) override {
-    return Inner()->raw_SetNotifications(n);
-  }
-  HRESULT STDMETHODCALLTYPE raw_UnregisterEventSink(LONG c) override {
-    return Inner()->raw_UnregisterEventSink(c);
   }
 
  private:
