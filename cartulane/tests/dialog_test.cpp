@@ -5,6 +5,7 @@
 #include <desktop/input.h>
 #include <desktop/responder.h>
 #include <gtest/gtest.h>
+#include <suite_testing/file_bytes.h>
 #include <listctrl/InPlaceEdit.h>
 #include <shell/records.h>
 #include <suite_testing/case_name.h>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "dialog_fixture.h"
 
@@ -160,11 +160,6 @@ TEST(QuillmereDlg, FolderPickersFillTheirFieldOrLeaveIt) {
   EXPECT_EQ(f.Field(IDC_PICPATH), u"c:\\out");
 }
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(QuillmereDlg, ExportsTheStartupTableAndOpensIt) {
   DialogFixture f;
   fs::create_directories(f.prefix.driveC() / "out");
@@ -177,7 +172,7 @@ TEST(QuillmereDlg, ExportsTheStartupTableAndOpensIt) {
     expected +=
         std::u16string(i == 10 ? u"10" : std::u16string(1, static_cast<char16_t>(u'0' + i))) +
         u"\t\t\t\n";
-  const std::string bytes = FileBytes(f.prefix.driveC() / "out" / "表.xls");
+  const std::string bytes = suite_testing::FileBytes(f.prefix.driveC() / "out" / "表.xls");
   ASSERT_EQ(bytes.size(), expected.size() * 2);
   EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2),
             expected);

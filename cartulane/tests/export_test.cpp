@@ -2,11 +2,10 @@
 #include <cartulane/export_text.h>
 #include <cartulane/paste.h>
 #include <gtest/gtest.h>
+#include <suite_testing/file_bytes.h>
 #include <machine/scoped_prefix.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "plain_table.h"
 
@@ -29,11 +28,6 @@ PlainTable StartupTable() {
     table.SetItemText(row, 0, number);
   }
   return table;
-}
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // UTF-16LE bytes with the byte-order mark.
@@ -91,7 +85,7 @@ class ExportFile : public testing::Test {
 TEST_F(ExportFile, WritesTheStartupTableByteForByte) {
   const CString text = cartulane::BuildExportText(StartupTable());
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", text));
-  const std::string bytes = Bytes(prefix_.driveC() / "out" / "list.xls");
+  const std::string bytes = suite_testing::FileBytes(prefix_.driveC() / "out" / "list.xls");
   EXPECT_EQ(bytes, Utf16File(text.Str()));
   EXPECT_EQ(bytes.size(), 2u + 2u * static_cast<size_t>(text.GetLength()));
   EXPECT_TRUE(cartulane::ShouldOpenExport(u"c:\\out\\list.xls"));
@@ -100,7 +94,7 @@ TEST_F(ExportFile, WritesTheStartupTableByteForByte) {
 TEST_F(ExportFile, OverwritesAnEarlierExport) {
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"a much longer first text\n"));
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"b\n"));
-  EXPECT_EQ(Bytes(prefix_.driveC() / "out" / "list.xls"), Utf16File(u"b\n"));
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "out" / "list.xls"), Utf16File(u"b\n"));
 }
 
 TEST_F(ExportFile, AnEmptyFolderWritesToTheRootOfTheCurrentDrive) {
@@ -129,7 +123,7 @@ TEST_F(ExportFile, FailuresLeaveTheOldFileAndSayWhy) {
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   EXPECT_EQ(WriteFailure(u"c:\\out\\held.xls"), CFileException::sharingViolation);
   CloseHandle(held);
-  EXPECT_EQ(Bytes(prefix_.driveC() / "out" / "held.xls"), Utf16File(u"old\n"));
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "out" / "held.xls"), Utf16File(u"old\n"));
   EXPECT_EQ(WriteFailure(u"c:\\missing\\list.xls"), CFileException::badPath);
   EXPECT_FALSE(cartulane::ShouldOpenExport(u"c:\\missing\\list.xls"));
 }

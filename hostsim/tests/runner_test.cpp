@@ -1,10 +1,10 @@
 #include <gdi_testing/picture.h>
 #include <gtest/gtest.h>
 #include <suite_testing/case_name.h>
+#include <suite_testing/file_bytes.h>
 #include <machine/scoped_prefix.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "hostsim/runner/scenario.h"
@@ -83,10 +83,7 @@ TEST(Scenario, ReadsWordsOptionsAndQuotes) {
 class Runs : public ::testing::Test {
  protected:
   std::string Read(const std::string& name) const {
-    std::ifstream in(prefix.root() / "out" / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return suite_testing::FileBytes(prefix.root() / "out" / name);
   }
   void RunText(const std::string& text) {
     ScenarioRunner runner(HOSTSIM_EXAMPLES, prefix.root() / "out", report);
@@ -98,10 +95,7 @@ class Runs : public ::testing::Test {
 };
 
 TEST_F(Runs, TheExampleScenarioWritesJsonAndSvg) {
-  std::ifstream in(std::string(HOSTSIM_EXAMPLES) + "/demo.scenario", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  RunText(text.str());
+  RunText(suite_testing::FileBytes(std::string(HOSTSIM_EXAMPLES) + "/demo.scenario"));
   const std::string json = Read("demo.json");
   const std::string svg = Read("demo.svg");
   EXPECT_NE(json.find("\"kind\": \"ellipse\""), std::string::npos);

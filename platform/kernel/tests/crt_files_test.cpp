@@ -13,7 +13,6 @@
 
 namespace {
 
-using kernel_test::ReadHostFile;
 using kernel_test::WriteHostFile;
 
 class CrtFilesTest : public ::testing::Test {
@@ -63,7 +62,7 @@ TEST_F(CrtFilesTest, FopenMapsWindowsPaths) {
   ASSERT_NE(out, nullptr);
   std::fputs("BM", out);
   std::fclose(out);
-  EXPECT_EQ(ReadHostFile(prefix_.driveC() / "Pandrel" / "bmp" / "cap1.bmp"), "BM");
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "Pandrel" / "bmp" / "cap1.bmp"), "BM");
 
   FILE* in = std::fopen("C:/PANDREL/BMP/CAP1.BMP", "rt");
   ASSERT_NE(in, nullptr);
@@ -109,7 +108,7 @@ TEST_F(CrtFilesTest, FopenLeavesHostPathsAlone) {
   ASSERT_NE(out, nullptr);
   std::fputs("host", out);
   std::fclose(out);
-  EXPECT_EQ(ReadHostFile(host), "host");
+  EXPECT_EQ(suite_testing::FileBytes(host), "host");
 }
 
 }  // namespace

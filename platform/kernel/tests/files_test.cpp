@@ -50,7 +50,7 @@ TEST_F(FilesTest, CreationDispositionsFollowWindows) {
     if (c.content == nullptr) {
       EXPECT_FALSE(std::filesystem::exists(host));
     } else {
-      EXPECT_EQ(kernel_test::ReadHostFile(host), c.content) << "disposition " << c.disposition;
+      EXPECT_EQ(suite_testing::FileBytes(host), c.content) << "disposition " << c.disposition;
     }
   }
 }
@@ -58,7 +58,7 @@ TEST_F(FilesTest, CreationDispositionsFollowWindows) {
 TEST_F(FilesTest, WritesAndReadsBack) {
   ASSERT_TRUE(WriteThroughKernel(u"c:\\data.bin", std::string("a\0b\r\nc", 6)));
   EXPECT_EQ(ReadThroughKernel(u"C:\\DATA.BIN"), std::string("a\0b\r\nc", 6));
-  EXPECT_EQ(kernel_test::ReadHostFile(prefix_.driveC() / "data.bin"), std::string("a\0b\r\nc", 6));
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "data.bin"), std::string("a\0b\r\nc", 6));
 
   HANDLE file = CreateFileW(u"c:\\data.bin", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
@@ -136,7 +136,7 @@ TEST_F(FilesTest, AFileHeldWithoutSharingKeepsItsContent) {
   EXPECT_FALSE(DeleteFileW(u"c:\\export.xls"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
   CloseHandle(holder);
-  EXPECT_EQ(kernel_test::ReadHostFile(prefix_.driveC() / "export.xls"), "first");
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "export.xls"), "first");
   EXPECT_TRUE(WriteThroughKernel(u"c:\\export.xls", "second"));
 }
 

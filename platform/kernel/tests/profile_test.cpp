@@ -11,7 +11,6 @@
 
 namespace {
 
-using kernel_test::ReadHostFile;
 using kernel_test::WriteHostFile;
 
 class ProfileTest : public ::testing::Test {
@@ -119,7 +118,7 @@ TEST_F(ProfileTest, WritingReplacesAndAddsInPlace) {
   ASSERT_TRUE(WritePrivateProfileStringW(u"main", u"X8", u"0", u"c:\\pandrel\\tessvar.ini"));
   ASSERT_TRUE(WritePrivateProfileStringW(u"MAIN", u"x4", u"0", u"c:\\pandrel\\tessvar.ini"));
   ASSERT_TRUE(WritePrivateProfileStringW(u"new", u"k", u"v", u"c:\\pandrel\\tessvar.ini"));
-  EXPECT_EQ(ReadHostFile(prefix_.driveC() / "pandrel" / "tessvar.ini"),
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "pandrel" / "tessvar.ini"),
             "; settings\r\n"
             "[MAIN]\r\n"
             "x4=0\r\n"
@@ -137,7 +136,7 @@ TEST_F(ProfileTest, WritingReplacesAndAddsInPlace) {
 TEST_F(ProfileTest, WritingCreatesTheFileButNotItsFolder) {
   ASSERT_TRUE(
       WritePrivateProfileStringW(u"orvalin", u"m_xlspath", u"c:\\导出", u"c:\\pandrel\\bg.ini"));
-  EXPECT_EQ(ReadHostFile(prefix_.driveC() / "pandrel" / "bg.ini"),
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "pandrel" / "bg.ini"),
             "[orvalin]\r\nm_xlspath=c:\\\xB5\xBC\xB3\xF6\r\n");
   EXPECT_EQ(Get(u"orvalin", u"m_xlspath", u"", u"c:\\pandrel\\bg.ini"), u"c:\\导出");
   EXPECT_FALSE(WritePrivateProfileStringW(u"orvalin", u"k", u"v", u"c:\\missing\\bg.ini"));
@@ -155,7 +154,7 @@ TEST_F(ProfileTest, AWriteThatCannotFinishLeavesTheFileAsItWas) {
   EXPECT_EQ(kernel_test::RunProbe(
                 {"profilefull", limit, "c:\\pandrel\\bg.ini", "orvalin", "m_xlspath", "c:\\new"}),
             0);
-  EXPECT_EQ(ReadHostFile(file), settings);
+  EXPECT_EQ(suite_testing::FileBytes(file), settings);
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
     names.push_back(entry.path().filename().string());
@@ -191,7 +190,7 @@ TEST_F(ProfileTest, AUtf16FileStaysUtf16) {
   WriteHostFile(prefix_.driveC() / "u.ini", Utf16File(u"[s]\r\nk=中\r\n"));
   EXPECT_EQ(Get(u"s", u"k", u"", u"c:\\u.ini"), u"中");
   ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"文", u"c:\\u.ini"));
-  EXPECT_EQ(ReadHostFile(prefix_.driveC() / "u.ini"), Utf16File(u"[s]\r\nk=文\r\n"));
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "u.ini"), Utf16File(u"[s]\r\nk=文\r\n"));
 }
 
 TEST_F(ProfileTest, ANameWithoutAFolderIsInTheWindowsFolder) {

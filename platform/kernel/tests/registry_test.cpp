@@ -11,7 +11,6 @@
 
 namespace {
 
-using kernel_test::ReadHostFile;
 using kernel_test::WriteHostFile;
 
 class RegistryTest : public ::testing::Test {
@@ -180,7 +179,7 @@ TEST_F(RegistryTest, PersistsAsRegistryExportText) {
   RegSetValueExW(key, u"Flag", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flag), 4);
   SetString(key, nullptr, u"default");
   RegCloseKey(key);
-  const std::string text = ReadHostFile(prefix_.root() / "system.reg");
+  const std::string text = suite_testing::FileBytes(prefix_.root() / "system.reg");
   EXPECT_EQ(text.rfind("Windows Registry Editor Version 5.00\r\n", 0), 0u);
   EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Corel\\CorelDRAW\\17.0]\r\n"),
             std::string::npos);
@@ -254,14 +253,14 @@ TEST_F(RegistryTest, ADamagedFileIsReportedAndTheRestKept) {
   EXPECT_NE(problems[2].find("line 7"), std::string::npos);
   EXPECT_NE(problems[3].find("line 8"), std::string::npos);
   // The file as it was is kept beside the hive before anything is written over it.
-  EXPECT_EQ(ReadHostFile(prefix_.root() / "user.reg.damaged"), damaged);
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.root() / "user.reg.damaged"), damaged);
   SetString(good, u"d", u"4");
   RegCloseKey(good);
   RegCloseKey(later);
-  const std::string rewritten = ReadHostFile(prefix_.root() / "user.reg");
+  const std::string rewritten = suite_testing::FileBytes(prefix_.root() / "user.reg");
   EXPECT_NE(rewritten.find("\"c\"=\"3\""), std::string::npos);
   EXPECT_NE(rewritten.find("\"d\"=\"4\""), std::string::npos);
-  EXPECT_EQ(ReadHostFile(prefix_.root() / "user.reg.damaged"), damaged);
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.root() / "user.reg.damaged"), damaged);
 }
 
 // What the calls accept reads back the same in the next process, whatever the names and
@@ -365,7 +364,7 @@ TEST_F(RegistryTest, AHiveCutShortIsReportedAndKept) {
         << problems[0];
     SetString(key, u"after", u"2");
     RegCloseKey(key);
-    EXPECT_EQ(ReadHostFile(fresh.root() / "user.reg.damaged"), file);
+    EXPECT_EQ(suite_testing::FileBytes(fresh.root() / "user.reg.damaged"), file);
   }
 }
 

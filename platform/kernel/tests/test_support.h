@@ -3,8 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include <suite_testing/file_bytes.h>
 
 #include "winbase.h"
 #include "winnls.h"
@@ -24,11 +25,6 @@ inline std::string Utf8(std::u16string_view text) {
 inline void WriteHostFile(const std::filesystem::path& path, const std::string& content) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
-}
-
-inline std::string ReadHostFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Reads a whole file through the kernel.

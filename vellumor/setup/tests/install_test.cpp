@@ -59,14 +59,15 @@ class Install : public SetupTest {
                                   const std::u16string& file) const {
     return OnMachine(SuiteRoot(entry) + folder + file);
   }
-  static std::string Plugin() { return FileBytes(SETUP_OSTRABEL); }
+  static std::string Plugin() { return suite_testing::FileBytes(SETUP_OSTRABEL); }
   void ExpectDataFiles() const {
     for (const char* name : kDataFiles) {
       const auto file = prefix.driveC() / "pandrel" / name;
       EXPECT_TRUE(std::filesystem::exists(file)) << name;
       std::string lower = name;
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      EXPECT_TRUE(FileBytes(file) == FileBytes(std::filesystem::path(OSTRABEL_DATA) / lower))
+      EXPECT_TRUE(suite_testing::FileBytes(file) ==
+                  suite_testing::FileBytes(std::filesystem::path(OSTRABEL_DATA) / lower))
           << name;
     }
   }
@@ -107,7 +108,8 @@ TEST_F(Install, TickedVersionsGetThePluginInTheirFoldersAndTheDataFilesAlwaysCom
     EXPECT_EQ(std::filesystem::exists(Installed(e.entry, kPlugins64, u"ostrabel.cpg")),
               e.plugins64);
     if (e.plugins) {
-      EXPECT_TRUE(FileBytes(Installed(e.entry, kPlugins, u"ostrabel.cpg")) == Plugin());
+      EXPECT_TRUE(suite_testing::FileBytes(Installed(e.entry, kPlugins, u"ostrabel.cpg")) ==
+                  Plugin());
     }
   }
   // Entry 5 asks for a file the archive does not hold.
@@ -126,7 +128,7 @@ TEST_F(Install, ASecondInstallReplacesEveryFile) {
   const auto again = RunOperation(IDC_INSTALL);
   ASSERT_TRUE(again.has_value());
   EXPECT_EQ(again->bitmap, static_cast<UINT>(IDB_RESULT_INSTALLED));
-  EXPECT_TRUE(FileBytes(plugin) == Plugin());
+  EXPECT_TRUE(suite_testing::FileBytes(plugin) == Plugin());
   ExpectDataFiles();
 }
 

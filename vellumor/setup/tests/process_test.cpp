@@ -75,7 +75,7 @@ class Process : public SetupTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Log(const std::string& name) const {
-    return FileBytes(prefix.root() / (name + ".log"));
+    return suite_testing::FileBytes(prefix.root() / (name + ".log"));
   }
 };
 

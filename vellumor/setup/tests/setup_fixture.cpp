@@ -7,8 +7,6 @@
 
 #include <gdiplus.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "host_table.h"
@@ -147,11 +145,6 @@ std::set<std::u16string> SetupTest::FilesOnC() const {
     files.insert(name);
   }
   return files;
-}
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 bool SameBitmap(HBITMAP a, HBITMAP b) {

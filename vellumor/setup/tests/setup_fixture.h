@@ -8,6 +8,7 @@
 #include <desktop/reset.h>
 #include <gtest/gtest.h>
 #include <machine/scoped_prefix.h>
+#include <suite_testing/file_bytes.h>
 
 #include <filesystem>
 #include <functional>
@@ -71,9 +72,6 @@ class SetupTest : public ::testing::Test {
  private:
   ULONG_PTR gdiplusToken_ = 0;
 };
-
-// The bytes of a file; empty when it cannot be read.
-std::string FileBytes(const std::filesystem::path& path);
 
 // The same picture, pixel for pixel.
 bool SameBitmap(HBITMAP a, HBITMAP b);

@@ -1,15 +1,14 @@
 #include "zip_test_support.h"
 
+#include <suite_testing/file_bytes.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 std::string ZipReaderTest::Contents(std::u16string_view windowsPath) const {
-  std::ifstream file(Host(windowsPath), std::ios::binary);
-  EXPECT_TRUE(file.good()) << std::string(windowsPath.begin(), windowsPath.end());
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
+  const std::filesystem::path file = Host(windowsPath);
+  EXPECT_TRUE(std::filesystem::is_regular_file(file))
+      << std::string(windowsPath.begin(), windowsPath.end());
+  return suite_testing::FileBytes(file);
 }
 
 std::vector<std::string> ZipReaderTest::DriveContents() const {
