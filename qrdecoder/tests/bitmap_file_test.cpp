@@ -35,7 +35,7 @@ TEST_F(BitmapFile, EveryDepthAndRowOrderReadsTheSamePixels) {
     for (bool topDown : {false, true}) {
       SCOPED_TRACE(testing::Message() << bits << " bits, top down " << topDown);
       GreyPicture read;
-      ASSERT_EQ(ParseBitmap(BitmapBytes(5, 2, kGreys, bits, topDown), read), 0);
+      ASSERT_EQ(ParseBitmap(GreyBitmap(5, 2, kGreys, bits, topDown), read), 0);
       EXPECT_EQ(read.width, 5);
       EXPECT_EQ(read.height, 2);
       EXPECT_EQ(read.pixels, kGreys);
@@ -44,14 +44,14 @@ TEST_F(BitmapFile, EveryDepthAndRowOrderReadsTheSamePixels) {
 }
 
 TEST_F(BitmapFile, ColoursBecomeLuminance) {
-  std::vector<std::uint8_t> bytes = BitmapBytes(1, 1, {0}, 24);
+  std::vector<std::uint8_t> bytes = GreyBitmap(1, 1, {0}, 24);
   bytes[54] = 255;  // blue only
   ASSERT_EQ(ParseBitmap(bytes, picture), 0);
   EXPECT_EQ(picture.pixels[0], 29);  // 0.114 of white
 }
 
 TEST_F(BitmapFile, DamagedFilesAreBadFormat) {
-  const std::vector<std::uint8_t> good = BitmapBytes(5, 2, kGreys, 24);
+  const std::vector<std::uint8_t> good = GreyBitmap(5, 2, kGreys, 24);
   auto with = [&](size_t at, std::uint8_t value) {
     auto bytes = good;
     bytes[at] = value;
@@ -83,7 +83,7 @@ TEST_F(BitmapFile, FileFailuresHaveTheirResults) {
   std::filesystem::create_directories(prefix.driveC() / "bmp" / "folder.bmp");
   EXPECT_EQ(Read("folder.bmp"), QRDECODE_READ_ERROR);
 
-  Write("held.bmp", BitmapBytes(5, 2, kGreys, 24));
+  Write("held.bmp", GreyBitmap(5, 2, kGreys, 24));
   HANDLE held =
       CreateFileW(u"c:\\bmp\\held.bmp", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -92,7 +92,7 @@ TEST_F(BitmapFile, FileFailuresHaveTheirResults) {
   EXPECT_EQ(Read("held.bmp"), 0);
 
   // A header that asks for more pixels than a decoding may hold.
-  auto huge = BitmapBytes(5, 2, kGreys, 24);
+  auto huge = GreyBitmap(5, 2, kGreys, 24);
   huge[18] = huge[19] = huge[22] = huge[23] = 0x40;  // 16448 x 16448
   EXPECT_EQ(ParseBitmap(huge, picture), QRDECODE_OUT_OF_MEMORY);
 }

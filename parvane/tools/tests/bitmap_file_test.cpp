@@ -26,7 +26,7 @@ TEST(ReadBitmapFile, KeepsTheHeaderAndReadsTheWholeBlockWithItsPaddedStride) {
     spec.width = c.width;
     spec.height = 3;
     spec.bitCount = c.bits;
-    std::string bytes = BitmapBytes(spec);
+    std::string bytes = BitmapFileOf(spec);
     PictureHeader header;
     std::vector<std::uint8_t> pixels;
     ASSERT_EQ(ReadBitmapFile(header, pixels, AsFile(bytes)), 1);
@@ -42,7 +42,7 @@ TEST(ReadBitmapFile, KeepsTheHeaderAndReadsTheWholeBlockWithItsPaddedStride) {
 }
 
 TEST(ReadBitmapFile, ARefusedFileLeavesNoBlock) {
-  std::string bytes = BitmapBytes({});
+  std::string bytes = BitmapFileOf({});
   bytes.resize(bytes.size() - 1);  // one byte short of its block
   PictureHeader header;
   std::vector<std::uint8_t> pixels(5, 1);
@@ -55,7 +55,7 @@ TEST(SamplePixels, EveryThirdPixelOfEveryThirdRowFromTheTop) {
   BitmapSpec spec;
   spec.width = 8;
   spec.height = 5;
-  std::string bytes = BitmapBytes(spec);
+  std::string bytes = BitmapFileOf(spec);
   PictureHeader header;
   std::vector<std::uint8_t> pixels;
   ASSERT_EQ(ReadBitmapFile(header, pixels, AsFile(bytes)), 1);

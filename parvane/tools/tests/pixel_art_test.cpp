@@ -17,7 +17,7 @@ constexpr char16_t kPicture[] = u"c:\\pandrel\\bmp\\cap1.bmp";
 
 class PixelArt : public ToolFixture {
  protected:
-  void Put(const BitmapSpec& spec) { WriteHostFile(kPicture, BitmapBytes(spec)); }
+  void Put(const BitmapSpec& spec) { WriteHostFile(kPicture, BitmapFileOf(spec)); }
   std::vector<ShapeId> Squares() const { return Doc().Content().PageShapes(1); }
   void ExpectNotFound() {
     ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(PixelArt, FilesThatCannotBeTrustedGiveTheMessageAndNothingElse) {
     return [change] {
       BitmapSpec spec;
       change(spec);
-      return BitmapBytes(spec);
+      return BitmapFileOf(spec);
     };
   };
   const auto put32 = [](std::string bytes, std::size_t at, std::uint32_t value) {
@@ -132,13 +132,13 @@ TEST_F(PixelArt, FilesThatCannotBeTrustedGiveTheMessageAndNothingElse) {
       {"48 bits a pixel", with([](BitmapSpec& s) { s.bitCount = 48; })},
       {"rows top first", with([](BitmapSpec& s) { s.height = -10; })},
       {"no width", with([](BitmapSpec& s) { s.width = 0; })},
-      {"too short for its block", [] { return BitmapBytes({}).substr(0, 54 + 32 * 9); }},
+      {"too short for its block", [] { return BitmapFileOf({}).substr(0, 54 + 32 * 9); }},
       {"a few bytes", [] { return std::string("BM\x10\0\0\0", 6); }},
-      {"headers cut", [] { return BitmapBytes({}).substr(0, 20); }},
-      {"a width of a million", [&] { return put32(BitmapBytes({}), 18, 1000000); }},
-      {"a height it does not have", [&] { return put32(BitmapBytes({}), 22, 60000); }},
-      {"a pixel offset past the end", [&] { return put32(BitmapBytes({}), 10, 1u << 30); }},
-      {"a pixel offset inside the headers", [&] { return put32(BitmapBytes({}), 10, 20); }},
+      {"headers cut", [] { return BitmapFileOf({}).substr(0, 20); }},
+      {"a width of a million", [&] { return put32(BitmapFileOf({}), 18, 1000000); }},
+      {"a height it does not have", [&] { return put32(BitmapFileOf({}), 22, 60000); }},
+      {"a pixel offset past the end", [&] { return put32(BitmapFileOf({}), 10, 1u << 30); }},
+      {"a pixel offset inside the headers", [&] { return put32(BitmapFileOf({}), 10, 20); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

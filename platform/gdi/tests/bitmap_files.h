@@ -2,6 +2,8 @@
 // must give: the one table the tests of both read from.
 #pragma once
 
+#include <suite_testing/bitmap_bytes.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,40 +18,7 @@ struct BitmapFileCase {
   std::vector<uint32_t> rgb;  // 0x00RRGGBB, rows from the top
 };
 
-class BitmapBytes {
- public:
-  BitmapBytes& U8(uint32_t v) {
-    bytes_.push_back(static_cast<uint8_t>(v));
-    return *this;
-  }
-  BitmapBytes& U16(uint32_t v) { return U8(v).U8(v >> 8); }
-  BitmapBytes& U32(uint32_t v) { return U16(v).U16(v >> 16); }
-  BitmapBytes& Fill(size_t count, uint8_t v) {
-    bytes_.insert(bytes_.end(), count, v);
-    return *this;
-  }
-  // The file header; Done fills in the file's size.
-  BitmapBytes& FileHeader(uint32_t pixelOffset) {
-    return U8('B').U8('M').U32(0).U32(0).U32(pixelOffset);
-  }
-  BitmapBytes& InfoHeader(uint32_t size, int32_t width, int32_t height, int bpp,
-                          uint32_t compression, uint32_t colours = 0) {
-    U32(size)
-        .U32(static_cast<uint32_t>(width))
-        .U32(static_cast<uint32_t>(height))
-        .U16(1)
-        .U16(static_cast<uint32_t>(bpp));
-    U32(compression).U32(0).U32(2835).U32(2835).U32(colours).U32(0);
-    return Fill(size - 40, 0);
-  }
-  std::vector<uint8_t> Done() {
-    for (int i = 0; i < 4; ++i) bytes_[2 + i] = static_cast<uint8_t>(bytes_.size() >> (8 * i));
-    return bytes_;
-  }
-
- private:
-  std::vector<uint8_t> bytes_;
-};
+using suite_testing::BitmapBytes;
 
 inline std::vector<BitmapFileCase> BitmapFileCases() {
   std::vector<BitmapFileCase> cases;

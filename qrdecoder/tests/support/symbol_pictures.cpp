@@ -1,6 +1,7 @@
 #include "symbol_pictures.h"
 
 #include <qrcodegen/qrcodegen.hpp>
+#include <suite_testing/bitmap_bytes.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -8,16 +9,6 @@
 namespace {
 
 constexpr int kQuietZone = 4;
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
 
 }  // namespace
 
@@ -37,50 +28,28 @@ std::vector<std::vector<bool>> SymbolModules(const TestSymbol& symbol) {
   return modules;
 }
 
-std::vector<std::uint8_t> BitmapBytes(int width, int height, const std::vector<std::uint8_t>& greys,
-                                      int bitsPerPixel, bool topDown) {
+std::vector<std::uint8_t> GreyBitmap(int width, int height, const std::vector<std::uint8_t>& greys,
+                                     int bitsPerPixel, bool topDown) {
   const int paletteSize = bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
   const std::uint32_t stride = (static_cast<std::uint32_t>(width * bitsPerPixel) + 31) / 32 * 4;
-  const std::uint32_t offset = 14 + 40 + 4 * static_cast<std::uint32_t>(paletteSize);
-  const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
-  std::vector<std::uint8_t> out = {'B', 'M'};
-  Put32(out, offset + imageSize);
-  Put32(out, 0);
-  Put32(out, offset);
-  Put32(out, 40);
-  Put32(out, static_cast<std::uint32_t>(width));
-  Put32(out, static_cast<std::uint32_t>(topDown ? -height : height));
-  Put16(out, 1);
-  Put16(out, static_cast<std::uint32_t>(bitsPerPixel));
-  Put32(out, 0);  // BI_RGB
-  Put32(out, imageSize);
-  Put32(out, 2835);
-  Put32(out, 2835);
-  Put32(out, 0);
-  Put32(out, 0);
+  suite_testing::BitmapBytes bytes;
+  bytes.FileHeader(14 + 40 + 4 * static_cast<std::uint32_t>(paletteSize))
+      .InfoHeader(40, width, topDown ? -height : height, bitsPerPixel, 0 /* BI_RGB */, 0,
+                  stride * static_cast<std::uint32_t>(height));
   // A grey ramp: index i is as light as i / (size - 1).
   for (int i = 0; i < paletteSize; ++i) {
     const auto grey = static_cast<std::uint8_t>(255 * i / (paletteSize - 1));
-    out.insert(out.end(), {grey, grey, grey, 0});
+    bytes.U8(grey).U8(grey).U8(grey).U8(0);
   }
-  for (int row = 0; row < height; ++row) {
-    const int y = topDown ? row : height - 1 - row;
-    std::vector<std::uint8_t> line(stride, 0);
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t grey = greys[static_cast<size_t>(y * width + x)];
-      const auto ux = static_cast<size_t>(x);
-      if (bitsPerPixel >= 24) {
-        const size_t at = ux * static_cast<size_t>(bitsPerPixel / 8);
-        line[at] = line[at + 1] = line[at + 2] = grey;
-      } else {
-        const unsigned index = static_cast<unsigned>(grey * (paletteSize - 1) / 255);
-        const size_t bit = ux * static_cast<size_t>(bitsPerPixel);
-        line[bit / 8] |= static_cast<std::uint8_t>(index << (8 - bitsPerPixel - bit % 8));
-      }
-    }
-    out.insert(out.end(), line.begin(), line.end());
-  }
-  return out;
+  bytes.Rows(
+      width, height, bitsPerPixel,
+      [&](int x, int y) -> std::uint32_t {
+        const std::uint8_t grey = greys[static_cast<size_t>(y * width + x)];
+        if (bitsPerPixel <= 8) return static_cast<std::uint32_t>(grey * (paletteSize - 1) / 255);
+        return grey * 0x010101u;
+      },
+      topDown);
+  return bytes.Done();
 }
 
 void WriteSymbolPicture(const std::filesystem::path& file, int width, int height,
@@ -104,7 +73,7 @@ void WriteSymbolPicture(const std::filesystem::path& file, int width, int height
       }
     }
   }
-  const std::vector<std::uint8_t> bytes = BitmapBytes(width, height, greys, bitsPerPixel);
+  const std::vector<std::uint8_t> bytes = GreyBitmap(width, height, greys, bitsPerPixel);
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),

@@ -30,5 +30,5 @@ void WriteSymbolPicture(const std::filesystem::path& file, int width, int height
                         const std::vector<Placement>& symbols, int bitsPerPixel = 24);
 
 // The bytes of a bitmap file of `bitsPerPixel` with these grey pixels (rows top first).
-std::vector<std::uint8_t> BitmapBytes(int width, int height, const std::vector<std::uint8_t>& greys,
-                                      int bitsPerPixel, bool topDown = false);
+std::vector<std::uint8_t> GreyBitmap(int width, int height, const std::vector<std::uint8_t>& greys,
+                                     int bitsPerPixel, bool topDown = false);

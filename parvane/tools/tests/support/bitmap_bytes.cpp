@@ -1,38 +1,24 @@
 #include "bitmap_bytes.h"
 
-namespace {
+#include <suite_testing/bitmap_bytes.h>
 
-void Put(std::string& bytes, std::size_t at, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i)
-    bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
-}
-
-}  // namespace
-
-std::string BitmapBytes(const BitmapSpec& spec) {
-  std::string bytes(spec.pixelOffset > 54 ? spec.pixelOffset : 54, '\x33');
-  bytes.replace(0, 2, spec.type.substr(0, 2));
-  Put(bytes, 10, spec.pixelOffset, 4);
-  Put(bytes, 14, 40, 4);
-  Put(bytes, 18, static_cast<std::uint32_t>(spec.width), 4);
-  Put(bytes, 22, static_cast<std::uint32_t>(spec.height), 4);
-  Put(bytes, 26, 1, 2);
-  Put(bytes, 28, spec.bitCount, 2);
-  bytes.resize(spec.pixelOffset, '\x33');
-  const int bytesPerPixel = spec.bitCount / 8;
-  const int stride = (spec.width * bytesPerPixel + 3) / 4 * 4;
-  for (int stored = 0; stored < spec.height; ++stored) {
-    std::string row(static_cast<std::size_t>(stride), '\0');
-    const int y = spec.height - 1 - stored;
-    for (int x = 0; x < spec.width; ++x) {
-      const std::uint32_t rgb = spec.pixel(x, y);
-      const std::size_t at = static_cast<std::size_t>(x * bytesPerPixel);
-      row[at] = static_cast<char>(rgb & 0xFF);
-      row[at + 1] = static_cast<char>(rgb >> 8 & 0xFF);
-      row[at + 2] = static_cast<char>(rgb >> 16 & 0xFF);
-      if (bytesPerPixel == 4) row[at + 3] = '\x5A';
-    }
-    bytes += row;
-  }
-  return bytes;
+std::string BitmapFileOf(const BitmapSpec& spec) {
+  constexpr std::uint8_t kFiller = 0x33;  // header fields the reader has no need of
+  constexpr std::uint32_t kUnread = 0x33333333;
+  suite_testing::BitmapBytes bytes;
+  bytes.Text(spec.type.substr(0, 2))
+      .U32(kUnread)  // the file's size
+      .U32(kUnread)
+      .U32(spec.pixelOffset)
+      .U32(40)
+      .U32(static_cast<std::uint32_t>(spec.width))
+      .U32(static_cast<std::uint32_t>(spec.height))
+      .U16(1)
+      .U16(spec.bitCount)
+      .Fill(24, kFiller)
+      .Resize(spec.pixelOffset, kFiller)
+      .Rows(spec.width, spec.height, spec.bitCount, [&](int x, int y) {
+        return spec.pixel(x, y) | (spec.bitCount == 32 ? 0x5A000000u : 0u);
+      });
+  return {bytes.Bytes().begin(), bytes.Bytes().end()};
 }

@@ -21,4 +21,4 @@ struct BitmapSpec {
 
 // The file's bytes: headers, then (from the pixel offset on) the rows as the width, height and
 // bit count say, each padded to a multiple of 4.
-std::string BitmapBytes(const BitmapSpec& spec);
+std::string BitmapFileOf(const BitmapSpec& spec);
