@@ -19,10 +19,6 @@ POINT PointOf(LPARAM lParam) {
 
 }  // namespace
 
-HWND ListBox::Owner() const {
-  return combo_ != nullptr ? combo_ : GetParent(Hwnd());
-}
-
 void ListBox::NotifyOwner(WORD code) {
   if (combo_ != nullptr || !(Style() & LBS_NOTIFY)) return;
   Notify(code);

@@ -16,8 +16,6 @@ class ListBox : public Control {
   LRESULT HandleListMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool* handled);
   bool OwnerDrawn() const { return (Style() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
   bool KeepsStrings() const { return !OwnerDrawn() || (Style() & LBS_HASSTRINGS); }
-  // The window told of changes: the parent, or the combo box that owns the drop-down.
-  HWND Owner() const;
   ListItem ItemFrom(LPARAM lParam) const;
   LRESULT AddItem(LPARAM lParam);
   LRESULT InsertItem(WPARAM index, LPARAM lParam);

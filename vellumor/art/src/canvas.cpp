@@ -92,10 +92,6 @@ Paint VerticalGradient(double y0, const Colour& top, double y1, const Colour& bo
   return [=](double, double y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
 }
 
-Paint HorizontalGradient(double x0, const Colour& from, double x1, const Colour& to) {
-  return [=](double x, double) { return Mix(from, to, (x - x0) / (x1 - x0)); };
-}
-
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),

@@ -34,8 +34,6 @@ Shape Polygon(std::vector<std::pair<double, double>> points);
 Paint Solid(const Colour& colour);
 // From `top` at y0 to `bottom` at y1, flat outside.
 Paint VerticalGradient(double y0, const Colour& top, double y1, const Colour& bottom);
-// From `from` at x0 to `to` at x1, flat outside.
-Paint HorizontalGradient(double x0, const Colour& from, double x1, const Colour& to);
 
 class Canvas {
  public:

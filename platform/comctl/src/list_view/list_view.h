@@ -37,7 +37,6 @@ class ListView {
   int SortedPosition(std::u16string_view text) const;
 
   // ---- Geometry (list_view_geometry.cpp) ----
-  bool ReportLike() const;
   int HeaderHeight() const;
   int RowHeight() const { return rowHeight_; }
   // Measures the font and the small icons once, as they are set: rows and the header

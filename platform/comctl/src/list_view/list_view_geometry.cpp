@@ -28,10 +28,6 @@ int IconHeight(HIMAGELIST images) {
 
 }  // namespace
 
-bool ListView::ReportLike() const {
-  return (GetWindowLongW(hwnd_, GWL_STYLE) & LVS_TYPEMASK) == LVS_REPORT;
-}
-
 int ListView::HeaderHeight() const {
   const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
   if ((style & LVS_TYPEMASK) != LVS_REPORT || (style & LVS_NOCOLUMNHEADER)) return 0;

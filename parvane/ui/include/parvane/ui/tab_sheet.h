@@ -16,7 +16,6 @@ class CTabSheet : public CTabCtrl {
   void LayoutPages();
 
   int PageCount() const { return m_nPageCount; }
-  int CurrentPage() const { return m_nCurrentPage; }
 
  protected:
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
