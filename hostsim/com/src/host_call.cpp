@@ -78,11 +78,8 @@ void SetErrorInfo(const std::string& source, const std::string& description) {
 }
 
 std::string_view OperationName(std::string_view function) {
-  constexpr std::string_view prefix = "::raw_";
-  const std::size_t start = function.find(prefix);
-  if (start == std::string_view::npos) return function;
-  const std::string_view rest = function.substr(start + prefix.size());
-  return rest.substr(0, rest.find('('));
+  constexpr std::string_view prefix = "raw_";
+  return function.starts_with(prefix) ? function.substr(prefix.size()) : function;
 }
 
 }  // namespace hostsim::com

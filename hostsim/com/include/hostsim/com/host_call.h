@@ -8,7 +8,6 @@
 #include <oleauto.h>
 #include <comdef.h>
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -116,7 +115,7 @@ concept OutParameter = std::is_pointer_v<P> && !std::is_same_v<P, BSTR> &&
                        !std::is_base_of_v<IUnknown, std::remove_pointer_t<P>>;
 
 // The operation a host object's override implements, as the call log names it: the override's
-// own name without "raw_" ("raw_Fillet" is "Fillet"), read from the function's name.
+// own name without "raw_" ("raw_Fillet" is "Fillet").
 std::string_view OperationName(std::string_view function);
 
 // One host operation as an object's override runs it, derived from the override itself: its
@@ -134,8 +133,8 @@ template <class... Params>
 class HostOperation {
  public:
   HostOperation(const ObjectBase& self, Params&... params,
-                std::source_location where = std::source_location::current())
-      : self_(self), params_(params...), name_(OperationName(where.function_name())) {}
+                std::string_view function = __builtin_FUNCTION())
+      : self_(self), params_(params...), name_(OperationName(function)) {}
 
   template <class Body>
   HRESULT Run(Body&& body) && {
