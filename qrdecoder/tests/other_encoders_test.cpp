@@ -33,9 +33,9 @@ class OtherEncoders : public testing::Test {
  protected:
   // Draws the symbol of `c` into a picture a little larger than itself and reads it back.
   void ExpectFound(const Case& c) {
-    SCOPED_TRACE(testing::Message() << "version " << c.version << " level " << c.level
-                                    << " module " << c.moduleSize << " bits " << c.bits
-                                    << " dark " << int{c.dark});
+    SCOPED_TRACE(testing::Message()
+                 << "version " << c.version << " level " << c.level << " module " << c.moduleSize
+                 << " bits " << c.bits << " dark " << int{c.dark});
     const std::string data = Payload(c.version, c.level);
     const QrencodeSymbol symbol = EncodeWithQrencode(data, c.version, c.level);
     ASSERT_EQ(symbol.version, c.version);

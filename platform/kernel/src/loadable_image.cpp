@@ -63,7 +63,8 @@ std::string LoadableImageProblem(const std::filesystem::path& file) {
     return "program headers cannot be read";
   }
   for (const ProgramHeader& segment : segments) {
-    if (!Inside(segment.p_offset, segment.p_filesz, fileSize)) return "a segment ends past the file";
+    if (!Inside(segment.p_offset, segment.p_filesz, fileSize))
+      return "a segment ends past the file";
   }
   return {};
 }
