@@ -15,7 +15,6 @@ ON_WM_MOUSEMOVE()
 ON_WM_SETFOCUS()
 ON_WM_CTLCOLOR_REFLECT()
 ON_WM_ERASEBKGND()
-ON_MESSAGE(WM_SETTEXT, OnSetText)
 END_MESSAGE_MAP()
 
 void CMyEdit::OnMouseMove(UINT, CPoint) {
@@ -55,11 +54,4 @@ BOOL CMyEdit::OnEraseBkgnd(CDC* dc) {
   dc->FillRect(CRect(0, size.bmHeight, size.bmWidth, client.bottom), &ground);
   memory.SelectObject(previous);
   return TRUE;
-}
-
-LRESULT CMyEdit::OnSetText(WPARAM, LPARAM) {
-  // A new text repaints the whole box from its ground up.
-  const LRESULT result = Default();
-  Invalidate(TRUE);
-  return result;
 }

@@ -15,7 +15,6 @@ class CMyEdit : public CEdit {
   afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg HBRUSH CtlColor(CDC* dc, UINT ctlColor);
   afx_msg BOOL OnEraseBkgnd(CDC* dc);
-  afx_msg LRESULT OnSetText(WPARAM, LPARAM);
 
   DECLARE_MESSAGE_MAP()
 };
