@@ -69,13 +69,7 @@ class CaptureWindow : public CaptureFixture {
     CRect client;
     box.GetClientRect(&client);
     box.ClientToScreen(&client);
-    std::vector<COLORREF> pixels;
-    HDC screen = GetDC(nullptr);
-    for (int y = client.top; y < client.bottom; ++y) {
-      for (int x = client.left; x < client.right; ++x) pixels.push_back(GetPixel(screen, x, y));
-    }
-    ReleaseDC(nullptr, screen);
-    return pixels;
+    return ScreenPixels(client);
   }
   static void PutTextOnClipboard() {
     HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, 8);

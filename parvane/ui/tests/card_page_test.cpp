@@ -239,15 +239,12 @@ TEST_F(CardPage, TheTemplatePlacesEveryFieldAndLabel) {
 // The screen's pixels over the card page's labels, row after row.
 std::vector<COLORREF> LabelPixels(const CWnd& page) {
   std::vector<COLORREF> pixels;
-  HDC screen = GetDC(nullptr);
   for (int id = IDC_CARD_NAME_LABEL; id <= IDC_CARD_ADDRESS_LABEL; ++id) {
     CRect label;
     page.GetDlgItem(id)->GetWindowRect(&label);
-    for (int y = label.top; y < label.bottom; ++y) {
-      for (int x = label.left; x < label.right; ++x) pixels.push_back(GetPixel(screen, x, y));
-    }
+    const std::vector<COLORREF> more = ScreenPixels(label);
+    pixels.insert(pixels.end(), more.begin(), more.end());
   }
-  ReleaseDC(nullptr, screen);
   return pixels;
 }
 

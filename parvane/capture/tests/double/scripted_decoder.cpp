@@ -7,6 +7,7 @@
 // the picture's decoding notes whether the wait cursor shows.
 #include <windows.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,8 +35,12 @@ void Log(const std::string& line) {
   CloseHandle(file);
 }
 
-void LogCall(const char* entry, long long argument) {
-  Log(std::string(entry) + "(" + std::to_string(argument) + ")");
+// Written with snprintf: std::to_string would give the library a unique symbol, which would
+// keep it loaded for the rest of the process.
+void LogCall(const char* entry, int argument) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%s(%d)", entry, argument);
+  Log(line);
 }
 
 struct LoadLog {

@@ -45,6 +45,16 @@ void ToolWindowFixture::Open(LONG uiLanguage) {
   desktop::PumpMessages();
 }
 
+std::vector<COLORREF> ScreenPixels(const CRect& area) {
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) pixels.push_back(GetPixel(screen, x, y));
+  }
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
 void ExpectTemplateLayout(const CWnd& page, const std::vector<TemplatePlace>& places) {
   for (const TemplatePlace& place : places) {
     RECT expected{place.x, place.y, place.x + place.width, place.y + place.height};

@@ -21,6 +21,9 @@
 void PrintTo(const CString& text, std::ostream* out);
 void PrintTo(const CRect& rect, std::ostream* out);
 
+// The screen's pixels in `area` (screen coordinates), row after row.
+std::vector<COLORREF> ScreenPixels(const CRect& area);
+
 // Where a dialog template places a control, in dialog units.
 struct TemplatePlace {
   int id;
