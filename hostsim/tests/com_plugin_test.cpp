@@ -1,4 +1,7 @@
+#include <machine/scoped_prefix.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "com_test_support.h"
 #include "hostsim/com/events.h"
@@ -122,6 +125,22 @@ TEST_F(Plugins, BadPluginsAreRefused) {
     }
   }
   EXPECT_TRUE(Calls("plugin.AttachApplication").empty());
+}
+
+TEST_F(Plugins, APluginFileCutShortIsRefusedWithALoadError) {
+  machine::ScopedPrefix prefix;
+  const std::filesystem::path cut = prefix.driveC() / "cut.cpg";
+  std::filesystem::copy_file(HOSTSIM_TEST_PLUGIN, cut);
+  std::filesystem::resize_file(cut, 4096);
+  try {
+    LoadedPlugin plugin(session, cut.string());
+    ADD_FAILURE() << "a plug-in cut short was accepted";
+  } catch (const PluginError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot load plug-in library " + cut.string()),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(Calls("plugin.AttachPlugin").empty());
 }
 
 TEST_F(Plugins, AGroupOfThePluginIsOneUndoStep) {

@@ -76,7 +76,6 @@ int ParseBitmap(const std::vector<std::uint8_t>& file, GreyPicture& picture) {
     return QRDECODE_BAD_FORMAT;
   }
   const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
-  if (static_cast<std::int64_t>(width) * rows > kMaxPicturePixels) return QRDECODE_OUT_OF_MEMORY;
 
   size_t paletteSize = 0;
   if (bits <= 8) {
@@ -84,11 +83,14 @@ int ParseBitmap(const std::vector<std::uint8_t>& file, GreyPicture& picture) {
     if (paletteSize > (size_t{1} << bits)) return QRDECODE_BAD_FORMAT;
   }
   const size_t paletteAt = kFileHeaderSize + headerSize;
+  // Width and rows fit 31 bits, so the stride fits 36 and the division below cannot overflow.
   const size_t stride = (static_cast<size_t>(width) * bits + 31) / 32 * 4;
+  // A header that claims more pixels than the file holds is damaged, however many it claims.
   if (paletteAt + 4 * paletteSize > file.size() || pixelOffset > file.size() ||
-      stride * static_cast<size_t>(rows) > file.size() - pixelOffset) {
+      static_cast<size_t>(rows) > (file.size() - pixelOffset) / stride) {
     return QRDECODE_BAD_FORMAT;
   }
+  if (static_cast<std::int64_t>(width) * rows > kMaxPicturePixels) return QRDECODE_OUT_OF_MEMORY;
   const std::vector<std::uint8_t> palette = Palette(file, paletteAt, paletteSize);
 
   picture.width = width;

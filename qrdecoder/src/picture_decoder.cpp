@@ -35,25 +35,37 @@ GreyPicture Thresholded(const GreyPicture& picture, int border) {
   return out;
 }
 
-}  // namespace
+struct Found {
+  DecodedSymbol symbol;
+  SymbolCorners corners;
+};
 
-std::vector<DecodedSymbol> DecodeSymbols(const GreyPicture& source, const DecodeOptions& options) {
-  const bool fixedBorder = options.brightnessBorder > 0 && options.brightnessBorder < 256;
-  const GreyPicture picture = fixedBorder ? Thresholded(source, options.brightnessBorder) : source;
+ZXing::DecodeHints PassHints(const DecodeOptions& options, ZXing::Binarizer binarizer, bool pure) {
   ZXing::DecodeHints hints;
   hints.setFormats(ZXing::BarcodeFormat::QRCode);
   hints.setTryHarder(options.effectLevel >= 2);
   hints.setTryRotate(options.effectLevel >= 2);
-  hints.setBinarizer(fixedBorder ? ZXing::Binarizer::FixedThreshold
-                                 : ZXing::Binarizer::LocalAverage);
+  hints.setBinarizer(binarizer);
+  hints.setIsPure(pure);
   hints.setMaxNumberOfSymbols(kMaxSymbols);
-  const ZXing::ImageView view(picture.pixels.data(), picture.width, picture.height,
-                              ZXing::ImageFormat::Lum);
+  return hints;
+}
 
-  struct Found {
-    DecodedSymbol symbol;
-    SymbolCorners corners;
-  };
+// The passes tried in turn until one finds a symbol. The local-average binarizer reads most
+// captures; a careful look also tries the global histogram (large faint modules the local
+// average flattens) and the pure-symbol mode (a lone symbol too dense for the finder search).
+std::vector<ZXing::DecodeHints> Passes(const DecodeOptions& options, bool fixedBorder) {
+  const ZXing::Binarizer first =
+      fixedBorder ? ZXing::Binarizer::FixedThreshold : ZXing::Binarizer::LocalAverage;
+  std::vector<ZXing::DecodeHints> passes = {PassHints(options, first, false)};
+  if (options.effectLevel < 2) return passes;
+  if (!fixedBorder) passes.push_back(PassHints(options, ZXing::Binarizer::GlobalHistogram, false));
+  passes.push_back(PassHints(options, first, true));
+  return passes;
+}
+
+std::vector<Found> ReadPass(const GreyPicture& picture, const ZXing::ImageView& view,
+                            const ZXing::DecodeHints& hints, const DecodeOptions& options) {
   std::vector<Found> found;
   for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
     if (!result.isValid()) continue;
@@ -76,6 +88,21 @@ std::vector<DecodedSymbol> DecodeSymbols(const GreyPicture& source, const Decode
     const ZXing::ByteArray& bytes = result.bytes();
     symbol.data.assign(bytes.begin(), bytes.end());
     found.push_back(std::move(f));
+  }
+  return found;
+}
+
+}  // namespace
+
+std::vector<DecodedSymbol> DecodeSymbols(const GreyPicture& source, const DecodeOptions& options) {
+  const bool fixedBorder = options.brightnessBorder > 0 && options.brightnessBorder < 256;
+  const GreyPicture picture = fixedBorder ? Thresholded(source, options.brightnessBorder) : source;
+  const ZXing::ImageView view(picture.pixels.data(), picture.width, picture.height,
+                              ZXing::ImageFormat::Lum);
+  std::vector<Found> found;
+  for (const ZXing::DecodeHints& hints : Passes(options, fixedBorder)) {
+    found = ReadPass(picture, view, hints, options);
+    if (!found.empty()) break;
   }
   // Reading order by the symbols' top-left corners: the top first, then the left.
   std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {

@@ -90,11 +90,33 @@ TEST_F(BitmapFile, FileFailuresHaveTheirResults) {
   EXPECT_EQ(Read("held.bmp"), QRDECODE_SHARING_VIOLATION);
   CloseHandle(held);
   EXPECT_EQ(Read("held.bmp"), 0);
+}
 
-  // A header that asks for more pixels than a decoding may hold.
+// 32-bit little-endian `value` at `at`.
+void Put32At(std::vector<std::uint8_t>& bytes, size_t at, std::uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+TEST_F(BitmapFile, OnlyAPictureTheFileHoldsWholeCanBeTooLarge) {
+  // 8200 x 8200 at one bit a pixel: more pixels than a decoding may hold, in 8.4 MB.
+  constexpr std::uint32_t kSide = 8200, kStride = (kSide + 31) / 32 * 4;
+  auto large = GreyBitmap(5, 2, kGreys, 1);
+  const std::uint32_t offset = 14 + 40 + 2 * 4;
+  Put32At(large, 18, kSide);
+  Put32At(large, 22, kSide);
+  large.resize(offset + kStride * kSide, 0);
+  EXPECT_EQ(ParseBitmap(large, picture), QRDECODE_OUT_OF_MEMORY);
+
+  // The same header over a file cut short is damaged, not too large; so is a small file
+  // whose header claims a huge picture.
+  large.resize(offset + kStride * (kSide - 1));
+  EXPECT_EQ(ParseBitmap(large, picture), QRDECODE_BAD_FORMAT);
   auto huge = GreyBitmap(5, 2, kGreys, 24);
   huge[18] = huge[19] = huge[22] = huge[23] = 0x40;  // 16448 x 16448
-  EXPECT_EQ(ParseBitmap(huge, picture), QRDECODE_OUT_OF_MEMORY);
+  EXPECT_EQ(ParseBitmap(huge, picture), QRDECODE_BAD_FORMAT);
+  Put32At(huge, 18, 0x7FFFFFFF);
+  Put32At(huge, 22, 0x80000001);  // top-down, 2^31 - 1 rows
+  EXPECT_EQ(ParseBitmap(huge, picture), QRDECODE_BAD_FORMAT);
 }
 
 }  // namespace

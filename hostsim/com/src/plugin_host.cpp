@@ -1,6 +1,9 @@
 #include "hostsim/com/plugin_host.h"
 
+#include <machine/loadable_image.h>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "hostsim/com/objects.h"
 
@@ -23,6 +26,11 @@ HRESULT Guarded(Call&& call) {
 LoadedPlugin::LoadedPlugin(SessionPtr session, const std::string& path)
     : session_(std::move(session)) {
   auto& log = session_->App().Log();
+  // The system loader maps a file cut short past its end and the host dies on first touch.
+  if (std::error_code error; std::filesystem::is_regular_file(path, error)) {
+    if (const std::string problem = machine::LoadableImageProblem(path); !problem.empty())
+      throw PluginError("cannot load plug-in library " + path + ": " + problem);
+  }
   try {
     library_ = std::make_unique<host::PluginLibrary>(path);
   } catch (const host::PluginLoadError& e) {

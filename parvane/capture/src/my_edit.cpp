@@ -45,6 +45,13 @@ BOOL CMyEdit::OnEraseBkgnd(CDC* dc) {
   memory.CreateCompatibleDC(dc);
   CBitmap* previous = memory.SelectObject(&picture);
   dc->BitBlt(0, 0, size.bmWidth, size.bmHeight, &memory, 0, 0, SRCCOPY);
+  // The text is drawn transparently: where the box outgrows its picture, the ground is filled
+  // in the picture's bottom colour, or the earlier texts would show through.
+  CRect client;
+  GetClientRect(&client);
+  CBrush ground(memory.GetPixel(size.bmWidth / 2, size.bmHeight - 2));
+  dc->FillRect(CRect(size.bmWidth, 0, client.right, client.bottom), &ground);
+  dc->FillRect(CRect(0, size.bmHeight, size.bmWidth, client.bottom), &ground);
   memory.SelectObject(previous);
   return TRUE;
 }

@@ -23,6 +23,14 @@ constexpr const char16_t* kFailureTexts[] = {
     u"错误信息：内存溢出",              // -5
 };
 
+constexpr int kUnread = 0;
+constexpr int kUnreadMask = -1;
+
+// `value` when it lies in [low, high], else `unread`.
+int InRange(int value, int low, int high, int unread) {
+  return value >= low && value <= high ? value : unread;
+}
+
 bool IsPairLead(unsigned char c) {
   return c >= 0xA1 && c <= 0xF7;
 }
@@ -76,11 +84,11 @@ RecognisedQr RecogniseQrPicture(const CString& libraryPath, const char* picture)
     return result;
   }
   for (int i = 0; i < found; ++i) {
-    result.version = library.GetDecodeVersion(i);
-    result.level = library.GetDecodeLevel(i);
+    result.version = InRange(library.GetDecodeVersion(i), 1, 40, kUnread);
+    result.level = InRange(library.GetDecodeLevel(i), 0, 3, kUnread);
     int position = 0, count = 0;
     library.GetConcatenationInfo(i, &position, &count);
-    result.mask = library.GetDecodeMaskingNo(i);
+    result.mask = InRange(library.GetDecodeMaskingNo(i), 0, 7, kUnreadMask);
     char* data = nullptr;
     library.GetDecodeData(i, &data);
     // A symbol that gives no data reads as an empty text.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include "capture_fixture.h"
 #include "parvane/capture/bitmap_file.h"
@@ -61,6 +62,14 @@ class CaptureWindow : public CaptureFixture {
     EXPECT_NE(SetClipboardData(format, data), nullptr);
     CloseClipboard();
     DestroyWindow(owner);
+  }
+  // The hint box's pixels on the screen, row after row.
+  static std::vector<COLORREF> HintBoxPixels() {
+    CMyEdit& box = RunningCaptureWindow()->m_hintBox;
+    CRect client;
+    box.GetClientRect(&client);
+    box.ClientToScreen(&client);
+    return ScreenPixels(client);
   }
   static void PutTextOnClipboard() {
     HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, 8);
@@ -271,6 +280,117 @@ TEST_F(CaptureWindow, TheCursorFollowsWhatIsUnderIt) {
   Capture(steps);
 }
 
+TEST_F(CaptureWindow, TheTrackerMovesAndResizesTheRectangle) {
+  Capture({
+      [] {
+        desktop::InjectDrag({100, 100}, {300, 250});
+      },
+      [] {
+        ASSERT_EQ(Window().m_tracker.m_rect, CRect(101, 101, 300, 250));
+        desktop::InjectDrag({200, 175}, {250, 205});  // inside: moves it
+      },
+      [] {
+        EXPECT_EQ(Window().m_tracker.m_rect, CRect(151, 131, 350, 280));
+        EXPECT_FALSE(Window().m_bButtonDown || Window().m_bDragging);
+        desktop::InjectDrag({348, 278}, {398, 298});  // the bottom-right handle: resizes it
+      },
+      [] {
+        EXPECT_EQ(Window().m_tracker.m_rect, CRect(151, 131, 400, 300));
+        desktop::InjectDrag({153, 215}, {133, 215});  // the left handle: only the left edge
+      },
+      [] {
+        EXPECT_EQ(Window().m_tracker.m_rect, CRect(131, 131, 400, 300));
+        EXPECT_TRUE(Window().m_bHasSelection);
+        desktop::InjectKey(VK_ESCAPE);
+        desktop::InjectKey(VK_ESCAPE);
+      },
+  });
+}
+
+TEST_F(CaptureWindow, APressOutsideTheRectangleDoesNothing) {
+  Capture({
+      [] {
+        desktop::InjectDrag({100, 100}, {300, 250});
+      },
+      [] {
+        desktop::InjectMouseDown(desktop::MouseButton::Left, {600, 500});
+        desktop::InjectMouseMove({700, 560});
+      },
+      [] {
+        EXPECT_EQ(Window().m_tracker.m_rect, CRect(101, 101, 300, 250));
+        EXPECT_FALSE(Window().m_bDragging);
+        EXPECT_TRUE(Window().m_bHasSelection);
+        desktop::InjectMouseUp(desktop::MouseButton::Left, {700, 560});
+        desktop::InjectKey(VK_ESCAPE);
+        desktop::InjectKey(VK_ESCAPE);
+      },
+  });
+}
+
+TEST_F(CaptureWindow, EscWhileDraggingEndsTheDrag) {
+  Capture({
+      [] {
+        desktop::InjectMouseDown(desktop::MouseButton::Left, {100, 100});
+        desktop::InjectMouseMove({300, 250});
+      },
+      [] {
+        ASSERT_TRUE(Window().m_bDragging && Window().m_bHasSelection);
+        desktop::InjectKey(VK_ESCAPE);
+        desktop::InjectMouseMove({350, 300});  // the button still held
+      },
+      [] {
+        EXPECT_FALSE(Window().m_bDragging);
+        EXPECT_FALSE(Window().m_bHasSelection) << "no new rectangle follows the pointer";
+        EXPECT_EQ(Window().m_tracker.m_rect, CRect(-1, -1, -1, -1));
+        desktop::InjectMouseUp(desktop::MouseButton::Left, {350, 300});
+        desktop::InjectKey(VK_ESCAPE);
+      },
+  });
+}
+
+TEST_F(CaptureWindow, APressWithoutAMoveLeavesOnlyThePixelLineInTheHint) {
+  Capture({
+      [] {
+        desktop::InjectMouseDown(desktop::MouseButton::Left, {400, 300});
+        desktop::InjectKey(VK_SPACE);  // the hint is written again, the drag not yet moved
+      },
+      [] {
+        ASSERT_TRUE(Window().m_bDragging && !Window().m_bHasSelection);
+        const COLORREF c = PatternAt(400, 300);
+        CString expected;
+        expected.Format(u"\r\n\r\n\r\n ◆当前像素RGB (%d,%d,%d)\r\n", GetRValue(c), GetGValue(c),
+                        GetBValue(c));
+        // The space goes on to the box as a typed character; the rest is the pixel line.
+        EXPECT_EQ(Hint().Right(expected.GetLength()), expected);
+        EXPECT_EQ(Hint().Remove(u'◆'), 1) << "no line of another state";
+        desktop::InjectMouseUp(desktop::MouseButton::Left, {400, 300});
+        desktop::InjectKey(VK_ESCAPE);
+      },
+  });
+}
+
+TEST(HintText, EachStateHasItsLines) {
+  const CString pixel = u"\r\n\r\n\r\n ◆当前像素RGB (1,2,3)\r\n";
+  struct {
+    BOOL dragging, hasSelection;
+    int language;
+    const char16_t* rest;
+  } cases[] = {
+      {TRUE, TRUE, 1, u"\r\n ◆松开鼠标左键确定截取范围\r\n ◆按ESC键退出"},
+      {TRUE, FALSE, 1, u""},
+      {FALSE, FALSE, 2,
+       u"\r\n ◆按下鼠标左键拖选截取范围\r\n\r\n ◆按ESC键或鼠标右键退出"
+       u"\r\n\r\n ◆当前识别语种为台湾繁体\r\n\u3000单击空格键切换识别语种"},
+      {FALSE, TRUE, 3,
+       u"\r\n ◆用鼠标左键调整截取范围的\r\n 大小和位置\r\n "
+       u"◆截取范围内双击鼠标左键保存图像，结束操作\r\n ◆点击鼠标右键重新选择"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HintText(RGB(1, 2, 3), c.dragging, c.hasSelection, c.language), pixel + c.rest)
+        << c.dragging << c.hasSelection;
+  }
+}
+
 TEST_F(CaptureWindow, TheHintBoxIsLeftOutOfRepaintsAndDodgesThePointer) {
   Capture({
               [] {
@@ -307,6 +427,62 @@ TEST_F(CaptureWindow, TheHintBoxIsLeftOutOfRepaintsAndDodgesThePointer) {
           false);
 }
 
+// Lines of `letter` filling the box, wider and taller than it.
+CString HintLines(const char16_t* letter) {
+  CString text;
+  for (int line = 0; line < 30; ++line) {
+    for (int i = 0; i < 30; ++i) text += letter;
+    text += u"\r\n";
+  }
+  return text;
+}
+
+TEST_F(CaptureWindow, EveryPaintOfTheHintBoxShowsOnlyItsCurrentText) {
+  std::vector<COLORREF> afterTwoTexts;
+  Capture({[] {
+             Window().m_hintBox.SetWindowText(HintLines(u"W"));
+             Window().m_hintBox.UpdateWindow();
+           },
+           [] {
+             Window().m_hintBox.SetWindowText(HintLines(u"i"));
+             Window().m_hintBox.UpdateWindow();
+           },
+           [&] {
+             afterTwoTexts = HintBoxPixels();
+             // The same text painted afresh, the box shown anew over the frozen screen.
+             CMyEdit& box = Window().m_hintBox;
+             box.ShowWindow(SW_HIDE);
+             box.SetWindowText(HintLines(u"i"));
+             box.ShowWindow(SW_SHOW);
+             box.UpdateWindow();
+           },
+           [&] {
+             const std::vector<COLORREF> fresh = HintBoxPixels();
+             // The ground is dark; the white text, smoothed, is light.
+             EXPECT_GT(std::count_if(fresh.begin(), fresh.end(),
+                                     [](COLORREF c) { return GetRValue(c) > 0xC0; }),
+                       100)
+                 << "the text is there";
+             EXPECT_TRUE(afterTwoTexts == fresh) << "the earlier text shows through";
+             desktop::InjectKey(VK_ESCAPE);
+           }},
+          false);
+}
+
+TEST_F(CaptureWindow, TheTemplateSizesTheHintBoxWhichStandsInTheCorner) {
+  Capture({[] {
+            CCatchScreenDlg& w = Window();
+            // The template's place, whose size the box keeps when it moves to the corner.
+            CRect place(79, 55, 79 + 115, 55 + 97);
+            ASSERT_TRUE(MapDialogRect(w.m_hWnd, &place));
+            CRect hint;
+            w.m_hintBox.GetWindowRect(&hint);
+            EXPECT_EQ(hint, CRect(10, 10, 10 + place.Width(), 10 + place.Height()));
+            desktop::InjectKey(VK_ESCAPE);
+          }},
+          false);
+}
+
 TEST(InfoBox, ItFlipsNearTheRightAndTopEdges) {
   struct {
     POINT cursor;
@@ -314,6 +490,7 @@ TEST(InfoBox, ItFlipsNearTheRightAndTopEdges) {
   } cases[] = {
       {{500, 400}, CRect(503, 400 - 60 - 3, 583, 397)},
       {{1850, 400}, CRect(1850 - 80 - 3, 337, 1847, 397)},  // x + w reaches the width
+      {{1840, 400}, CRect(1840 - 80 - 3, 337, 1837, 397)},  // x + w is the width exactly
       {{1839, 400}, CRect(1842, 337, 1922, 397)},           // one short of it
       {{500, 60}, CRect(503, 63, 583, 123)},                // y - 6L is 0
       {{500, 61}, CRect(503, 61 - 60 - 3, 583, 58)},
@@ -352,6 +529,37 @@ TEST(BitmapHeader, DepthClassesImageSizesAndColourTables) {
     EXPECT_EQ(header.biSizeImage, c.imageSize) << c.bits;
     EXPECT_EQ(header.biXPelsPerMeter, 0);
     EXPECT_TRUE(std::all_of(info.begin() + 40, info.end(), [](BYTE b) { return b == 0; }));
+  }
+}
+
+TEST_F(CaptureWindow, FilesOfFewColoursCarryTheirColourTable) {
+  // A 10 x 3 one-bit picture: rows of alternate pixels, 0xAA 0x80 (in the file padded to 4).
+  const BYTE rows[] = {0xAA, 0x80, 0xAA, 0x80, 0xAA, 0x80};  // rows of whole 16-bit words
+  HBITMAP bitmap = CreateBitmap(10, 3, 1, 1, rows);
+  BITMAP description{};
+  ASSERT_NE(GetObjectW(bitmap, sizeof description, &description), 0);
+  std::vector<BYTE> info = MakeBitmapInfo(description);
+  HDC screen = GetDC(nullptr);
+  ASSERT_TRUE(WriteBitmapFile(u"c:\\pandrel\\bmp\\cap.bmp", info, bitmap, screen));
+  ReleaseDC(nullptr, screen);
+  DeleteObject(bitmap);
+
+  std::ifstream in(CaptureFile(), std::ios::binary);
+  const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), {});
+  const auto at32 = [&](size_t at) {
+    return static_cast<std::uint32_t>(file[at] | file[at + 1] << 8 | file[at + 2] << 16 |
+                                      file[at + 3] << 24);
+  };
+  const std::uint32_t offset = 14 + 40 + 2 * 4;
+  ASSERT_EQ(file.size(), offset + 3 * 4);
+  EXPECT_EQ(at32(2), file.size()) << "the file size counts the colour table";
+  EXPECT_EQ(at32(10), offset) << "the pixels follow the colour table";
+  EXPECT_EQ(at32(14 + 32), 2u) << "two colours used";
+  EXPECT_EQ(at32(54), 0x000000u) << "black";
+  EXPECT_EQ(at32(58), 0xFFFFFFu) << "white";
+  for (size_t row = 0; row < 3; ++row) {
+    EXPECT_EQ(file[offset + 4 * row], 0xAA) << row;
+    EXPECT_EQ(file[offset + 4 * row + 1] & 0xC0, 0x80) << row;
   }
 }
 

@@ -4,6 +4,7 @@
 // the host's main window, captured, decoded and encoded again module for module.
 #include <cipher/hex_text.h>
 #include <desktop/input.h>
+#include <desktop/message_trace.h>
 
 #include <fstream>
 
@@ -121,6 +122,31 @@ TEST_F(Recognition, EachSymbolGivesAnEncodingLineAndTheLastOneTheResult) {
   }
 }
 
+TEST_F(Recognition, AnswersOutOfRangeCountAsUnread) {
+  InstallDecoder(PARVANE_SCRIPTED_DECODER_PATH);
+  struct {
+    const char* answer;  // version level mask
+    int version, level, mask;
+  } cases[] = {
+      {"1 0 0", 1, 0, 0},
+      {"40 3 7", 40, 3, 7},
+      {"41 4 8", 0, 0, -1},
+      {"0 -1 -1", 0, 0, -1},
+      {"-5 2 -2", 0, 2, -1},
+      {"7 1 2147483647", 7, 1, -1},
+      {"2147483647 2147483647 5", 0, 0, 5},
+      {"-2147483648 -2147483648 -2147483648", 0, 0, -1},
+  };
+  for (const auto& c : cases) {
+    WriteScriptedAnswer(std::string("1\n") + c.answer + " 41\n");
+    const RecognisedQr r = Recognise();
+    EXPECT_EQ(r.version, c.version) << c.answer;
+    EXPECT_EQ(r.level, c.level) << c.answer;
+    EXPECT_EQ(r.mask, c.mask) << c.answer;
+    EXPECT_EQ(r.text, CString(u"A")) << c.answer;
+  }
+}
+
 TEST_F(Recognition, ALibraryThatCannotBeUsedIsSaidSo) {
   WriteScriptedAnswer("1\n1 0 0 41\n");
   RecognisedQr r = Recognise();
@@ -134,6 +160,13 @@ TEST_F(Recognition, ALibraryThatCannotBeUsedIsSaidSo) {
 
   r = RecogniseQrPicture(CString(), kPicture);
   EXPECT_FALSE(r.libraryRan) << "no name, nothing loaded";
+
+  // The real library cut short, as a broken download leaves it: refused, not run.
+  InstallDecoder(PARVANE_DECODER_PATH);
+  std::filesystem::resize_file(prefix.driveC() / "pandrel" / "vellumor1.rar", 4096);
+  r = Recognise();
+  EXPECT_FALSE(r.libraryRan);
+  EXPECT_EQ(r.text, CString(u"错误信息：无法载入识别程序库 c:\\pandrel\\vellumor1.rar"));
 }
 
 TEST_F(Recognition, RealPicturesThroughTheDecodingLibrary) {
@@ -219,6 +252,87 @@ TEST_F(CaptureButton, TheDecodedSymbolSetsTheTextTheOptionsAndTheEncodingLines) 
   EXPECT_EQ(info, CString(kUtf8Line) + kUtf8Line);
   EXPECT_EQ(TextOf(IDC_VERSION_READOUT), CString()) << "encoded with the version asked for";
   EXPECT_EQ(Frame().m_preview.Side(), 45 + 8);
+}
+
+TEST_F(CaptureButton, ParametersOutOfRangeLeaveTheOptionsOnAutoAndTheCodeDrawn) {
+  OpenTextPage(false);
+  InstallDecoder(PARVANE_SCRIPTED_DECODER_PATH);
+  Choose(IDC_VERSION, 9);
+  Choose(IDC_MASK, 3);
+  ClickCapture({[&] {
+    WriteScriptedAnswer("1\n41 4 2147483647 41\n");
+    RunningCaptureWindow()->EndDialog(IDOK);
+  }});
+  EXPECT_EQ(EditText(), CString(u"A"));
+  EXPECT_EQ(Selection(IDC_VERSION), 0);
+  EXPECT_EQ(Selection(IDC_LEVEL), 0);
+  EXPECT_EQ(Selection(IDC_MASK), 0);
+  EXPECT_TRUE(Frame().m_bHaveSymbol);
+}
+
+std::vector<std::string> LogLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(CaptureButton, EachRunLoadsCallsInOrderUnderTheWaitCursorAndUnloadsTheLibrary) {
+  OpenTextPage(false);
+  InstallDecoder(PARVANE_SCRIPTED_DECODER_PATH);
+  const auto run = [&](const std::string& answer) {
+    ClickCapture({[&] {
+      WriteScriptedAnswer(answer);
+      RunningCaptureWindow()->EndDialog(IDOK);
+    }});
+    EXPECT_NE(GetCursor(), LoadCursorW(nullptr, IDC_WAIT)) << "the wait cursor ends";
+  };
+  run("2\n3 1 4 41\n7 2 5 42\n");
+  run("0\n");
+  const std::vector<std::string> symbol0 = {"GetDecodeVersion(0)", "GetDecodeLevel(0)",
+                                            "GetConcatenationInfo(0)", "GetDecodeMaskingNo(0)",
+                                            "GetDecodeData(0)"};
+  std::vector<std::string> expected = {"load",
+                                       "SetDecodeSymbolCount(1)",
+                                       "SetDecodeEffectLevel(3)",
+                                       "SetBrightnessBorder(0)",
+                                       "SetMinimumModuleSize(1)",
+                                       "DecodePictureFile(c:\\pandrel\\bmp\\cap.bmp) wait cursor"};
+  const std::vector<std::string> opening(expected.begin(), expected.end());
+  expected.insert(expected.end(), symbol0.begin(), symbol0.end());
+  for (std::string call : symbol0) {
+    call.replace(call.size() - 2, 1, "1");
+    expected.push_back(call);
+  }
+  expected.push_back("unload");
+  expected.insert(expected.end(), opening.begin(), opening.end());
+  expected.push_back("unload");  // nothing found: no symbol asked for
+  EXPECT_EQ(LogLines(prefix.driveC() / "pandrel" / "calls.log"), expected);
+}
+
+TEST_F(CaptureButton, TheHostComesBackBeforeTheToolWindowAndTheListsTellNobody) {
+  OpenTextPage(true);
+  InstallDecoder(PARVANE_SCRIPTED_DECODER_PATH);
+  desktop::MessageTrace trace;
+  ClickCapture({[&] {
+    WriteScriptedAnswer("1\n7 2 5 41\n");
+    RunningCaptureWindow()->EndDialog(IDOK);
+  }});
+  ASSERT_EQ(Selection(IDC_VERSION), 7);
+  // The last time each window is shown: the host's first.
+  std::ptrdiff_t hostShown = -1, formShown = -1;
+  const auto& messages = trace.Messages();
+  for (size_t i = 0; i < messages.size(); ++i) {
+    const desktop::TracedMessage& m = messages[i];
+    if (m.message == WM_SHOWWINDOW && m.wParam != 0) {
+      if (m.hwnd == hostWindow->Handle()) hostShown = static_cast<std::ptrdiff_t>(i);
+      if (m.hwnd == Form().m_hWnd) formShown = static_cast<std::ptrdiff_t>(i);
+    }
+    EXPECT_FALSE(m.message == WM_COMMAND && HIWORD(m.wParam) == CBN_SELCHANGE)
+        << "a list of the options told its owner of the decoded choice";
+  }
+  ASSERT_GE(hostShown, 0);
+  EXPECT_LT(hostShown, formShown);
 }
 
 TEST_F(CaptureButton, ALibraryThatCannotBeLoadedOnlyPutsItsMessageIntoTheEdit) {

@@ -107,7 +107,9 @@ void c_card::RelabelCardFields() {
 void c_card::ShowLabels(bool english) {
   for (const Label& label : kLabels) this->*label.member = english ? label.english : label.chinese;
   UpdateData(FALSE);
-  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  // The labels are child windows: without them the page would show them only once the
+  // message loop runs.
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void c_card::BuildMecardText() {

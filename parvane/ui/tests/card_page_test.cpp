@@ -214,6 +214,54 @@ TEST_F(CardPage, LabelsFollowTheHostAtStartThenTheOptionsLanguage) {
   EXPECT_EQ(Labels(), kChineseLabels);
 }
 
+TEST_F(CardPage, TheTemplatePlacesEveryFieldAndLabel) {
+  Open();
+  ExpectTemplateLayout(Card(), {{IDC_CARD_NAME_LABEL, 3, 11, 36, 10},
+                                {IDC_CARD_NAME, 41, 7, 57, 14},
+                                {IDC_CARD_POSITION_LABEL, 103, 11, 32, 10},
+                                {IDC_CARD_POSITION, 139, 7, 54, 14},
+                                {IDC_CARD_HOME_PAGE_LABEL, 200, 11, 32, 10},
+                                {IDC_CARD_HOME_PAGE, 248, 7, 54, 14},
+                                {IDC_CARD_PHONE_LABEL, 3, 32, 34, 10},
+                                {IDC_CARD_PHONE, 41, 28, 57, 14},
+                                {IDC_CARD_QQ_LABEL, 104, 32, 23, 10},
+                                {IDC_CARD_QQ, 138, 28, 55, 14},
+                                {IDC_CARD_EMAIL_LABEL, 202, 32, 32, 10},
+                                {IDC_CARD_EMAIL, 247, 28, 55, 14},
+                                {IDC_CARD_UNIT_LABEL, 3, 53, 34, 10},
+                                {IDC_CARD_UNIT, 43, 49, 104, 14},
+                                {IDC_CARD_ADDRESS_LABEL, 157, 53, 38, 10},
+                                {IDC_CARD_ADDRESS, 200, 49, 102, 14},
+                                {IDC_CARD_REAL_CONTENT_LABEL, 3, 72, 67, 10},
+                                {IDC_CARD_REAL_CONTENT, 73, 68, 230, 14}});
+}
+
+// The screen's pixels over the card page's labels, row after row.
+std::vector<COLORREF> LabelPixels(const CWnd& page) {
+  std::vector<COLORREF> pixels;
+  for (int id = IDC_CARD_NAME_LABEL; id <= IDC_CARD_ADDRESS_LABEL; ++id) {
+    CRect label;
+    page.GetDlgItem(id)->GetWindowRect(&label);
+    const std::vector<COLORREF> more = ScreenPixels(label);
+    pixels.insert(pixels.end(), more.begin(), more.end());
+  }
+  return pixels;
+}
+
+TEST_F(CardPage, RelabellingRedrawsTheLabelsAtOnce) {
+  Open(kChineseHost);
+  desktop::PumpMessages();
+  const std::vector<COLORREF> chinese = LabelPixels(Card());
+  Options().CheckRadioButton(IDC_LANGUAGE_CHINESE, IDC_LANGUAGE_ENGLISH, IDC_LANGUAGE_ENGLISH);
+  // No message runs between the relabelling and the look at the screen.
+  Card().RelabelCardFields();
+  const std::vector<COLORREF> relabelled = LabelPixels(Card());
+  EXPECT_FALSE(relabelled == chinese) << "the screen still shows the old labels";
+  Card().RedrawWindow(nullptr, nullptr,
+                      RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_TRUE(LabelPixels(Card()) == relabelled) << "as a full repaint draws them";
+}
+
 TEST_F(CardPage, AHostThatIsNotChineseKeepsTheLabelsEnglish) {
   for (LONG language : {kEnglishHost, LONG{0}}) {  // 0: the host cannot tell its language
     SCOPED_TRACE(language);

@@ -4,6 +4,7 @@
 #include <afxlinkctrl.h>
 #include <desktop/input.h>
 #include <desktop/responder.h>
+#include <shell/records.h>
 
 #include <optional>
 #include <string>
@@ -116,12 +117,29 @@ TEST_F(TextPage, EveryTypedCharacterReEncodesOnce) {
   EXPECT_EQ(Text().m_strText, CString(u"QR 二维码\r\no"));
 }
 
+TEST_F(TextPage, TheTemplatePlacesEveryControl) {
+  Open();
+  ExpectTemplateLayout(Text(), {{IDC_TEXT_HIDE_HOST, 10, 6, 30, 16},
+                                {IDC_TEXT_CAPTURE, 39, 4, 39, 23},
+                                {IDC_TEXT_SHOP_LINK, 85, 3, 202, 11},
+                                {IDC_TEXT_ENCODING_INFO, 188, 16, 100, 11},
+                                {IDC_TEXT_EDIT, 9, 29, 285, 57}});
+}
+
 TEST_F(TextPage, TheLinkOpensTheMakersShop) {
   Open();
   auto* link = DYNAMIC_DOWNCAST(
       CMFCLinkCtrl, CWnd::FromHandlePermanent(Text().GetDlgItem(IDC_TEXT_SHOP_LINK)->m_hWnd));
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->GetTarget(), CString(u"http://shop.pandrel.example/"));
+  ClickTab(CBottomView::kTextTab);
+  shell::ResetShellRecords();
+  Click(*link);
+  ASSERT_EQ(shell::ShellExecutions().size(), 1u) << "one click, one request";
+  const shell::ShellExecuteRecord& opened = shell::ShellExecutions()[0];
+  EXPECT_EQ(opened.verb, u"") << "the default verb: the browser";
+  EXPECT_EQ(opened.file, u"http://shop.pandrel.example/");
+  EXPECT_EQ(opened.showCommand, SW_SHOWNORMAL);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "code_page.h"
 #include "errors.h"
 #include "machine/diagnostics.h"
+#include "machine/loadable_image.h"
 #include "machine/prefix.h"
 #include "module_map.h"
 #include "path_argument.h"
@@ -104,6 +105,11 @@ HMODULE WINAPI LoadLibraryW(LPCWSTR lpLibFileName) {
     return Fail(ERROR_INVALID_PARAMETER, HMODULE{});
   const auto file = LibraryFile(std::u16string_view(lpLibFileName, WideLength(lpLibFileName)));
   if (!file) return Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
+  // A file cut short would be mapped past its end and kill the process on first touch.
+  if (const std::string problem = machine::LoadableImageProblem(*file); !problem.empty()) {
+    machine::ReportProblem("LoadLibrary " + file->string() + ": " + problem);
+    return Fail(ERROR_BAD_EXE_FORMAT, HMODULE{});
+  }
   void* handle = dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();

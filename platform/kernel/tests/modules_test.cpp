@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <elf.h>
+#include <link.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "fixtures/fixture_ids.h"
 #include "machine/scoped_prefix.h"
@@ -66,10 +70,55 @@ TEST_F(ModulesTest, ResourcesBelongToTheirModule) {
 TEST_F(ModulesTest, MissingModulesFail) {
   EXPECT_EQ(LoadLibraryW(u"c:\\plugins\\absent.dll"), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
-  kernel_test::WriteHostFile(prefix_.driveC() / "Plugins" / "broken.dll", "not a library");
-  EXPECT_EQ(LoadLibraryW(u"c:\\plugins\\broken.dll"), nullptr);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
   EXPECT_EQ(GetModuleHandleW(u"absent.dll"), nullptr);
+}
+
+// Where the fixture's last segment ends in its file.
+std::uintmax_t EndOfSegments(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  ElfW(Ehdr) header{};
+  in.read(reinterpret_cast<char*>(&header), sizeof header);
+  std::uintmax_t end = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment{};
+    in.seekg(static_cast<std::streamoff>(header.e_phoff + i * sizeof segment));
+    in.read(reinterpret_cast<char*>(&segment), sizeof segment);
+    end = std::max<std::uintmax_t>(end, segment.p_offset + segment.p_filesz);
+  }
+  return end;
+}
+
+TEST_F(ModulesTest, FilesThatAreNotWholeLibrariesAreRefusedBeforeLoading) {
+  const auto whole = prefix_.driveC() / "Plugins" / "Fixture.DLL";
+  const auto broken = prefix_.driveC() / "Plugins" / "broken.dll";
+  const std::uintmax_t segmentsEnd = EndOfSegments(whole);
+  ASSERT_GT(segmentsEnd, 4096u);
+  struct Case {
+    const char* what;
+    std::uintmax_t keep;  // bytes of the fixture kept; 0: a text file instead
+  };
+  for (const Case& c :
+       {Case{"a text file", 0}, Case{"the ELF header cut", 20},
+        Case{"the program headers cut", sizeof(ElfW(Ehdr)) + 8}, Case{"cut to 4 KB", 4096},
+        Case{"the last segment one byte short", segmentsEnd - 1}}) {
+    SCOPED_TRACE(c.what);
+    if (c.keep == 0) {
+      kernel_test::WriteHostFile(broken, "not a library");
+    } else {
+      std::filesystem::copy_file(whole, broken, std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::resize_file(broken, c.keep);
+    }
+    SetLastError(0);
+    EXPECT_EQ(LoadLibraryW(u"c:\\plugins\\broken.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_EXE_FORMAT));
+    EXPECT_EQ(GetModuleHandleW(u"broken.dll"), nullptr);
+  }
+  // Cut only past its segments (the section table) it is still whole enough to load.
+  std::filesystem::copy_file(whole, broken, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::resize_file(broken, segmentsEnd);
+  HMODULE module = LoadLibraryW(u"c:\\plugins\\broken.dll");
+  ASSERT_NE(module, nullptr);
+  FreeLibrary(module);
 }
 
 TEST_F(ModulesTest, BareNamesAreLookedForInTheCurrentDirectory) {

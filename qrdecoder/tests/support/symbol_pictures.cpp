@@ -1,6 +1,7 @@
 #include "symbol_pictures.h"
 
 #include <qrcodegen/qrcodegen.hpp>
+#include <qrencode.h>
 #include <suite_testing/bitmap_bytes.h>
 
 #include <fstream>
@@ -52,22 +53,47 @@ std::vector<std::uint8_t> GreyBitmap(int width, int height, const std::vector<st
   return bytes.Done();
 }
 
-void WriteSymbolPicture(const std::filesystem::path& file, int width, int height,
-                        const std::vector<Placement>& symbols, int bitsPerPixel) {
+QrencodeSymbol EncodeWithQrencode(const std::string& data, int version, int level) {
+  static const QRecLevel kLevels[] = {QR_ECLEVEL_L, QR_ECLEVEL_M, QR_ECLEVEL_Q, QR_ECLEVEL_H};
+  QRcode* code = QRcode_encodeData(static_cast<int>(data.size()),
+                                   reinterpret_cast<const unsigned char*>(data.data()), version,
+                                   kLevels[level]);
+  if (code == nullptr) throw std::invalid_argument("qrencode cannot encode the data");
+  QrencodeSymbol symbol;
+  symbol.version = code->version;
+  const auto side = static_cast<size_t>(code->width);
+  symbol.modules.assign(side, std::vector<bool>(side));
+  for (size_t y = 0; y < side; ++y) {
+    for (size_t x = 0; x < side; ++x) symbol.modules[y][x] = (code->data[y * side + x] & 1) != 0;
+  }
+  QRcode_free(code);
+  // The format word's five data bits lie along row 8, most significant at column 0; they are
+  // masked with 10101 and hold the level (L 01, M 00, Q 11, H 10) and then the mask.
+  unsigned format = 0;
+  for (size_t x = 0; x < 5; ++x) format = format << 1 | (symbol.modules[8][x] ? 1u : 0u);
+  format ^= 0x15;
+  static const int kLevelOfBits[] = {1, 0, 3, 2};
+  symbol.level = kLevelOfBits[format >> 3];
+  symbol.mask = static_cast<int>(format & 7);
+  return symbol;
+}
+
+void WriteModulePicture(const std::filesystem::path& file, int width, int height,
+                        const std::vector<DrawnModules>& symbols, int bitsPerPixel,
+                        std::uint8_t dark) {
   std::vector<std::uint8_t> greys(static_cast<size_t>(width * height), 255);
-  for (const Placement& p : symbols) {
-    const auto modules = SymbolModules(p.symbol);
-    const int side = static_cast<int>(modules.size());
+  for (const DrawnModules& p : symbols) {
+    const int side = static_cast<int>(p.modules.size());
     for (int my = 0; my < side; ++my) {
       for (int mx = 0; mx < side; ++mx) {
-        if (!modules[static_cast<size_t>(my)][static_cast<size_t>(mx)]) continue;
+        if (!p.modules[static_cast<size_t>(my)][static_cast<size_t>(mx)]) continue;
         for (int dy = 0; dy < p.moduleSize; ++dy) {
           for (int dx = 0; dx < p.moduleSize; ++dx) {
             const int x = p.left + (kQuietZone + mx) * p.moduleSize + dx;
             const int y = p.top + (kQuietZone + my) * p.moduleSize + dy;
             if (x < 0 || y < 0 || x >= width || y >= height)
               throw std::invalid_argument("the symbol does not fit the picture");
-            greys[static_cast<size_t>(y * width + x)] = 0;
+            greys[static_cast<size_t>(y * width + x)] = dark;
           }
         }
       }
@@ -78,4 +104,12 @@ void WriteSymbolPicture(const std::filesystem::path& file, int width, int height
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
+}
+
+void WriteSymbolPicture(const std::filesystem::path& file, int width, int height,
+                        const std::vector<Placement>& symbols, int bitsPerPixel) {
+  std::vector<DrawnModules> drawn;
+  for (const Placement& p : symbols)
+    drawn.push_back({SymbolModules(p.symbol), p.moduleSize, p.left, p.top});
+  WriteModulePicture(file, width, height, drawn, bitsPerPixel);
 }

@@ -1,5 +1,6 @@
-// Test pictures: symbols made with qrcodegen with a chosen version, level and mask, drawn
-// into bitmap files at a module size and an offset.
+// Test pictures: symbols made with qrcodegen with a chosen version, level and mask, or with
+// libqrencode (which picks the mask itself), drawn into bitmap files at a module size and an
+// offset.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,28 @@ struct Placement {
   int left = 0;  // where the symbol's quiet zone starts
   int top = 0;
 };
+
+// A symbol made by libqrencode from bytes, at a version and level, with the level and mask
+// read back off its format bits.
+struct QrencodeSymbol {
+  std::vector<std::vector<bool>> modules;
+  int version = 0;
+  int level = 0;
+  int mask = 0;
+};
+QrencodeSymbol EncodeWithQrencode(const std::string& data, int version, int level);
+
+// Modules drawn at `moduleSize` pixels, the four-module quiet zone from (left, top).
+struct DrawnModules {
+  std::vector<std::vector<bool>> modules;
+  int moduleSize = 4;
+  int left = 0;
+  int top = 0;
+};
+// A white picture of `width` x `height` with the modules drawn in the grey `dark`.
+void WriteModulePicture(const std::filesystem::path& file, int width, int height,
+                        const std::vector<DrawnModules>& symbols, int bitsPerPixel,
+                        std::uint8_t dark = 0);
 
 // A white picture of `width` x `height` with each symbol drawn black, its four-module quiet
 // zone from (left, top), written as a bitmap of `bitsPerPixel` (1, 8, 24 or 32).

@@ -2,9 +2,12 @@
 // reads what to answer from the "picture" itself, a text file of lines: the result first,
 // then one line a symbol, "version level mask bytes" with the bytes in hexadecimal ("-" for
 // none, "null" for a symbol that gives no data pointer at all). Built once more without
-// GetDecodeMaskingNo, as a library that lacks an entry point.
+// GetDecodeMaskingNo, as a library that lacks an entry point. Every call, with its
+// arguments, and the library's loading and unloading are appended to c:\pandrel\calls.log;
+// the picture's decoding notes whether the wait cursor shows.
 #include <windows.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +23,30 @@ struct Symbol {
   std::string data;
   bool noData = false;
 };
+
+void Log(const std::string& line) {
+  HANDLE file =
+      CreateFileA("c:\\pandrel\\calls.log", GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  SetFilePointer(file, 0, nullptr, FILE_END);
+  const std::string text = line + "\n";
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// Written with snprintf: std::to_string would give the library a unique symbol, which would
+// keep it loaded for the rest of the process.
+void LogCall(const char* entry, int argument) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%s(%d)", entry, argument);
+  Log(line);
+}
+
+struct LoadLog {
+  LoadLog() { Log("load"); }
+  ~LoadLog() { Log("unload"); }
+} loadLog;
 
 std::vector<Symbol>& Symbols() {
   static std::vector<Symbol> symbols;
@@ -54,12 +81,22 @@ const Symbol& At(int index) {
 
 }  // namespace
 
-EXPORT void SetDecodeSymbolCount(int) {}
-EXPORT void SetDecodeEffectLevel(int) {}
-EXPORT void SetBrightnessBorder(int) {}
-EXPORT void SetMinimumModuleSize(unsigned char) {}
+EXPORT void SetDecodeSymbolCount(int count) {
+  LogCall("SetDecodeSymbolCount", count);
+}
+EXPORT void SetDecodeEffectLevel(int level) {
+  LogCall("SetDecodeEffectLevel", level);
+}
+EXPORT void SetBrightnessBorder(int border) {
+  LogCall("SetBrightnessBorder", border);
+}
+EXPORT void SetMinimumModuleSize(unsigned char pixels) {
+  LogCall("SetMinimumModuleSize", pixels);
+}
 
 EXPORT int DecodePictureFile(const char* path) {
+  const bool waiting = GetCursor() == LoadCursorW(nullptr, IDC_WAIT);
+  Log(std::string("DecodePictureFile(") + path + (waiting ? ") wait cursor" : ")"));
   std::istringstream in(FileText(path));
   int result = -1;  // no file: as the real library answers
   in >> result;
@@ -75,25 +112,30 @@ EXPORT int DecodePictureFile(const char* path) {
 }
 
 EXPORT int GetDecodeVersion(int symbol) {
+  LogCall("GetDecodeVersion", symbol);
   return At(symbol).version;
 }
 
 EXPORT int GetDecodeLevel(int symbol) {
+  LogCall("GetDecodeLevel", symbol);
   return At(symbol).level;
 }
 
-EXPORT void GetConcatenationInfo(int, int* position, int* count) {
+EXPORT void GetConcatenationInfo(int symbol, int* position, int* count) {
+  LogCall("GetConcatenationInfo", symbol);
   *position = -1;
   *count = -1;
 }
 
 #ifndef LEAVE_OUT_MASK
 EXPORT int GetDecodeMaskingNo(int symbol) {
+  LogCall("GetDecodeMaskingNo", symbol);
   return At(symbol).mask;
 }
 #endif
 
 EXPORT void GetDecodeData(int symbol, char** data) {
+  LogCall("GetDecodeData", symbol);
   static std::string bytes;
   bytes = At(symbol).data;
   *data = At(symbol).noData ? nullptr : bytes.data();

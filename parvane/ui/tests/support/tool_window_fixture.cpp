@@ -12,6 +12,10 @@ void PrintTo(const CString& text, std::ostream* out) {
   *out << '"' << ToUtf8Bytes(text) << '"';
 }
 
+void PrintTo(const CRect& rect, std::ostream* out) {
+  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
+}
+
 void ToolWindowFixture::Close() {
   DestroyToolWindow();
   hostWindow.reset();
@@ -39,6 +43,29 @@ void ToolWindowFixture::Open(LONG uiLanguage) {
   ASSERT_NE(g_pMainForm, nullptr);
   ASSERT_NE(g_pMainFrame, nullptr);
   desktop::PumpMessages();
+}
+
+std::vector<COLORREF> ScreenPixels(const CRect& area) {
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) pixels.push_back(GetPixel(screen, x, y));
+  }
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+void ExpectTemplateLayout(const CWnd& page, const std::vector<TemplatePlace>& places) {
+  for (const TemplatePlace& place : places) {
+    RECT expected{place.x, place.y, place.x + place.width, place.y + place.height};
+    ASSERT_TRUE(MapDialogRect(page.m_hWnd, &expected));
+    const CWnd* control = page.GetDlgItem(place.id);
+    ASSERT_NE(control, nullptr) << place.id;
+    CRect actual;
+    control->GetWindowRect(&actual);
+    page.ScreenToClient(&actual);
+    EXPECT_EQ(actual, CRect(expected)) << "control " << place.id;
+  }
 }
 
 void ToolWindowFixture::Click(const CWnd& wnd) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "parvane/ui/bottom_view.h"
 #include "parvane/ui/image_view.h"
@@ -18,6 +19,19 @@
 
 // Texts in test messages as UTF-8.
 void PrintTo(const CString& text, std::ostream* out);
+void PrintTo(const CRect& rect, std::ostream* out);
+
+// The screen's pixels in `area` (screen coordinates), row after row.
+std::vector<COLORREF> ScreenPixels(const CRect& area);
+
+// Where a dialog template places a control, in dialog units.
+struct TemplatePlace {
+  int id;
+  int x, y, width, height;
+};
+// Expects each control of the dialog `page` where its template places it, in the pixels of
+// the page's own font.
+void ExpectTemplateLayout(const CWnd& page, const std::vector<TemplatePlace>& places);
 
 inline constexpr LONG kChineseHost = 2052;
 inline constexpr LONG kEnglishHost = 1033;

@@ -6,6 +6,7 @@
 
 struct RecognisedQr {
   CString text;
+  // Always in range: version 0 (unread) or 1 to 40, level 0 to 3, mask -1 (unread) to 7.
   int version = 0;
   int level = 0;
   int mask = 0;
@@ -16,6 +17,7 @@ struct RecognisedQr {
 
 // Decodes the picture file `picture` (8-bit ANSI Windows path) with the library at
 // `libraryPath`, loaded for this call only. A result below 1 gives its message as the text.
+// A version, level or mask the library answers out of its range counts as unread.
 RecognisedQr RecogniseQrPicture(const CString& libraryPath, const char* picture);
 
 // The text that stands for DecodePictureFile's result `result` (0 and -1 to -5); empty for
