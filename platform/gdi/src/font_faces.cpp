@@ -16,11 +16,11 @@ constexpr FaceDesign kFaces[] = {
     {Design::kArial, "Liberation Sans",
      "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 0, CellRule::kFontTables,
      false},
-    {Design::kTahoma, "Tahoma (Wine)", "/usr/share/wine/fonts/tahoma.ttf", 0,
-     CellRule::kFontTables, false},
+    {Design::kTahoma, "Tahoma (Wine)", "/usr/share/wine/fonts/tahoma.ttf", 0, CellRule::kFontTables,
+     false},
     {Design::kMono, "Liberation Mono",
-     "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", 0,
-     CellRule::kFontTables, false},
+     "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", 0, CellRule::kFontTables,
+     false},
 };
 
 // The names a Chinese Windows knows, in upper case, with the design each stands for.
