@@ -13,6 +13,9 @@ constexpr FaceDesign kFaces[] = {
     {Design::kSansSerif, "Liberation Sans",
      "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 0,
      CellRule::kSansSerifCells, false},
+    // A Chinese Windows draws its ANSI bitmap font with the associated 宋体.
+    {Design::kAssociatedSansSerif, "AR PL UMing CN", "/usr/share/fonts/truetype/arphic/uming.ttc",
+     0, CellRule::kSansSerifEms, true},
     {Design::kArial, "Liberation Sans",
      "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 0, CellRule::kFontTables,
      false},
@@ -36,7 +39,7 @@ constexpr struct {
     {u"SIMHEI", Design::kHei},
     {u"微软雅黑", Design::kHei},
     {u"MICROSOFT YAHEI", Design::kHei},
-    {u"MS SANS SERIF", Design::kSansSerif},
+    {u"MS SANS SERIF", Design::kAssociatedSansSerif},
     {u"MS SHELL DLG", Design::kSansSerif},
     {u"MICROSOFT SANS SERIF", Design::kSansSerif},
     {u"HELV", Design::kSansSerif},

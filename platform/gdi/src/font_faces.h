@@ -11,9 +11,10 @@ enum class CellRule {
   kEmSquare,        // the cell is one em, split above and below the baseline as 宋体 splits it
   kFontTables,      // the font file's own Windows ascent and descent around the em
   kSansSerifCells,  // the cells of MS Sans Serif's bitmap font, whatever the height asked
+  kSansSerifEms,    // the ems of those cells, each drawn as a one-em cell of the associated face
 };
 
-enum class Design { kMing, kHei, kSansSerif, kArial, kTahoma, kMono };
+enum class Design { kMing, kHei, kSansSerif, kAssociatedSansSerif, kArial, kTahoma, kMono };
 
 struct FaceDesign {
   Design design;

@@ -1,7 +1,7 @@
-// The faces programs ask for, measured as Windows measures them: 宋体 in cells of one em,
-// MS Sans Serif and "MS Shell Dlg" in the cells of MS Sans Serif's bitmap font, Tahoma in its
-// own, every unknown name as the default face, and the CJK characters of Western faces drawn
-// by the face linked behind them.
+// The faces programs ask for, measured as a Chinese Windows measures them: 宋体 in cells of
+// one em, "MS Shell Dlg" in the cells of MS Sans Serif's bitmap font, the bitmap font itself
+// in 宋体 at the ems of those cells, Tahoma in its own, every unknown name as the default face,
+// and the CJK characters of Western faces drawn by the face linked behind them.
 #include <gtest/gtest.h>
 #include <suite_testing/case_name.h>
 #include <wingdi.h>
@@ -78,9 +78,14 @@ const CellCase kCells[] = {
     // MS Sans Serif's bitmap cells: 8 points is 13 pixels, with an em of 11.
     {"MS_Shell_Dlg_8pt", -11, u"MS Shell Dlg", 13, 11, 2},
     {"MS_Shell_Dlg_9pt_stays_in_the_8pt_cell", -12, u"MS Shell Dlg", 13, 11, 2},
-    {"MS_Sans_Serif_10pt", -13, u"MS Sans Serif", 16, 13, 3},
-    {"MS_Sans_Serif_12pt", -16, u"MS Sans Serif", 20, 16, 4},
-    {"MS_Sans_Serif_cell_below_the_smallest", 8, u"MS Sans Serif", 13, 11, 2},
+    {"MS_Shell_Dlg_10pt", -13, u"MS Shell Dlg", 16, 13, 3},
+    {"MS_Shell_Dlg_12pt", -16, u"MS Shell Dlg", 20, 16, 4},
+    {"MS_Shell_Dlg_cell_below_the_smallest", 8, u"MS Shell Dlg", 13, 11, 2},
+    // MS Sans Serif, the bitmap font, is drawn with the associated 宋体 at the em of the
+    // cell the mapper picks.
+    {"MS_Sans_Serif_cell_below_the_smallest", 8, u"MS Sans Serif", 11, 9, 0},
+    {"MS_Sans_Serif_10pt", -13, u"MS Sans Serif", 13, 11, 0},
+    {"MS_Sans_Serif_cell_of_20", 20, u"MS Sans Serif", 16, 14, 0},
     // Tahoma's own Windows ascent and descent: 8 points is 13 pixels too.
     {"Tahoma_8pt", -11, u"Tahoma", 13, 11, 2},
     // Names the system does not know get the default face, 宋体.
@@ -118,12 +123,13 @@ TEST(FontFaces, DialogFontsGiveTheDialogBaseUnitsOfWindows) {
 }
 
 TEST(FontFaces, WesternFacesDrawIdeographsWithTheLinkedMingFace) {
-  // A Western face has no ideographs: they come from 宋体 at the same em, drawn inside the
-  // Western face's cell; its Latin letters stay its own.
+  // A Western face has no ideographs: they come from 宋体 realised for the Western face's
+  // cell (13 pixels for MS Shell Dlg at 8 points) and drawn inside it; its Latin letters
+  // stay its own.
   Selected sans(-11, u"MS Shell Dlg");
-  Selected ming(-11, u"宋体");
+  Selected ming(13, u"宋体");
   EXPECT_EQ(sans.Width(u"位"), ming.Width(u"位"));
-  EXPECT_EQ(sans.Width(u"位"), 11);
+  EXPECT_EQ(sans.Width(u"位"), 13);
   EXPECT_NE(sans.Width(u"iiii"), ming.Width(u"iiii")) << "Latin letters of the sans face";
   MemoryCanvas canvas(40, 20);
   canvas.Fill(RGB(255, 255, 255));
