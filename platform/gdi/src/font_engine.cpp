@@ -235,12 +235,10 @@ FontInstance* FontEngine::Realize(const LOGFONTW& font) {
   FontInstance::Style style{design->design, pixelSize, font.lfWeight >= FW_SEMIBOLD,
                             font.lfItalic != 0, font.lfQuality == NONANTIALIASED_QUALITY};
   if (auto it = instances_.find(style); it != instances_.end()) return it->second.get();
-  // The face itself, then the faces linked behind it for the characters it lacks. The linked
-  // faces are one-em faces realised for the face's cell, so that their ideographs fill the
-  // same line as its letters.
+  // The face itself, then the faces linked behind it, at the same em, for the characters it
+  // lacks.
   std::vector<GlyphSource> sources;
   auto add = [&](const FaceDesign& linked) {
-    const int em = sources.empty() ? pixelSize : ClampedPixelSize(metrics.Height());
     FT_Face face = Face(linked.design);
     if (face == nullptr ||
         std::any_of(sources.begin(), sources.end(), [&](auto& s) { return s.face == face; }))
@@ -248,7 +246,7 @@ FontInstance* FontEngine::Realize(const LOGFONTW& font) {
     FT_Size size = nullptr;
     if (FT_New_Size(face, &size) != 0) return;
     FT_Activate_Size(size);
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(em)) != 0) {
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
       FT_Done_Size(size);
       return;
     }

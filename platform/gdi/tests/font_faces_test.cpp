@@ -123,13 +123,13 @@ TEST(FontFaces, DialogFontsGiveTheDialogBaseUnitsOfWindows) {
 }
 
 TEST(FontFaces, WesternFacesDrawIdeographsWithTheLinkedMingFace) {
-  // A Western face has no ideographs: they come from 宋体 realised for the Western face's
-  // cell (13 pixels for MS Shell Dlg at 8 points) and drawn inside it; its Latin letters
-  // stay its own.
+  // A Western face has no ideographs: they come from 宋体 at the Western face's em (11 pixels
+  // for MS Shell Dlg at 8 points) and are drawn inside its cell; its Latin letters stay its
+  // own.
   Selected sans(-11, u"MS Shell Dlg");
-  Selected ming(13, u"宋体");
+  Selected ming(-11, u"宋体");
   EXPECT_EQ(sans.Width(u"位"), ming.Width(u"位"));
-  EXPECT_EQ(sans.Width(u"位"), 13);
+  EXPECT_EQ(sans.Width(u"位"), 11);
   EXPECT_NE(sans.Width(u"iiii"), ming.Width(u"iiii")) << "Latin letters of the sans face";
   MemoryCanvas canvas(40, 20);
   canvas.Fill(RGB(255, 255, 255));
