@@ -62,12 +62,13 @@ TEST_F(PreviewPane, TheSymbolFillsTheLargestSquareInTheTopLeftCorner) {
           << px << "," << py;
     }
   }
-  // Only the strip beside the square is grey.
+  // Only the strip beside the square is grey: from column or row `side` on, one pixel wide
+  // at least.
   if (client.Width() > client.Height()) {
-    EXPECT_EQ(PixelAt(side + 1, client.Height() / 2), kGrey);
+    EXPECT_EQ(PixelAt(side, client.Height() / 2), kGrey);
     EXPECT_EQ(PixelAt(client.right - 1, 0), kGrey);
   } else if (client.Height() > client.Width()) {
-    EXPECT_EQ(PixelAt(client.Width() / 2, side + 1), kGrey);
+    EXPECT_EQ(PixelAt(client.Width() / 2, side), kGrey);
   }
 
   // A text that cannot be encoded leaves the pane grey again.

@@ -11,56 +11,96 @@
 namespace gdi {
 namespace {
 
-constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
-constexpr int kDefaultCellHeight = 16;
+constexpr LONG kDefaultCellHeight = 16;
 constexpr int kMaxPixelSize = 2048;
 
-// Windows has "MS Sans Serif" only as a bitmap font, in cells of these heights at 96 dots an
-// inch; its font mapper takes the largest cell that the height asked for holds, else the
-// smallest cell. Other faces scale to any height.
-constexpr LONG kSansSerifCells[] = {13, 16, 20, 23, 29, 37};
+// 宋体 keeps 220 of the 256 units of its em above the baseline and the rest below.
+constexpr int kMingAscentUnits = 220;
+constexpr int kMingUnitsPerEm = 256;
 
-LONG MappedHeight(const LOGFONTW& font) {
-  std::u16string face(font.lfFaceName);
-  for (char16_t& c : face) c = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
-  if (face != u"MS SANS SERIF" || font.lfHeight == 0) return font.lfHeight;
-  const LONG asked = std::labs(font.lfHeight);
-  LONG cell = kSansSerifCells[0];
-  for (LONG candidate : kSansSerifCells) {
-    if (candidate <= asked) cell = candidate;
+// Windows has MS Sans Serif only as a bitmap font, in these cells at 96 dots an inch (8, 10,
+// 12, 14, 18 and 24 points). Its font mapper takes the largest cell whose height (a positive
+// request) or em (a negative one) the request holds, else the smallest cell.
+struct BitmapCell {
+  LONG cell;
+  int ascent;
+  LONG em;
+};
+constexpr BitmapCell kSansSerifCells[] = {{13, 11, 11}, {16, 13, 13}, {20, 16, 16},
+                                          {23, 19, 19}, {29, 24, 24}, {37, 30, 32}};
+
+const BitmapCell& SansSerifCell(LONG height) {
+  const BitmapCell* chosen = &kSansSerifCells[0];
+  for (const BitmapCell& candidate : kSansSerifCells) {
+    if ((height < 0 ? candidate.em : candidate.cell) <= std::labs(height)) chosen = &candidate;
   }
-  return cell;
+  return *chosen;
 }
 
 int Scale(long units, int pixelSize, int unitsPerEm) {
   return static_cast<int>(std::lround(static_cast<double>(units) * pixelSize / unitsPerEm));
 }
 
-}  // namespace
-
-std::string FontFilePath() {
-  const char* path = std::getenv("GDI_FONT_FILE");
-  return path && *path ? path : kDefaultFontFile;
+int ClampedPixelSize(long size) {
+  return static_cast<int>(std::clamp<long>(size, 1, kMaxPixelSize));
 }
 
-FontInstance::FontInstance(FT_Face face, FT_Size size, Style style, const FontMetrics& metrics)
-    : face_(face), size_(size), style_(style), metrics_(metrics) {
+// The face's Windows ascent and descent, and its strike-out line, in font units.
+struct FaceUnits {
+  int unitsPerEm;
+  int ascent;
+  int descent;
+  int strikeoutPosition;
+  int strikeoutSize;
+};
+
+FaceUnits UnitsOf(FT_Face face) {
+  FaceUnits u{std::max<int>(1, face->units_per_EM), face->ascender, -face->descender,
+              std::max<int>(1, face->units_per_EM) / 4, face->underline_thickness};
+  if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+      os2 && os2->usWinAscent > 0) {
+    u.ascent = os2->usWinAscent;
+    u.descent = os2->usWinDescent;
+    if (os2->yStrikeoutSize > 0) {
+      u.strikeoutPosition = os2->yStrikeoutPosition;
+      u.strikeoutSize = os2->yStrikeoutSize;
+    }
+  }
+  return u;
+}
+
+}  // namespace
+
+FontInstance::FontInstance(std::vector<GlyphSource> sources, Style style,
+                           const FontMetrics& metrics)
+    : sources_(std::move(sources)), style_(style), metrics_(metrics) {
   asciiAdvances_.fill(-1);
 }
 
 FontInstance::~FontInstance() {
-  FT_Done_Size(size_);
+  for (GlyphSource& source : sources_) FT_Done_Size(source.size);
 }
 
-bool FontInstance::Load(char32_t c) {
-  FT_Activate_Size(size_);
-  FT_UInt index = FT_Get_Char_Index(face_, c);
-  FT_Int32 flags =
-      FT_LOAD_NO_BITMAP | (style_.monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
-  if (FT_Load_Glyph(face_, index, flags) != 0) return false;
-  if (style_.italic) FT_GlyphSlot_Oblique(face_->glyph);
-  if (style_.bold) FT_GlyphSlot_Embolden(face_->glyph);
-  return true;
+FT_GlyphSlot FontInstance::Load(char32_t c) {
+  const GlyphSource* source = &sources_.front();
+  FT_UInt index = 0;
+  for (const GlyphSource& candidate : sources_) {
+    if (FT_UInt found = FT_Get_Char_Index(candidate.face, c); found != 0) {
+      source = &candidate;
+      index = found;
+      break;
+    }
+  }
+  FT_Activate_Size(source->size);
+  // Embedded bitmaps come upright only; an italic takes the outlines.
+  const bool bitmaps = source->bitmaps && !style_.italic;
+  FT_Int32 flags = (bitmaps ? 0 : FT_LOAD_NO_BITMAP) |
+                   (style_.monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+  if (FT_Load_Glyph(source->face, index, flags) != 0) return nullptr;
+  FT_GlyphSlot slot = source->face->glyph;
+  if (style_.italic) FT_GlyphSlot_Oblique(slot);
+  if (style_.bold) FT_GlyphSlot_Embolden(slot);
+  return slot;
 }
 
 int FontInstance::Advance(char32_t c) {
@@ -69,7 +109,8 @@ int FontInstance::Advance(char32_t c) {
   if (c >= 128) {
     if (auto it = advances_.find(c); it != advances_.end()) return it->second;
   }
-  int advance = Load(c) ? static_cast<int>((face_->glyph->advance.x + 32) >> 6) : 0;
+  FT_GlyphSlot slot = Load(c);
+  int advance = slot ? static_cast<int>((slot->advance.x + 32) >> 6) : 0;
   if (c < 128) {
     asciiAdvances_[c] = advance;
   } else {
@@ -81,9 +122,10 @@ int FontInstance::Advance(char32_t c) {
 const GlyphImage& FontInstance::Image(char32_t c) {
   if (auto it = images_.find(c); it != images_.end()) return it->second;
   GlyphImage& image = images_[c];
-  if (c < 0x20 || c == 0x7F || !Load(c)) return image;
-  FT_GlyphSlot slot = face_->glyph;
-  if (FT_Render_Glyph(slot, style_.monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
+  if (c < 0x20 || c == 0x7F) return image;
+  FT_GlyphSlot slot = Load(c);
+  if (slot == nullptr ||
+      FT_Render_Glyph(slot, style_.monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
     return image;
   const FT_Bitmap& b = slot->bitmap;
   image.left = slot->bitmap_left;
@@ -108,74 +150,115 @@ FontEngine& FontEngine::Instance() {
 }
 
 FontEngine::FontEngine() {
-  std::string path = FontFilePath();
-  if (FT_Init_FreeType(&library_) != 0) {
-    error_ = "FreeType could not start";
-    return;
-  }
-  if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0 || !FT_IS_SCALABLE(face_)) {
-    error_ = "cannot load the font file " + path;
-    if (face_) FT_Done_Face(face_);
-    face_ = nullptr;
-    return;
-  }
-  unitsPerEm_ = std::max<int>(1, face_->units_per_EM);
-  winAscent_ = face_->ascender;
-  winDescent_ = -face_->descender;
-  strikeoutPosition_ = unitsPerEm_ / 4;
-  strikeoutSize_ = face_->underline_thickness;
-  if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
-      os2 && os2->usWinAscent > 0) {
-    winAscent_ = os2->usWinAscent;
-    winDescent_ = os2->usWinDescent;
-    if (os2->yStrikeoutSize > 0) {
-      strikeoutPosition_ = os2->yStrikeoutPosition;
-      strikeoutSize_ = os2->yStrikeoutSize;
-    }
-  }
+  if (FT_Init_FreeType(&library_) != 0) error_ = "FreeType could not start";
 }
 
 FontEngine::~FontEngine() {
   instances_.clear();
-  if (face_) FT_Done_Face(face_);
+  for (auto& [design, face] : faces_) {
+    if (face) FT_Done_Face(face);
+  }
   if (library_) FT_Done_FreeType(library_);
 }
 
-int FontEngine::PixelSize(LONG height) const {
-  // Negative: the em square; positive: the whole cell (ascent plus descent).
-  long cell = height == 0 ? kDefaultCellHeight : height;
-  long size =
-      cell < 0 ? -cell
-               : std::lround(static_cast<double>(cell) * unitsPerEm_ / (winAscent_ + winDescent_));
-  return static_cast<int>(std::clamp<long>(size, 1, kMaxPixelSize));
+FT_Face FontEngine::Face(Design design) {
+  if (auto it = faces_.find(design); it != faces_.end()) return it->second;
+  const FaceDesign& wanted = FaceOf(design);
+  FT_Face face = nullptr;
+  if (library_ &&
+      (FT_New_Face(library_, wanted.path, wanted.faceIndex, &face) != 0 || !FT_IS_SCALABLE(face))) {
+    if (face) FT_Done_Face(face);
+    face = nullptr;
+  }
+  faces_[design] = face;
+  return face;
 }
 
-FontMetrics FontEngine::MetricsFor(int pixelSize) {
+const FaceDesign* FontEngine::Available(Design design) {
+  if (Face(design)) return &FaceOf(design);
+  for (Design fallback : kFallbacks) {
+    if (Face(fallback)) return &FaceOf(fallback);
+  }
+  if (error_.empty()) {
+    error_ = "no font file could be loaded (" + std::string(FaceOf(design).path);
+    for (Design fallback : kFallbacks) error_ += std::string(", ") + FaceOf(fallback).path;
+    error_ += ")";
+  }
+  return nullptr;
+}
+
+FontMetrics FontEngine::MetricsFor(const FaceDesign& design, FT_Face face, LONG height,
+                                   int* pixelSize) {
+  const LONG asked = height == 0 ? kDefaultCellHeight : height;
+  const FaceUnits units = UnitsOf(face);
   FontMetrics m;
-  m.ascent = Scale(winAscent_, pixelSize, unitsPerEm_);
-  m.descent = Scale(winDescent_, pixelSize, unitsPerEm_);
-  m.internalLeading = std::max(0, m.Height() - pixelSize);
-  m.maxWidth = Scale(face_->max_advance_width, pixelSize, unitsPerEm_);
-  m.underlineOffset = std::max(1, Scale(-face_->underline_position, pixelSize, unitsPerEm_));
-  m.underlineThickness = std::max(1, Scale(face_->underline_thickness, pixelSize, unitsPerEm_));
-  m.strikeoutOffset = std::max(1, Scale(strikeoutPosition_, pixelSize, unitsPerEm_));
-  m.strikeoutThickness = std::max(1, Scale(strikeoutSize_, pixelSize, unitsPerEm_));
+  switch (design.rule) {
+    case CellRule::kEmSquare:
+    case CellRule::kSansSerifEms:
+      *pixelSize = ClampedPixelSize(design.rule == CellRule::kEmSquare ? std::labs(asked)
+                                                                       : SansSerifCell(asked).em);
+      m.ascent = Scale(kMingAscentUnits, *pixelSize, kMingUnitsPerEm);
+      m.descent = *pixelSize - m.ascent;
+      break;
+    case CellRule::kSansSerifCells: {
+      const BitmapCell& cell = SansSerifCell(asked);
+      *pixelSize = static_cast<int>(cell.em);
+      m.ascent = cell.ascent;
+      m.descent = static_cast<int>(cell.cell) - cell.ascent;
+      break;
+    }
+    case CellRule::kFontTables:
+      // Negative: the em square; positive: the whole cell (ascent plus descent).
+      *pixelSize =
+          ClampedPixelSize(asked < 0 ? -asked
+                                     : std::lround(static_cast<double>(asked) * units.unitsPerEm /
+                                                   std::max(1, units.ascent + units.descent)));
+      m.ascent = Scale(units.ascent, *pixelSize, units.unitsPerEm);
+      m.descent = Scale(units.descent, *pixelSize, units.unitsPerEm);
+      break;
+  }
+  const int px = *pixelSize;
+  m.internalLeading = std::max(0, m.Height() - px);
+  m.maxWidth = Scale(face->max_advance_width, px, units.unitsPerEm);
+  m.underlineOffset = std::max(1, Scale(-face->underline_position, px, units.unitsPerEm));
+  m.underlineThickness = std::max(1, Scale(face->underline_thickness, px, units.unitsPerEm));
+  m.strikeoutOffset = std::max(1, Scale(units.strikeoutPosition, px, units.unitsPerEm));
+  m.strikeoutThickness = std::max(1, Scale(units.strikeoutSize, px, units.unitsPerEm));
   return m;
 }
 
 FontInstance* FontEngine::Realize(const LOGFONTW& font) {
-  if (face_ == nullptr) return nullptr;
-  FontInstance::Style style{PixelSize(MappedHeight(font)), font.lfWeight >= FW_SEMIBOLD,
+  const FaceDesign* design = Available(DesignForFace(font.lfFaceName));
+  if (design == nullptr) return nullptr;
+  int pixelSize = 0;
+  const FontMetrics metrics = MetricsFor(*design, Face(design->design), font.lfHeight, &pixelSize);
+  FontInstance::Style style{design->design, pixelSize, font.lfWeight >= FW_SEMIBOLD,
                             font.lfItalic != 0, font.lfQuality == NONANTIALIASED_QUALITY};
   if (auto it = instances_.find(style); it != instances_.end()) return it->second.get();
-  FT_Size size = nullptr;
-  if (FT_New_Size(face_, &size) != 0) return nullptr;
-  FT_Activate_Size(size);
-  if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(style.pixelSize)) != 0) {
-    FT_Done_Size(size);
+  // The face itself, then the faces linked behind it, at the same em, for the characters it
+  // lacks.
+  std::vector<GlyphSource> sources;
+  auto add = [&](const FaceDesign& linked) {
+    FT_Face face = Face(linked.design);
+    if (face == nullptr ||
+        std::any_of(sources.begin(), sources.end(), [&](auto& s) { return s.face == face; }))
+      return;
+    FT_Size size = nullptr;
+    if (FT_New_Size(face, &size) != 0) return;
+    FT_Activate_Size(size);
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+      FT_Done_Size(size);
+      return;
+    }
+    sources.push_back({face, size, linked.bitmaps});
+  };
+  add(*design);
+  for (Design linked : kFallbacks) add(FaceOf(linked));
+  if (sources.empty() || sources.front().face != Face(design->design)) {
+    for (GlyphSource& source : sources) FT_Done_Size(source.size);
     return nullptr;
   }
-  auto instance = std::make_unique<FontInstance>(face_, size, style, MetricsFor(style.pixelSize));
+  auto instance = std::make_unique<FontInstance>(std::move(sources), style, metrics);
   // The average width of the lower-case Latin letters, as dialog units expect it.
   int total = 0;
   for (char32_t c = U'a'; c <= U'z'; ++c) total += instance->Advance(c);

@@ -1,6 +1,7 @@
-// Text rendering with FreeType: one installed face stands for every face name (the
-// WenQuanYi Zen Hei font, CJK included), realised at the sizes and styles asked for, with
-// glyph advances and images cached.
+// Text rendering with FreeType: each face name is drawn with the Debian font of its design
+// (font_faces.h), realised at the sizes and styles asked for, with glyph advances and images
+// cached. Characters that the face lacks come from the linked CJK faces, as Windows links
+// 宋体 behind its Western faces.
 #pragma once
 
 #include <ft2build.h>
@@ -12,9 +13,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
+
+#include "font_faces.h"
 
 namespace gdi {
 
@@ -40,10 +42,18 @@ struct FontMetrics {
   int Height() const { return ascent + descent; }
 };
 
-// One font at one size and style.
+// A face at one pixel size: the face is shared, the size object is this source's own.
+struct GlyphSource {
+  FT_Face face = nullptr;
+  FT_Size size = nullptr;
+  bool bitmaps = false;
+};
+
+// One font at one size and style: its own face first, then the linked faces.
 class FontInstance {
  public:
   struct Style {
+    Design design;  // the design actually drawn, after any fallback
     int pixelSize;  // the em square in pixels
     bool bold;
     bool italic;
@@ -51,8 +61,8 @@ class FontInstance {
     auto operator<=>(const Style&) const = default;
   };
 
-  // Takes ownership of `size`, a size object of `face` already set to the style's size.
-  FontInstance(FT_Face face, FT_Size size, Style style, const FontMetrics& metrics);
+  // Takes ownership of the sources' size objects, each already set to the style's size.
+  FontInstance(std::vector<GlyphSource> sources, Style style, const FontMetrics& metrics);
   ~FontInstance();
   FontInstance(const FontInstance&) = delete;
   FontInstance& operator=(const FontInstance&) = delete;
@@ -64,10 +74,10 @@ class FontInstance {
   const GlyphImage& Image(char32_t c);
 
  private:
-  // Loads the glyph of `c` into the face's slot (styled); false when FreeType fails.
-  bool Load(char32_t c);
-  FT_Face face_;  // shared, owned by the engine
-  FT_Size size_;
+  // Loads the glyph of `c` (styled) into the slot of the face that has it; returns that
+  // face's slot, or null when FreeType fails.
+  FT_GlyphSlot Load(char32_t c);
+  std::vector<GlyphSource> sources_;
   Style style_;
   FontMetrics metrics_;
   std::array<int, 128> asciiAdvances_;
@@ -79,29 +89,25 @@ class FontEngine {
  public:
   static FontEngine& Instance();
 
-  // The realised font of a LOGFONTW, or null when the font file could not be loaded (the
-  // reason is in Error()).
+  // The realised font of a LOGFONTW, or null when no font file could be loaded (the reason
+  // is in Error()).
   FontInstance* Realize(const LOGFONTW& font);
   const std::string& Error() const { return error_; }
 
  private:
   FontEngine();
   ~FontEngine();
-  int PixelSize(LONG height) const;
+  // The loaded face of `design`, or null when its file is missing or unreadable.
+  FT_Face Face(Design design);
+  // `design` when its face loads, else the first fallback that does.
+  const FaceDesign* Available(Design design);
+  // The em in pixels and the cell around it for a height as LOGFONTW gives it.
+  FontMetrics MetricsFor(const FaceDesign& design, FT_Face face, LONG height, int* pixelSize);
 
-  FontMetrics MetricsFor(int pixelSize);
   FT_Library library_ = nullptr;
-  FT_Face face_ = nullptr;
+  std::map<Design, FT_Face> faces_;  // null: tried and missing
   std::string error_;
-  int unitsPerEm_ = 1;
-  int winAscent_ = 0;
-  int winDescent_ = 0;
-  int strikeoutPosition_ = 0;
-  int strikeoutSize_ = 0;
   std::map<FontInstance::Style, std::unique_ptr<FontInstance>> instances_;
 };
-
-// The font file used for every face; GDI_FONT_FILE in the environment overrides it.
-std::string FontFilePath();
 
 }  // namespace gdi

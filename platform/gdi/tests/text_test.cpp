@@ -37,7 +37,7 @@ TEST_F(Text, MetricsFollowTheRequestedHeight) {
   EXPECT_GE(tm.tmHeight, 16) << "an em of 16 pixels fits in the cell";
   EXPECT_EQ(tm.tmInternalLeading, tm.tmHeight - 16);
   HFONT cell =
-      CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"MS Sans Serif");
+      CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"MS Shell Dlg");
   SelectObject(canvas.Dc(), cell);
   ASSERT_TRUE(GetTextMetricsW(canvas.Dc(), &tm));
   EXPECT_NEAR(tm.tmHeight, 20, 1) << "a positive height is the whole cell";
@@ -51,12 +51,15 @@ TEST_F(Text, MsSansSerifComesOnlyInTheCellsOfItsBitmapFont) {
     LONG height;
     const char16_t* face;
     LONG cell;
-  } cases[] = {{8, u"MS Sans Serif", 13},
-               {-8, u"ms sans serif", 13},
-               {15, u"MS Sans Serif", 13},
-               {16, u"MS Sans Serif", 16},
-               {30, u"MS Sans Serif", 29},
-               {60, u"MS Sans Serif", 37},
+  } cases[] = {{8, u"MS Shell Dlg", 13},
+               {-8, u"ms shell dlg", 13},
+               {15, u"MS Shell Dlg", 13},
+               {16, u"MS Shell Dlg", 16},
+               {30, u"MS Shell Dlg", 29},
+               {60, u"MS Shell Dlg", 37},
+               // the bitmap font itself, drawn by 宋体 at the em of the cell picked
+               {15, u"MS Sans Serif", 11},
+               {60, u"MS Sans Serif", 32},
                {8, u"Arial", 8}};
   for (const auto& c : cases) {
     HFONT font =
