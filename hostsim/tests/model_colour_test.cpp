@@ -13,12 +13,10 @@ TEST(ColourModels, CmykShowsAsTheRoundedComplement) {
     Colour colour;
     std::array<int, 3> rgb;
   } cases[] = {
-      {Colour::Cmyk(0, 0, 0, 0), {255, 255, 255}},
-      {Colour::Cmyk(0, 0, 0, 100), {0, 0, 0}},
-      {Colour::Cmyk(0, 100, 100, 0), {255, 0, 0}},
-      {Colour::Cmyk(100, 0, 100, 0), {0, 255, 0}},
-      {Colour::Cmyk(50, 0, 0, 0), {128, 255, 255}},   // 127.5
-      {Colour::Cmyk(100, 0, 0, 50), {0, 128, 128}},   // black alone halves each channel
+      {Colour::Cmyk(0, 0, 0, 0), {255, 255, 255}},    {Colour::Cmyk(0, 0, 0, 100), {0, 0, 0}},
+      {Colour::Cmyk(0, 100, 100, 0), {255, 0, 0}},    {Colour::Cmyk(100, 0, 100, 0), {0, 255, 0}},
+      {Colour::Cmyk(50, 0, 0, 0), {128, 255, 255}},    // 127.5
+      {Colour::Cmyk(100, 0, 0, 50), {0, 128, 128}},    // black alone halves each channel
       {Colour::Cmyk(20, 40, 60, 10), {184, 138, 92}},  // 183.6, 137.7, 91.8
       {Colour::Cmyk(1, 0, 0, 0), {252, 255, 255}},     // 252.45
       {Colour::Rgb(12, 34, 56), {12, 34, 56}},

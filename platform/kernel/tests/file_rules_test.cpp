@@ -32,16 +32,16 @@ TEST_F(FileRulesTest, OpensThatWindowsRefuses) {
     DWORD flags;
     DWORD error;
   } cases[] = {
-      {"truncating without the right to write", u"c:\\rw.txt", GENERIC_READ, TRUNCATE_EXISTING,
-       0, ERROR_INVALID_PARAMETER},
+      {"truncating without the right to write", u"c:\\rw.txt", GENERIC_READ, TRUNCATE_EXISTING, 0,
+       ERROR_INVALID_PARAMETER},
       {"writing a read-only file", u"c:\\ro.txt", GENERIC_WRITE, OPEN_EXISTING, 0,
        ERROR_ACCESS_DENIED},
       {"re-creating a read-only file", u"c:\\ro.txt", GENERIC_READ, CREATE_ALWAYS, 0,
        ERROR_ACCESS_DENIED},
       {"a folder without backup semantics", u"c:\\dir", GENERIC_READ, OPEN_EXISTING, 0,
        ERROR_ACCESS_DENIED},
-      {"a folder opened always", u"c:\\dir", GENERIC_READ, OPEN_ALWAYS,
-       FILE_FLAG_BACKUP_SEMANTICS, ERROR_ACCESS_DENIED},
+      {"a folder opened always", u"c:\\dir", GENERIC_READ, OPEN_ALWAYS, FILE_FLAG_BACKUP_SEMANTICS,
+       ERROR_ACCESS_DENIED},
   };
   for (const auto& c : cases) {
     SetLastError(0);

@@ -45,11 +45,11 @@ TEST_F(ProfileRulesTest, QuotesAndBlanksAroundAValueGo) {
     const char16_t* key;
     const char16_t* expected;
   } cases[] = {
-      {u"tabbed", u"value"},   // tabs around the key and the value
-      {u"single", u"one"},     // single quotes as well as double ones
-      {u"double", u""},        // a pair of quotes around nothing
-      {u"mixed", u"\"two'"},   // quotes that do not match stay
-      {u"open", u"\"three"},   // so does one without its partner
+      {u"tabbed", u"value"},  // tabs around the key and the value
+      {u"single", u"one"},    // single quotes as well as double ones
+      {u"double", u""},       // a pair of quotes around nothing
+      {u"mixed", u"\"two'"},  // quotes that do not match stay
+      {u"open", u"\"three"},  // so does one without its partner
   };
   for (const auto& c : cases) {
     WCHAR buffer[32];
@@ -68,6 +68,7 @@ TEST_F(ProfileRulesTest, ListsOfNamesEndInTwoZerosAndCountWithinTheBuffer) {
       {u"keys", 10, 9, std::u16string(u"aa\0bb\0cc\0\0#", 11)},  // fits exactly
       {u"keys", 9, 7, std::u16string(u"aa\0bb\0c\0\0#", 10)},    // the last name is cut
       {u"keys", 2, 0, std::u16string(u"\0\0#", 3)},
+      {u"keys", 1, 0, std::u16string(u"\0#", 2)},           // no room for two zeros: one
       {u"empty", 8, 0, std::u16string(u"\0\0#######", 9)},  // no keys: an empty list
   };
   for (const auto& c : cases) {
@@ -77,8 +78,7 @@ TEST_F(ProfileRulesTest, ListsOfNamesEndInTwoZerosAndCountWithinTheBuffer) {
     EXPECT_EQ(returned, c.returned) << kernel_test::Utf8(c.section) << " in " << c.size;
   }
   DWORD returned = 99;
-  EXPECT_EQ(Buffer(nullptr, nullptr, 16, &returned),
-            std::u16string(u"spaced\0empty\0k\0\0#", 17));
+  EXPECT_EQ(Buffer(nullptr, nullptr, 16, &returned), std::u16string(u"spaced\0empty\0k\0\0#", 17));
   EXPECT_EQ(returned, 14u);
 }
 

@@ -47,12 +47,11 @@ TEST_F(RegistryRulesTest, StringSizesCountTheirTerminatorsAndTheTypeComesAlone) 
   HKEY key = Create(HKEY_CURRENT_USER, u"k");
   const std::u16string expand = u"%TEMP%\\x";
   const std::u16string multi(u"ab\0c\0", 5);
-  ASSERT_EQ(RegSetValueExW(key, u"e", 0, REG_EXPAND_SZ,
-                           reinterpret_cast<const BYTE*>(expand.c_str()),
-                           static_cast<DWORD>((expand.size() + 1) * 2)),
-            ERROR_SUCCESS);
-  ASSERT_EQ(RegSetValueExW(key, u"m", 0, REG_MULTI_SZ,
-                           reinterpret_cast<const BYTE*>(multi.c_str()),
+  ASSERT_EQ(
+      RegSetValueExW(key, u"e", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(expand.c_str()),
+                     static_cast<DWORD>((expand.size() + 1) * 2)),
+      ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"m", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(multi.c_str()),
                            static_cast<DWORD>((multi.size() + 1) * 2)),
             ERROR_SUCCESS);
   const struct {

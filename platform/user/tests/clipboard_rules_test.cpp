@@ -40,8 +40,13 @@ TEST_F(ClipboardRulesTest, FormatsMadeFromOthersAreListedAfterThemAndCounted) {
   ASSERT_NE(SetClipboardData(rows, TextBlock("r", 2)), nullptr);
   ASSERT_NE(SetClipboardData(CF_UNICODETEXT, TextBlock(u"ab", 6)), nullptr);
   std::vector<UINT> listed;
-  for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format))
+  UINT format = 0;
+  for (;;) {
+    SetLastError(ERROR_INVALID_FUNCTION);
+    format = EnumClipboardFormats(format);
+    if (format == 0) break;
     listed.push_back(format);
+  }
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));  // the end, not a failure
   ASSERT_GE(listed.size(), 4u);
   EXPECT_EQ(listed[0], rows);  // in the order they were set

@@ -46,7 +46,8 @@ TEST_F(ControlRulesTest, ListBoxAnswers) {
       {"deleting tells how many are left", LB_DELETESTRING, 3, 0, 3},
       {"deleting no item", LB_DELETESTRING, 3, 0, LB_ERR},
   };
-  for (const auto& c : cases) EXPECT_EQ(SendMessageW(list, c.msg, c.wParam, c.lParam), c.expected) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(SendMessageW(list, c.msg, c.wParam, c.lParam), c.expected) << c.what;
   EXPECT_EQ(std::u16string(text), u"ab");
 }
 

@@ -64,8 +64,8 @@ TEST_F(DialogUnitsRulesTest, BaseUnitsComeFromTheSystemFont) {
   TEXTMETRICW metrics{};
   SIZE extent{};
   ASSERT_TRUE(GetTextMetricsW(dc, &metrics));
-  ASSERT_TRUE(GetTextExtentPoint32W(
-      dc, u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &extent));
+  ASSERT_TRUE(GetTextExtentPoint32W(dc, u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52,
+                                    &extent));
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   const LONG units = GetDialogBaseUnits();
@@ -89,8 +89,8 @@ TEST_F(DialogUnitsRulesTest, MappedRectanglesRoundAsMulDiv) {
                                       .Text(u"MS Shell Dlg")
                                       .Align()
                                       .bytes();
-  HWND dialog = CreateDialogIndirectParamW(
-      nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner_, Quiet, 0);
+  HWND dialog = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                           owner_, Quiet, 0);
   ASSERT_NE(dialog, nullptr);
   RECT base{0, 0, 4, 8};
   ASSERT_TRUE(MapDialogRect(dialog, &base));
@@ -111,7 +111,7 @@ TEST_F(DialogUnitsRulesTest, AnExtendedTemplateReadsFieldByField) {
   const std::vector<BYTE> bytes = TemplateBytes()
                                       .Word(1)
                                       .Word(0xFFFF)
-                                      .Dword(77)          // help id
+                                      .Dword(77)  // help id
                                       .Dword(WS_EX_TOOLWINDOW)
                                       .Dword(WS_POPUP | DS_SETFONT)
                                       .Word(2)  // items
