@@ -79,6 +79,38 @@ TEST_F(FileRulesTest, ARecreatedFileTakesTheAttributesAskedForAndArchive) {
   }
 }
 
+// Re-creating a hidden or system file must ask for the attributes it has.
+TEST_F(FileRulesTest, AHiddenOrSystemFileIsRecreatedOnlyWithItsAttributes) {
+  const struct {
+    DWORD existing;
+    DWORD asked;
+    bool opens;
+  } cases[] = {
+      {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_NORMAL, false},
+      {FILE_ATTRIBUTE_SYSTEM, FILE_ATTRIBUTE_HIDDEN, false},
+      {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, FILE_ATTRIBUTE_HIDDEN, false},
+      {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_HIDDEN, true},
+      {FILE_ATTRIBUTE_SYSTEM, FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN, true},
+      {FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_NORMAL, true},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SetFileAttributesW(u"c:\\f.txt", FILE_ATTRIBUTE_NORMAL) ||
+                GetLastError() == ERROR_FILE_NOT_FOUND);
+    ASSERT_TRUE(WriteThroughKernel(u"c:\\f.txt", "old"));
+    ASSERT_TRUE(SetFileAttributesW(u"c:\\f.txt", c.existing));
+    SetLastError(0);
+    HANDLE file =
+        CreateFileW(u"c:\\f.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, c.asked, nullptr);
+    EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens) << c.existing << " " << c.asked;
+    if (file != INVALID_HANDLE_VALUE) {
+      CloseHandle(file);
+      continue;
+    }
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(ReadThroughKernel(u"c:\\f.txt"), "old");
+  }
+}
+
 TEST_F(FileRulesTest, MovesAndCopiesOntoWhatExists) {
   ASSERT_TRUE(WriteThroughKernel(u"c:\\one.txt", "1"));
   ASSERT_TRUE(WriteThroughKernel(u"c:\\two.txt", "2"));
@@ -87,9 +119,11 @@ TEST_F(FileRulesTest, MovesAndCopiesOntoWhatExists) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
   EXPECT_FALSE(CopyFileW(u"c:\\dir", u"c:\\copy", FALSE));  // a folder is no file to copy
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
-  ASSERT_TRUE(SetFileAttributesW(u"c:\\two.txt", FILE_ATTRIBUTE_READONLY));
-  EXPECT_FALSE(CopyFileW(u"c:\\one.txt", u"c:\\two.txt", FALSE));
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  for (DWORD attributes : {FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_HIDDEN}) {
+    ASSERT_TRUE(SetFileAttributesW(u"c:\\two.txt", attributes));
+    EXPECT_FALSE(CopyFileW(u"c:\\one.txt", u"c:\\two.txt", FALSE)) << attributes;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED)) << attributes;
+  }
   EXPECT_EQ(ReadThroughKernel(u"c:\\one.txt"), "1");
   EXPECT_EQ(ReadThroughKernel(u"c:\\two.txt"), "2");
 }
