@@ -7,7 +7,18 @@
 
 namespace ddx_rules_test {
 
-enum : int { kCheck = 7201, kRadio1, kRadio2, kRadio3, kSize, kScale, kOffset, kName };
+enum : int {
+  kCheck = 7201,
+  kRadio1,
+  kRadio2,
+  kRadio3,
+  kSize,
+  kScale,
+  kOffset,
+  kName,
+  kOther1,
+  kOther2
+};
 
 class CForm : public CWnd {
  public:
@@ -17,6 +28,7 @@ class CForm : public CWnd {
   double m_scale = 1;
   int m_offset = 0;
   CString m_name;
+  int m_other = -1;
 
   void DoDataExchange(CDataExchange* dx) override {
     DDX_Check(dx, kCheck, m_check);
@@ -26,6 +38,7 @@ class CForm : public CWnd {
     DDX_Text(dx, kOffset, m_offset);
     DDX_Text(dx, kName, m_name);
     DDV_MaxChars(dx, m_name, 8);
+    DDX_Radio(dx, kOther1, m_other);
   }
 };
 
@@ -49,6 +62,8 @@ class DataExchangeRules : public ::testing::Test {
     afx_test::CreateChild(form.m_hWnd, u"Edit", kScale, 0, u"1");
     afx_test::CreateChild(form.m_hWnd, u"Edit", kOffset, 0, u"0");
     afx_test::CreateChild(form.m_hWnd, u"Edit", kName, 0);
+    afx_test::CreateChild(form.m_hWnd, u"Button", kOther1, BS_AUTORADIOBUTTON | WS_GROUP);
+    afx_test::CreateChild(form.m_hWnd, u"Button", kOther2, BS_AUTORADIOBUTTON);
   }
 
   HWND Item(int id) { return GetDlgItem(form.m_hWnd, id); }
@@ -94,6 +109,14 @@ TEST_F(DataExchangeRules, ARadioGroupIsOneIndexBothWays) {
     ASSERT_TRUE(form.UpdateData(TRUE));
     EXPECT_EQ(form.m_radio, c.member);
   }
+  // A group ends where the next one starts: its buttons are another member's.
+  form.m_radio = 0;
+  form.m_other = 1;
+  ASSERT_TRUE(form.UpdateData(FALSE));
+  ASSERT_TRUE(form.UpdateData(TRUE));
+  EXPECT_EQ(form.m_radio, 0);
+  EXPECT_EQ(form.m_other, 1);
+  EXPECT_EQ(CheckOf(kOther2), BST_CHECKED);
 }
 
 TEST_F(DataExchangeRules, NumbersAsTheUserTypesThem) {

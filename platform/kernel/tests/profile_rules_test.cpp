@@ -100,4 +100,21 @@ TEST_F(ProfileRulesTest, AValueIsCutToTheBufferAndEnded) {
   }
 }
 
+TEST_F(ProfileRulesTest, ADeletedSectionTakesItsKeysWithIt) {
+  ASSERT_TRUE(WritePrivateProfileStringW(u"keys", nullptr, nullptr, kFile));
+  DWORD returned = 99;
+  EXPECT_EQ(Buffer(u"empty", nullptr, 8, &returned), std::u16string(u"\0\0#######", 9));
+  EXPECT_EQ(returned, 0u);
+  WCHAR value[8];
+  EXPECT_EQ(GetPrivateProfileStringW(u"empty", u"aa", u"none", value, 8, kFile), 4u);
+  EXPECT_EQ(std::u16string(value), u"none");
+}
+
+TEST_F(ProfileRulesTest, HexDigitsReadInEitherCase) {
+  for (const char16_t* text : {u"0x1f", u"0X1F", u"0x1F"}) {
+    ASSERT_TRUE(WritePrivateProfileStringW(u"n", u"k", text, kFile));
+    EXPECT_EQ(GetPrivateProfileIntW(u"n", u"k", 0, kFile), 31u) << kernel_test::Utf8(text);
+  }
+}
+
 }  // namespace

@@ -102,5 +102,14 @@ TEST_F(ClipboardRulesTest, ADelayedFormatIsRenderedByItsOwnerOnDemand) {
   CloseClipboard();
 }
 
+TEST_F(ClipboardRulesTest, ClosingForgetsTheOpenerAndANamelessFormatIsRefused) {
+  ASSERT_TRUE(OpenClipboard(owner_));
+  EXPECT_EQ(GetOpenClipboardWindow(), owner_);
+  ASSERT_TRUE(CloseClipboard());
+  EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
+  EXPECT_EQ(RegisterClipboardFormatW(u""), 0u);
+  EXPECT_EQ(RegisterClipboardFormatW(nullptr), 0u);
+}
+
 }  // namespace
 }  // namespace desktop_test

@@ -45,6 +45,7 @@ TEST_F(ControlRulesTest, ListBoxAnswers) {
       {"inserting past the end", LB_INSERTSTRING, 9, reinterpret_cast<LPARAM>(u"y"), LB_ERR},
       {"deleting tells how many are left", LB_DELETESTRING, 3, 0, 3},
       {"deleting no item", LB_DELETESTRING, 3, 0, LB_ERR},
+      {"an item higher than 255 pixels", LB_SETITEMHEIGHT, 0, 256, LB_ERR},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SendMessageW(list, c.msg, c.wParam, c.lParam), c.expected) << c.what;
