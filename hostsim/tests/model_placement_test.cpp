@@ -171,5 +171,26 @@ TEST_F(Placement, BadCodesAreHostErrors) {
   EXPECT_EQ(doc.Unit(), kUnitMillimetre);
 }
 
+// Both sizes change about the document's reference point, and the box reads in its unit.
+TEST_F(Placement, HeightAndBoxFollowTheReferencePointAndTheUnit) {
+  const struct {
+    int reference;
+    Rect after;  // (0, 0)-(10, 10) made 30 high
+  } cases[] = {{5, {0, 0, 10, 30}}, {3, {0, -20, 10, 10}}, {4, {0, -10, 10, 20}}};
+  for (const auto& c : cases) {
+    const ShapeId id = CreateRectangle(doc, Layer(), 0, 0, 10, 10);
+    doc.SetReferencePoint(c.reference);
+    SetHeight(doc, {id}, 30);
+    EXPECT_EQ(UnionBounds(doc, {id}), c.after) << c.reference;
+  }
+  const ShapeId id = CreateRectangle(doc, Layer(), 25.4, 50.8, 50.8, 101.6);
+  doc.SetUnit(kUnitInch);
+  const BoxInUnits box = BoundingBox(doc, {id});
+  EXPECT_DOUBLE_EQ(box.x, 1.0);
+  EXPECT_DOUBLE_EQ(box.y, 2.0);
+  EXPECT_DOUBLE_EQ(box.width, 1.0);
+  EXPECT_DOUBLE_EQ(box.height, 2.0);
+}
+
 }  // namespace
 }  // namespace hostsim::model

@@ -65,6 +65,12 @@ HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwSha
   if (exists && !directory && IsReadOnly(info) && ((dwDesiredAccess & kWriteRights) || truncate)) {
     return Fail(ERROR_ACCESS_DENIED, INVALID_HANDLE_VALUE);
   }
+  // A hidden or system file is re-created only by a caller who asks for those attributes.
+  constexpr DWORD kGuarded = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  if (exists && dwCreationDisposition == CREATE_ALWAYS &&
+      (AttributesOf(path->host, info) & kGuarded & ~dwFlagsAndAttributes) != 0) {
+    return Fail(ERROR_ACCESS_DENIED, INVALID_HANDLE_VALUE);
+  }
 
   const DWORD openAccess = truncate ? (dwDesiredAccess | GENERIC_WRITE) : dwDesiredAccess;
   const int fd = OpenHostFile(path->host, openAccess, !exists, directory);

@@ -112,8 +112,10 @@ BOOL WINAPI CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bF
   struct stat target {};
   const bool exists = stat(to->host.c_str(), &target) == 0;
   if (exists && bFailIfExists) return Fail(ERROR_FILE_EXISTS, FALSE);
-  if (exists && (S_ISDIR(target.st_mode) || IsReadOnly(target)))
+  if (exists && (S_ISDIR(target.st_mode) || IsReadOnly(target) ||
+                 (AttributesOf(to->host, target) & FILE_ATTRIBUTE_HIDDEN))) {
     return Fail(ERROR_ACCESS_DENIED, FALSE);
+  }
   std::error_code error;
   std::filesystem::copy_file(from->host, to->host,
                              std::filesystem::copy_options::overwrite_existing, error);
