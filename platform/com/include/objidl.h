@@ -1,5 +1,5 @@
-// Streams: ISequentialStream and IStream, as declared by COM. The kernel provides the memory
-// stream (CreateStreamOnHGlobal); this header only declares the contract.
+// Streams: ISequentialStream and IStream, as declared by COM. objbase.h declares the memory
+// stream over global memory (CreateStreamOnHGlobal).
 #pragma once
 
 #include <unknwn.h>

@@ -297,20 +297,3 @@ FILE* _wfopen(const WCHAR* filename, const WCHAR* mode);
 }
 #endif
 
-// ---- Streams over global memory (declared with the kernel, which implements them) ----
-#if __has_include(<objidl.h>)
-#include <objidl.h>
-
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-// A stream over the block (a new, growing block when hGlobal is null); the stream frees
-// the block on its last release when fDeleteOnRelease is TRUE.
-HRESULT WINAPI CreateStreamOnHGlobal(HGLOBAL hGlobal, BOOL fDeleteOnRelease, LPSTREAM* ppstm);
-HRESULT WINAPI GetHGlobalFromStream(LPSTREAM pstm, HGLOBAL* phglobal);
-
-#ifdef __cplusplus
-}
-#endif
-#endif

@@ -370,9 +370,14 @@ TEST(RcCompilerTest, DialogInitMatchesWhatTheFrameworkReads) {
                                  "END\n");
   const auto* data = Find(resources, rc::ResourceKey::Number(240), rc::ResourceKey::Number(212));
   ASSERT_NE(data, nullptr);
-  std::ifstream fixture(AFX_DLGINIT_FIXTURE, std::ios::binary);
-  ASSERT_TRUE(fixture) << AFX_DLGINIT_FIXTURE;
-  const std::vector<uint8_t> expected((std::istreambuf_iterator<char>(fixture)), {});
+  // Each entry: control id, message and byte count (words, then a double word), its bytes.
+  std::vector<uint8_t> expected = {0xec, 0x03, 0x7f, 0x03, 52, 0, 0, 0};
+  const std::string link = "<MFCLink_Url>http://shop.example.com/</MFCLink_Url>";
+  expected.insert(expected.end(), link.begin(), link.end());
+  expected.push_back(0);
+  for (const uint8_t byte : {0xed, 0x03, 0x03, 0x04, 5, 0, 0, 0, 'A', 'U', 'T', 'O', 0, 0, 0}) {
+    expected.push_back(byte);
+  }
   ASSERT_EQ(expected.size(), 75u);
   EXPECT_EQ(data->data, expected);
 }

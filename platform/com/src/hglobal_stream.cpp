@@ -5,7 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "winbase.h"
+#include <objbase.h>
+#include <winbase.h>
 
 namespace {
 
