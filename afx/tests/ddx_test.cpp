@@ -7,16 +7,15 @@
 
 namespace ddx_test {
 
-enum : int {
-  kName = 7001,
-  kCount = 7002,
-  kRatio = 7003,
-  kNote = 7004,
-  kCheck = 7005,
-  kRadio1 = 7006,
-  kRadio2,
-  kRadio3
-};
+// The page's control ids.
+constexpr int kName = 7001;
+constexpr int kCount = 7002;
+constexpr int kRatio = 7003;
+constexpr int kNote = 7004;
+constexpr int kCheck = 7005;
+constexpr int kRadio1 = 7006;
+constexpr int kRadio2 = 7007;
+constexpr int kRadio3 = 7008;
 
 class CPage : public CWnd {
  public:

@@ -25,12 +25,12 @@ class MessageMapCache {
   const AFX_MSGMAP_ENTRY* Find(const AFX_MSGMAP* map, UINT message, UINT code, UINT id);
 
  private:
-  enum State { kEmpty, kFilling, kFilled };
+  enum State { Empty, Filling, Filled };
   // Written once, by the first lookup that finds it empty, and read without a lock from
   // then on (windows of other threads may use the same classes): a slot never changes its
   // key or entry, so no reader can see one half written.
   struct Slot {
-    std::atomic<int> state{kEmpty};
+    std::atomic<int> state{Empty};
     UINT message = 0;
     UINT code = 0;
     UINT id = 0;

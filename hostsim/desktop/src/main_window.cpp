@@ -16,7 +16,7 @@ constexpr const WCHAR kClassName[] = u"HostSimMainWindow";
 constexpr int kMargin = 8;  // pasteboard around the page, in pixels
 constexpr COLORREF kPasteboard = 0x00A0A0A0;
 
-void registerClass(WNDPROC procedure) {
+void RegisterMainWindowClass(WNDPROC procedure) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   if (GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &wc)) return;
@@ -53,7 +53,7 @@ void Blit(HDC dc, const output::PageImage& image, int x, int y) {
 }  // namespace
 
 MainWindow::MainWindow(com::SessionPtr session) : session_(std::move(session)) {
-  registerClass(&MainWindow::Procedure);
+  RegisterMainWindowClass(&MainWindow::Procedure);
   const std::u16string title = TitleOf(session_->App());
   hwnd_ = CreateWindowExW(0, kClassName, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
                           800, 600, nullptr, nullptr, GetModuleHandleW(nullptr), this);

@@ -46,7 +46,7 @@ class Canvas {
     DeleteObject(bitmap_);
     DeleteDC(dc_);
   }
-  HDC dc() const { return dc_; }
+  HDC Hdc() const { return dc_; }
   COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
 
  private:
@@ -75,7 +75,7 @@ TEST_F(ImageList, AStripOfImagesIsCutAndDrawn) {
   DeleteObject(strip);
 
   Canvas canvas;
-  ASSERT_TRUE(ImageList_Draw(list, 1, canvas.dc(), 4, 4, ILD_NORMAL));
+  ASSERT_TRUE(ImageList_Draw(list, 1, canvas.Hdc(), 4, 4, ILD_NORMAL));
   EXPECT_EQ(canvas.At(4, 4), kGreen);
   EXPECT_EQ(canvas.At(19, 19), kGreen);
   EXPECT_EQ(canvas.At(20, 20), kWhite);
@@ -100,16 +100,16 @@ TEST_F(ImageList, MasksByColourAndByBitmapLeaveTheBackground) {
   DeleteObject(mask);
 
   Canvas canvas(40, kBlue);
-  ImageList_Draw(list, 0, canvas.dc(), 0, 0, ILD_TRANSPARENT);
+  ImageList_Draw(list, 0, canvas.Hdc(), 0, 0, ILD_TRANSPARENT);
   EXPECT_EQ(canvas.At(2, 10), kBlue);
   EXPECT_EQ(canvas.At(12, 10), kRed);
-  ImageList_Draw(list, 1, canvas.dc(), 20, 0, ILD_TRANSPARENT);
+  ImageList_Draw(list, 1, canvas.Hdc(), 20, 0, ILD_TRANSPARENT);
   EXPECT_EQ(canvas.At(22, 2), kBlue);
   EXPECT_EQ(canvas.At(22, 12), kMagenta);
 
   // A background colour fills the masked pixels unless the drawing asks for transparency.
   ImageList_SetBkColor(list, kGreen);
-  ImageList_Draw(list, 0, canvas.dc(), 0, 20, ILD_NORMAL);
+  ImageList_Draw(list, 0, canvas.Hdc(), 0, 20, ILD_NORMAL);
   EXPECT_EQ(canvas.At(2, 30), kGreen);
 }
 
@@ -119,7 +119,7 @@ TEST_F(ImageList, AlphaBlendsAndSelectionBlends) {
   ASSERT_EQ(ImageList_Add(list, half, nullptr), 0);
   DeleteObject(half);
   Canvas canvas;
-  ImageList_Draw(list, 0, canvas.dc(), 0, 0, ILD_NORMAL);
+  ImageList_Draw(list, 0, canvas.Hdc(), 0, 0, ILD_NORMAL);
   const COLORREF blended = canvas.At(5, 5);
   EXPECT_EQ(GetRValue(blended), 255);
   EXPECT_NEAR(GetGValue(blended), 127, 2);
@@ -128,7 +128,7 @@ TEST_F(ImageList, AlphaBlendsAndSelectionBlends) {
   HBITMAP solid = MakeBitmap(16, 16, [](int, int) { return Pixel(kWhite); });
   ASSERT_EQ(ImageList_Add(list, solid, nullptr), 1);
   DeleteObject(solid);
-  ImageList_Draw(list, 1, canvas.dc(), 20, 20, ILD_SELECTED);
+  ImageList_Draw(list, 1, canvas.Hdc(), 20, 20, ILD_SELECTED);
   const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
   const COLORREF selected = canvas.At(25, 25);
   EXPECT_NEAR(GetBValue(selected), (GetBValue(highlight) + 255) / 2, 2);
@@ -142,7 +142,7 @@ TEST_F(ImageList, ALargerBitmapGivesOneImageCutToSize) {
   EXPECT_EQ(ImageList_GetImageCount(list), 1);
   DeleteObject(big);
   Canvas canvas;
-  ImageList_Draw(list, 0, canvas.dc(), 0, 0, ILD_NORMAL);
+  ImageList_Draw(list, 0, canvas.Hdc(), 0, 0, ILD_NORMAL);
   EXPECT_EQ(canvas.At(15, 15), kBlue);
   EXPECT_EQ(canvas.At(16, 16), kWhite);
 }
@@ -154,8 +154,8 @@ TEST_F(ImageList, BadHandlesAndIndexesFail) {
   HBITMAP one = MakeBitmap(8, 8, [](int, int) { return Pixel(kRed); });
   EXPECT_EQ(ImageList_Add(bogus, one, nullptr), -1);
   EXPECT_EQ(ImageList_Add(list, nullptr, nullptr), -1);
-  EXPECT_FALSE(ImageList_Draw(bogus, 0, canvas.dc(), 0, 0, ILD_NORMAL));
-  EXPECT_FALSE(ImageList_Draw(list, 0, canvas.dc(), 0, 0, ILD_NORMAL));
+  EXPECT_FALSE(ImageList_Draw(bogus, 0, canvas.Hdc(), 0, 0, ILD_NORMAL));
+  EXPECT_FALSE(ImageList_Draw(list, 0, canvas.Hdc(), 0, 0, ILD_NORMAL));
   EXPECT_EQ(ImageList_GetImageCount(bogus), 0);
   EXPECT_FALSE(ImageList_Destroy(bogus));
   EXPECT_EQ(ImageList_Create(0, 16, ILC_COLOR32, 0, 4), nullptr);

@@ -296,4 +296,3 @@ FILE* _wfopen(const WCHAR* filename, const WCHAR* mode);
 #ifdef __cplusplus
 }
 #endif
-

@@ -33,7 +33,7 @@ TEST(CrtWideTest, DupCopiesIntoMemoryTheCallerFrees) {
   std::free(wide);
 }
 
-enum class Op { kCopy, kCopyN, kCat, kCatN };
+enum class Op { Copy, CopyN, Cat, CatN };
 
 struct CheckedCase {
   Op op;
@@ -47,23 +47,23 @@ struct CheckedCase {
 
 TEST(CrtWideTest, CheckedCopiesRefuseWhatDoesNotFit) {
   const CheckedCase cases[] = {
-      {Op::kCopy, u"old", 8, u"abc", 0, 0, u"abc"},
-      {Op::kCopy, u"old", 4, u"abcd", 0, ERANGE, u""},
-      {Op::kCopy, u"old", 5, u"abcd", 0, 0, u"abcd"},
-      {Op::kCopy, u"old", 8, nullptr, 0, EINVAL, u""},
-      {Op::kCopyN, u"old", 8, u"abcdef", 3, 0, u"abc"},
-      {Op::kCopyN, u"old", 3, u"abcdef", 3, ERANGE, u""},
-      {Op::kCopyN, u"old", 3, u"abcdef", _TRUNCATE, STRUNCATE, u"ab"},
-      {Op::kCopyN, u"old", 8, u"ab", _TRUNCATE, 0, u"ab"},
-      {Op::kCopyN, u"old", 8, nullptr, 0, 0, u""},
-      {Op::kCopyN, u"old", 8, nullptr, 2, EINVAL, u""},
-      {Op::kCat, u"ab", 8, u"cd", 0, 0, u"abcd"},
-      {Op::kCat, u"ab", 4, u"cd", 0, ERANGE, u""},
-      {Op::kCat, u"ab", 5, u"cd", 0, 0, u"abcd"},
-      {Op::kCat, u"abcdefg", 3, u"x", 0, EINVAL, u""},  // no terminator within the size
-      {Op::kCatN, u"ab", 8, u"cdef", 2, 0, u"abcd"},
-      {Op::kCatN, u"ab", 4, u"cdef", 2, ERANGE, u""},
-      {Op::kCatN, u"ab", 4, u"cdef", _TRUNCATE, STRUNCATE, u"abc"},
+      {Op::Copy, u"old", 8, u"abc", 0, 0, u"abc"},
+      {Op::Copy, u"old", 4, u"abcd", 0, ERANGE, u""},
+      {Op::Copy, u"old", 5, u"abcd", 0, 0, u"abcd"},
+      {Op::Copy, u"old", 8, nullptr, 0, EINVAL, u""},
+      {Op::CopyN, u"old", 8, u"abcdef", 3, 0, u"abc"},
+      {Op::CopyN, u"old", 3, u"abcdef", 3, ERANGE, u""},
+      {Op::CopyN, u"old", 3, u"abcdef", _TRUNCATE, STRUNCATE, u"ab"},
+      {Op::CopyN, u"old", 8, u"ab", _TRUNCATE, 0, u"ab"},
+      {Op::CopyN, u"old", 8, nullptr, 0, 0, u""},
+      {Op::CopyN, u"old", 8, nullptr, 2, EINVAL, u""},
+      {Op::Cat, u"ab", 8, u"cd", 0, 0, u"abcd"},
+      {Op::Cat, u"ab", 4, u"cd", 0, ERANGE, u""},
+      {Op::Cat, u"ab", 5, u"cd", 0, 0, u"abcd"},
+      {Op::Cat, u"abcdefg", 3, u"x", 0, EINVAL, u""},  // no terminator within the size
+      {Op::CatN, u"ab", 8, u"cdef", 2, 0, u"abcd"},
+      {Op::CatN, u"ab", 4, u"cdef", 2, ERANGE, u""},
+      {Op::CatN, u"ab", 4, u"cdef", _TRUNCATE, STRUNCATE, u"abc"},
   };
   for (const auto& c : cases) {
     char16_t buffer[8] = {};
@@ -71,16 +71,16 @@ TEST(CrtWideTest, CheckedCopiesRefuseWhatDoesNotFit) {
     errno = 0;
     errno_t result = -1;
     switch (c.op) {
-      case Op::kCopy:
+      case Op::Copy:
         result = wcscpy_s(buffer, c.size, c.src);
         break;
-      case Op::kCopyN:
+      case Op::CopyN:
         result = wcsncpy_s(buffer, c.size, c.src, c.count);
         break;
-      case Op::kCat:
+      case Op::Cat:
         result = wcscat_s(buffer, c.size, c.src);
         break;
-      case Op::kCatN:
+      case Op::CatN:
         result = wcsncat_s(buffer, c.size, c.src, c.count);
         break;
     }

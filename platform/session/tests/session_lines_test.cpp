@@ -40,7 +40,7 @@ TEST(SessionLinesTest, UnreadableLinesNameTheirNumber) {
       ReadSessionLines(c.script);
       ADD_FAILURE() << c.script;
     } catch (const SessionError& e) {
-      EXPECT_EQ(e.line(), c.line) << c.script;
+      EXPECT_EQ(e.Line(), c.line) << c.script;
       EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line) + ": "),
                 std::string::npos)
           << e.what();
@@ -89,7 +89,7 @@ TEST(SessionLinesTest, CheckNamesTheFirstBadLine) {
       session.Check();
       ADD_FAILURE() << "accepted: " << c.line;
     } catch (const SessionError& e) {
-      EXPECT_EQ(e.line(), 3) << c.line;
+      EXPECT_EQ(e.Line(), 3) << c.line;
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
           << c.line << " -> " << e.what();
     }

@@ -158,7 +158,7 @@ TEST_F(SessionTest, AWaitThatNeverComesFailsWithItsLine) {
   const uint64_t start = machine::VirtualMilliseconds();
   const SessionError e =
       Failure("click 100\nwait window \"Nobody\" timeout=2000\ntype \"never typed\"");
-  EXPECT_EQ(e.line(), 2);
+  EXPECT_EQ(e.Line(), 2);
   EXPECT_STREQ(e.what(), "line 2: waited 2000 ms for the window \"Nobody\", which never came");
   const uint64_t waited = machine::VirtualMilliseconds() - start;
   EXPECT_GE(waited, 2000u);
@@ -171,14 +171,14 @@ TEST_F(SessionTest, AWaitThatNeverComesFailsWithItsLine) {
 TEST_F(SessionTest, AWaitThatNeverComesInsideAModalLoopFailsToo) {
   const SessionError e =
       Failure("click 104\nwait window \"Second\"\nwait gone \"Second\" timeout=500\n");
-  EXPECT_EQ(e.line(), 3);
+  EXPECT_EQ(e.Line(), 3);
   EXPECT_NE(std::string(e.what()).find("the window \"Second\" to go, which never came"),
             std::string::npos);
 }
 
 TEST_F(SessionTest, AScriptThatEndsWhileALoopWaitsFails) {
   const SessionError e = Failure("wait window \"会话 test\"\nclick 104\n");
-  EXPECT_EQ(e.line(), 2);
+  EXPECT_EQ(e.Line(), 2);
   EXPECT_NE(
       std::string(e.what()).find("the script has ended, but the program still waits for input"),
       std::string::npos);
@@ -186,7 +186,7 @@ TEST_F(SessionTest, AScriptThatEndsWhileALoopWaitsFails) {
 
 TEST_F(SessionTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
   const SessionError e = Failure("click 100\ntype \"x\"\nclick at 5\n");
-  EXPECT_EQ(e.line(), 3);
+  EXPECT_EQ(e.Line(), 3);
   EXPECT_EQ(desktop::PendingInputEvents(), 0u);
 }
 
@@ -197,7 +197,7 @@ TEST_F(SessionTest, ControlsMustBeThereAndUnique) {
   CreateWindowExW(0, u"BUTTON", u"again", WS_CHILD | WS_VISIBLE, 300, 150, 60, 20, window_,
                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEdit)), nullptr, nullptr);
   e = Failure("\nclick 100");
-  EXPECT_EQ(e.line(), 2);
+  EXPECT_EQ(e.Line(), 2);
   EXPECT_NE(std::string(e.what()).find("2 visible controls have the id 100"), std::string::npos)
       << e.what();
   Run("click 100 class=Edit\ntype \"one\"\ncheck text 100 \"one\" class=edit");
@@ -218,7 +218,7 @@ TEST_F(SessionTest, ControlsMustBeThereAndUnique) {
   e = Failure("click 100 in=501");
   EXPECT_NE(std::string(e.what()).find("0 visible controls have the id 501"), std::string::npos)
       << e.what();
-  EXPECT_EQ(Failure("click 100 in=x").line(), 1);
+  EXPECT_EQ(Failure("click 100 in=x").Line(), 1);
 }
 
 TEST_F(SessionTest, TextFilesGoOntoTheClipboardAndPaste) {
@@ -257,7 +257,7 @@ TEST_F(SessionTest, PicturesGoOntoTheClipboardAsDib) {
   SessionError e = Failure("clipboard \"broken.bmp\"");
   EXPECT_NE(std::string(e.what()).find("is not a Windows bitmap file"), std::string::npos);
   e = Failure("sleep 1\nclipboard \"missing.txt\"");
-  EXPECT_EQ(e.line(), 2);
+  EXPECT_EQ(e.Line(), 2);
   EXPECT_NE(std::string(e.what()).find("cannot read"), std::string::npos);
   WriteInput("latin1.txt", "caf\xE9");
   e = Failure("clipboard \"latin1.txt\"");

@@ -167,15 +167,15 @@ LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       return DefaultHitTest(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_NCPAINT:
       // wParam is the region to repaint (screen coordinates), or 1 for the whole frame.
-      PaintFrame(hwnd, wParam > 1 ? reinterpret_cast<HRGN>(wParam) : nullptr, kFrameAll);
+      PaintFrame(hwnd, wParam > 1 ? reinterpret_cast<HRGN>(wParam) : nullptr, FrameAll);
       return 0;
     case WM_NCACTIVATE:
       w->activeCaption = wParam != 0;
-      if (lParam != -1) PaintFrame(hwnd, nullptr, kFrameBorders | kFrameCaption);
+      if (lParam != -1) PaintFrame(hwnd, nullptr, FrameBorders | FrameCaption);
       return TRUE;
     case WM_SETTEXT:
       w->text = lParam != 0 ? reinterpret_cast<LPCWSTR>(lParam) : u"";
-      if ((w->style & WS_CAPTION) == WS_CAPTION) PaintFrame(hwnd, nullptr, kFrameCaption);
+      if ((w->style & WS_CAPTION) == WS_CAPTION) PaintFrame(hwnd, nullptr, FrameCaption);
       return TRUE;
     case WM_GETTEXT:
       return machine::CopyText(w->text, reinterpret_cast<LPWSTR>(lParam),
@@ -253,7 +253,7 @@ LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       if (wParam > ICON_BIG) return 0;
       HICON old = w->icons[wParam];
       w->icons[wParam] = reinterpret_cast<HICON>(lParam);
-      if ((w->style & WS_CAPTION) == WS_CAPTION) PaintFrame(hwnd, nullptr, kFrameCaption);
+      if ((w->style & WS_CAPTION) == WS_CAPTION) PaintFrame(hwnd, nullptr, FrameCaption);
       return reinterpret_cast<LRESULT>(old);
     }
     case WM_SETREDRAW:

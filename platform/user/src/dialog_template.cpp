@@ -13,7 +13,7 @@ class Reader {
  public:
   Reader(const BYTE* data, size_t size) : data_(data), size_(size) {}
 
-  bool ok() const { return ok_; }
+  bool Ok() const { return ok_; }
 
   template <typename T>
   T Read() {
@@ -134,8 +134,8 @@ std::optional<DialogTemplate> ParseDialogTemplate(const BYTE* data, size_t size)
     }
     t.face = r.ReadString();
   }
-  for (WORD i = 0; i < count && r.ok(); ++i) t.items.push_back(ReadItem(r, t.extended));
-  if (!r.ok()) return std::nullopt;
+  for (WORD i = 0; i < count && r.Ok(); ++i) t.items.push_back(ReadItem(r, t.extended));
+  if (!r.Ok()) return std::nullopt;
   return t;
 }
 

@@ -83,13 +83,13 @@ void PaintFrame(HWND hwnd, HRGN clip, unsigned parts) {
   const FrameState frame = SnapshotFrame(*w);
   HDC dc = FrameDC(hwnd, clip, frame.client);
   if (dc == nullptr) return;
-  if (parts & kFrameBorders) {
+  if (parts & FrameBorders) {
     PaintOuterFrame(dc, frame);
     PaintMenuBar(dc, frame);
     PaintEdges(dc, frame);
   }
-  if (parts & kFrameCaption) PaintCaptionBar(dc, frame);
-  if (parts & kFrameScrollBars) PaintScrollBars(dc, frame);
+  if (parts & FrameCaption) PaintCaptionBar(dc, frame);
+  if (parts & FrameScrollBars) PaintScrollBars(dc, frame);
   ReleaseDC(hwnd, dc);
 }
 

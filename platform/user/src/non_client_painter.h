@@ -8,10 +8,10 @@
 namespace user {
 
 enum FramePart : unsigned {
-  kFrameBorders = 1,     // outer frame, menu bar and client edges
-  kFrameCaption = 2,     // caption bar with icon, text and buttons
-  kFrameScrollBars = 4,  // WS_VSCROLL and WS_HSCROLL bars
-  kFrameAll = kFrameBorders | kFrameCaption | kFrameScrollBars,
+  FrameBorders = 1,     // outer frame, menu bar and client edges
+  FrameCaption = 2,     // caption bar with icon, text and buttons
+  FrameScrollBars = 4,  // WS_VSCROLL and WS_HSCROLL bars
+  FrameAll = FrameBorders | FrameCaption | FrameScrollBars,
 };
 
 // Draws the `parts` of the frame of `hwnd`, cut to `clip` (a region in screen

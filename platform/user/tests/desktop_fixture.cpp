@@ -165,18 +165,18 @@ std::string DescribeTraced(const desktop::TracedMessage& m) {
 
 std::string DescribeExpected(const ExpectedMessage& e) {
   std::ostringstream text;
-  text << MessageName(e.message) << " (" << ((e.flags & kPosted) ? "posted" : "sent");
-  if (e.flags & kWParam) text << ", wParam " << e.wParam;
-  if (e.flags & kOptional) text << ", optional";
+  text << MessageName(e.message) << " (" << ((e.flags & Posted) ? "posted" : "sent");
+  if (e.flags & WParam) text << ", wParam " << e.wParam;
+  if (e.flags & Optional) text << ", optional";
   text << ")";
   return text.str();
 }
 
 bool Matches(const ExpectedMessage& e, const desktop::TracedMessage& m) {
   if (e.message != m.message) return false;
-  if ((e.flags & kPosted) && !m.posted) return false;
-  if ((e.flags & kSent) && m.posted) return false;
-  return !(e.flags & kWParam) || e.wParam == m.wParam;
+  if ((e.flags & Posted) && !m.posted) return false;
+  if ((e.flags & Sent) && m.posted) return false;
+  return !(e.flags & WParam) || e.wParam == m.wParam;
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ std::string SequenceDifference(const desktop::MessageTrace& trace, HWND hwnd,
   while (e < expected.size() && difference.empty()) {
     if (a < actual.size() && Matches(expected[e], actual[a])) {
       ++e, ++a;
-    } else if (expected[e].flags & kOptional) {
+    } else if (expected[e].flags & Optional) {
       ++e;
     } else {
       difference = "entry " + std::to_string(e) + ": expected " + DescribeExpected(expected[e]) +

@@ -53,14 +53,14 @@ std::vector<UINT> Sequence(const desktop::MessageTrace& trace, HWND hwnd, bool k
 // came (sent: by SendMessageW or the desktop itself; posted: from the queue), and flags that
 // check its wParam or let it be missing.
 enum MessageFlags : unsigned {
-  kSent = 1,
-  kPosted = 2,
-  kWParam = 4,    // the entry's wParam must match
-  kOptional = 8,  // the message may be missing here
+  Sent = 1,
+  Posted = 2,
+  WParam = 4,    // the entry's wParam must match
+  Optional = 8,  // the message may be missing here
 };
 struct ExpectedMessage {
   UINT message;
-  unsigned flags = kSent;
+  unsigned flags = Sent;
   WPARAM wParam = 0;
 };
 

@@ -15,14 +15,14 @@ struct SequenceCase {
 };
 
 // Entries that check their wParam.
-constexpr unsigned kSentW = kSent | kWParam;
-constexpr unsigned kPostedW = kPosted | kWParam;
+constexpr unsigned kSentW = Sent | WParam;
+constexpr unsigned kPostedW = Posted | WParam;
 // What any mouse activity may bring besides the message that matters.
-constexpr ExpectedMessage kHitTest{WM_NCHITTEST, kSent | kOptional};
-constexpr ExpectedMessage kSetCursor{WM_SETCURSOR, kSent | kOptional};
+constexpr ExpectedMessage kHitTest{WM_NCHITTEST, Sent | Optional};
+constexpr ExpectedMessage kSetCursor{WM_SETCURSOR, Sent | Optional};
 // The repaint that pumping the queue may bring afterwards.
-constexpr ExpectedMessage kLaterPaint{WM_PAINT, kPosted | kOptional};
-constexpr ExpectedMessage kLaterErase{WM_ERASEBKGND, kSent | kOptional};
+constexpr ExpectedMessage kLaterPaint{WM_PAINT, Posted | Optional};
+constexpr ExpectedMessage kLaterErase{WM_ERASEBKGND, Sent | Optional};
 
 class MessageSequenceTest : public DesktopTest, public ::testing::WithParamInterface<SequenceCase> {
  protected:
@@ -99,9 +99,9 @@ const SequenceCase kCases[] = {
        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
      },
      {{WM_NCPAINT},
-      {WM_ERASEBKGND, kSent | kOptional},
-      {WM_PAINT, kSent | kOptional},
-      {WM_ERASEBKGND, kSent | kOptional}}},
+      {WM_ERASEBKGND, Sent | Optional},
+      {WM_PAINT, Sent | Optional},
+      {WM_ERASEBKGND, Sent | Optional}}},
     {"move only",
      [] { return MakeTopLevel(); },
      [](HWND hwnd) { SetWindowPos(hwnd, nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
@@ -118,7 +118,7 @@ const SequenceCase kCases[] = {
      },
      {kHitTest,
       kSetCursor,
-      {WM_MOUSEMOVE, kPosted},
+      {WM_MOUSEMOVE, Posted},
       kHitTest,
       {WM_MOUSEACTIVATE},
       {WM_NCACTIVATE, kSentW, TRUE},
@@ -155,7 +155,7 @@ const SequenceCase kCases[] = {
      },
      {kHitTest,
       kSetCursor,
-      {WM_MOUSEMOVE, kPosted},
+      {WM_MOUSEMOVE, Posted},
       kHitTest,
       kSetCursor,
       {WM_RBUTTONDOWN, kPostedW, MK_RBUTTON},

@@ -9,14 +9,14 @@ constexpr uint32_t kSetFont = 0x40;
 
 void WriteNameOrOrdinal(ByteWriter& out, const NameOrOrdinal& value) {
   switch (value.kind) {
-    case NameOrOrdinal::Kind::kNone:
+    case NameOrOrdinal::Kind::None:
       out.Word(0);
       break;
-    case NameOrOrdinal::Kind::kOrdinal:
+    case NameOrOrdinal::Kind::Ordinal:
       out.Word(0xFFFF);
       out.Word(value.ordinal);
       break;
-    case NameOrOrdinal::Kind::kText:
+    case NameOrOrdinal::Kind::Text:
       out.Text(value.text);
       break;
   }
@@ -37,9 +37,9 @@ NameOrOrdinal ControlClass(const std::u16string& name) {
   std::u16string upper = name;
   for (auto& c : upper) c = Upper(c);
   for (const auto& known : kPredefined) {
-    if (upper == known.name) return NameOrOrdinal{NameOrOrdinal::Kind::kOrdinal, known.ordinal, {}};
+    if (upper == known.name) return NameOrOrdinal{NameOrOrdinal::Kind::Ordinal, known.ordinal, {}};
   }
-  return NameOrOrdinal{NameOrOrdinal::Kind::kText, 0, name};
+  return NameOrOrdinal{NameOrOrdinal::Kind::Text, 0, name};
 }
 
 std::vector<uint8_t> BuildDialogTemplate(const DialogSpec& dialog) {

@@ -12,7 +12,7 @@ namespace rc {
 
 // A class or title of the template: absent, an ordinal or a text.
 struct NameOrOrdinal {
-  enum class Kind { kNone, kOrdinal, kText } kind = Kind::kNone;
+  enum class Kind { None, Ordinal, Text } kind = Kind::None;
   uint16_t ordinal = 0;
   std::u16string text;
 };

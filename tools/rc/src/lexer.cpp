@@ -58,7 +58,7 @@ class Lexer {
         i = end;
       } else if (std::string("{},|&~+-*/()").find(c) != std::string::npos) {
         Token token;
-        token.kind = Token::Kind::kPunct;
+        token.kind = Token::Kind::Punct;
         token.text = std::string(1, c);
         token.where = where;
         Push(std::move(token));
@@ -97,7 +97,7 @@ class Lexer {
     if (used != digits.size() || digits.empty())
       throw CompileError(where, "cannot read the number " + text.substr(i, end - i));
     Token token;
-    token.kind = Token::Kind::kNumber;
+    token.kind = Token::Kind::Number;
     token.number = static_cast<uint32_t>(value);
     token.longNumber = longNumber;
     token.text = digits;
@@ -188,7 +188,7 @@ class Lexer {
       record(before, false, 0);
     }
     Token token;
-    token.kind = Token::Kind::kString;
+    token.kind = Token::Kind::String;
     token.text = value;
     token.wide = wide;
     if (!wide) token.pieces = std::move(pieces);
@@ -201,7 +201,7 @@ class Lexer {
     const auto macro = macros_.find(name);
     if (macro == macros_.end() || expanding_.count(name) || macro->second.empty()) {
       Token token;
-      token.kind = Token::Kind::kIdentifier;
+      token.kind = Token::Kind::Identifier;
       token.text = name;
       token.where = where;
       Push(std::move(token));
@@ -223,10 +223,10 @@ class Lexer {
 }  // namespace
 
 bool Token::IsWord(const char* word) const {
-  if (kind == Kind::kPunct) {
+  if (kind == Kind::Punct) {
     return (text == "{" && SameWord("BEGIN", word)) || (text == "}" && SameWord("END", word));
   }
-  return kind == Kind::kIdentifier && SameWord(text, word);
+  return kind == Kind::Identifier && SameWord(text, word);
 }
 
 std::vector<Token> Tokenize(const std::vector<SourceLine>& lines,

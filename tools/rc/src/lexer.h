@@ -19,8 +19,8 @@ struct StringPiece {
 };
 
 struct Token {
-  enum class Kind { kIdentifier, kNumber, kString, kPunct, kEnd };
-  Kind kind = Kind::kEnd;
+  enum class Kind { Identifier, Number, String, Punct, End };
+  Kind kind = Kind::End;
   std::string text;                 // identifier or punctuation; a string's UTF-8 text
   uint32_t number = 0;              // a number's value
   bool longNumber = false;          // a number written with an L suffix
@@ -28,7 +28,7 @@ struct Token {
   std::vector<StringPiece> pieces;  // a narrow string's text, piece by piece
   Location where;
 
-  bool Is(const char* punct) const { return kind == Kind::kPunct && text == punct; }
+  bool Is(const char* punct) const { return kind == Kind::Punct && text == punct; }
   // BEGIN/{ and END/} are the same to the grammar.
   bool IsWord(const char* word) const;
 };

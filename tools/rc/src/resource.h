@@ -19,7 +19,7 @@ struct ResourceKey {
 };
 
 namespace types {
-constexpr uint16_t kCursor = 1, kBitmap = 2, kIcon = 3, kDialog = 5, kString = 6, kRcData = 10,
+constexpr uint16_t kCursor = 1, kBitmap = 2, kIcon = 3, kDialog = 5, String = 6, kRcData = 10,
                    kGroupCursor = 12, kGroupIcon = 14, kHtml = 23, kManifest = 24, kDlgInit = 240;
 }
 

@@ -79,10 +79,10 @@ class Parser {
         files_(files) {}
 
   std::vector<CompiledResource> Run() {
-    while (Peek().kind != Token::Kind::kEnd) AtPlace(Peek().where, [this] { Statement(); });
+    while (Peek().kind != Token::Kind::End) AtPlace(Peek().where, [this] { Statement(); });
     for (const auto& [language, strings] : strings_) {
       for (auto& [block, data] : BuildStringBlocks(strings)) {
-        resources_.push_back(CompiledResource{ResourceKey::Number(types::kString),
+        resources_.push_back(CompiledResource{ResourceKey::Number(types::String),
                                               ResourceKey::Number(block), language,
                                               std::move(data)});
       }
@@ -115,9 +115,9 @@ class Parser {
     Next();
   }
   std::u16string String() {
-    if (Peek().kind != Token::Kind::kString) Fail("a string expected");
+    if (Peek().kind != Token::Kind::String) Fail("a string expected");
     std::u16string text = Utf16FromUtf8(Next().text);
-    while (Peek().kind == Token::Kind::kString)
+    while (Peek().kind == Token::Kind::String)
       text += Utf16FromUtf8(Next().text);  // adjacent strings join
     return text;
   }
@@ -153,11 +153,11 @@ class Parser {
       Expect(")");
       return value;
     }
-    if (token.kind == Token::Kind::kNumber) {
+    if (token.kind == Token::Kind::Number) {
       longNumber_ = longNumber_ || token.longNumber;
       return StyleValue{Next().number, 0};
     }
-    if (token.kind == Token::Kind::kIdentifier) {
+    if (token.kind == Token::Kind::Identifier) {
       if (const auto constant = KnownConstant(token.text)) {
         Next();
         return StyleValue{*constant, 0};
@@ -222,9 +222,9 @@ class Parser {
   // A resource name or type: a number, a quoted text or a bare word (upper-cased).
   ResourceKey Key() {
     const Token& token = Peek();
-    if (token.kind == Token::Kind::kString)
+    if (token.kind == Token::Kind::String)
       return ResourceKey::Text(Upper(Utf16FromUtf8(Next().text)));
-    if (token.kind == Token::Kind::kIdentifier && !KnownConstant(token.text)) {
+    if (token.kind == Token::Kind::Identifier && !KnownConstant(token.text)) {
       return ResourceKey::Text(Upper(Utf16FromUtf8(Next().text)));
     }
     const uint32_t number = Number();
@@ -233,11 +233,11 @@ class Parser {
   }
 
   NameOrOrdinal TextOrOrdinal() {
-    if (Peek().kind == Token::Kind::kString)
-      return NameOrOrdinal{NameOrOrdinal::Kind::kText, 0, String()};
+    if (Peek().kind == Token::Kind::String)
+      return NameOrOrdinal{NameOrOrdinal::Kind::Text, 0, String()};
     const ResourceKey key = Key();
-    if (key.isNumber) return NameOrOrdinal{NameOrOrdinal::Kind::kOrdinal, key.number, {}};
-    return NameOrOrdinal{NameOrOrdinal::Kind::kText, 0, key.text};
+    if (key.isNumber) return NameOrOrdinal{NameOrOrdinal::Kind::Ordinal, key.number, {}};
+    return NameOrOrdinal{NameOrOrdinal::Kind::Text, 0, key.text};
   }
 
   // ---- files ----
@@ -259,7 +259,7 @@ class Parser {
     Fail("cannot find the file " + name);
   }
   std::vector<uint8_t> FileOperand() {
-    if (Peek().kind != Token::Kind::kString) Fail("a file name expected");
+    if (Peek().kind != Token::Kind::String) Fail("a file name expected");
     const std::string name = Next().text;
     return ReadBinaryFile(ResourceFile(name));
   }
@@ -341,8 +341,8 @@ class Parser {
     ExpectWord("BEGIN");
     ByteWriter out;
     while (!Peek().IsWord("END")) {
-      if (Peek().kind == Token::Kind::kEnd) Fail("END expected");
-      if (Peek().kind == Token::Kind::kString) {
+      if (Peek().kind == Token::Kind::End) Fail("END expected");
+      if (Peek().kind == Token::Kind::String) {
         DataString(Next(), out);
       } else {
         DataNumber(out);
@@ -449,7 +449,7 @@ class Parser {
     Next();
     auto& strings = strings_[language];
     while (!Peek().IsWord("END")) {
-      if (Peek().kind == Token::Kind::kEnd) Fail("END expected");
+      if (Peek().kind == Token::Kind::End) Fail("END expected");
       const uint32_t id = Number();
       if (id > 0xFFFF) Fail("a string id above 65535");
       Accept(",");
@@ -508,7 +508,7 @@ class Parser {
     if (hasCaption) dialog.style |= kCaption;
     if (dialog.font) dialog.style |= kSetFont;
     while (!Peek().IsWord("END")) {
-      if (Peek().kind == Token::Kind::kEnd) Fail("END expected");
+      if (Peek().kind == Token::Kind::End) Fail("END expected");
       dialog.controls.push_back(Control());
     }
     Next();
@@ -523,7 +523,7 @@ class Parser {
       Expect(",");
       control.id = Number();
       Expect(",");
-      if (Peek().kind != Token::Kind::kString) Fail("a control class name expected");
+      if (Peek().kind != Token::Kind::String) Fail("a control class name expected");
       control.windowClass = ControlClass(String());
       Expect(",");
       control.style = Or().Apply(kChildVisible);
@@ -560,7 +560,7 @@ class Parser {
     control.x = static_cast<int16_t>(Number());
     Expect(",");
     control.y = static_cast<int16_t>(Number());
-    if (!sizeRequired && !(Peek().Is(",") && Peek(1).kind == Token::Kind::kNumber)) return;
+    if (!sizeRequired && !(Peek().Is(",") && Peek(1).kind == Token::Kind::Number)) return;
     Expect(",");
     control.cx = static_cast<int16_t>(Number());
     Expect(",");

@@ -375,9 +375,9 @@ TEST(RcCompilerTest, DialogInitMatchesWhatTheFrameworkReads) {
   const std::string link = "<MFCLink_Url>http://shop.example.com/</MFCLink_Url>";
   expected.insert(expected.end(), link.begin(), link.end());
   expected.push_back(0);
-  for (const uint8_t byte : {0xed, 0x03, 0x03, 0x04, 5, 0, 0, 0, 'A', 'U', 'T', 'O', 0, 0, 0}) {
-    expected.push_back(byte);
-  }
+  const std::vector<uint8_t> level = {0xed, 0x03, 0x03, 0x04, 5, 0, 0, 0,
+                                      'A',  'U',  'T',  'O',  0, 0, 0};
+  expected.insert(expected.end(), level.begin(), level.end());
   ASSERT_EQ(expected.size(), 75u);
   EXPECT_EQ(data->data, expected);
 }

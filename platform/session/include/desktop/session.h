@@ -60,7 +60,7 @@ namespace desktop {
 class SessionError : public std::runtime_error {
  public:
   SessionError(int line, const std::string& message);
-  int line() const { return line_; }
+  int Line() const { return line_; }
 
  private:
   int line_;
