@@ -11,18 +11,18 @@ const AFX_MSGMAP_ENTRY* MessageMapCache::Find(const AFX_MSGMAP* map, UINT messag
   for (size_t probe = 0; probe < kProbes; ++probe) {
     Slot& slot = slots_[(first + probe) % kSlots];
     int state = slot.state.load(std::memory_order_acquire);
-    if (state == kFilled) {
+    if (state == Filled) {
       if (slot.message == message && slot.code == code && slot.id == id) return slot.entry;
       continue;
     }
     const AFX_MSGMAP_ENTRY* entry = WalkMessageMaps(map, message, code, id);
-    if (state == kEmpty &&
-        slot.state.compare_exchange_strong(state, kFilling, std::memory_order_acquire)) {
+    if (state == Empty &&
+        slot.state.compare_exchange_strong(state, Filling, std::memory_order_acquire)) {
       slot.message = message;
       slot.code = code;
       slot.id = id;
       slot.entry = entry;
-      slot.state.store(kFilled, std::memory_order_release);
+      slot.state.store(Filled, std::memory_order_release);
     }
     return entry;
   }
