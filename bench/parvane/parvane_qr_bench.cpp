@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "codewords.h"
-#include "mask_selection.h"
 #include "parvane/plugin/vg_app_plugin.h"
 #include "parvane/qr/qr_placement.h"
 #include "parvane/qr/qr_preview.h"
@@ -96,19 +94,14 @@ void QrcodegenMaskZero(benchmark::State& state, const SymbolCase& symbol) {
         {qrcodegen::QrSegment::makeBytes(bytes)}, kQrcodegenLevels[symbol.level], 1, 40, 0, false));
 }
 
-// The automatic mask's scoring alone: eight masks applied and scored.
-void ChooseMaskOnly(benchmark::State& state, const SymbolCase& symbol) {
+// The same encoding with mask 0 forced: EncodeOnly less this is what choosing the automatic
+// mask (eight masks applied and scored) costs.
+void EncodeMaskZero(benchmark::State& state, const SymbolCase& symbol) {
   const std::string text = PrintableText(symbol.length, 1);
-  const std::vector<qrcodegen::QrSegment> segments = {
-      qrcodegen::QrSegment::makeBytes(std::vector<std::uint8_t>(text.begin(), text.end()))};
-  const int version = qr_layout::SmallestVersion(segments, symbol.level, 1, 40);
-  qr_layout::Codewords codewords;
-  const int count = qr_layout::MakeCodewords(segments, version, symbol.level, codewords);
-  const qr_layout::SymbolTemplate& layout = qr_layout::TemplateOf(version);
-  qr_layout::TwoWayGrid unmasked;
-  qr_layout::PlaceCodewords(layout, codewords.data(), count, unmasked);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(qr_layout::ChooseMask(unmasked, layout, symbol.level));
+  for (auto _ : state) {
+    QrEncoder encoder;
+    benchmark::DoNotOptimize(encoder.Encode(symbol.level, 0, 1, 0, text.c_str()));
+  }
 }
 
 int DarkModules(const QrEncoder& encoder) {
@@ -205,7 +198,7 @@ void RegisterAll() {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("EncodeOnly" + suffix).c_str(), EncodeOnly, symbol)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("ChooseMaskOnly" + suffix).c_str(), ChooseMaskOnly, symbol)
+    benchmark::RegisterBenchmark(("EncodeMaskZero" + suffix).c_str(), EncodeMaskZero, symbol)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("QrcodegenMaskZero" + suffix).c_str(), QrcodegenMaskZero, symbol)
         ->Unit(benchmark::kMicrosecond);
