@@ -13,7 +13,7 @@ std::string BitmapBytes(const BitmapSpec& spec) {
   std::string bytes(spec.pixelOffset > 54 ? spec.pixelOffset : 54, '\x33');
   bytes.replace(0, 2, spec.type.substr(0, 2));
   Put(bytes, 10, spec.pixelOffset, 4);
-  Put(bytes, 14, 40, 4);
+  Put(bytes, 14, spec.headerSize, 4);
   Put(bytes, 18, static_cast<std::uint32_t>(spec.width), 4);
   Put(bytes, 22, static_cast<std::uint32_t>(spec.height), 4);
   Put(bytes, 26, 1, 2);
