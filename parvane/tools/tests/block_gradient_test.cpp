@@ -183,7 +183,7 @@ TEST_F(BlockGradient, ASquareSelectionIsAColumnAndFewBlocksGiveNoStops) {
 TEST_F(BlockGradient, ASampleLevelWithTheFirstTakesOneMillimetreAndASpanOfNoneTheMiddle) {
   struct Case {
     const char* what;
-    std::vector<double> ys;  // block centres of a column, each block 10 x 8
+    std::vector<double> ys;  // block centres of a column, each block 2 x 8
     std::vector<int> stops;
   };
   const Case cases[] = {
@@ -197,7 +197,7 @@ TEST_F(BlockGradient, ASampleLevelWithTheFirstTakesOneMillimetreAndASpanOfNoneTh
     SCOPED_TRACE(c.what);
     std::vector<ShapeId> blocks;
     double x = 0;
-    for (double y : c.ys) blocks.push_back(Block(x += 1, y, kRed));
+    for (double y : c.ys) blocks.push_back(Block(x += 1, y, kRed, 2, 8));
     // The centres as the tool reads them: apart, however little.
     const auto centreY = [&](ShapeId id) {
       return hostsim::model::ReferencePoint(Doc().Content().Bounds(id), 9).y;

@@ -241,9 +241,6 @@ void Crandwin::OnScatterText() {
 
 void Crandwin::RandomFountainFill(bool cmyk) {
   UpdateData(TRUE);  // the tool runs with whatever the exchange left
-  // A count typed beyond the spin's range was reported by the exchange; each colour costs
-  // the host a stop on every shape, so the count is held to the range.
-  m_nColourCount = std::clamp(m_nColourCount, kMinColours, kMaxColours);
   g_pPlugin->RandomFountainFill(cmyk, m_bFixedCentre != 0, m_bLimitAngle != 0, m_bLimitColours != 0,
                                 m_dAngle, m_nColourCount, m_fountainCombo.GetCurSel(),
                                 m_bEvenlyDistributed != 0);
