@@ -1,16 +1,10 @@
 #include "combo_box.h"
 
 #include <algorithm>
-
-#include "control_registry.h"
+#include <user/control_registry.h>
 
 namespace user {
 namespace {
-
-ControlRegistry<ComboBox>& Combos() {
-  static auto& combos = *new ControlRegistry<ComboBox>;  // never destroyed, as the windows
-  return combos;
-}
 
 constexpr int kButtonWidth = 17;
 constexpr int kEditId = 1001;
@@ -63,7 +57,7 @@ void PaintArrow(HDC dc, const RECT& r, bool enabled) {
 }  // namespace
 
 ComboBox* FindComboBox(HWND hwnd) {
-  return Combos().Find(hwnd).get();
+  return Registry<ComboBox>().Find(hwnd).get();
 }
 
 LRESULT ComboBox::Create(const CREATESTRUCTW* cs) {
@@ -467,19 +461,9 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (edit_ != nullptr) EnableWindow(edit_, wParam != 0);
       InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
     default:
-      return Default(msg, wParam, lParam);
+      return HandlePaintOrDefault(msg, wParam, lParam);
   }
-}
-
-LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return Combos().Dispatch(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace user
