@@ -1,6 +1,7 @@
 #include "combo_box.h"
 
 #include <algorithm>
+#include <machine/copy_text.h>
 #include <user/control_registry.h>
 
 namespace user {
@@ -265,10 +266,8 @@ LRESULT ComboBox::GetText(WPARAM size, LPARAM buffer) const {
     text.resize(static_cast<size_t>(
         std::max<LRESULT>(ToList(LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data())), 0)));
   }
-  const size_t count = std::min<size_t>(text.size(), size - 1);
-  std::copy_n(text.data(), count, out);
-  out[count] = 0;
-  return static_cast<LRESULT>(count);
+  return machine::CopyText(text, out,
+                           static_cast<std::int64_t>(std::min<WPARAM>(size, text.size() + 1)));
 }
 
 void ComboBox::Paint(HDC dc) {
