@@ -24,6 +24,19 @@ void* operator new[](std::size_t size) {
   return ::operator new(size);
 }
 
+// The libraries' nothrow allocations are freed by the delete below as well.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return ::operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+  return ::operator new(size, nothrow);
+}
+
 void operator delete(void* block) noexcept {
   std::free(block);
 }
