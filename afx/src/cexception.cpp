@@ -1,6 +1,6 @@
 #include "afx/cexception.h"
 
-#include <algorithm>
+#include <machine/copy_text.h>
 
 #include "afx/framework_strings.h"
 #include "afx/msgbox.h"
@@ -13,9 +13,9 @@ namespace {
 
 BOOL CopyMessage(const CString& text, LPWSTR buffer, UINT maxChars) {
   if (buffer == nullptr || maxChars == 0) return FALSE;
-  const UINT n = std::min(static_cast<UINT>(text.GetLength()), maxChars - 1);
-  std::copy_n(text.GetString(), n, buffer);
-  buffer[n] = 0;
+  machine::CopyText(
+      std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), buffer,
+      maxChars);
   return TRUE;
 }
 

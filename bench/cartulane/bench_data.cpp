@@ -30,23 +30,4 @@ std::u16string SpreadsheetRows(int rows) {
   return text;
 }
 
-std::string Utf8(const std::u16string& text) {
-  // The rows hold no surrogates, so each code unit is one character.
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (char16_t unit : text) {
-    if (unit < 0x80) {
-      out += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-      out += static_cast<char>(0xC0 | (unit >> 6));
-      out += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (unit >> 12));
-      out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (unit & 0x3F));
-    }
-  }
-  return out;
-}
-
 }  // namespace cartulane_bench

@@ -12,7 +12,5 @@ inline constexpr int kColumns = 10;
 // Every second line leaves its first two cells empty (for fill-down); the fourth column,
 // "数量", holds 1, 2 or 3 in turn (for the repeat).
 std::u16string SpreadsheetRows(int rows = kRows);
-// `text` in UTF-8, for tools that read files.
-std::string Utf8(const std::u16string& text);
 
 }  // namespace cartulane_bench

@@ -1,6 +1,7 @@
 #include "session_bench.h"
 
 #include <benchmark/benchmark.h>
+#include <unicode/utf.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -57,7 +58,8 @@ class Workspace {
   const fs::path& Folder() const { return folder_; }
   fs::path Rows(int rows) {
     const fs::path file = folder_ / ("rows-" + std::to_string(rows) + ".txt");
-    if (!fs::exists(file)) std::ofstream(file, std::ios::binary) << Utf8(SpreadsheetRows(rows));
+    if (!fs::exists(file))
+      std::ofstream(file, std::ios::binary) << unicode::Utf8FromUtf16(SpreadsheetRows(rows));
     return file;
   }
 

@@ -45,6 +45,25 @@ TEST_F(PlannedFailures, TheChosenCallFailsWithTheCodeDescriptionAndSource) {
   EXPECT_TRUE(session->Failures().Empty());
 }
 
+TEST_F(PlannedFailures, AnExceptionLeavesTheCallBeforeItReachesTheHost) {
+  HostShapePtr rect = layer->CreateRectangle(0, 20, 20, 0, 0, 0, 0, 0);
+  session->Failures().Add(
+      {"HostShape.Fillet", 1, E_FAIL, "No memory left", FailureKind::Exception});
+  rect->Fillet(1, VARIANT_TRUE);
+  const std::size_t logged = Calls().size();
+  try {
+    rect->Fillet(3, VARIANT_TRUE);
+    ADD_FAILURE() << "the planned failure did not happen";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "No memory left");
+  }
+  EXPECT_EQ(Calls().size(), logged);
+  EXPECT_DOUBLE_EQ(Record(rect).cornerRadii[0], 1);  // nothing changed
+  rect->Fillet(2, VARIANT_TRUE);                     // once
+  EXPECT_DOUBLE_EQ(Record(rect).cornerRadii[0], 2);
+  EXPECT_TRUE(session->Failures().Empty());
+}
+
 TEST_F(PlannedFailures, OnlyTheNamedInterfaceAndOperationFail) {
   HostShapePtr rect = layer->CreateRectangle(0, 20, 20, 0, 0, 0, 0, 0);
   HostShapeRangePtr range = app->CreateShapeRange();

@@ -1,5 +1,7 @@
 #include "hostsim/com/failure_plan.h"
 
+#include <stdexcept>
+
 namespace hostsim::com {
 
 namespace {
@@ -31,6 +33,7 @@ std::optional<PlannedFailure> FailurePlan::Take(std::string_view call) {
       ++it;
     }
   }
+  if (due && due->kind == FailureKind::Exception) throw std::runtime_error(due->description);
   return due;
 }
 

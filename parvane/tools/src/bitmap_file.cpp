@@ -1,10 +1,14 @@
 #include "bitmap_file.h"
 
+#include <algorithm>
+#include <new>
+
 namespace {
 
 constexpr std::uint16_t kBitmapType = 0x4D42;  // "BM"
 constexpr std::size_t kFileHeaderBytes = 14;
 constexpr std::size_t kInfoBytesRead = 16;
+constexpr std::uint64_t kInfoHeaderBytes = 40;  // the layout whose first 16 bytes are read
 constexpr std::int32_t kMaxSide = 65535;
 constexpr int kSampleStep = 3;
 
@@ -43,8 +47,12 @@ bool Read(PictureHeader& header, std::vector<std::uint8_t>& pixels, std::FILE* f
   header.stride = (rowBytes + 3) / 4 * 4;
   const std::uint64_t blockBytes =
       static_cast<std::uint64_t>(header.stride) * static_cast<std::uint64_t>(header.height);
+  // The pixels begin past both headers; the information header is as long as it says, and
+  // never shorter than the one whose fields were read.
+  const std::uint64_t headersEnd =
+      kFileHeaderBytes + std::max<std::uint64_t>(header.headerSize, kInfoHeaderBytes);
   const long length = Length(file);
-  if (length < 0 || pixelOffset < kFileHeaderBytes + kInfoBytesRead) return false;
+  if (length < 0 || pixelOffset < headersEnd) return false;
   if (pixelOffset > static_cast<std::uint64_t>(length) ||
       blockBytes > static_cast<std::uint64_t>(length) - pixelOffset) {
     return false;  // the file is shorter than its pixel block
@@ -58,7 +66,12 @@ bool Read(PictureHeader& header, std::vector<std::uint8_t>& pixels, std::FILE* f
 
 int ReadBitmapFile(PictureHeader& header, std::vector<std::uint8_t>& pixels, std::FILE* file) {
   pixels.clear();
-  const bool read = file != nullptr && Read(header, pixels, file);
+  bool read = false;
+  try {
+    read = file != nullptr && Read(header, pixels, file);
+  } catch (const std::bad_alloc&) {
+    read = false;  // no room for the pixel block: a picture that cannot be read
+  }
   if (file != nullptr) std::fclose(file);
   if (!read) {
     pixels.clear();

@@ -20,8 +20,9 @@ struct PictureHeader {
 // Reads `file` (open in byte mode) into `header` and `pixels` and closes it. 1 when the
 // picture is one the tool can sample and was read whole: type "BM", 24 or 32 bits a pixel,
 // width and height from 1 to 65535 (rows stored bottom first), a pixel offset past the two
-// headers, and the whole pixel block inside the file. 0 otherwise; `pixels` is then empty and
-// never larger than the file was.
+// headers (the information header as long as its size says, 40 bytes at least), and the whole
+// pixel block inside the file. 0 otherwise, also when there is no room for the pixel block;
+// `pixels` is then empty and never larger than the file was.
 int ReadBitmapFile(PictureHeader& header, std::vector<std::uint8_t>& pixels, std::FILE* file);
 
 using PixelSample = std::array<std::uint8_t, 3>;  // red, green, blue

@@ -2,6 +2,9 @@
 // fountain-filled rectangle that runs through their colours in their order, each block
 // giving its colour a stop at its distance from the first. On the way the blocks are aligned
 // to the first one.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -15,13 +18,29 @@ constexpr LONG kAlignLeft = 1;
 constexpr LONG kAlignTop = 4;
 constexpr LONG kByBoundingBoxes = 2;
 constexpr double kMargin = 5;  // millimetres, between the blocks' edge and the rectangle
-constexpr int kMiddle = 50;
+constexpr LONG kMiddle = 50;
+// A span within this share of the coordinates is their rounding, not a distance: blocks
+// centred at 72.39 and 72.38999999999999 mm lie on one line.
+constexpr double kSpanNoise = 1e-9;
 
 // The samples in their order: each block's fountain position (0 to 100) and uniform colour.
 struct ColourSamples {
   std::vector<LONG> positions;
   std::vector<HostColourPtr> colours;
 };
+
+// A block's stop position: its distance as a share of the span, in hundredths, cut towards
+// zero. Blocks all on one line leave no span to measure along: they share the middle. A
+// position outside 0 to 100 stays as it is; only one beyond LONG is held at its end.
+LONG StopPosition(double distance, double span, double first, double last) {
+  const double scale = std::max({1.0, std::fabs(first), std::fabs(last)});
+  if (!(std::fabs(span) > kSpanNoise * scale)) return kMiddle;
+  const double position = std::trunc(distance / span * 100);
+  if (std::isnan(position)) return kMiddle;
+  using Limits = std::numeric_limits<LONG>;
+  return static_cast<LONG>(
+      std::clamp(position, static_cast<double>(Limits::min()), static_cast<double>(Limits::max())));
+}
 
 struct SampleRecord {
   double x = 0;
@@ -75,8 +94,7 @@ ColourSamples SampleColours(HostApplication& app, bool row) {
       const double at = coordinate(*shape);
       double distance = row ? at - first : first - at;
       if (distance == 0) distance = 1;
-      // Blocks all on one line leave no span to measure along: they share the middle.
-      samples.positions.push_back(span == 0 ? kMiddle : static_cast<LONG>(distance / span * 100));
+      samples.positions.push_back(StopPosition(distance, span, first, last));
     }
     if (shape->GetId() != reference->GetId())
       shape->AlignToShape(row ? kAlignTop : kAlignLeft, reference, kByBoundingBoxes);

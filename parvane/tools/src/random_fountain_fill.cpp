@@ -3,6 +3,9 @@
 // intermediate stops, some fixed by the page's options. Failures are met at three levels: a
 // shape whose fountain cannot be made is reported and passed over, a group whose members
 // fail is reported and left, anything else ends the tool.
+#include <algorithm>
+#include <cmath>
+
 #include "host_codes.h"
 #include "random_colours.h"
 #include "tool_frame.h"
@@ -12,6 +15,16 @@ namespace {
 
 constexpr char16_t kFountainFailed[] = u"未知错误在[随机渐变RAND]中";
 constexpr char16_t kToolFailed[] = u"未知错误在[随机渐变]中";
+// The page's range of colour counts. Each colour is a stop on every shape, so a count from
+// elsewhere is held to it: a million would keep the host busy for hours.
+constexpr double kFewestColours = 2;
+constexpr double kMostColours = 20;
+
+// A count cut to a whole number; not a number counts as the fewest.
+int ColourCount(double count) {
+  if (std::isnan(count)) return static_cast<int>(kFewestColours);
+  return static_cast<int>(std::clamp(count, kFewestColours, kMostColours));
+}
 
 struct FountainOptions {
   bool cmyk;
@@ -75,8 +88,7 @@ class RandomFountains {
 
   // Draws and applies the fountain; gives the number of its colours.
   int ApplyFountain(HostShape& shape) const {
-    const int colours =
-        options_.limitColours ? static_cast<int>(options_.colourCount) : Draw(18) + 3;
+    const int colours = options_.limitColours ? ColourCount(options_.colourCount) : Draw(18) + 3;
     const LONG type = options_.fountainType != 0 ? options_.fountainType : Draw(4) + 1;
     LONG offsetX = 0, offsetY = 0;
     if (!options_.fixedCentre) {
@@ -94,9 +106,8 @@ class RandomFountains {
 
   void AddStops(HostShape& shape, int colours) const {
     HostColourStopsPtr stops = shape.GetFill()->GetFountain()->GetColourStops();
-    for (long long k = 1; k <= static_cast<long long>(colours) - 2; ++k) {
-      const LONG position =
-          options_.evenlyDistributed ? static_cast<LONG>(100 * k / (colours - 1)) : Draw(98) + 2;
+    for (int k = 1; k <= colours - 2; ++k) {
+      const LONG position = options_.evenlyDistributed ? 100 * k / (colours - 1) : Draw(98) + 2;
       stops->AddStop(Colour(), position);
     }
   }

@@ -1,12 +1,16 @@
 // ReadBitmapFile on pictures made in memory: the header and stride it keeps, the block it
 // reads, and the empty block it leaves after a refusal.
 #include <gtest/gtest.h>
+#include <machine/scoped_prefix.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "bitmap_bytes.h"
 #include "bitmap_file.h"
+#include "refused_allocation.h"
 
 namespace {
 
@@ -49,6 +53,56 @@ TEST(ReadBitmapFile, ARefusedFileLeavesNoBlock) {
   EXPECT_EQ(ReadBitmapFile(header, pixels, AsFile(bytes)), 0);
   EXPECT_TRUE(pixels.empty());
   EXPECT_EQ(ReadBitmapFile(header, pixels, nullptr), 0);
+}
+
+TEST(ReadBitmapFile, ThePixelsBeginPastBothHeaders) {
+  struct Case {
+    std::uint32_t headerSize;
+    std::uint32_t pixelOffset;
+    int read;
+  };
+  // The information header is as long as it says, and never shorter than 40 bytes.
+  const Case cases[] = {{40, 30, 0},   {40, 53, 0},   {40, 54, 1}, {40, 60, 1}, {124, 54, 0},
+                        {124, 137, 0}, {124, 138, 1}, {12, 53, 0}, {12, 54, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.headerSize << " " << c.pixelOffset);
+    BitmapSpec spec;
+    spec.headerSize = c.headerSize;
+    spec.pixelOffset = c.pixelOffset;
+    std::string bytes = BitmapFileOf(spec);
+    PictureHeader header;
+    std::vector<std::uint8_t> pixels;
+    EXPECT_EQ(ReadBitmapFile(header, pixels, AsFile(bytes)), c.read);
+    EXPECT_EQ(pixels.empty(), c.read == 0);
+  }
+}
+
+// The files this process holds open.
+std::size_t OpenFiles() {
+  const auto fds = std::filesystem::directory_iterator("/proc/self/fd");
+  return static_cast<std::size_t>(std::distance(begin(fds), end(fds)));
+}
+
+TEST(ReadBitmapFile, NoRoomForTheBlockClosesTheFileAndRefusesThePicture) {
+  BitmapSpec spec;
+  spec.width = spec.height = 100;  // a block of 30,000 bytes
+  const machine::ScopedPrefix prefix;
+  const auto path = prefix.root() / "picture.bmp";
+  { std::ofstream(path, std::ios::binary) << BitmapFileOf(spec); }
+  const std::size_t openBefore = OpenFiles();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  PictureHeader header;
+  std::vector<std::uint8_t> pixels;
+  int read = -1;
+  {
+    const parvane_test::RefusedAllocation refused(30000);
+    EXPECT_NO_THROW(read = ReadBitmapFile(header, pixels, file));
+    EXPECT_EQ(refused.Refused(), 1);
+  }
+  EXPECT_EQ(read, 0);
+  EXPECT_TRUE(pixels.empty());
+  EXPECT_EQ(OpenFiles(), openBefore);
 }
 
 TEST(SamplePixels, EveryThirdPixelOfEveryThirdRowFromTheTop) {

@@ -1,6 +1,7 @@
 // The block-colour gradient against the simulated host, with the generator seeded with 1 by
 // the test (the tool does not seed it): samples ordered down a column or along a row, their
 // stops, the rectangle made and placed, the span of 0, and the failures.
+#include <hostsim/model/geometry.h>
 #include <hostsim/model/painting.h>
 
 #include <algorithm>
@@ -182,18 +183,26 @@ TEST_F(BlockGradient, ASquareSelectionIsAColumnAndFewBlocksGiveNoStops) {
 TEST_F(BlockGradient, ASampleLevelWithTheFirstTakesOneMillimetreAndASpanOfNoneTheMiddle) {
   struct Case {
     const char* what;
-    std::vector<double> ys;  // block centres of a column, each block 10 x 8
+    std::vector<double> ys;  // block centres of a column, each block 2 x 8
     std::vector<int> stops;
   };
   const Case cases[] = {
       // 60 mm of span; the second block level with the first: 1 / 60 of the way, cut to 1.
       {"level with the first", {100, 100, 70, 40}, {1, 50}},
+      // The first and the last block apart only by rounding (2.85 in, drawn in inches): the
+      // blocks lie on one line, and the one level with the first stands in the middle.
+      {"apart by rounding", {72.39, 72.39, 72.38999999999999}, {50}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<ShapeId> blocks;
     double x = 0;
-    for (double y : c.ys) blocks.push_back(Block(x += 1, y, kRed));
+    for (double y : c.ys) blocks.push_back(Block(x += 1, y, kRed, 2, 8));
+    // The centres as the tool reads them: apart, however little.
+    const auto centreY = [&](ShapeId id) {
+      return hostsim::model::ReferencePoint(Doc().Content().Bounds(id), 9).y;
+    };
+    EXPECT_NE(centreY(blocks.front()), centreY(blocks.back()));
     Select(blocks);
     Run(1);
     std::vector<int> positions;

@@ -146,19 +146,36 @@ TEST_F(ParagraphSplitting, CollectingKeepsTheOrderTextsAreMetIn) {
   EXPECT_EQ(ids, (std::vector<ShapeId>{first, clipped, inGroup, last}));
 }
 
-TEST_F(ParagraphSplitting, AHostErrorEndsTheToolAfterTheBracketClosesAndKeepsWhatWasDone) {
-  const ShapeId one = Paragraph(u"a\rb", 250);
-  const ShapeId two = Paragraph(u"c\rd", 150);
-  Select({one});
-  SetUnits(4);
-  session->Failures().Add({"HostShape.BreakApart", 1, E_FAIL, "The text is busy"});
-  plugin->SplitParagraphs();
-  ExpectBracketClosed(4);
-  ExpectFailureBox(u"Unspecified error,HostShape,The text is busy");
-  EXPECT_EQ(Shape(one).text.contents, u"a");
-  EXPECT_EQ(Shape(one).text.type, 0);
-  EXPECT_EQ(Shape(two).text.contents, u"c\rd");
-  EXPECT_EQ(Shape(two).text.type, 1);
+TEST_F(ParagraphSplitting, AFailureEndsTheToolAfterTheBracketClosesAndKeepsWhatWasDone) {
+  const struct {
+    hostsim::com::FailureKind kind;
+    std::u16string shown;
+  } failures[] = {
+      {hostsim::com::FailureKind::HostError, u"Unspecified error,HostShape,The text is busy"},
+      {hostsim::com::FailureKind::Exception, u"未知错误在[段落拆单]中"}};
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(static_cast<int>(failure.kind));
+    for (ShapeId id : Doc().Content().PageShapes(1)) Doc().Content().Remove(id);
+    const ShapeId one = Paragraph(u"a\rb", 250);
+    const ShapeId two = Paragraph(u"c\rd", 150);
+    Select({one});
+    SetUnits(4);
+    session->Failures().Add({"HostShape.BreakApart", 1, E_FAIL, "The text is busy", failure.kind});
+    bool bracketOpenWhenShown = true;
+    desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
+      bracketOpenWhenShown = Doc().History().GroupOpen();
+      return IDOK;
+    });
+    plugin->SplitParagraphs();
+    EXPECT_FALSE(bracketOpenWhenShown);
+    ExpectBracketClosed(4);
+    ExpectFailureBox(failure.shown);
+    EXPECT_EQ(Shape(one).text.contents, u"a");
+    EXPECT_EQ(Shape(one).text.type, 0);
+    EXPECT_EQ(Shape(two).text.contents, u"c\rd");
+    EXPECT_EQ(Shape(two).text.type, 1);
+    desktop::ClearMessageBoxes();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bitmap_bytes.h"
+#include "refused_allocation.h"
 #include "tool_fixture.h"
 
 namespace {
@@ -139,6 +140,8 @@ TEST_F(PixelArt, FilesThatCannotBeTrustedGiveTheMessageAndNothingElse) {
       {"a height it does not have", [&] { return put32(BitmapFileOf({}), 22, 60000); }},
       {"a pixel offset past the end", [&] { return put32(BitmapFileOf({}), 10, 1u << 30); }},
       {"a pixel offset inside the headers", [&] { return put32(BitmapFileOf({}), 10, 20); }},
+      {"a pixel offset inside the information header",
+       [&] { return put32(BitmapFileOf({}), 10, 53); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,6 +151,22 @@ TEST_F(PixelArt, FilesThatCannotBeTrustedGiveTheMessageAndNothingElse) {
     EXPECT_EQ(calls, BracketOpen("截图画框") + BracketClose());
     EXPECT_TRUE(Squares().empty());
   }
+}
+
+TEST_F(PixelArt, NoRoomForThePixelsGivesTheMessageAndNothingElse) {
+  BitmapSpec spec;
+  spec.width = spec.height = 100;  // a block of 30,000 bytes
+  Put(spec);
+  std::vector<std::string> calls;
+  {
+    const parvane_test::RefusedAllocation refused(30000);
+    calls = CallsOf([&] { plugin->PixelArtFromPicture(); });
+    EXPECT_EQ(refused.Refused(), 1);
+  }
+  ExpectNotFound();
+  EXPECT_EQ(calls, BracketOpen("截图画框") + BracketClose());
+  EXPECT_TRUE(Squares().empty());
+  ExpectBracketClosed(3);
 }
 
 TEST_F(PixelArt, WithoutADocumentTheBracketCannotOpenAndThatIsReported) {

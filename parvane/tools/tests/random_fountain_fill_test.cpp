@@ -4,6 +4,7 @@
 #include <machine/clock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "tool_fixture.h"
 
@@ -123,7 +124,12 @@ TEST_F(RandomFountainFill, StopCountsAndPositionsFollowTheColourOptions) {
   const Case cases[] = {{"two colours: no stops", true, 2, false, 0},
                         {"twenty colours", true, 20, false, 18},
                         {"three, evenly", true, 3, true, 1},
-                        {"random count", false, 2, false, 0}};
+                        {"random count", false, 2, false, 0},
+                        // Counts from elsewhere than the page are held to its range.
+                        {"a million colours", true, 1e6, false, 18},
+                        {"beyond every integer", true, 1e300, false, 18},
+                        {"minus a million", true, -1e6, false, 0},
+                        {"not a number", true, std::nan(""), false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ShapeId square = Rectangle(0, 20, 20, 0);
@@ -241,49 +247,70 @@ TEST_F(RandomFountainFill, ATypeOutsideTheHostsIsPassedOnAndTheRefusedShapeRepor
   ExpectBracketClosed(3);
 }
 
+// A failure as the host raises it, and what the tool shows for it.
+struct Failure {
+  hostsim::com::FailureKind kind;
+  std::u16string shown;
+};
+
 TEST_F(RandomFountainFill, AMemberWhoseStopsFailEndsItsGroupAndTheToolGoesOn) {
-  const ShapeId m1 = Rectangle(0, 20, 20, 0), m2 = Rectangle(30, 20, 50, 0),
-                m3 = Rectangle(60, 20, 80, 0);
-  const ShapeId group = Group({m1, m2, m3});
-  const ShapeId after = Rectangle(100, 20, 120, 0);
-  Select({group, after});
-  SetUnits(1);
-  session->Failures().Add({"HostFountain.GetColourStops", 1, E_FAIL, "No stops here"});
-  bool bracketOpenWhenShown = false;
-  desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
-    bracketOpenWhenShown = Doc().History().GroupOpen();
-    return IDOK;
-  });
-  Run(Options{});
-  ExpectFailureBox(u"Unspecified error,HostFountain,No stops here");
-  EXPECT_TRUE(bracketOpenWhenShown);
-  EXPECT_TRUE(HasFountain(m1));
-  EXPECT_TRUE(HasFountain(m2));  // its fountain stays, without stops
-  EXPECT_FALSE(HasFountain(m3));
-  EXPECT_TRUE(HasFountain(after));
-  ExpectBracketClosed(1);
+  const Failure failures[] = {
+      {hostsim::com::FailureKind::HostError, u"Unspecified error,HostFountain,No stops here"},
+      {hostsim::com::FailureKind::Exception, u"未知错误在[随机渐变]中"}};
+  for (const Failure& failure : failures) {
+    SCOPED_TRACE(static_cast<int>(failure.kind));
+    const ShapeId m1 = Rectangle(0, 20, 20, 0), m2 = Rectangle(30, 20, 50, 0),
+                  m3 = Rectangle(60, 20, 80, 0);
+    const ShapeId group = Group({m1, m2, m3});
+    const ShapeId after = Rectangle(100, 20, 120, 0);
+    Select({group, after});
+    SetUnits(1);
+    session->Failures().Add(
+        {"HostFountain.GetColourStops", 1, E_FAIL, "No stops here", failure.kind});
+    bool bracketOpenWhenShown = false;
+    desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
+      bracketOpenWhenShown = Doc().History().GroupOpen();
+      return IDOK;
+    });
+    Run(Options{});
+    ExpectFailureBox(failure.shown);
+    EXPECT_TRUE(bracketOpenWhenShown);
+    EXPECT_TRUE(HasFountain(m1));
+    EXPECT_TRUE(HasFountain(m2));  // its fountain stays, without stops
+    EXPECT_FALSE(HasFountain(m3));
+    EXPECT_TRUE(HasFountain(after));
+    ExpectBracketClosed(1);
+    desktop::ClearMessageBoxes();
+  }
 }
 
 TEST_F(RandomFountainFill, StopsThatFailForASelectedShapeEndTheToolAfterTheBracketCloses) {
-  const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(30, 20, 50, 0);
-  Select({a, b});
-  SetUnits(4);
-  session->Failures().Add({"HostColourStops.AddStop", 0, E_FAIL, "Stop refused"});
-  bool bracketOpenWhenShown = true;
-  desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
-    bracketOpenWhenShown = Doc().History().GroupOpen();
-    return IDOK;
-  });
-  Options o;
-  o.limitColours = true;
-  o.colourCount = 3;
-  Run(o);
-  ExpectFailureBox(u"Unspecified error,HostColourStops,Stop refused");
-  EXPECT_FALSE(bracketOpenWhenShown);
-  EXPECT_TRUE(HasFountain(a));
-  EXPECT_FALSE(HasFountain(b));
-  EXPECT_TRUE(CallsTo("HostShapeRange.Select").empty());  // the final selection is not made
-  ExpectBracketClosed(4);
+  const Failure failures[] = {
+      {hostsim::com::FailureKind::HostError, u"Unspecified error,HostColourStops,Stop refused"},
+      {hostsim::com::FailureKind::Exception, u"未知错误在[随机渐变]中"}};
+  for (const Failure& failure : failures) {
+    SCOPED_TRACE(static_cast<int>(failure.kind));
+    const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(30, 20, 50, 0);
+    Select({a, b});
+    SetUnits(4);
+    session->Failures().Add({"HostColourStops.AddStop", 0, E_FAIL, "Stop refused", failure.kind});
+    bool bracketOpenWhenShown = true;
+    desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
+      bracketOpenWhenShown = Doc().History().GroupOpen();
+      return IDOK;
+    });
+    Options o;
+    o.limitColours = true;
+    o.colourCount = 3;
+    const auto calls = CallsOf([&] { Run(o); });
+    ExpectFailureBox(failure.shown);
+    EXPECT_FALSE(bracketOpenWhenShown);
+    EXPECT_TRUE(HasFountain(a));
+    EXPECT_FALSE(HasFountain(b));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "HostShapeRange.Select()"), 0);
+    ExpectBracketClosed(4);
+    desktop::ClearMessageBoxes();
+  }
 }
 
 TEST_F(RandomFountainFill, WithoutADocumentItShowsTheMessageAfterSeeding) {

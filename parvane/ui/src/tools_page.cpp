@@ -1,6 +1,6 @@
 #include "parvane/ui/tools_page.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 
 #include "parvane/plugin/vg_app_plugin.h"
@@ -56,12 +56,20 @@ constexpr Caption kCaptions[] = {
     {IDC_TOOLS_FIXED_CENTRE, nullptr, u"固定中心", u"Fixed center"},
 };
 
-// A stored count truncated to an integer, at least the lowest count (also for text that was
-// no number); counts beyond an int are held at its largest.
+// Restored settings are held to the ranges the page's controls give, whatever the registry or
+// qr.ini held; text that was no number gives the lower end (the angle 0).
+double StoredRadius(double radius) {
+  return std::isnan(radius) ? kMinRadius : std::clamp(radius, kMinRadius, kMaxRadius);
+}
+
+double StoredAngle(double angle) {
+  return std::isnan(angle) ? 0 : std::clamp(angle, -kAngleLimit, kAngleLimit);
+}
+
+// A count truncated to an integer.
 int StoredColourCount(double count) {
-  if (!(count >= kMinColours)) return kMinColours;
-  if (count >= static_cast<double>(INT_MAX)) return INT_MAX;
-  return static_cast<int>(count);
+  if (std::isnan(count)) return kMinColours;
+  return static_cast<int>(std::clamp(count, double{kMinColours}, double{kMaxColours}));
 }
 
 // Bitmap resource `id` as a picture of the list's size; a larger one is scaled down whole.
@@ -187,8 +195,8 @@ void Crandwin::RelabelControls() {
 void Crandwin::Restore(const ToolSettings& settings) {
   m_cornerCombo.SetCurSel(settings.cornerType);
   m_fountainCombo.SetCurSel(settings.fountainType);
-  m_dRadius = settings.radius >= kMinRadius ? settings.radius : kMinRadius;  // NaN too
-  m_dAngle = std::isfinite(settings.angleLimit) ? settings.angleLimit : 0;
+  m_dRadius = StoredRadius(settings.radius);
+  m_dAngle = StoredAngle(settings.angleLimit);
   m_nColourCount = StoredColourCount(settings.colourCount);
   m_bLimitAngle = settings.limitAngle;
   m_bLimitColours = settings.limitColours;

@@ -3,7 +3,6 @@
 // the layout rules, and the keyboard hook.
 #include <desktop/input.h>
 
-#include <climits>
 #include <cmath>
 
 #include "parvane/plugin/tool_window.h"
@@ -197,24 +196,30 @@ TEST_F(ToolWindow, ClosingHidesAndSavesPositionAndToolSettingsWhichTheNextWindow
   EXPECT_EQ(restored.IsDlgButtonChecked(IDC_TOOLS_EVENLY_DISTRIBUTED), BST_UNCHECKED);
 }
 
-TEST_F(ToolWindow, RestoredSettingsBelowTheirLowerEndsAreRaised) {
+TEST_F(ToolWindow, RestoredSettingsAreHeldToThePagesRanges) {
   Open();
+  const double nan = std::nan("");
   struct {
-    double radius, colours;
-    double shownRadius;
+    double radius, angle, colours;
+    double shownRadius, shownAngle;
     int shownColours;
-  } cases[] = {{0, 0, 0.1, 2},
-               {0.05, 1.9, 0.1, 2},
-               {3, 5.8, 3, 5},
-               {std::nan(""), std::nan(""), 0.1, 2},
-               {1, 1e30, 1, INT_MAX}};
+  } cases[] = {{0, 0, 0, 0.1, 0, 2},
+               {0.05, -360, 1.9, 0.1, -360, 2},
+               {3, 45.5, 5.8, 3, 45.5, 5},
+               {20, 360, 20, 20, 360, 20},
+               {nan, nan, nan, 0.1, 0, 2},
+               {25, 361, 21, 20, 360, 20},
+               {1e30, -1e30, 1e6, 20, -360, 20},
+               {1, 1e300, 1e30, 1, 360, 20}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.colours);
+    SCOPED_TRACE(testing::Message() << c.radius << " " << c.angle << " " << c.colours);
     ToolSettings settings;
     settings.radius = c.radius;
+    settings.angleLimit = c.angle;
     settings.colourCount = c.colours;
     Bottom().m_toolsPage.Restore(settings);
     EXPECT_DOUBLE_EQ(Bottom().m_toolsPage.m_dRadius, c.shownRadius);
+    EXPECT_DOUBLE_EQ(Bottom().m_toolsPage.m_dAngle, c.shownAngle);
     EXPECT_EQ(Bottom().m_toolsPage.m_nColourCount, c.shownColours);
   }
 }

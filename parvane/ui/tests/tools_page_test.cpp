@@ -5,6 +5,7 @@
 #include <desktop/responder.h>
 #include <desktop/screenshot.h>
 #include <hostsim/model/creation.h>
+#include <machine/clock.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -293,6 +294,145 @@ TEST_F(ToolsPage, TheFountainButtonsPassThePagesOptionsInTheirOrder) {
   EXPECT_NE(Calls("HostFill.ApplyFountainFill").back().find("RGB("), std::string::npos);
 }
 
+TEST_F(ToolsPage, ATypedColourCountBeyondTheRangeIsReportedAndHeldToIt) {
+  OpenTools();
+  const auto shape = SelectedRectangle();
+  // The box is stored by a run with a valid count: a failed validation stops the exchange
+  // before the check boxes.
+  Page().CheckDlgButton(IDC_TOOLS_LIMIT_COLOURS, BST_CHECKED);
+  Press(IDC_TOOLS_FOUNTAIN_RGB);
+  ASSERT_EQ(Page().m_bLimitColours, 1);
+  const struct {
+    const char* what;
+    const char16_t* typed;
+    std::size_t stops;
+  } cases[] = {{"a million", u"1000000", 18}, {"one", u"1", 0}, {"21", u"21", 18}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop::ClearMessageBoxes();
+    Enter(IDC_TOOLS_COLOUR_COUNT, c.typed);
+    Press(IDC_TOOLS_FOUNTAIN_RGB);
+    ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+    EXPECT_EQ(desktop::MessageBoxes()[0].text, u"Please enter an integer between 2 and 20.");
+    const auto& doc = *session->App().ActiveDocument();
+    EXPECT_EQ(doc.Content().GetShape(shape).fill.fountain.stops.size(), c.stops);
+  }
+}
+
+TEST_F(ToolsPage, EachOptionBoxReachesTheFountainToolsOnItsOwn) {
+  OpenTools();
+  const auto shape = SelectedRectangle();
+  const auto& doc = *session->App().ActiveDocument();
+  Enter(IDC_TOOLS_ANGLE, u"30");
+  Enter(IDC_TOOLS_COLOUR_COUNT, u"3");
+  constexpr int kNone = 0;
+  for (int ticked : {kNone, IDC_TOOLS_LIMIT_ANGLE, IDC_TOOLS_LIMIT_COLOURS,
+                     IDC_TOOLS_EVENLY_DISTRIBUTED, IDC_TOOLS_FIXED_CENTRE}) {
+    SCOPED_TRACE(ticked);
+    for (int id : {IDC_TOOLS_LIMIT_ANGLE, IDC_TOOLS_LIMIT_COLOURS, IDC_TOOLS_EVENLY_DISTRIBUTED,
+                   IDC_TOOLS_FIXED_CENTRE})
+      Page().CheckDlgButton(id, id == ticked ? BST_CHECKED : BST_UNCHECKED);
+    // The same draws for every case: the tool seeds the generator with the calendar's 1.
+    machine::AdvanceClockTo((machine::VirtualMilliseconds() / 1000 + 1) * 1000);
+    machine::SetCalendarSeconds(1);
+    Press(IDC_TOOLS_FOUNTAIN_RGB);
+    const auto& fountain = doc.Content().GetShape(shape).fill.fountain;
+    EXPECT_EQ(fountain.angle == 30, ticked == IDC_TOOLS_LIMIT_ANGLE) << fountain.angle;
+    EXPECT_EQ(fountain.stops.size() == 1, ticked == IDC_TOOLS_LIMIT_COLOURS)
+        << fountain.stops.size();
+    bool even = !fountain.stops.empty();
+    const int gaps = static_cast<int>(fountain.stops.size()) + 1;
+    for (int k = 1; k < gaps; ++k)
+      even = even && fountain.stops[static_cast<std::size_t>(k - 1)].position == 100 * k / gaps;
+    EXPECT_EQ(even, ticked == IDC_TOOLS_EVENLY_DISTRIBUTED);
+    EXPECT_EQ(fountain.offsetX == 0 && fountain.offsetY == 0, ticked == IDC_TOOLS_FIXED_CENTRE);
+
+    // The block gradient takes the fixed centre alone.
+    Press(IDC_TOOLS_BLOCK_GRADIENT);
+    const auto made = doc.Content().PageShapes(1).back();
+    const auto& block = doc.Content().GetShape(made).fill.fountain;
+    EXPECT_EQ(block.offsetX == 0 && block.offsetY == 0, ticked == IDC_TOOLS_FIXED_CENTRE);
+    EXPECT_EQ(block.stops.size(), 0u);
+    session->App().ActiveDocument()->Content().Remove(made);
+    session->App().ActiveDocument()->Select({shape});
+  }
+  EXPECT_TRUE(desktop::MessageBoxes().empty());
+}
+
+TEST_F(ToolsPage, ControlsStandWhereTheTemplatePutsThem) {
+  OpenTools();
+  const struct {
+    int id;
+    CRect units;  // left, top, width, height in dialog units
+  } controls[] = {
+      {IDC_TOOLS_CORNER_GROUP, {1, 1, 82, 71}},
+      {IDC_TOOLS_RADIUS_LABEL, {6, 41, 33, 8}},
+      {IDC_TOOLS_RADIUS, {42, 38, 33, 14}},
+      {IDC_TOOLS_APPLY, {6, 55, 35, 15}},
+      {IDC_TOOLS_RANDOM_FILL_GROUP, {87, 1, 51, 38}},
+      {IDC_TOOLS_UNIFORM_RGB, {93, 13, 39, 11}},
+      {IDC_TOOLS_UNIFORM_CMYK, {93, 25, 39, 11}},
+      {IDC_TOOLS_SCATTER_TEXT, {94, 42, 39, 14}},
+      {IDC_TOOLS_FOUNTAIN_GROUP, {143, 1, 157, 84}},
+      {IDC_TOOLS_LIMIT_ANGLE, {149, 13, 79, 12}},
+      {IDC_TOOLS_ANGLE, {230, 11, 32, 14}},
+      {IDC_TOOLS_LIMIT_COLOURS, {149, 28, 78, 12}},
+      {IDC_TOOLS_COLOUR_COUNT, {230, 28, 32, 14}},
+      {IDC_TOOLS_FOUNTAIN_TYPE_LABEL, {150, 45, 77, 8}},
+      {IDC_TOOLS_EVENLY_DISTRIBUTED, {149, 57, 49, 12}},
+      {IDC_TOOLS_FIXED_CENTRE, {149, 71, 46, 10}},
+      {IDC_TOOLS_FOUNTAIN_RGB, {244, 64, 28, 17}},
+      {IDC_TOOLS_FOUNTAIN_CMYK, {274, 64, 24, 17}},
+      {IDC_TOOLS_PIXEL_ART, {123, 98, 39, 14}},
+      {IDC_TOOLS_RANDOM_SIZE, {167, 98, 39, 15}},
+      {IDC_TOOLS_BLOCK_GRADIENT, {211, 98, 36, 15}},
+      {IDC_TOOLS_BLOCK_11, {250, 98, 39, 14}},
+      // The lists: their closed height is the list's own, not the template's.
+      {IDC_TOOLS_CORNER_COMBO, {8, 16, 69, 0}},
+      {IDC_TOOLS_FOUNTAIN_COMBO, {227, 45, 69, 0}},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.id);
+    CRect expected(c.units.left, c.units.top, c.units.left + c.units.right,
+                   c.units.top + c.units.bottom);
+    ::MapDialogRect(Page().m_hWnd, &expected);
+    CRect actual;
+    Page().GetDlgItem(c.id)->GetWindowRect(&actual);
+    Page().ScreenToClient(&actual);
+    EXPECT_EQ(actual.TopLeft(), expected.TopLeft());
+    EXPECT_EQ(actual.Width(), expected.Width());
+    if (c.units.bottom != 0) {
+      EXPECT_EQ(actual.Height(), expected.Height());
+    }
+  }
+}
+
+TEST_F(ToolsPage, TheKeyboardReachesTheLowerRowInTemplateOrder) {
+  OpenTools();
+  SelectedRectangle();
+  // The fixed-centre box takes the focus; two clicks leave it as it was.
+  const CWnd& fixedCentre = *Page().GetDlgItem(IDC_TOOLS_FIXED_CENTRE);
+  Click(fixedCentre);
+  Click(fixedCentre);
+  ASSERT_EQ(CWnd::GetFocus(), &fixedCentre);
+  EXPECT_EQ(Page().IsDlgButtonChecked(IDC_TOOLS_FIXED_CENTRE), BST_UNCHECKED);
+  for (int id : {IDC_TOOLS_FOUNTAIN_RGB, IDC_TOOLS_FOUNTAIN_CMYK, IDC_TOOLS_PIXEL_ART,
+                 IDC_TOOLS_RANDOM_SIZE, IDC_TOOLS_BLOCK_GRADIENT, IDC_TOOLS_BLOCK_11}) {
+    desktop::InjectKey(VK_TAB);
+    desktop::PumpMessages();
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->GetDlgCtrlID(), id);
+  }
+  // Back to "随机大小", which the space bar presses.
+  desktop::InjectKey(VK_TAB, true);
+  desktop::InjectKey(VK_TAB, true);
+  desktop::PumpMessages();
+  desktop::InjectKey(VK_SPACE);
+  desktop::PumpMessages();
+  EXPECT_EQ(session->App().ActiveDocument()->History().Steps().back().name, u"随机大小");
+}
+
 TEST_F(ToolsPage, TheOtherToolButtonsRunTheirTools) {
   OpenTools();
   const auto shape = SelectedRectangle();
@@ -317,18 +457,25 @@ TEST_F(ToolsPage, TheOtherToolButtonsRunTheirTools) {
 TEST_F(ToolsPage, TheToolsSpeakTheOptionsFormsLanguage) {
   const struct {
     LONG host;
-    std::u16string text;
+    std::u16string noDocument;
+    std::u16string emptySelection;
     std::u16string caption;
-  } cases[] = {{kChineseHost, u"没有打开的文档", u"请联系Pandrel："},
-               {kEnglishHost, u"NO open doument", u"Pandrel："}};
+  } cases[] = {
+      {kChineseHost, u"没有打开的文档", u"至少选择一个对象", u"请联系Pandrel："},
+      {kEnglishHost, u"NO open doument", u"Please select at least one shape", u"Pandrel："}};
   for (const auto& c : cases) {
     OpenTools(c.host);
     desktop::ClearMessageBoxes();
     Press(IDC_TOOLS_APPLY);
-    ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
-    EXPECT_EQ(desktop::MessageBoxes()[0].text, c.text);
-    EXPECT_EQ(desktop::MessageBoxes()[0].caption, c.caption);
-    EXPECT_EQ(desktop::MessageBoxes()[0].owner, hostWindow->Handle());
+    session->App().CreateDocument();  // a document without a selection
+    Press(IDC_TOOLS_APPLY);
+    ASSERT_EQ(desktop::MessageBoxes().size(), 2u);
+    EXPECT_EQ(desktop::MessageBoxes()[0].text, c.noDocument);
+    EXPECT_EQ(desktop::MessageBoxes()[1].text, c.emptySelection);
+    for (const auto& box : desktop::MessageBoxes()) {
+      EXPECT_EQ(box.caption, c.caption);
+      EXPECT_EQ(box.owner, hostWindow->Handle());
+    }
     Close();
   }
 }

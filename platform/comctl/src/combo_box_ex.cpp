@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <user/control_registry.h>
 
 #include "classes.h"
 #include "control_text.h"
-#include "control_window.h"
 #include "notify.h"
 
 namespace comctl {
@@ -30,7 +30,7 @@ struct ExItem {
 
 class ComboBoxEx {
  public:
-  ComboBoxEx(HWND hwnd, const CREATESTRUCTW&) : hwnd_(hwnd) {}
+  explicit ComboBoxEx(HWND hwnd) : hwnd_(hwnd) {}
 
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
@@ -301,7 +301,7 @@ class ComboBoxEx {
 }  // namespace
 
 LRESULT CALLBACK ComboBoxExProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ControlProc<ComboBoxEx>(hwnd, msg, wParam, lParam);
+  return user::ControlProc<ComboBoxEx>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace comctl

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <user/control_registry.h>
 
 #include "classes.h"
 #include "control_text.h"
-#include "control_window.h"
 #include "notify.h"
 
 namespace comctl {
@@ -28,7 +28,7 @@ struct HeaderItem {
 
 class Header {
  public:
-  Header(HWND hwnd, const CREATESTRUCTW&) : hwnd_(hwnd) {}
+  explicit Header(HWND hwnd) : hwnd_(hwnd) {}
 
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
@@ -328,7 +328,7 @@ class Header {
 }  // namespace
 
 LRESULT CALLBACK HeaderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ControlProc<Header>(hwnd, msg, wParam, lParam);
+  return user::ControlProc<Header>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace comctl

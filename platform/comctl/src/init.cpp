@@ -4,7 +4,6 @@
 #include <commctrl.h>
 
 #include "classes.h"
-#include "control_window.h"
 
 namespace comctl {
 namespace {
@@ -25,7 +24,6 @@ void RegisterWhenMissing(LPCWSTR name, WNDPROC proc, UINT style) {
   wc.cbSize = sizeof(wc);
   wc.style = style | CS_GLOBALCLASS;
   wc.lpfnWndProc = proc;
-  wc.cbWndExtra = kControlExtraBytes;
   wc.hInstance = ModuleHandle();
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = name;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <user/control_registry.h>
 
 #include "classes.h"
 #include "control_text.h"
-#include "control_window.h"
 #include "notify.h"
 
 namespace comctl {
@@ -27,7 +27,7 @@ struct Tab {
 
 class TabControl {
  public:
-  TabControl(HWND hwnd, const CREATESTRUCTW&) : hwnd_(hwnd) {}
+  explicit TabControl(HWND hwnd) : hwnd_(hwnd) {}
 
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
@@ -299,7 +299,7 @@ class TabControl {
 }  // namespace
 
 LRESULT CALLBACK TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ControlProc<TabControl>(hwnd, msg, wParam, lParam);
+  return user::ControlProc<TabControl>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace comctl

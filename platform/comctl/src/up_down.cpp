@@ -6,9 +6,9 @@
 // each step. Holding the button repeats the step on a timer.
 #include <algorithm>
 #include <string>
+#include <user/control_registry.h>
 
 #include "classes.h"
-#include "control_window.h"
 #include "notify.h"
 
 namespace comctl {
@@ -113,7 +113,7 @@ void UnhookBuddy(HWND buddy, HWND owner) {
 
 class UpDown {
  public:
-  UpDown(HWND hwnd, const CREATESTRUCTW&) : hwnd_(hwnd) {}
+  explicit UpDown(HWND hwnd) : hwnd_(hwnd) {}
 
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
@@ -375,7 +375,7 @@ class UpDown {
 }  // namespace
 
 LRESULT CALLBACK UpDownProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ControlProc<UpDown>(hwnd, msg, wParam, lParam);
+  return user::ControlProc<UpDown>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace comctl

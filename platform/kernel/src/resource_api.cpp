@@ -1,6 +1,8 @@
 // FindResourceW and the calls on found resources, and LoadStringW over string tables.
 #include <cstring>
 
+#include <machine/copy_text.h>
+
 #include "code_page.h"
 #include "errors.h"
 #include "resource_tables.h"
@@ -75,22 +77,14 @@ int WINAPI LoadStringW(HINSTANCE hInstance, UINT uID, LPWSTR lpBuffer, int cchBu
     *reinterpret_cast<const char16_t**>(lpBuffer) = text ? text->data() : nullptr;
     return text ? static_cast<int>(text->size()) : 0;
   }
-  const std::size_t n =
-      text ? std::min<std::size_t>(text->size(), static_cast<std::size_t>(cchBufferMax) - 1) : 0;
-  if (n > 0) std::memcpy(lpBuffer, text->data(), n * sizeof(WCHAR));
-  lpBuffer[n] = 0;
-  return static_cast<int>(n);
+  return machine::CopyText(text ? *text : std::u16string_view(), lpBuffer, cchBufferMax);
 }
 
 int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax) {
   if (lpBuffer == nullptr || cchBufferMax <= 0) return Fail(ERROR_INVALID_PARAMETER, 0);
   const auto text = FindString(hInstance, uID);
   const std::string ansi = text ? AnsiFromWide(*text) : std::string();
-  const std::size_t n =
-      std::min<std::size_t>(ansi.size(), static_cast<std::size_t>(cchBufferMax) - 1);
-  std::memcpy(lpBuffer, ansi.data(), n);
-  lpBuffer[n] = 0;
-  return static_cast<int>(n);
+  return machine::CopyText<char>(ansi, lpBuffer, cchBufferMax);
 }
 
 }  // extern "C"

@@ -1,14 +1,7 @@
 #include "button.h"
 
-#include "control_registry.h"
-
 namespace user {
 namespace {
-
-ControlRegistry<Button>& Buttons() {
-  static auto& buttons = *new ControlRegistry<Button>;  // never destroyed, as the windows
-  return buttons;
-}
 
 POINT PointOf(LPARAM lParam) {
   return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -307,10 +300,6 @@ LRESULT Button::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     default:
       return Default(msg, wParam, lParam);
   }
-}
-
-LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return Buttons().Dispatch(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace user

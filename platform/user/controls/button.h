@@ -58,6 +58,4 @@ class Button : public Control {
 void PaintButton(HDC dc, const RECT& client, const ButtonLook& look, const std::u16string& text,
                  HBRUSH brush);
 
-LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
 }  // namespace user

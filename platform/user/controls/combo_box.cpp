@@ -1,16 +1,11 @@
 #include "combo_box.h"
 
 #include <algorithm>
-
-#include "control_registry.h"
+#include <machine/copy_text.h>
+#include <user/control_registry.h>
 
 namespace user {
 namespace {
-
-ControlRegistry<ComboBox>& Combos() {
-  static auto& combos = *new ControlRegistry<ComboBox>;  // never destroyed, as the windows
-  return combos;
-}
 
 constexpr int kButtonWidth = 17;
 constexpr int kEditId = 1001;
@@ -63,7 +58,7 @@ void PaintArrow(HDC dc, const RECT& r, bool enabled) {
 }  // namespace
 
 ComboBox* FindComboBox(HWND hwnd) {
-  return Combos().Find(hwnd).get();
+  return Registry<ComboBox>().Find(hwnd).get();
 }
 
 LRESULT ComboBox::Create(const CREATESTRUCTW* cs) {
@@ -271,10 +266,8 @@ LRESULT ComboBox::GetText(WPARAM size, LPARAM buffer) const {
     text.resize(static_cast<size_t>(
         std::max<LRESULT>(ToList(LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data())), 0)));
   }
-  const size_t count = std::min<size_t>(text.size(), size - 1);
-  std::copy_n(text.data(), count, out);
-  out[count] = 0;
-  return static_cast<LRESULT>(count);
+  return machine::CopyText(text, out,
+                           static_cast<std::int64_t>(std::min<WPARAM>(size, text.size() + 1)));
 }
 
 void ComboBox::Paint(HDC dc) {
@@ -467,19 +460,9 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (edit_ != nullptr) EnableWindow(edit_, wParam != 0);
       InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
     default:
-      return Default(msg, wParam, lParam);
+      return HandlePaintOrDefault(msg, wParam, lParam);
   }
-}
-
-LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return Combos().Dispatch(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace user

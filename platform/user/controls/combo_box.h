@@ -47,6 +47,4 @@ class ComboBox : public Control {
 // The combo box object of a window of the ComboBox class, for its drop-down list.
 ComboBox* FindComboBox(HWND hwnd);
 
-LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
 }  // namespace user

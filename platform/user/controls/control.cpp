@@ -47,6 +47,19 @@ HBRUSH Control::ParentBrush(UINT ctlColorMessage, HDC dc) const {
   return brush;
 }
 
+LRESULT Control::HandlePaintOrDefault(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_PAINT:
+    case WM_PRINTCLIENT:
+      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    default:
+      return Default(msg, wParam, lParam);
+  }
+}
+
 void Control::PaintMessage(WPARAM wParam) {
   if (wParam != 0) {
     Paint(reinterpret_cast<HDC>(wParam));

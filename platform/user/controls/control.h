@@ -30,6 +30,9 @@ class Control {
   LRESULT Default(UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd_, msg, wParam, lParam);
   }
+  // What a control that paints its whole client answers alike: WM_PAINT and WM_PRINTCLIENT
+  // through Paint, WM_ERASEBKGND as done; anything else goes to DefWindowProcW.
+  LRESULT HandlePaintOrDefault(UINT msg, WPARAM wParam, LPARAM lParam);
 
   // WM_SETFONT and WM_GETFONT; true when `msg` was one of them.
   bool HandleFont(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);

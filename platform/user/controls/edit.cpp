@@ -3,15 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "control_registry.h"
-
 namespace user {
 namespace {
-
-ControlRegistry<Edit>& Edits() {
-  static auto& edits = *new ControlRegistry<Edit>;  // never destroyed, as the windows
-  return edits;
-}
 
 constexpr size_t kDefaultLimit = 32767;
 
@@ -298,19 +291,9 @@ LRESULT Edit::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
       VerticalScroll(wParam);
       return 0;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
     default:
-      return Default(msg, wParam, lParam);
+      return HandlePaintOrDefault(msg, wParam, lParam);
   }
-}
-
-LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return Edits().Dispatch(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace user

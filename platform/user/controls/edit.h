@@ -88,6 +88,4 @@ class Edit : public Control {
   int desiredX_ = -1;  // where Up and Down keep the caret
 };
 
-LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
 }  // namespace user

@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "combo_box.h"
-#include "control_registry.h"
 
 namespace user {
 namespace {
-
-ControlRegistry<ListBox>& ListBoxes() {
-  static auto& lists = *new ControlRegistry<ListBox>;  // never destroyed, as the windows
-  return lists;
-}
 
 POINT PointOf(LPARAM lParam) {
   return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -384,19 +378,9 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
     default:
-      return Default(msg, wParam, lParam);
+      return HandlePaintOrDefault(msg, wParam, lParam);
   }
-}
-
-LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ListBoxes().Dispatch(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace user

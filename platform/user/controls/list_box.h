@@ -44,6 +44,4 @@ class ListBox : public Control {
   bool tracking_ = false;  // the left button is held over the list
 };
 
-LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
 }  // namespace user

@@ -1,6 +1,7 @@
 #include "predefined_classes.h"
 
 #include <winuser.h>
+#include <user/control_registry.h>
 
 #include "../src/window_class.h"
 #include "button.h"
@@ -29,14 +30,17 @@ void Register(LPCWSTR name, WNDPROC proc, UINT style, int extra, HCURSOR cursor)
 void RegisterPredefinedClasses() {
   const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
   Register(u"#32770", DefDlgProcW, CS_DBLCLKS | CS_SAVEBITS, DLGWINDOWEXTRA, arrow);
-  Register(u"Button", ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, arrow);
-  Register(u"Static", StaticProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
-  Register(u"Edit", EditProc, CS_DBLCLKS | CS_PARENTDC, 0, LoadCursorW(nullptr, IDC_IBEAM));
-  Register(u"ListBox", ListBoxProc, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
-  Register(u"ComboBox", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, arrow);
-  Register(u"ComboLBox", ListBoxProc, CS_DBLCLKS | CS_SAVEBITS, 0, arrow);
-  Register(u"ScrollBar", ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0,
+  Register(u"Button", ControlProc<Button>, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0,
            arrow);
+  Register(u"Static", ControlProc<StaticControl>, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
+  Register(u"Edit", ControlProc<Edit>, CS_DBLCLKS | CS_PARENTDC, 0,
+           LoadCursorW(nullptr, IDC_IBEAM));
+  Register(u"ListBox", ControlProc<ListBox>, CS_DBLCLKS | CS_PARENTDC, 0, arrow);
+  Register(u"ComboBox", ControlProc<ComboBox>, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW,
+           0, arrow);
+  Register(u"ComboLBox", ControlProc<ListBox>, CS_DBLCLKS | CS_SAVEBITS, 0, arrow);
+  Register(u"ScrollBar", ControlProc<ScrollBarControl>,
+           CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, 0, arrow);
 }
 
 }  // namespace user

@@ -15,6 +15,4 @@ class ScrollBarControl : public Control {
   void Paint(HDC dc) override;
 };
 
-LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
 }  // namespace user

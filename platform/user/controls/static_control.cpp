@@ -1,14 +1,7 @@
 #include "static_control.h"
 
-#include "control_registry.h"
-
 namespace user {
 namespace {
-
-ControlRegistry<StaticControl>& Statics() {
-  static auto& statics = *new ControlRegistry<StaticControl>;  // never destroyed, as the windows
-  return statics;
-}
 
 bool NumberedTitle(LPCWSTR name) {
   return name != nullptr && !IS_INTRESOURCE(name) && name[0] == 0xFFFF;
@@ -234,19 +227,9 @@ LRESULT StaticControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_STYLECHANGED:
       InvalidateRect(Hwnd(), nullptr, TRUE);
       return 0;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintMessage(msg == WM_PRINTCLIENT ? wParam : 0);
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
     default:
-      return Default(msg, wParam, lParam);
+      return HandlePaintOrDefault(msg, wParam, lParam);
   }
-}
-
-LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return Statics().Dispatch(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace user

@@ -25,6 +25,4 @@ class StaticControl : public Control {
   HANDLE image_ = nullptr;
 };
 
-LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
 }  // namespace user

@@ -1,5 +1,7 @@
 #include "lexer.h"
 
+#include <unicode/utf.h>
+
 #include <cctype>
 #include <set>
 
@@ -17,19 +19,6 @@ bool SameWord(const std::string& a, const char* b) {
       return false;
   }
   return i == a.size() && b[i] == '\0';
-}
-
-void AppendUtf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 class Lexer {
@@ -169,7 +158,7 @@ class Lexer {
                 code * 16 + static_cast<uint32_t>(std::stoi(std::string(1, text[i]), nullptr, 16));
             ++i, ++digits;
           }
-          AppendUtf8(value, code);
+          unicode::AppendUtf8(value, code);
           record(before, true, code);
           continue;
         }
@@ -178,7 +167,7 @@ class Lexer {
             uint32_t code = static_cast<uint32_t>(e - '0');
             for (int k = 0; k < 2 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++k)
               code = code * 8 + (text[i++] - '0');
-            AppendUtf8(value, code);
+            unicode::AppendUtf8(value, code);
             record(before, true, code);
             continue;
           }

@@ -10,7 +10,7 @@ std::string BitmapFileOf(const BitmapSpec& spec) {
       .U32(kUnread)  // the file's size
       .U32(kUnread)
       .U32(spec.pixelOffset)
-      .U32(40)
+      .U32(spec.headerSize)
       .U32(static_cast<std::uint32_t>(spec.width))
       .U32(static_cast<std::uint32_t>(spec.height))
       .U16(1)

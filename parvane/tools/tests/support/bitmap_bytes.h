@@ -11,6 +11,7 @@ struct BitmapSpec {
   std::int32_t height = 10;
   std::uint16_t bitCount = 24;
   std::uint32_t pixelOffset = 54;
+  std::uint32_t headerSize = 40;  // as the information header tells it; 40 bytes are written
   std::string type = "BM";
   // The picture's pixel (x, y), y counted from the top, as 0xRRGGBB; a 32-bit pixel's fourth
   // byte is 0x5A.

@@ -2,8 +2,9 @@
 // of the class.
 #include "list_view.h"
 
+#include <user/control_registry.h>
+
 #include "../classes.h"
-#include "../control_window.h"
 #include "../notify.h"
 
 namespace comctl {
@@ -14,7 +15,7 @@ constexpr int kWheelDelta = 120;
 
 }  // namespace
 
-ListView::ListView(HWND hwnd, const CREATESTRUCTW&) : hwnd_(hwnd) {
+ListView::ListView(HWND hwnd) : hwnd_(hwnd) {
   UpdateMetrics();
 }
 
@@ -114,7 +115,7 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ControlProc<ListView>(hwnd, msg, wParam, lParam);
+  return user::ControlProc<ListView>(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace comctl

@@ -12,7 +12,7 @@ namespace comctl {
 
 class ListView {
  public:
-  ListView(HWND hwnd, const CREATESTRUCTW& create);
+  explicit ListView(HWND hwnd);
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
 
  private:

@@ -2,12 +2,12 @@
 // a loss of focus ends the edit, Esc cancels it; the parent learns the result through
 // LVN_ENDLABELEDITW (text null when cancelled) and answers TRUE to keep the new text.
 #include "../control_text.h"
-#include "../control_window.h"
 #include "../notify.h"
 #include "list_view.h"
 #include "list_view_layout.h"
 
 #include <vector>
+#include <user/control_registry.h>
 
 namespace comctl {
 namespace {
@@ -77,7 +77,7 @@ void ListView::EndEdit(bool cancel) {
 
 LRESULT CALLBACK ListView::EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   HWND list = reinterpret_cast<HWND>(GetPropW(hwnd, u"comctl.listview"));
-  ListView* view = list != nullptr ? ControlOf<ListView>(list) : nullptr;
+  ListView* view = list != nullptr ? user::Registry<ListView>().Find(list).get() : nullptr;
   if (view == nullptr || view->edit_ != hwnd) return DefWindowProcW(hwnd, msg, wParam, lParam);
   WNDPROC super = view->editSuper_;
   switch (msg) {

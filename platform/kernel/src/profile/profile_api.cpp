@@ -2,6 +2,8 @@
 #include <cstring>
 #include <string>
 
+#include <machine/copy_text.h>
+
 #include "code_page.h"
 #include "errors.h"
 #include "profile_file.h"
@@ -46,12 +48,7 @@ ProfileAnswer Query(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPCWSTR 
 template <class Char>
 DWORD CopyAnswer(const std::basic_string<Char>& text, bool list, Char* buffer, DWORD size) {
   if (buffer == nullptr || size == 0) return 0;
-  if (!list) {
-    const std::size_t n = std::min<std::size_t>(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), n * sizeof(Char));
-    buffer[n] = 0;
-    return static_cast<DWORD>(n);
-  }
+  if (!list) return static_cast<DWORD>(machine::CopyText<Char>(text, buffer, size));
   if (text.size() + 1 <= size) {
     std::memcpy(buffer, text.data(), text.size() * sizeof(Char));
     buffer[text.size()] = 0;

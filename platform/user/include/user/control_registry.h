@@ -1,6 +1,8 @@
-// The live controls of one class, by window. A control's object is made when its window
+// The live controls of one class, by window: how a control's C++ object is bound to its
+// window, for the standard and the common controls alike. The object is made when its window
 // is (WM_NCCREATE) and dropped with it (WM_NCDESTROY); a message being handled keeps the
-// object alive even if its handler destroys the window.
+// object alive even if its handler destroys the window. Messages before WM_NCCREATE and after
+// WM_NCDESTROY get the default processing.
 #pragma once
 
 #include <winuser.h>
@@ -10,6 +12,7 @@
 
 namespace user {
 
+// `ControlType` has a constructor (HWND) and LRESULT Handle(UINT, WPARAM, LPARAM).
 template <typename ControlType>
 class ControlRegistry {
  public:
@@ -32,5 +35,18 @@ class ControlRegistry {
  private:
   std::map<HWND, std::shared_ptr<ControlType>> controls_;
 };
+
+// The live controls of `ControlType`.
+template <typename ControlType>
+ControlRegistry<ControlType>& Registry() {
+  static auto& controls = *new ControlRegistry<ControlType>;  // never destroyed, as the windows
+  return controls;
+}
+
+// The window procedure of the class of `ControlType`.
+template <typename ControlType>
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return Registry<ControlType>().Dispatch(hwnd, msg, wParam, lParam);
+}
 
 }  // namespace user
