@@ -215,6 +215,10 @@ TEST_F(SkinButton, MouseStatesAndClicks) {
 TEST_F(SkinButton, DestroyingItClearsEverything) {
   Make(160, 40, false, IDP_FIXTURE_BUTTON_STRIP3);
   MoveTo(80, 20);
+  desktop::AdvanceTime(1000);
+  Inject(desktop::InjectMouseDown, 80, 20);
+  ASSERT_TRUE(button.IsHover());
+  ASSERT_TRUE(button.IsPressed());
   button.DestroyWindow();
   EXPECT_FALSE(button.IsHover());
   EXPECT_FALSE(button.IsPressed());
