@@ -108,13 +108,14 @@ TEST_F(Look, TheOkButtonsCornersShowThePictureBeneath) {
   WithResultDialog(IDC_INSTALL, [&](HWND dialog) {
     const CRect dialogRect = ScreenRect(dialog);
     const CRect button = ScreenRect(GetDlgItem(dialog, IDC_MESS_BUTTON));
-    const HBITMAP picture = LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_RESULT_INSTALLED));
+    const HBITMAP picture =
+        LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_RESULT_INSTALLED));
     const HDC memory = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(memory, picture);
     const HDC screen = GetDC(nullptr);
-    for (const POINT corner : {POINT{button.left, button.top}, POINT{button.right - 1, button.top},
-                               POINT{button.left, button.bottom - 1},
-                               POINT{button.right - 1, button.bottom - 1}}) {
+    for (const POINT corner :
+         {POINT{button.left, button.top}, POINT{button.right - 1, button.top},
+          POINT{button.left, button.bottom - 1}, POINT{button.right - 1, button.bottom - 1}}) {
       EXPECT_EQ(GetPixel(screen, corner.x, corner.y),
                 GetPixel(memory, corner.x - dialogRect.left, corner.y - dialogRect.top))
           << corner.x - button.left << ", " << corner.y - button.top;
@@ -139,6 +140,17 @@ TEST_F(Look, CheckBoxCaptionsStayTheSameOverRepaints) {
     desktop::PumpMessages();
   }
   EXPECT_TRUE(ScreenArea(rect) == first);
+}
+
+// The check boxes' captions are white on the page's dark band, whatever the glyphs.
+TEST_F(Look, CheckBoxCaptionsAreWhite) {
+  AddHostEntry(4);
+  OpenMainWindow();
+  CRect caption = ScreenRect(*window->GetPage()->Box(4));
+  caption.left += 19;
+  int white = 0;
+  for (COLORREF pixel : ScreenArea(caption)) white += pixel == RGB(255, 255, 255);
+  EXPECT_GT(white, 3);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ CRect RectInParent(CWnd& control, CWnd& parent) {
 HBITMAP PictureUnder(CWnd& control, CWnd& parent, const CRect& rect, CPoint* origin) {
   for (HWND sibling = ::GetWindow(parent.m_hWnd, GW_CHILD); sibling != nullptr;
        sibling = ::GetWindow(sibling, GW_HWNDNEXT)) {
-    if (sibling == control.m_hWnd || (::GetWindowLongW(sibling, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP)
+    if (sibling == control.m_hWnd ||
+        (::GetWindowLongW(sibling, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP)
       continue;
     WCHAR className[16] = {};
     ::GetClassNameW(sibling, className, 16);
@@ -58,8 +59,8 @@ void PaintBackgroundBeneath(CWnd& control, HDC dc) {
   if (const HBITMAP picture = PictureUnder(control, *parent, rect, &origin)) {
     const HDC memory = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(memory, picture);
-    BitBlt(dc, 0, 0, rect.Width(), rect.Height(), memory, rect.left - origin.x,
-           rect.top - origin.y, SRCCOPY);
+    BitBlt(dc, 0, 0, rect.Width(), rect.Height(), memory, rect.left - origin.x, rect.top - origin.y,
+           SRCCOPY);
     SelectObject(memory, previous);
     DeleteDC(memory);
     return;
