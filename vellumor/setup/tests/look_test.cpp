@@ -142,14 +142,16 @@ TEST_F(Look, CheckBoxCaptionsStayTheSameOverRepaints) {
   EXPECT_TRUE(ScreenArea(rect) == first);
 }
 
-// The check boxes' captions are white on the page's dark band, whatever the glyphs.
+// The check boxes' captions are white (near white where smoothed) on the page's dark band,
+// whatever the glyphs.
 TEST_F(Look, CheckBoxCaptionsAreWhite) {
   AddHostEntry(4);
   OpenMainWindow();
   CRect caption = ScreenRect(*window->GetPage()->Box(4));
   caption.left += 19;
   int white = 0;
-  for (COLORREF pixel : ScreenArea(caption)) white += pixel == RGB(255, 255, 255);
+  for (COLORREF pixel : ScreenArea(caption))
+    white += GetRValue(pixel) > 0xE0 && GetGValue(pixel) > 0xE0 && GetBValue(pixel) > 0xE0;
   EXPECT_GT(white, 3);
 }
 
