@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <winreg.h>
 
+#include <fstream>
+
 #include "machine_setup.h"
 #include "program_run.h"
 
@@ -82,6 +84,18 @@ bool RunSetup(const SetupRun& run, Summary& summary) {
         return false;
       }
     }
+    {
+      // X7's plug-in folder taken by a file: install names what it could not write.
+      const fs::path blocked =
+          OnMachine(u"c:\\Program Files (x86)\\Corel\\CorelDRAW Graphics Suite X7\\Draw\\Plugins");
+      std::ofstream(blocked) << "not a folder";
+      const ProgramOutcome failed = Session(run, "setup_failure.session");
+      fs::remove(blocked);
+      if (!failed.succeeded) {
+        summary.Failed("setup", "setup_failure.session: " + failed.why);
+        return false;
+      }
+    }
     const ProgramOutcome installed = Session(run, "setup.session");
     if (!installed.succeeded) {
       summary.Failed("setup", "setup.session: " + installed.why);
@@ -97,7 +111,8 @@ bool RunSetup(const SetupRun& run, Summary& summary) {
   }
   summary.Ran("setup",
               "vellumor installs ostrabel into CorelDRAW X8 (64-bit) and c:\\pandrel\\, "
-              "uninstalls and installs again; refused while CorelDRW.exe runs");
+              "uninstalls and installs again; refused while CorelDRW.exe runs; names the file it "
+              "could not write when X7's plug-in folder is taken by a file");
   return true;
 }
 

@@ -227,6 +227,30 @@ TEST_F(FilesTest, CopiesAndMoves) {
   EXPECT_EQ(ReadThroughKernel(u"c:\\three.txt"), "1");
 }
 
+TEST_F(FilesTest, AMoveReplacesAFileOnlyWhenItMayBeDeleted) {
+  ASSERT_TRUE(WriteThroughKernel(u"c:\\new.txt", "new"));
+  ASSERT_TRUE(WriteThroughKernel(u"c:\\old.txt", "old"));
+  EXPECT_FALSE(MoveFileExW(u"c:\\new.txt", u"c:\\old.txt", 0));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+
+  // Held open without delete sharing, or read-only: the old file stays, the new one too.
+  const HANDLE held = CreateFileW(u"c:\\old.txt", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(MoveFileExW(u"c:\\new.txt", u"c:\\old.txt", MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  CloseHandle(held);
+  ASSERT_TRUE(SetFileAttributesW(u"c:\\old.txt", FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(MoveFileExW(u"c:\\new.txt", u"c:\\old.txt", MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(ReadThroughKernel(u"c:\\old.txt"), "old");
+
+  ASSERT_TRUE(SetFileAttributesW(u"c:\\old.txt", FILE_ATTRIBUTE_NORMAL));
+  EXPECT_TRUE(MoveFileExW(u"c:\\new.txt", u"c:\\old.txt", MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(GetFileAttributesW(u"c:\\new.txt"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(ReadThroughKernel(u"c:\\old.txt"), "new");
+}
+
 TEST_F(FilesTest, ClosingABadHandleFails) {
   EXPECT_FALSE(CloseHandle(INVALID_HANDLE_VALUE));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));

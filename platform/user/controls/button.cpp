@@ -33,7 +33,6 @@ UINT Button::DialogCode() const {
       return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     case BS_PUSHBUTTON:
     case BS_PUSHBOX:
-    case BS_OWNERDRAW:
       return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:

@@ -19,7 +19,6 @@ TEST_F(ButtonTest, DialogCodesByKind) {
       {BS_AUTORADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
       {BS_RADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
       {BS_GROUPBOX, DLGC_STATIC},
-      {BS_OWNERDRAW, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
       {BS_3STATE, DLGC_BUTTON},
   };
   for (const Case& c : cases) {
@@ -27,6 +26,15 @@ TEST_F(ButtonTest, DialogCodesByKind) {
     EXPECT_EQ(SendMessageW(b, WM_GETDLGCODE, 0, 0), c.code) << "style " << c.style;
     DestroyWindow(b);
   }
+}
+
+// An owner-drawn button is no push button to the dialog manager: Enter never presses it, even
+// with the focus on it, and it never becomes the default button.
+TEST_F(ButtonTest, AnOwnerDrawnButtonAnswersOnlyButton) {
+  HWND b = Make(u"Button", u"b", BS_OWNERDRAW, {0, 0, 80, 20}, 1);
+  EXPECT_EQ(SendMessageW(b, WM_GETDLGCODE, 0, 0), DLGC_BUTTON);
+  EXPECT_EQ(SendMessageW(b, WM_GETDLGCODE, VK_RETURN, 0), DLGC_BUTTON);
+  DestroyWindow(b);
 }
 
 TEST_F(ButtonTest, OnlyCheckableButtonsKeepACheck) {

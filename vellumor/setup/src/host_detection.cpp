@@ -19,9 +19,11 @@ std::u16string VersionKey(double version) {
 // The root from the "ConfigDir" value; empty when the value is missing, not text or too
 // short to hold a root.
 std::u16string SuiteRoot(HKEY key) {
-  WCHAR configDir[kConfigDirChars] = {};
+  // The value may fill all 260 units with its terminator; one more unit terminates a value
+  // stored without one.
+  WCHAR configDir[kConfigDirChars + 1] = {};
   DWORD type = 0;
-  DWORD size = sizeof configDir - sizeof(WCHAR);  // room for the terminator
+  DWORD size = kConfigDirChars * sizeof(WCHAR);
   if (RegQueryValueExW(key, u"ConfigDir", nullptr, &type, reinterpret_cast<BYTE*>(configDir),
                        &size) != ERROR_SUCCESS ||
       (type != REG_SZ && type != REG_EXPAND_SZ)) {

@@ -1,5 +1,7 @@
 #include "host_table.h"
 
+#include <string_view>
+
 std::vector<HostEntry>& HostTable() {
   static std::vector<HostEntry> table;
   return table;
@@ -19,11 +21,27 @@ const std::array<HostVersionRow, kHostEntries> kHostVersionRows = {{
     {u"19_64位", 322, u"\u3000X9_64位"},
 }};
 
+namespace {
+
+bool IsDriveLetter(char16_t c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// "X:\" or "X:/" at the start of `path`.
+bool StartsWithDrive(std::u16string_view path) {
+  return path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == u':' &&
+         (path[2] == u'\\' || path[2] == u'/');
+}
+
+}  // namespace
+
 bool HasUsableRoot(const HostEntry& entry) {
-  const std::u16string& root = entry.root;
-  const bool drive =
-      root.size() >= 3 &&
-      ((root[0] >= u'A' && root[0] <= u'Z') || (root[0] >= u'a' && root[0] <= u'z')) &&
-      root[1] == u':' && root[2] == u'\\';
-  return entry.found != 0 && drive;
+  std::u16string_view root = entry.root;
+  // "\\?\" only asks Windows to take the rest as it stands; slashes are no separators there.
+  constexpr std::u16string_view kVerbatim = u"\\\\?\\";
+  if (root.starts_with(kVerbatim)) {
+    root.remove_prefix(kVerbatim.size());
+    if (root.size() >= 3 && root[2] == u'/') return false;
+  }
+  return entry.found != 0 && StartsWithDrive(root);
 }

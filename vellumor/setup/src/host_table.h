@@ -27,5 +27,6 @@ struct HostVersionRow {
 extern const std::array<HostVersionRow, kHostEntries> kHostVersionRows;
 
 // True when install and uninstall may write under the entry's root: the version was found
-// and the root is an absolute folder (a drive, a colon, a backslash).
+// and the root is an absolute folder on a drive: "X:\" or "X:/", or "\\?\X:\". Relative and
+// drive-relative roots ("Corel\", "c:Corel\") and network paths are not used.
 bool HasUsableRoot(const HostEntry& entry);

@@ -2,6 +2,8 @@
 
 #include <direct.h>
 
+#include <functional>
+
 #include "resource_zip.h"
 #include "setup/resource.h"
 #include "system_checks.h"
@@ -61,8 +63,34 @@ const std::vector<RemoveStep> kUninstallRows[kHostEntries] = {
 constexpr const char16_t* kDataFiles[] = {u"y1.bmp", u"y2.bmp", u"y3.bmp", u"x8zq.cdws",
                                           u"y1.ico", u"y2.ico", u"y3.ico"};
 
+// Ticked and found; whether its root can be used is asked apart.
 bool Chosen(const std::vector<HostEntry>& table, const std::vector<bool>& ticked, std::size_t i) {
-  return i < table.size() && i < ticked.size() && ticked[i] && HasUsableRoot(table[i]);
+  return i < table.size() && i < ticked.size() && ticked[i] && table[i].found != 0;
+}
+
+std::u16string NoFolderFor(std::size_t entry) {
+  return std::u16string(u"CorelDRAW ") + kHostVersionRows[entry].caption +
+         u"：找不到可用的安装文件夹";
+}
+
+// Runs `work` for each chosen entry with a usable root; a chosen entry without one is named
+// among what was not done.
+NotDone ForChosenEntries(const std::vector<HostEntry>& table, const std::vector<bool>& ticked,
+                         const std::function<void(std::size_t, NotDone&)>& work) {
+  NotDone notDone;
+  for (std::size_t i = 0; i < kHostEntries; ++i) {
+    if (!Chosen(table, ticked, i)) continue;
+    if (HasUsableRoot(table[i])) {
+      work(i, notDone);
+    } else {
+      notDone.push_back(NoFolderFor(i));
+    }
+  }
+  return notDone;
+}
+
+bool Exists(const std::u16string& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
@@ -79,27 +107,33 @@ std::u16string SuiteFolderPath(const std::u16string& root, SuiteFolder folder) {
   return root;
 }
 
-void InstallDataFiles() {
+NotDone InstallDataFiles() {
   if (!FolderExists(kDataFolder)) _mkdir("c:\\pandrel");
-  for (const char16_t* file : kDataFiles)
-    ExtractResourceZipEntry(kDataFolder, IDR_ZIP_PLUGIN_32, file);
+  NotDone notDone;
+  const std::u16string folder = std::u16string(kDataFolder) + u"\\";
+  for (const char16_t* file : kDataFiles) {
+    if (ExtractResourceZipEntry(kDataFolder, IDR_ZIP_PLUGIN_32, file) == ExtractOutcome::kFailed)
+      notDone.push_back(folder + file);
+  }
+  return notDone;
 }
 
-void InstallPlugins(const std::vector<HostEntry>& table, const std::vector<bool>& ticked) {
-  for (std::size_t i = 0; i < kHostEntries; ++i) {
-    if (!Chosen(table, ticked, i)) continue;
+NotDone InstallPlugins(const std::vector<HostEntry>& table, const std::vector<bool>& ticked) {
+  return ForChosenEntries(table, ticked, [&](std::size_t i, NotDone& notDone) {
     for (const UnpackStep& step : kInstallRows[i]) {
-      ExtractResourceZipEntry(SuiteFolderPath(table[i].root, step.folder).c_str(), step.archive,
-                              step.entry);
+      const std::u16string folder = SuiteFolderPath(table[i].root, step.folder);
+      if (ExtractResourceZipEntry(folder.c_str(), step.archive, step.entry) ==
+          ExtractOutcome::kFailed)
+        notDone.push_back(folder + step.entry);
     }
-  }
+  });
 }
 
-void UninstallPlugins(const std::vector<HostEntry>& table, const std::vector<bool>& ticked) {
-  for (std::size_t i = 0; i < kHostEntries; ++i) {
-    if (!Chosen(table, ticked, i)) continue;
+NotDone UninstallPlugins(const std::vector<HostEntry>& table, const std::vector<bool>& ticked) {
+  return ForChosenEntries(table, ticked, [&](std::size_t i, NotDone& notDone) {
     for (const RemoveStep& step : kUninstallRows[i]) {
-      DeleteFileW((SuiteFolderPath(table[i].root, step.folder) + step.file).c_str());
+      const std::u16string path = SuiteFolderPath(table[i].root, step.folder) + step.file;
+      if (Exists(path) && !DeleteFileW(path.c_str())) notDone.push_back(path);
     }
-  }
+  });
 }

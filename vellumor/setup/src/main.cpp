@@ -1,7 +1,7 @@
 // The setup program's entry: the one application object and the framework's start-up.
 #include <windows.h>
 
-#include "setup/QuernstockApp.h"
+#include "setup/quernstock_app.h"
 
 CQuernstockApp theApp;
 

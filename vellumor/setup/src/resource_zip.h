@@ -3,8 +3,13 @@
 
 #include <windows.h>
 
+enum class ExtractOutcome {
+  kWritten,       // the file is in place, whole
+  kNotInArchive,  // the archive holds no such entry: nothing was to be written
+  kFailed,        // the file could not be written; an old file there is as it was
+};
+
 // Writes the entry `entryName` (found without regard to case) of archive `resourceId` into
-// `folder` under its stored name, creating folders and replacing a file that is there.
-// Nothing happens when the resource, the archive or the entry is missing; no result is
-// reported. The reader keeps every written file below `folder`.
-void ExtractResourceZipEntry(LPCWSTR folder, UINT resourceId, LPCWSTR entryName);
+// `folder` under its stored name, creating folders and replacing a file that is there once
+// the new one is whole. A folder the reader cannot take (too long) writes nothing anywhere.
+ExtractOutcome ExtractResourceZipEntry(LPCWSTR folder, UINT resourceId, LPCWSTR entryName);

@@ -79,6 +79,37 @@ TEST_F(HostDetection, TheRootIsConfigDirWithoutItsLastSixCharacters) {
   }
 }
 
+// The value is read into 260 wide characters, its terminator included.
+TEST_F(HostDetection, AConfigDirOfUpTo259CharactersIsRead) {
+  for (std::size_t length : {253u, 258u, 259u, 260u, 300u}) {
+    SCOPED_TRACE(length);
+    std::u16string configDir = u"c:\\";
+    while (configDir.size() + 57 < length) configDir += std::u16string(49, u'x') + u"\\";
+    configDir += std::u16string(length - configDir.size() - 7, u'y') + u"\\Config";
+    ASSERT_EQ(configDir.size(), length);
+    AddHostEntry(8, configDir);
+    std::vector<HostEntry> table;
+    DetectHostVersions(table, 6);
+    EXPECT_EQ(table[8].found, 1);
+    EXPECT_EQ(table[8].root, length <= 259 ? configDir.substr(0, length - 6) : u"");
+  }
+}
+
+TEST_F(HostDetection, AnExpandableConfigDirIsReadAsItStands) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\18.0", 0, nullptr, 0,
+                            KEY_ALL_ACCESS | KEY_WOW64_64KEY, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const std::u16string configDir = u"c:\\Corel\\X8\\Config";
+  RegSetValueExW(key, u"ConfigDir", 0, REG_EXPAND_SZ,
+                 reinterpret_cast<const BYTE*>(configDir.c_str()),
+                 static_cast<DWORD>((configDir.size() + 1) * sizeof(WCHAR)));
+  RegCloseKey(key);
+  std::vector<HostEntry> table;
+  DetectHostVersions(table, 6);
+  EXPECT_EQ(table[8].root, u"c:\\Corel\\X8\\");
+}
+
 TEST_F(HostDetection, AConfigDirThatIsNotTextGivesNoRoot) {
   HKEY key = nullptr;
   ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Corel\\CorelDRAW\\17.0", 0, nullptr, 0,
@@ -99,9 +130,25 @@ TEST_F(HostDetection, ARootIsUsableOnlyWhenFoundAndAbsolute) {
     HostEntry entry;
     bool usable;
   } cases[] = {
-      {{1, u"c:\\Corel\\"}, true}, {{1, u"D:\\"}, true},         {{0, u"c:\\Corel\\"}, false},
-      {{1, u""}, false},           {{1, u"Corel\\"}, false},     {{1, u"\\\\server\\x\\"}, false},
-      {{1, u"c:Corel\\"}, false},  {{1, u"1:\\Corel\\"}, false},
+      {{1, u"c:\\Corel\\"}, true},
+      {{1, u"D:\\"}, true},
+      {{0, u"c:\\Corel\\"}, false},
+      {{1, u""}, false},
+      {{1, u"Corel\\"}, false},
+      {{1, u"\\\\server\\x\\"}, false},
+      {{1, u"c:Corel\\"}, false},
+      {{1, u"1:\\Corel\\"}, false},
+      // Forward slashes and the verbatim prefix still name a drive's folder.
+      {{1, u"c:/Program Files/Corel/"}, true},
+      {{1, u"c:/"}, true},
+      {{1, u"\\\\?\\c:\\Corel\\"}, true},
+      {{1, u"\\\\?\\D:\\"}, true},
+      {{0, u"\\\\?\\c:\\Corel\\"}, false},
+      {{1, u"\\\\?\\c:/Corel/"}, false},
+      {{1, u"\\\\?\\c:Corel\\"}, false},
+      {{1, u"\\\\?\\UNC\\server\\x\\"}, false},
+      {{1, u"c:"}, false},
+      {{1, u"/Corel/"}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(HasUsableRoot(c.entry), c.usable)

@@ -11,7 +11,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <desktop/responder.h>
+
 #include <fstream>
+#include <functional>
 
 #include "host_table.h"
 #include "resource_zip.h"
@@ -53,8 +56,19 @@ class FakeProcess {
   pid_t pid_ = 0;
 };
 
+std::string Narrow(const std::u16string& text) {
+  std::string out;
+  for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+  return out;
+}
+
 class Install : public SetupTest {
  protected:
+  // The text of the last message box; empty when none came.
+  static std::u16string LastMessage() {
+    const auto& boxes = desktop::MessageBoxes();
+    return boxes.empty() ? std::u16string() : boxes.back().text;
+  }
   std::filesystem::path Installed(int entry, const std::u16string& folder,
                                   const std::u16string& file) const {
     return OnMachine(SuiteRoot(entry) + folder + file);
@@ -143,7 +157,7 @@ TEST_F(Install, WithNothingTickedOnlyTheDataFilesCome) {
     EXPECT_EQ(file.rfind(u"c:\\pandrel\\", 0), 0u) << std::string(file.begin(), file.end());
 }
 
-TEST_F(Install, AVersionWithoutARootIsSkipped) {
+TEST_F(Install, AVersionWithoutARootWritesNothingAndIsNamed) {
   AddHostEntry(4, std::nullopt);
   AddHostEntry(8, u"Config");         // leaves an empty root
   AddHostEntry(9, u"Suite\\Config");  // leaves a relative one
@@ -158,11 +172,117 @@ TEST_F(Install, AVersionWithoutARootIsSkipped) {
   ASSERT_TRUE(window->GetPage()->TickedBoxes()[8]);
   // Files the uninstall removed again would go unseen at the end: look after each step.
   for (int button : {IDC_INSTALL, IDC_UNINSTALL}) {
-    RunOperation(button);
+    SCOPED_TRACE(button);
+    desktop::ClearMessageBoxes();
+    EXPECT_FALSE(RunOperation(button).has_value()) << "no success picture";
     for (const auto& file : FilesOnC())
       EXPECT_EQ(file.rfind(u"c:\\pandrel\\", 0), 0u) << std::string(file.begin(), file.end());
+    const std::u16string said = LastMessage();
+    for (const char16_t* version :
+         {u"CorelDRAW X8：", u"CorelDRAW X8 64位：", u"CorelDRAW 19_64位："})
+      EXPECT_NE(said.find(version), std::u16string::npos) << Narrow(said);
   }
   SetCurrentDirectoryW(previous);
+}
+
+// Forward slashes and the verbatim prefix are absolute roots on a drive like any other.
+TEST_F(Install, RootsWithForwardSlashesOrTheVerbatimPrefixAreUsed) {
+  AddHostEntry(4, u"c:/Suites/S4/Config");
+  AddHostEntry(8, u"\\\\?\\c:\\Suites\\S8\\Config");
+  std::filesystem::create_directories(prefix.driveC() / "Suites" / "S8" / "Draw");
+  OpenMainWindow();
+  const auto result = RunOperation(IDC_INSTALL);
+  ASSERT_TRUE(result.has_value()) << Narrow(LastMessage());
+  EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_INSTALLED));
+  for (const auto& [entry, folder] : {std::pair{4, kPlugins}, std::pair{4, kPlugins64},
+                                      std::pair{8, kPlugins}, std::pair{8, kPlugins64}}) {
+    EXPECT_TRUE(FileBytes(Installed(entry, folder, u"ostrabel.cpg")) == Plugin())
+        << entry << Narrow(folder);
+  }
+  RunOperation(IDC_UNINSTALL);
+  EXPECT_FALSE(std::filesystem::exists(Installed(8, kPlugins64, u"ostrabel.cpg")));
+  EXPECT_FALSE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
+}
+
+// Whatever keeps a file from being written, the user is told which, and the old plug-in and
+// data files stay as they were.
+TEST_F(Install, WhatCouldNotBeWrittenIsNamedInsteadOfSuccess) {
+  const auto plugin64 = [this] { return Installed(8, kPlugins64, u"ostrabel.cpg"); };
+  const auto plugin32 = [this] { return Installed(8, kPlugins, u"ostrabel.cpg"); };
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    std::vector<std::u16string> named;
+  } cases[] = {
+      {"a read-only plug-in",
+       [&] {
+         SetFileAttributesW((SuiteRoot(8) + kPlugins64 + u"ostrabel.cpg").c_str(),
+                            FILE_ATTRIBUTE_READONLY);
+       },
+       {SuiteRoot(8) + kPlugins64 + u"ostrabel.cpg"}},
+      {"the data folder being a file",
+       [&] {
+         std::filesystem::remove_all(prefix.driveC() / "pandrel");
+         std::ofstream(prefix.driveC() / "pandrel") << "old";
+       },
+       {u"c:\\pandrel\\y1.bmp", u"c:\\pandrel\\y3.ico"}},
+      {"a plug-in folder that is a file",
+       [&] {
+         std::filesystem::remove_all(plugin32().parent_path());
+         std::ofstream(plugin32().parent_path()) << "old";
+       },
+       {SuiteRoot(8) + kPlugins + u"ostrabel.cpg"}},
+  };
+  AddHostEntry(8);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaceEveryFile();
+    std::filesystem::create_directories(prefix.driveC() / "pandrel");
+    c.arrange();
+    OpenMainWindow();
+    desktop::ClearMessageBoxes();
+    EXPECT_FALSE(RunOperation(IDC_INSTALL).has_value()) << "no success picture";
+    ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+    const std::u16string said = LastMessage();
+    EXPECT_EQ(said.rfind(u"安装没有完成，以下文件没有写入：", 0), 0u) << Narrow(said);
+    for (const std::u16string& path : c.named)
+      EXPECT_NE(said.find(path), std::u16string::npos) << Narrow(path) << "\n" << Narrow(said);
+    EXPECT_EQ(desktop::MessageBoxes().back().style & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+    if (std::filesystem::is_regular_file(plugin64())) {
+      EXPECT_TRUE(FileBytes(plugin64()) == "old" || FileBytes(plugin64()) == Plugin());
+    }
+    for (const auto& file : FilesOnC())
+      EXPECT_EQ(file.find(u".part"), std::u16string::npos) << Narrow(file);
+    CloseMainWindow();
+    SetFileAttributesW((SuiteRoot(8) + kPlugins64 + u"ostrabel.cpg").c_str(),
+                       FILE_ATTRIBUTE_NORMAL);
+    std::filesystem::remove_all(prefix.driveC() / "pandrel");
+    std::filesystem::remove_all(plugin32().parent_path());
+  }
+}
+
+// A plug-in the host holds open can be neither replaced nor deleted: both say so, and the
+// file stays whole.
+TEST_F(Install, APluginHeldOpenIsNamedByInstallAndUninstall) {
+  AddHostEntry(8);
+  PlaceEveryFile();
+  OpenMainWindow();
+  const std::u16string plugin = SuiteRoot(8) + kPlugins64 + u"ostrabel.cpg";
+  const HANDLE held = CreateFileW(plugin.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  for (const auto& [button, opening] :
+       {std::pair{IDC_INSTALL, u"安装没有完成"}, std::pair{IDC_UNINSTALL, u"卸载没有完成"}}) {
+    desktop::ClearMessageBoxes();
+    EXPECT_FALSE(RunOperation(button).has_value());
+    const std::u16string said = LastMessage();
+    EXPECT_EQ(said.rfind(opening, 0), 0u) << Narrow(said);
+    EXPECT_NE(said.find(plugin), std::u16string::npos) << Narrow(said);
+    EXPECT_EQ(said.find(SuiteRoot(8) + kPlugins + u"ostrabel.cpg"), std::u16string::npos)
+        << "the other plug-in was done";
+    EXPECT_EQ(FileBytes(OnMachine(plugin)), "old");
+  }
+  CloseHandle(held);
 }
 
 TEST_F(Install, UninstallRemovesWhatTheTableSaysForEachTickedVersion) {
@@ -256,6 +376,24 @@ TEST_F(Install, TheResultButtonEndsTheProgram) {
   ASSERT_TRUE(result.has_value());
   EXPECT_FALSE(IsWindow(window->m_hWnd));
   EXPECT_EQ(FindWindowW(u"#32770", nullptr), nullptr) << "no dialog is left either";
+  EXPECT_TRUE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
+}
+
+// Only the button ends the program: Enter, Escape and the system menu's Close end the dialog
+// alone, and the page can be used again.
+TEST_F(Install, OtherWaysOutOfTheResultReturnToThePage) {
+  AddHostEntry(4);
+  OpenMainWindow();
+  for (DialogAnswer answer :
+       {DialogAnswer::kEnter, DialogAnswer::kSystemClose, DialogAnswer::kEscape}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    const auto result = RunOperation(IDC_UNINSTALL, answer);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_UNINSTALLED));
+    ASSERT_TRUE(IsWindow(window->m_hWnd));
+    EXPECT_EQ(FindWindowW(u"#32770", u""), nullptr) << "the dialog is gone";
+  }
+  EXPECT_TRUE(RunOperation(IDC_INSTALL).has_value()) << "the page still works";
   EXPECT_TRUE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
 }
 

@@ -4,7 +4,7 @@
 #include <machine/settings.h>
 
 #include "host_table.h"
-#include "setup/QuernstockApp.h"
+#include "setup/quernstock_app.h"
 #include "setup/resource.h"
 #include "setup_fixture.h"
 
@@ -108,7 +108,19 @@ TEST_F(Page, NothingFoundOnANewerSystemAsksForTheAdministratorOnce) {
     SCOPED_TRACE(c.version.minor);
     desktop::ClearMessageBoxes();
     machine::SetReportedWindowsVersion(c.version);
+    // The warning comes once the page's controls are all there.
+    bool controlsThere = false;
+    if (c.warned) {
+      desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
+        PageA2A* page = window->GetPage();
+        controlsThere = page->GetDlgItem(IDC_MISSING_VERSIONS) != nullptr &&
+                        page->GetDlgItem(IDC_UNINSTALL) != nullptr && page->Box(9) != nullptr &&
+                        IsWindow(page->Box(9)->m_hWnd);
+        return IDOK;
+      });
+    }
     OpenMainWindow();
+    EXPECT_EQ(controlsThere, c.warned);
     const auto& boxes = desktop::MessageBoxes();
     ASSERT_EQ(boxes.size(), c.warned ? 1u : 0u);
     if (c.warned) {

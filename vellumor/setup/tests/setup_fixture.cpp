@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host_table.h"
-#include "setup/QuernstockApp.h"
+#include "setup/quernstock_app.h"
 #include "setup/resource.h"
 #include "skin/skin_toolkit.h"
 
@@ -97,8 +97,13 @@ std::optional<ResultSeen> SetupTest::RunOperation(int buttonId, DialogAnswer ans
       DeleteObject(expected);
     }
     seen = result;
+    if (whileResultUp) whileResultUp(dialog);
     if (answer == DialogAnswer::kEscape) {
       desktop::InjectKey(VK_ESCAPE);
+    } else if (answer == DialogAnswer::kEnter) {
+      desktop::InjectKey(VK_RETURN);
+    } else if (answer == DialogAnswer::kSystemClose) {
+      desktop::InjectKey(VK_F4, false, false, true);
     } else {
       RECT button{};
       GetWindowRect(GetDlgItem(dialog, IDC_MESS_BUTTON), &button);

@@ -17,7 +17,7 @@
 #include <set>
 #include <string>
 
-#include "setup/MainWindow.h"
+#include "setup/main_window.h"
 
 namespace setup_test {
 
@@ -34,7 +34,9 @@ struct ResultSeen {
   CRect rect;       // the dialog's window, screen coordinates
 };
 
-enum class DialogAnswer { kEscape, kButton };
+// How the user answers the result dialog: Escape, Enter, Alt+F4 (the system menu's Close),
+// or a click on its button.
+enum class DialogAnswer { kEscape, kEnter, kSystemClose, kButton };
 
 class SetupTest : public ::testing::Test {
  protected:
@@ -68,6 +70,8 @@ class SetupTest : public ::testing::Test {
 
   machine::ScopedPrefix prefix;
   std::unique_ptr<CMainWindow> window;
+  // Called by RunOperation with the result dialog while it is up, before it is answered.
+  std::function<void(HWND)> whileResultUp;
 
  private:
   ULONG_PTR gdiplusToken_ = 0;

@@ -1,4 +1,4 @@
 // The test program's application object, as the program has one.
-#include "setup/QuernstockApp.h"
+#include "setup/quernstock_app.h"
 
 CQuernstockApp theApp;

@@ -1,5 +1,7 @@
 #include "skin/dib_check_button.h"
 
+#include "background_beneath.h"
+#include "focus_frame.h"
 #include "skin/skin_pictures.h"
 
 IMPLEMENT_DYNAMIC(CDibCheckButton, CButton)
@@ -138,6 +140,9 @@ BOOL CDibCheckButton::OnEraseBkgnd(CDC*) {
 void CDibCheckButton::DrawItem(LPDRAWITEMSTRUCT item) {
   CDC* dc = CDC::FromHandle(item->hDC);
   const int saved = dc->SaveDC();
+  // Transparent text drawn again over its last drawing grows bolder: start from what the
+  // parent shows beneath.
+  PaintBackgroundBeneath(*this, item->hDC);
   Paint(*dc, item->itemState);
   dc->RestoreDC(saved);
 }
@@ -166,6 +171,11 @@ void CDibCheckButton::Paint(CDC& dc, UINT itemState) {
     }
     DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(caption_.GetString()),
                static_cast<WPARAM>(caption_.GetLength()), x, y + 2, extent.cx, extent.cy, flags);
+    // The caption's colour changes with the focus only where the owner chose two colours.
+    if (itemState & ODS_FOCUS) {
+      RECT focus{x - 1, y + 1, x + extent.cx + 1, y + 3 + extent.cy};
+      DrawFocusFrame(dc, focus);
+    }
   }
 }
 

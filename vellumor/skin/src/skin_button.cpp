@@ -1,5 +1,7 @@
 #include "skin/skin_button.h"
 
+#include "background_beneath.h"
+#include "focus_frame.h"
 #include "nine_grid.h"
 #include "skin/png_resource.h"
 #include "skin/skin_wnd.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr DWORD kHoverTime = 20;
 constexpr int kFrameBorder = 5;
+constexpr int kFocusInset = 3;
 // The skinned window's background, as its main window sets it.
 constexpr int kGridX = 160;
 constexpr int kGridY = 100;
@@ -80,7 +83,7 @@ void CSkinButton::RedrawButton() {
 }
 
 void CSkinButton::PaintButton() {
-  PaintParentBackground();
+  PaintBackgroundBeneath(*this, memory_.Dc());
   if (frameMode_) {
     PaintThird();
   } else {
@@ -88,19 +91,13 @@ void CSkinButton::PaintButton() {
   }
   RefreshSkinnedGrandparent();
   PaintCaption();
+  PaintFocus();
 }
 
-void CSkinButton::PaintParentBackground() {
-  CWnd* parent = GetParent();
-  if (auto* skin = DYNAMIC_DOWNCAST(CSkinWnd, parent)) {
-    if (skin->GetBackBufferDC() == nullptr) return;
-    POINT origin{0, 0};
-    ::MapWindowPoints(m_hWnd, parent->m_hWnd, &origin, 1);
-    BitBlt(memory_.Dc(), 0, 0, width_, height_, skin->GetBackBufferDC(), origin.x, origin.y,
-           SRCCOPY);
-  } else if (auto* page = DYNAMIC_DOWNCAST(CTabPage, parent)) {
-    page->DrawChildBackground(this, memory_.Dc());
-  }
+void CSkinButton::PaintFocus() {
+  if (::GetFocus() != m_hWnd) return;
+  RECT rect{kFocusInset, kFocusInset, width_ - kFocusInset, height_ - kFocusInset};
+  DrawFocusFrame(memory_.Dc(), rect);
 }
 
 void CSkinButton::PaintStripFrame() {
@@ -149,6 +146,8 @@ void CSkinButton::PaintCaption() {
 
 void CSkinButton::DrawItem(LPDRAWITEMSTRUCT item) {
   if (memory_.Dc() == nullptr) return;
+  // The focus came or went: the image shows it, or no longer.
+  if ((item->itemAction & ODA_FOCUS) && picture_ != nullptr) PaintButton();
   BitBlt(item->hDC, 0, 0, width_, height_, memory_.Dc(), 0, 0, SRCCOPY);
 }
 

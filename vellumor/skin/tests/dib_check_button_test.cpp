@@ -209,5 +209,51 @@ TEST_F(DibCheckButton, WithoutItsStripOnlyTheCaptionIsDrawn) {
   }
 }
 
+// Pixels of the control's caption area in exactly this colour.
+int CaptionPixels(CWnd& box, COLORREF colour) {
+  int count = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 19; x < 60; ++x) count += ScreenPixel(box, x, y) == colour;
+  }
+  return count;
+}
+
+int LightCaptionPixels(CWnd& box) {
+  int count = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 19; x < 60; ++x) count += IsLight(ScreenPixel(box, x, y));
+  }
+  return count;
+}
+
+TEST_F(DibCheckButton, TheFocusDrawsTheCaptionInTheFocusColour) {
+  const COLORREF normal = RGB(200, 0, 0);
+  Make(20, u"MM");
+  box.SetTextColours(normal, normal);
+  box.Invalidate();
+  desktop::PumpMessages();
+  ASSERT_GT(CaptionPixels(box, normal), 0);
+  box.SetFocus();
+  desktop::PumpMessages();
+  EXPECT_EQ(CaptionPixels(box, normal), 0) << "white while focused";
+  EXPECT_GT(LightCaptionPixels(box), 5);
+  host.SetFocus();
+  desktop::PumpMessages();
+  EXPECT_GT(CaptionPixels(box, normal), 0);
+}
+
+// Each painting starts from what the parent shows: drawn again and again, the caption stays
+// as it was instead of growing bolder.
+TEST_F(DibCheckButton, RepaintingLeavesTheCaptionAsItWas) {
+  Make(20, u"X8 64位");
+  const int light = LightCaptionPixels(box);
+  ASSERT_GT(light, 5);
+  for (int i = 0; i < 5; ++i) {
+    box.Invalidate(FALSE);
+    desktop::PumpMessages();
+  }
+  EXPECT_EQ(LightCaptionPixels(box), light);
+}
+
 }  // namespace
 }  // namespace skin_test

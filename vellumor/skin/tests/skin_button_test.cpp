@@ -130,6 +130,62 @@ TEST_F(SkinButton, OnASkinnedWindowItsTransparentPartsShowTheWindowsBuffer) {
   EXPECT_EQ(ScreenPixel(install, 159, 39), GridZone(2, 1));
 }
 
+// On a plain window, a picture control beneath the button (as in the result dialog) shows
+// through the picture's transparent corners; elsewhere the parent's own background does.
+TEST_F(SkinButton, OnAPlainParentThePictureBeneathShowsThrough) {
+  const COLORREF green = RGB(10, 200, 30);
+  const HDC screen = GetDC(nullptr);
+  const HBITMAP picture = CreateCompatibleBitmap(screen, 300, 200);
+  ReleaseDC(nullptr, screen);
+  const HDC memory = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(memory, picture);
+  const RECT all{0, 0, 300, 200};
+  const HBRUSH brush = CreateSolidBrush(green);
+  FillRect(memory, &all, brush);
+  DeleteObject(brush);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  CStatic under;
+  ASSERT_TRUE(
+      under.Create(u"", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(10, 10, 310, 210), &host, 7));
+  under.SetBitmap(picture);
+  CSkinButton ok;
+  ASSERT_TRUE(ok.Create(u"", WS_CHILD | WS_VISIBLE, CRect(100, 120, 244, 157), &host, 8));
+  ok.SetButtonImage(true, IDP_SKIN_OK_BUTTON);
+  EXPECT_EQ(ScreenPixel(ok, 0, 0), green);
+  EXPECT_EQ(ScreenPixel(ok, 143, 36), green);
+
+  // Without a picture beneath: the host's black.
+  CSkinButton alone;
+  ASSERT_TRUE(alone.Create(u"", WS_CHILD | WS_VISIBLE, CRect(320, 120, 464, 157), &host, 9));
+  alone.SetButtonImage(true, IDP_SKIN_OK_BUTTON);
+  EXPECT_EQ(ScreenPixel(alone, 0, 0), RGB(0, 0, 0));
+  under.DestroyWindow();
+  DeleteObject(picture);
+}
+
+// A button on a page of a skinned window asks the window and the page to paint again.
+TEST_F(SkinButton, PaintingItRepaintsItsGrandparentAndParent) {
+  UseResourceModule("grid");
+  CSkinWnd main;
+  CTabPage page;
+  ASSERT_TRUE(main.CreateSkinWindow(u"main", 500, 400));
+  main.SetSkinBackground(160, 100, 10, 60);
+  ASSERT_TRUE(page.CreatePage(&main));
+  page.MoveWindow(2, 240, 496, 158);
+  page.ShowWindow(SW_SHOW);
+  main.ShowWindow(SW_SHOW);
+  CSkinButton small;
+  ASSERT_TRUE(small.Create(u"", WS_CHILD | WS_VISIBLE, CRect(148, 20, 228, 40), &page, 6121));
+  small.SetButtonImage(true, IDP_FIXTURE_THIRDS90);
+  desktop::PumpMessages();
+  ASSERT_FALSE(GetUpdateRect(main, nullptr, FALSE));
+  ASSERT_FALSE(GetUpdateRect(page, nullptr, FALSE));
+  small.SendMessage(WM_MOUSEHOVER);
+  EXPECT_TRUE(GetUpdateRect(main, nullptr, FALSE));
+  EXPECT_TRUE(GetUpdateRect(page, nullptr, FALSE));
+}
+
 TEST_F(SkinButton, TheCaptionIsDrawnCentredInItsColour) {
   Make(80, 20, true, IDP_FIXTURE_THIRDS90, u"MMMM");
   button.SetButtonTextColor(RGB(255, 255, 255));
@@ -215,6 +271,10 @@ TEST_F(SkinButton, MouseStatesAndClicks) {
 TEST_F(SkinButton, DestroyingItClearsEverything) {
   Make(160, 40, false, IDP_FIXTURE_BUTTON_STRIP3);
   MoveTo(80, 20);
+  desktop::AdvanceTime(1000);
+  Inject(desktop::InjectMouseDown, 80, 20);
+  ASSERT_TRUE(button.IsHover());
+  ASSERT_TRUE(button.IsPressed());
   button.DestroyWindow();
   EXPECT_FALSE(button.IsHover());
   EXPECT_FALSE(button.IsPressed());

@@ -6,6 +6,7 @@
 
 #include "fixture_colours.h"
 #include "fixture_ids.h"
+#include "skin/skin_button.h"
 #include "skin/skin_wnd.h"
 #include "skin_fixture.h"
 
@@ -322,6 +323,31 @@ TEST_F(SkinWnd, TabMovesTheFocusToTheNextControlOfTheParent) {
   MSG other{second, WM_KEYDOWN, VK_RIGHT, 0, 0, {0, 0}};
   window.PreTranslateMessage(&other);
   EXPECT_EQ(GetFocus(), second);
+}
+
+// RefreshChildren has each skinned button paint itself to the screen at once, without
+// waiting for the next painting.
+TEST_F(SkinWnd, RefreshingTheChildrenRedrawsSkinnedButtonsAtOnce) {
+  UseResourceModule("grid");
+  Open(500, 400);
+  window.SetSkinBackground(160, 100, 10, 60);
+  CSkinButton button;
+  ASSERT_TRUE(button.Create(u"", WS_CHILD | WS_VISIBLE, CRect(20, 20, 100, 40), &window, 5));
+  button.SetButtonImage(true, IDP_FIXTURE_THIRDS90);
+  const COLORREF shown = Pixel(40, 30);
+  ASSERT_NE(shown, RGB(0xFF, 0, 0));
+  // Something else draws over the button on the screen.
+  const HDC dc = ::GetDC(button);
+  const RECT all{0, 0, 80, 20};
+  const HBRUSH red = CreateSolidBrush(RGB(0xFF, 0, 0));
+  FillRect(dc, &all, red);
+  DeleteObject(red);
+  ::ReleaseDC(button, dc);
+  window.RefreshChildren();
+  const HDC screen = ::GetDC(nullptr);
+  const POINT at = At(40, 30);
+  EXPECT_EQ(GetPixel(screen, at.x, at.y), shown) << "before any painting message";
+  ::ReleaseDC(nullptr, screen);
 }
 
 }  // namespace

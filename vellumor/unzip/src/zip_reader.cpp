@@ -19,6 +19,8 @@ constexpr DWORD kExtractionBufferSize = 16384;
 constexpr int kStoredNameBytes = MAX_PATH;
 constexpr int kCaseInsensitive = 2;
 constexpr unsigned long kEncryptedFlag = 1;
+// Appended to a target's name for the file its data are written to first.
+constexpr const char16_t* kPartSuffix = u".part";
 
 unzFile Archive(void* archive) {
   return static_cast<unzFile>(archive);
@@ -245,16 +247,27 @@ ZipResult ZipReader::ExtractEntryToFile(std::int32_t index, const WCHAR* targetN
   std::u16string_view base = IsAbsolute(folderPart) ? u"" : std::u16string_view(baseFolder_);
   std::u16string path =
       std::u16string(base) + std::u16string(folderPart) + std::u16string(filePart);
-  if (path.size() >= MAX_PATH) return kZipCannotOpen;
+  // The data go to a file beside the target, which takes the target's place only once it is
+  // whole: a failure or a kill on the way leaves the old file as it was.
+  const std::u16string part = path + kPartSuffix;
+  if (part.size() >= MAX_PATH) return kZipCannotOpen;
   EnsureFolder(base, folderPart);
 
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            entry.attributes, nullptr);
+  HANDLE file = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return kZipCannotOpen;
   ZipResult result = OpenEntry(index);
   if (result == kZipDone) result = WriteOpenEntry(file, entry);
   CloseHandle(file);
   CloseOpenEntry();
+  if (result == kZipDone) {
+    if (!MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      result = kZipCannotOpen;
+    } else {
+      SetFileAttributesW(path.c_str(), entry.attributes);
+    }
+  }
+  if (result != kZipDone) DeleteFileW(part.c_str());
   return result;
 }
 

@@ -135,10 +135,10 @@ TEST_F(ZipDamage, DataThatFailsItsCheck) {
     EXPECT_EQ(results.entry, kZipDone) << c.what;
     EXPECT_EQ(results.memory, kZipDataFailed) << c.what;
     EXPECT_EQ(results.file, kZipDataFailed) << c.what;
-    // The partly written file stays.
-    EXPECT_NE(GetFileAttributesW((u"c:\\out\\" + TargetName(c.index)).c_str()),
-              INVALID_FILE_ATTRIBUTES)
-        << c.what;
+    // Nothing part-written is left, under the target's name or beside it.
+    const std::u16string target = u"c:\\out\\" + TargetName(c.index);
+    EXPECT_EQ(GetFileAttributesW(target.c_str()), INVALID_FILE_ATTRIBUTES) << c.what;
+    EXPECT_EQ(GetFileAttributesW((target + u".part").c_str()), INVALID_FILE_ATTRIBUTES) << c.what;
   }
 }
 

@@ -31,6 +31,23 @@ class ZipExtractToFile : public ZipReaderTest {
     CloseHandle(file);
     return write;
   }
+
+  // An old file in c:\out, as an earlier extraction left it.
+  void PlaceOldFile(const char16_t* path) {
+    CreateDirectoryW(u"c:\\out", nullptr);
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, "old", 3, &written, nullptr);
+    CloseHandle(file);
+  }
+
+  // What a failed extraction leaves: the old file under its name, and nothing beside it.
+  void ExpectOldFileAlone(std::u16string_view path) {
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(GetFileAttributesW((std::u16string(path) + u".part").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+  }
 };
 
 TEST_F(ZipExtractToFile, WritesFilesAndFoldersBelowTheBaseFolder) {
@@ -93,12 +110,13 @@ TEST_F(ZipExtractToFile, TakesAbsoluteTargetsAsTheyAre) {
 }
 
 TEST_F(ZipExtractToFile, AddsASeparatorToTheBaseOnlyWhenItLacksOne) {
-  // Both bases come to "c:\data" plus one separator, 8 units: with a 251-unit name the path
-  // is 259 units, the longest allowed. A second separator would make it too long.
+  // Both bases come to "c:\data" plus one separator, 8 units: with a 246-unit name the path
+  // is 254 units, the longest whose ".part" file still fits in 259. A second separator would
+  // make it too long.
   std::u16string name;
-  for (int i = 0; i < 25; ++i) name += u"ddddddddd\\";
-  name += u"f";
-  ASSERT_EQ(name.size(), 251u);
+  for (int i = 0; i < 24; ++i) name += u"ddddddddd\\";
+  name += u"ffffff";
+  ASSERT_EQ(name.size(), 246u);
   ZipHandle* handle = Open({{"a.txt", "alpha"}});
   for (const char16_t* base : {u"c:\\data/", u"c:\\data"}) {
     ASSERT_EQ(ZipReader::SetBaseFolder(handle, base), kZipDone);
@@ -135,6 +153,7 @@ TEST_F(ZipExtractToFile, GivesFilesTheEntryAttributesAndTimes) {
   CloseHandle(file);
   EXPECT_EQ(Units(write), UnitsOfUnixTime(1600000000));
   EXPECT_EQ(Units(access), UnitsOfUnixTime(1600000100));
+  EXPECT_EQ(Units(creation), UnitsOfUnixTime(1500000000));
 
   struct Expected {
     const char16_t* path;
@@ -249,25 +268,48 @@ class FileSizeLimit {
   void (*previousSignal_)(int) = nullptr;
 };
 
-TEST_F(ZipExtractToFile, ReportsAWriteThatFails) {
+TEST_F(ZipExtractToFile, AWriteThatFailsLeavesTheOldFile) {
   ZipHandle* handle = Open({{"big.bin", PatternData(100000)}});
   ASSERT_EQ(ZipReader::SetBaseFolder(handle, u"c:\\out"), kZipDone);
+  PlaceOldFile(u"c:\\out\\big.bin");
   ZipResult result;
   {
     FileSizeLimit limit(1000);
     result = ZipReader::ExtractToFile(handle, 0, u"big.bin");
   }
   EXPECT_EQ(result, kZipWriteFailed);
-  EXPECT_NE(GetFileAttributesW(u"c:\\out\\big.bin"), INVALID_FILE_ATTRIBUTES);
+  ExpectOldFileAlone(u"c:\\out\\big.bin");
 }
 
-TEST_F(ZipExtractToFile, EncryptedEntriesLeaveAnEmptyFile) {
+TEST_F(ZipExtractToFile, ATargetThatCannotBeReplacedStays) {
+  ZipHandle* handle = Open({{"a.txt", "alpha"}});
+  ASSERT_EQ(ZipReader::SetBaseFolder(handle, u"c:\\out"), kZipDone);
+  PlaceOldFile(u"c:\\out\\a.txt");
+
+  const HANDLE held = CreateFileW(u"c:\\out\\a.txt", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(ZipReader::ExtractToFile(handle, 0, u"a.txt"), kZipCannotOpen);
+  CloseHandle(held);
+  ExpectOldFileAlone(u"c:\\out\\a.txt");
+
+  ASSERT_TRUE(SetFileAttributesW(u"c:\\out\\a.txt", FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(ZipReader::ExtractToFile(handle, 0, u"a.txt"), kZipCannotOpen);
+  ExpectOldFileAlone(u"c:\\out\\a.txt");
+
+  ASSERT_TRUE(SetFileAttributesW(u"c:\\out\\a.txt", FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(ZipReader::ExtractToFile(handle, 0, u"a.txt"), kZipDone);
+  EXPECT_EQ(Contents(u"c:\\out\\a.txt"), "alpha");
+}
+
+TEST_F(ZipExtractToFile, EncryptedEntriesWriteNothing) {
   ZipBuildEntry secret{"secret.txt", "classified"};
   secret.password = "pw";
   ZipHandle* handle = Open({secret});
   ASSERT_EQ(ZipReader::SetBaseFolder(handle, u"c:\\out"), kZipDone);
   EXPECT_EQ(ZipReader::ExtractToFile(handle, 0, u"secret.txt"), kZipPasswordFailed);
-  EXPECT_EQ(Contents(u"c:\\out\\secret.txt"), "");
+  EXPECT_EQ(GetFileAttributesW(u"c:\\out\\secret.txt"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesW(u"c:\\out\\secret.txt.part"), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

@@ -50,11 +50,12 @@ class CSkinButton : public CButton {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void PaintParentBackground();
   void PaintStripFrame();
   void PaintThird();
   void RefreshSkinnedGrandparent();
   void PaintCaption();
+  // The dotted focus rectangle, inside the border, while the button has the focus.
+  void PaintFocus();
   void ReleaseResources();
 
   MemoryBuffer memory_;  // the button's finished image

@@ -46,7 +46,8 @@ class ZipReader {
 
   // Writes the entry to `targetName`: below the base folder unless the name is absolute,
   // creating the folders on the way, with the entry's attributes and times. A folder entry
-  // only creates its folder. A failure leaves a partly written file in place.
+  // only creates its folder. The data are written beside the target (its name + ".part") and
+  // take its place only when whole, so a failure leaves an existing target as it was.
   static ZipResult ExtractToFile(ZipHandle* handle, std::int32_t index, const WCHAR* targetName);
 
   // Copies the entry's data into `buffer` in parts: kZipMoreData while more follows (call again

@@ -1,9 +1,10 @@
-#include "setup/PageA2A.h"
+#include "setup/page_a2a.h"
 
 #include "author_link.h"
 #include "host_detection.h"
 #include "install_plan.h"
-#include "setup/Mess.h"
+#include "not_done_message.h"
+#include "setup/mess.h"
 #include "setup/resource.h"
 #include "skin/skin_toolkit.h"
 #include "system_checks.h"
@@ -29,6 +30,15 @@ constexpr const char16_t* kAdministratorWarning = u"WIN8、WIN2008系统，请�
 void ShowResult(UINT bitmapId) {
   Mess result(bitmapId);
   result.DoModal();
+}
+
+// The success picture only when everything was done; otherwise what was not.
+void ShowOutcome(Operation operation, const NotDone& notDone, UINT successBitmap) {
+  if (notDone.empty()) {
+    ShowResult(successBitmap);
+  } else {
+    AfxMessageBox(NotDoneMessage(operation, notDone).c_str(), MB_OK | MB_ICONERROR);
+  }
 }
 
 }  // namespace
@@ -127,9 +137,10 @@ void PageA2A::OnInstall() {
     ShowResult(IDB_RESULT_HOST_RUNNING);
     return;
   }
-  InstallDataFiles();
-  InstallPlugins(HostTable(), TickedBoxes());
-  ShowResult(IDB_RESULT_INSTALLED);
+  NotDone notDone = InstallDataFiles();
+  const NotDone plugins = InstallPlugins(HostTable(), TickedBoxes());
+  notDone.insert(notDone.end(), plugins.begin(), plugins.end());
+  ShowOutcome(Operation::kInstall, notDone, IDB_RESULT_INSTALLED);
 }
 
 void PageA2A::OnUninstall() {
@@ -137,8 +148,8 @@ void PageA2A::OnUninstall() {
     ShowResult(IDB_RESULT_HOST_RUNNING);
     return;
   }
-  UninstallPlugins(HostTable(), TickedBoxes());
-  ShowResult(IDB_RESULT_UNINSTALLED);
+  ShowOutcome(Operation::kUninstall, UninstallPlugins(HostTable(), TickedBoxes()),
+              IDB_RESULT_UNINSTALLED);
 }
 
 void PageA2A::OnAuthorLink() {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "setup/PageA2A.h"
+#include "setup/page_a2a.h"
 #include "skin/skin_wnd.h"
 
 class CMainWindow : public CSkinWnd {

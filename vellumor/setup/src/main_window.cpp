@@ -1,4 +1,4 @@
-#include "setup/MainWindow.h"
+#include "setup/main_window.h"
 
 #include "setup/resource.h"
 
@@ -84,6 +84,8 @@ BOOL CMainWindow::Create() {
   ShowWindow(SW_RESTORE);
   SetForegroundWindow();
   ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  // The keyboard starts on the page's first control (install), so Tab and Space work at once.
+  if (const HWND first = ::GetNextDlgTabItem(page_->m_hWnd, nullptr, FALSE)) ::SetFocus(first);
   return TRUE;
 }
 

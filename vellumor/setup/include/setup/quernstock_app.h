@@ -8,6 +8,9 @@
 inline constexpr const char16_t* kQuernstockAppName = u"www.pandrel.example";
 inline constexpr const char16_t* kSingleInstanceMutex = u"vellumor20140728";
 
+// Tells the user that a copy of the program runs already (the program then ends).
+void TellAlreadyRunning();
+
 class CQuernstockApp : public CWinApp {
  public:
   BOOL InitInstance() override;

@@ -1,11 +1,11 @@
-#include "setup/QuernstockApp.h"
+#include "setup/quernstock_app.h"
 
 #include <gdiplus.h>
 
 #include <crt_wide.h>
 #include <cstdlib>
 
-#include "setup/MainWindow.h"
+#include "setup/main_window.h"
 #include "skin/skin_toolkit.h"
 
 namespace {
@@ -14,6 +14,10 @@ constexpr const char16_t* kAlreadyRunning =
     u"已经有一个程序在运行!\r\n您不能同时运行两个及以上本程序! ";
 
 }  // namespace
+
+void TellAlreadyRunning() {
+  AfxMessageBox(kAlreadyRunning, MB_ICONINFORMATION);
+}
 
 BOOL CQuernstockApp::InitInstance() {
   CWinApp::InitInstance();
@@ -25,7 +29,7 @@ BOOL CQuernstockApp::InitInstance() {
   const HANDLE mutex = CreateMutexW(nullptr, FALSE, kSingleInstanceMutex);
   if (mutex == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) {
     if (mutex != nullptr) CloseHandle(mutex);
-    AfxMessageBox(kAlreadyRunning, MB_ICONINFORMATION);
+    TellAlreadyRunning();
     ExitProcess(0);
   }
 

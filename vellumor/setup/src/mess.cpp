@@ -1,4 +1,4 @@
-#include "setup/Mess.h"
+#include "setup/mess.h"
 
 #include "setup/resource.h"
 
