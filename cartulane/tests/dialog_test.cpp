@@ -25,6 +25,11 @@ using cartulane_test::SetClipboardText;
 using Texts = std::vector<std::u16string>;
 namespace fs = std::filesystem;
 
+std::u16string Decimal(size_t value) {
+  const std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
+
 TEST(QuillmereDlg, StartsWithTheTableOfTenRowsAndEmptyFields) {
   DialogFixture f;
   EXPECT_EQ(Headings(f.dialog.m_list), (Texts{u"序号", u"内容", u"内容1", u"内容2"}));
@@ -88,6 +93,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogPastes,
                                              {u"序", u"1.a", u"2.b"},
                                              {u"1|first|second", u"2|only one cell|"}}),
                          suite_testing::CaseName());
+
+// Long rows between rows with fewer cells than the header, some of them too short to stay:
+// every line in its place, numbered without gaps.
+TEST(QuillmereDlg, PastesManyRowsShorterThanTheHeaderBetweenLongOnes) {
+  constexpr int kLines = 200000;
+  std::u16string clipboard = u"编号\t品名\t规格\r\n";
+  Texts rows;
+  for (int line = 0; line < kLines; ++line) {
+    const std::u16string n = Decimal(static_cast<size_t>(line));
+    if (line % 2 == 0) {
+      clipboard += u"A" + n + u"\t品" + n + u"\t规格" + n + u"\r\n";
+      rows.push_back(u"A" + n + u"|品" + n + u"|规格" + n + u"\r");
+    } else if (line % 4 == 1) {
+      clipboard += u"x\r\n";  // 2 characters with 4 columns: no row
+    } else {
+      clipboard += u"short " + n + u"\r\n";
+      rows.push_back(u"short " + n + u"\r||");
+    }
+  }
+  for (size_t row = 0; row < rows.size(); ++row) rows[row] = Decimal(row + 1) + u"|" + rows[row];
+  DialogFixture f;
+  SetClipboardText(f.dialog.m_hWnd, clipboard.c_str());
+  f.ClickButton(IDC_PASTE_AS_IS);
+  EXPECT_EQ(Headings(f.dialog.m_list), (Texts{u"序", u"1.编号", u"2.品名", u"3.规格\r"}));
+  EXPECT_EQ(Rows(f.dialog.m_list), rows);
+}
 
 TEST(QuillmereDlg, FillDownAndRepeatByQuantityButtons) {
   DialogFixture f;

@@ -23,7 +23,6 @@ void FillDownPaste(Table& table, const CString& clipboardText) {
     fill.Apply(static_cast<size_t>(cell), text);
   };
   PlaceLines(table, lines, options);
-  FinishPaste(table);
 }
 
 }  // namespace cartulane

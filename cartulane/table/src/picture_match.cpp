@@ -73,13 +73,8 @@ void MatchPicturesPaste(Table& table, const CString& clipboardText,
   const std::vector<CString> lines = SplitText(text, u'\n');
   ClearTable(table);
   PlacementOptions options;
-  options.firstDataColumn = 2;
-  options.firstCellPlaced = [&](int row, const CString& firstCell) {
-    const CString title = MatchTitle(titles, firstCell);
-    if (!title.IsEmpty()) table.SetItemText(row, 1, title);
-  };
+  options.pathText = [&](const CString& firstCell) { return MatchTitle(titles, firstCell); };
   PlaceLines(table, lines, options);
-  FinishPaste(table);
 }
 
 }  // namespace cartulane

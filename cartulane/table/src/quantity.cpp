@@ -79,7 +79,6 @@ bool ExpandByQuantityPaste(Table& table, const CString& clipboardText) {
   if (!lines) return false;
   ClearTable(table);
   PlaceLines(table, *lines, {});
-  FinishPaste(table);
   return true;
 }
 
