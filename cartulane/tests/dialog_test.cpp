@@ -6,9 +6,11 @@
 #include <desktop/responder.h>
 #include <gtest/gtest.h>
 #include <listctrl/InPlaceEdit.h>
+#include <machine/write_failure.h>
 #include <shell/records.h>
 #include <suite_testing/case_name.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -231,6 +233,28 @@ TEST(QuillmereDlg, AnExportThatCannotBeWrittenReportsTheFileError) {
   EXPECT_EQ(shell::ShellExecutions().size(), opened);
   EXPECT_EQ(Rows(f.dialog.m_list).size(), 10u);
   EXPECT_TRUE(::IsWindow(f.dialog.m_hWnd));
+}
+
+TEST(QuillmereDlg, AnExportOnAFullDiskSaysSoAndKeepsTheEarlierOne) {
+  DialogFixture f;
+  fs::create_directories(f.prefix.driveC() / "out");
+  f.SetField(IDC_XLSPATH, u"c:\\out");
+  f.SetField(IDC_FILENAME, u"list");
+  f.ClickButton(IDC_EXPORT);
+  const std::string earlier = FileBytes(f.prefix.driveC() / "out" / "list.xls");
+  SetClipboardText(f.dialog.m_hWnd,
+                   u"name\tcount\r\nfirst long row\t12\r\nsecond long row\t34\r\n");
+  f.ClickButton(IDC_PASTE_AS_IS);
+  desktop::ClearMessageBoxes();
+  const size_t opened = shell::ShellExecutions().size();
+  {
+    const machine::ScopedWriteFailure full(ENOSPC, 16);
+    f.ClickButton(IDC_EXPORT);
+  }
+  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+  EXPECT_EQ(desktop::MessageBoxes()[0].text, u"Disk full while accessing c:\\out\\list.xls.");
+  EXPECT_EQ(FileBytes(f.prefix.driveC() / "out" / "list.xls"), earlier);
+  EXPECT_EQ(shell::ShellExecutions().size(), opened);
 }
 
 // Runs the dialog modally; `act` works on it once it is up, then ends it.

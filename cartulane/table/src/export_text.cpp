@@ -13,6 +13,39 @@ constexpr WCHAR kByteOrderMark = 0xFEFF;
 // CFile::Write takes a 32-bit count; large texts go out in pieces of this many bytes.
 constexpr size_t kWritePiece = size_t{1} << 30;
 
+// The new export is written under this name beside the old one; the name of the old one
+// while the new one takes its place.
+constexpr const WCHAR* kPartSuffix = u".part";
+constexpr const WCHAR* kPreviousSuffix = u".previous";
+
+void WriteContent(CFile& file, const CString& text) {
+  file.Write(&kByteOrderMark, sizeof kByteOrderMark);
+  const BYTE* bytes = reinterpret_cast<const BYTE*>(text.GetString());
+  for (size_t left = static_cast<size_t>(text.GetLength()) * sizeof(WCHAR); left > 0;) {
+    const size_t piece = std::min(left, kWritePiece);
+    file.Write(bytes, static_cast<UINT>(piece));
+    bytes += piece;
+    left -= piece;
+  }
+  file.Flush();
+  file.Close();
+}
+
+// Moves the whole new file `part` to `fileName`. The old file is moved aside first and
+// comes back when the new one cannot take its place.
+void PutInPlace(const CString& part, const CString& fileName) {
+  const CString previous = fileName + kPreviousSuffix;
+  DeleteFileW(previous);  // left over from a run that ended in between
+  const bool movedAside = MoveFileW(fileName, previous) != FALSE;
+  if (!MoveFileW(part, fileName)) {
+    const DWORD error = GetLastError();
+    if (movedAside) MoveFileW(previous, fileName);
+    DeleteFileW(part);
+    CFileException::ThrowOsError(static_cast<LONG>(error), fileName);
+  }
+  if (movedAside) DeleteFileW(previous);
+}
+
 }  // namespace
 
 CString BuildExportText(const Table& table) {
@@ -38,17 +71,26 @@ CString ExportFileName(const CString& folder, const CString& name) {
 }
 
 void WriteUnicodeText(const CString& fileName, const CString& text) {
-  CFile file(fileName, CFile::modeCreate | CFile::modeWrite);
-  file.Write(&kByteOrderMark, sizeof kByteOrderMark);
-  const BYTE* bytes = reinterpret_cast<const BYTE*>(text.GetString());
-  for (size_t left = static_cast<size_t>(text.GetLength()) * sizeof(WCHAR); left > 0;) {
-    const size_t piece = std::min(left, kWritePiece);
-    file.Write(bytes, static_cast<UINT>(piece));
-    bytes += piece;
-    left -= piece;
+  // An existing export must be one we may write, as it always had to be: a file held open
+  // elsewhere or a read-only one fails here, before anything changes.
+  if (GetFileAttributesW(fileName) != INVALID_FILE_ATTRIBUTES) {
+    CFile(fileName, CFile::modeWrite | CFile::modeNoTruncate).Close();
   }
-  file.Flush();
-  file.Close();
+  const CString part = fileName + kPartSuffix;
+  try {
+    CFile file(part, CFile::modeCreate | CFile::modeWrite);
+    try {
+      WriteContent(file, text);
+    } catch (CFileException*) {
+      file.Abort();
+      throw;
+    }
+  } catch (CFileException* failure) {
+    DeleteFileW(part);
+    failure->m_strFileName = fileName;  // the user knows the export, not the name beside it
+    throw;
+  }
+  PutInPlace(part, fileName);
 }
 
 bool ShouldOpenExport(const CString& fileName) {
