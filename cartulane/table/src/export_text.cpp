@@ -3,6 +3,8 @@
 #include <afx/cfile.h>
 
 #include <algorithm>
+#include <climits>
+#include <new>
 
 #include "cartulane/path.h"
 
@@ -50,18 +52,34 @@ void PutInPlace(const CString& part, const CString& fileName) {
 
 CString BuildExportText(const Table& table) {
   const int columns = table.GetColumnCount();
-  CString text;
+  const int rows = table.GetItemCount();
+  // Measured first, so that the text is made once at its size rather than grown.
+  size_t length = static_cast<size_t>(rows + 1) * static_cast<size_t>(std::max(columns, 1));
   for (int column = 0; column < columns; ++column) {
-    if (column > 0) text += u'\t';
-    text += table.GetColumnHeading(column);
+    length += static_cast<size_t>(table.GetColumnHeading(column).GetLength());
   }
-  text += u'\n';
-  for (int row = 0; row < table.GetItemCount(); ++row) {
+  for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      if (column > 0) text += u'\t';
-      text += table.GetItemText(row, column);
+      length += static_cast<size_t>(table.GetItemText(row, column).GetLength());
     }
-    text += u'\n';
+  }
+  if (length > static_cast<size_t>(INT_MAX)) throw std::bad_alloc();
+
+  CString text;
+  WCHAR* out = text.GetBufferSetLength(static_cast<int>(length));
+  const auto put = [&out](const CString& piece, WCHAR separator) {
+    out = std::copy_n(piece.GetString(), piece.GetLength(), out);
+    *out++ = separator;
+  };
+  for (int column = 0; column < columns; ++column) {
+    put(table.GetColumnHeading(column), column + 1 < columns ? u'\t' : u'\n');
+  }
+  if (columns == 0) *out++ = u'\n';
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      put(table.GetItemText(row, column), column + 1 < columns ? u'\t' : u'\n');
+    }
+    if (columns == 0) *out++ = u'\n';
   }
   return text;
 }

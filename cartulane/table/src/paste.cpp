@@ -18,9 +18,11 @@ CString RowNumber(int row) {
 }
 
 // The cells of line `lineIndex` that have a column, as rewritten for placing.
-std::vector<CString> PlacedCells(std::vector<CString> cells, int lineIndex, size_t headerCells,
+std::vector<CString> PlacedCells(std::u16string_view line, int lineIndex, size_t headerCells,
                                  const PlacementOptions& options) {
-  if (cells.size() > headerCells) cells.resize(headerCells);
+  std::vector<std::u16string_view> pieces = SplitViews(line, u'\t');
+  if (pieces.size() > headerCells) pieces.resize(headerCells);
+  std::vector<CString> cells(pieces.begin(), pieces.end());
   if (options.rewriteCell) {
     for (size_t c = 0; c < cells.size(); ++c)
       options.rewriteCell(lineIndex, static_cast<int>(c), cells[c]);
@@ -46,18 +48,19 @@ void ClearTable(Table& table) {
   for (int columns = table.GetColumnCount(); columns > 0; --columns) table.DeleteColumn(0);
 }
 
-void PlaceLines(Table& table, const std::vector<CString>& lines, const PlacementOptions& options) {
+void PlaceLines(Table& table, const std::vector<std::u16string_view>& lines,
+                const PlacementOptions& options) {
   if (lines.empty()) return;
   const int firstDataColumn = options.pathText ? 2 : 1;
-  const std::vector<CString> header = SplitText(lines.front(), u'\t');
+  const std::vector<CString> header = SplitAtChar(CString(lines.front()), u'\t');
   InsertColumns(table, header, firstDataColumn);
-  PlacedCells(header, 0, header.size(), options);  // the rewrite sees line 0 as well
+  PlacedCells(lines.front(), 0, header.size(), options);  // the rewrite sees line 0 as well
   const int columns = firstDataColumn + static_cast<int>(header.size());
 
   int row = 0;
   for (size_t line = 1; line < lines.size(); ++line) {
     const std::vector<CString> cells =
-        PlacedCells(SplitText(lines[line], u'\t'), static_cast<int>(line), header.size(), options);
+        PlacedCells(lines[line], static_cast<int>(line), header.size(), options);
     const CString path = options.pathText ? options.pathText(cells.front()) : CString();
     size_t length = static_cast<size_t>(path.GetLength());
     for (const CString& cell : cells) length += static_cast<size_t>(cell.GetLength());
@@ -67,7 +70,9 @@ void PlaceLines(Table& table, const std::vector<CString>& lines, const Placement
     table.SetItemText(row, 0, RowNumber(row));
     if (!path.IsEmpty()) table.SetItemText(row, 1, path);
     for (size_t c = 0; c < cells.size(); ++c) {
-      table.SetItemText(row, static_cast<int>(c) + firstDataColumn, cells[c]);
+      // A new row's cells are empty already.
+      if (!cells[c].IsEmpty())
+        table.SetItemText(row, static_cast<int>(c) + firstDataColumn, cells[c]);
     }
     ++row;
   }
@@ -75,7 +80,7 @@ void PlaceLines(Table& table, const std::vector<CString>& lines, const Placement
 }
 
 void PasteAsIs(Table& table, const CString& clipboardText) {
-  const std::vector<CString> lines = SplitText(clipboardText, u'\n');
+  const std::vector<std::u16string_view> lines = SplitViews(clipboardText.Str(), u'\n');
   ClearTable(table);
   PlaceLines(table, lines, {});
 }

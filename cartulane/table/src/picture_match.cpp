@@ -70,7 +70,7 @@ void MatchPicturesPaste(Table& table, const CString& clipboardText,
                         const std::vector<CString>& titles) {
   CString text = clipboardText;
   text.Remove(u'"');
-  const std::vector<CString> lines = SplitText(text, u'\n');
+  const std::vector<std::u16string_view> lines = SplitViews(text.Str(), u'\n');
   ClearTable(table);
   PlacementOptions options;
   options.pathText = [&](const CString& firstCell) { return MatchTitle(titles, firstCell); };

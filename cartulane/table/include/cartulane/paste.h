@@ -10,6 +10,7 @@
 #include <afx.h>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "cartulane/table.h"
@@ -34,7 +35,9 @@ void ClearTable(Table& table);
 // row for each later line whose data cells joined are more characters than the table has
 // columns (a shorter line gives no row), numbered from 1; last, it sizes the data columns.
 // Rows are only ever added at the end, so the work grows with the cells placed.
-void PlaceLines(Table& table, const std::vector<CString>& lines, const PlacementOptions& options);
+// The lines are views into the clipboard text, which outlives the call.
+void PlaceLines(Table& table, const std::vector<std::u16string_view>& lines,
+                const PlacementOptions& options);
 
 // The plain paste (command "原样粘贴") of `clipboardText` into `table`.
 void PasteAsIs(Table& table, const CString& clipboardText);
