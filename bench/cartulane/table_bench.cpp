@@ -3,8 +3,8 @@
 // session_bench.cpp compares with Miller.
 #include <benchmark/benchmark.h>
 #include <cartulane/ansi_text.h>
-#include <cartulane_app/QuillmereApp.h>
-#include <cartulane_app/QuillmereDlg.h>
+#include <cartulane_app/quillmere_app.h>
+#include <cartulane_app/quillmere_dlg.h>
 #include <commctrl.h>
 #include <machine/scoped_prefix.h>
 

@@ -1,11 +1,11 @@
 // The program's dialog: start-up, the paste commands through the clipboard, settings,
 // folder pickers, picture names and export, all through the real controls.
-#include <cartulane_app/QuillmereApp.h>
+#include <cartulane_app/quillmere_app.h>
 #include <desktop/idle.h>
 #include <desktop/input.h>
 #include <desktop/responder.h>
 #include <gtest/gtest.h>
-#include <listctrl/InPlaceEdit.h>
+#include <listctrl/in_place_edit.h>
 #include <machine/write_failure.h>
 #include <shell/records.h>
 #include <suite_testing/case_name.h>
