@@ -108,7 +108,7 @@ TEST(QuillmereDlg, PastesManyRowsShorterThanTheHeaderBetweenLongOnes) {
       clipboard += u"A" + n + u"\t品" + n + u"\t规格" + n + u"\r\n";
       rows.push_back(u"A" + n + u"|品" + n + u"|规格" + n + u"\r");
     } else if (line % 4 == 1) {
-      clipboard += u"x\r\n";  // 2 characters with 4 columns: no row
+      clipboard += u"xyz\r\n";  // 4 characters with 4 columns: no row
     } else {
       clipboard += u"short " + n + u"\r\n";
       rows.push_back(u"short " + n + u"\r||");
