@@ -14,11 +14,15 @@ std::u16string Number(int value) {
 
 }  // namespace
 
-std::u16string SpreadsheetRows(int rows) {
+std::u16string SpreadsheetRows(int rows, Shape shape) {
   std::u16string text = u"编号\t品名\t规格\t数量\t颜色\t尺码\t单位\t单价\t备注\t日期\r\n";
   text.reserve(static_cast<size_t>(rows) * 64);
   for (int row = 0; row < rows; ++row) {
     const std::u16string n = Number(row);
+    if (shape == Shape::ShortRows && row % 2 == 1) {
+      text += u"B" + n + u"\t短" + n + u"\r\n";
+      continue;
+    }
     if (row % 2 == 0) {
       text += u"A" + n + u"\t品" + n;
     } else {

@@ -18,7 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Step { PasteAsIs, FillDown, Repeat };
+// ShortRows: the plain paste and the export of rows of which every second one is shorter
+// than the header.
+enum class Step { PasteAsIs, FillDown, Repeat, ShortRows };
+
+Shape ShapeOf(Step step) {
+  return step == Step::ShortRows ? Shape::ShortRows : Shape::FullRows;
+}
 
 struct Measure {
   double seconds = 0;
@@ -34,7 +40,7 @@ std::map<std::string, Measure>& Results() {
 }
 
 std::string Key(const char* tool, Step step, long long rows) {
-  static const char* const names[] = {"paste", "filldown", "repeat"};
+  static const char* const names[] = {"paste", "filldown", "repeat", "shortrows"};
   return std::string(tool) + "/" + names[static_cast<int>(step)] + "/" + std::to_string(rows);
 }
 
@@ -56,10 +62,11 @@ class Workspace {
   ~Workspace() { fs::remove_all(folder_); }
 
   const fs::path& Folder() const { return folder_; }
-  fs::path Rows(int rows) {
-    const fs::path file = folder_ / ("rows-" + std::to_string(rows) + ".txt");
+  fs::path Rows(int rows, Shape shape) {
+    const std::string name = shape == Shape::ShortRows ? "short-rows-" : "rows-";
+    const fs::path file = folder_ / (name + std::to_string(rows) + ".txt");
     if (!fs::exists(file))
-      std::ofstream(file, std::ios::binary) << unicode::Utf8FromUtf16(SpreadsheetRows(rows));
+      std::ofstream(file, std::ios::binary) << unicode::Utf8FromUtf16(SpreadsheetRows(rows, shape));
     return file;
   }
 
@@ -71,10 +78,10 @@ class Workspace {
   fs::path folder_;
 };
 
-// The session a user follows: the rows onto the clipboard, one paste button, then (for the
-// fill-down and the repeat) the export into c:\out\bench.xls, and the dialog closed.
+// The session a user follows: the rows onto the clipboard, one paste button, then (but for
+// the plain paste) the export into c:\out\bench.xls, and the dialog closed.
 std::string Script(Step step, const fs::path& rows) {
-  static const char* const buttons[] = {"3031", "3011", "3012"};
+  static const char* const buttons[] = {"3031", "3011", "3012", "3031"};
   std::string script = "wait window \"表格数据整理工具  shop.pandrel.example\"\n";
   script += "clipboard \"" + rows.filename().string() + "\"\n";
   script += std::string("click ") + buttons[static_cast<int>(step)] + "\n";
@@ -104,7 +111,7 @@ uintmax_t SizeOf(const fs::path& file) {
 void Cartulane(benchmark::State& state, Step step) {
   const int rows = static_cast<int>(state.range(0));
   Workspace& work = Workspace::Get();
-  const fs::path data = work.Rows(rows);
+  const fs::path data = work.Rows(rows, ShapeOf(step));
   const fs::path script = work.Folder() / "table.session";
   std::ofstream(script, std::ios::binary) << Script(step, data);
   const fs::path machine = work.Folder() / "machine";
@@ -130,12 +137,15 @@ void Cartulane(benchmark::State& state, Step step) {
 void Miller(benchmark::State& state, Step step) {
   const int rows = static_cast<int>(state.range(0));
   Workspace& work = Workspace::Get();
-  const fs::path data = work.Rows(rows);
+  const fs::path data = work.Rows(rows, ShapeOf(step));
   const fs::path out = work.Folder() / "mlr.tsv";
   for (auto _ : state) {
     std::vector<std::string> arguments{"mlr", "--tsv"};
     if (step == Step::Repeat) {
       arguments.insert(arguments.end(), {"repeat", "-f", "数量"});
+    } else if (step == Step::ShortRows) {
+      // The missing cells of a short line read as empty, as in the program's table.
+      arguments.insert(arguments.end(), {"--allow-ragged-csv-input", "cat"});
     } else {
       arguments.insert(arguments.end(), {"fill-down", "--all"});
     }
@@ -164,6 +174,12 @@ BENCHMARK_CAPTURE(Cartulane, fill_down_export, Step::FillDown)->Apply([](auto* b
 });
 BENCHMARK_CAPTURE(Cartulane, repeat_export, Step::Repeat)->Apply([](auto* b) {
   Sizes(b, {5000, 50000, kRows, 500000});
+});
+BENCHMARK_CAPTURE(Cartulane, short_rows_export, Step::ShortRows)->Apply([](auto* b) {
+  Sizes(b, {kRows, 1000000});
+});
+BENCHMARK_CAPTURE(Miller, short_rows_cat, Step::ShortRows)->Apply([](auto* b) {
+  Sizes(b, {kRows, 1000000});
 });
 BENCHMARK_CAPTURE(Miller, fill_down, Step::FillDown)->Apply([](auto* b) {
   Sizes(b, {10000, kRows, 1000000});
@@ -214,6 +230,13 @@ void PrintComparison() {
   PrintPair("fill-down + export vs mlr fill-down", "cartulane/filldown/" + rows,
             "mlr/filldown/" + rows);
   PrintPair("repeat + export vs mlr repeat", "cartulane/repeat/" + rows, "mlr/repeat/" + rows);
+  PrintPair("short rows paste + export vs mlr cat", "cartulane/shortrows/" + rows,
+            "mlr/shortrows/" + rows);
+  std::printf("The same at 1,000,000 rows:\n");
+  PrintPair("fill-down + export vs mlr fill-down", "cartulane/filldown/1000000",
+            "mlr/filldown/1000000");
+  PrintPair("short rows paste + export vs mlr cat", "cartulane/shortrows/1000000",
+            "mlr/shortrows/1000000");
   std::printf("Time per table row:\n");
   PrintPerRow("fill-down", Step::FillDown, {10000, kRows, 1000000});
   PrintPerRow("repeat", Step::Repeat, {5000, 50000, kRows, 500000});

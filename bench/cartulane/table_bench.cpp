@@ -3,8 +3,8 @@
 // session_bench.cpp compares with Miller.
 #include <benchmark/benchmark.h>
 #include <cartulane/ansi_text.h>
-#include <cartulane_app/QuillmereApp.h>
-#include <cartulane_app/QuillmereDlg.h>
+#include <cartulane_app/quillmere_app.h>
+#include <cartulane_app/quillmere_dlg.h>
 #include <commctrl.h>
 #include <machine/scoped_prefix.h>
 
@@ -34,7 +34,7 @@ void PutOnClipboard(HWND owner, const std::u16string& text) {
 // c:\out\bench.xls.
 class DialogBench {
  public:
-  DialogBench() {
+  explicit DialogBench(cartulane_bench::Shape shape = cartulane_bench::Shape::FullRows) {
     ::GetDesktopWindow();  // the desktop's predefined classes, before the framework looks one up
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -42,7 +42,7 @@ class DialogBench {
     dialog_.Create(IDD_CARTULANE_DIALOG);
     dialog_.SetDlgItemText(IDC_XLSPATH, u"c:\\out");
     dialog_.SetDlgItemText(IDC_FILENAME, u"bench");
-    PutOnClipboard(dialog_.m_hWnd, cartulane_bench::SpreadsheetRows());
+    PutOnClipboard(dialog_.m_hWnd, cartulane_bench::SpreadsheetRows(cartulane_bench::kRows, shape));
   }
   ~DialogBench() { dialog_.DestroyWindow(); }
 
@@ -62,6 +62,14 @@ void PasteAsIs(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * cartulane_bench::kRows);
 }
 BENCHMARK(PasteAsIs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PasteShortRows(benchmark::State& state) {
+  DialogBench bench(cartulane_bench::Shape::ShortRows);
+  for (auto _ : state) bench.Command(IDC_PASTE_AS_IS);
+  state.counters["rows"] = bench.Rows();
+  state.SetItemsProcessed(state.iterations() * cartulane_bench::kRows);
+}
+BENCHMARK(PasteShortRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void FillDownAndExport(benchmark::State& state) {
   DialogBench bench;

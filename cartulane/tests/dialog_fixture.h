@@ -1,7 +1,7 @@
 // The program's dialog, made modeless on the desktop and driven with injected input.
 #pragma once
 
-#include <cartulane_app/QuillmereDlg.h>
+#include <cartulane_app/quillmere_dlg.h>
 #include <machine/scoped_prefix.h>
 
 #include <string>

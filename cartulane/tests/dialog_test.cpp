@@ -1,15 +1,17 @@
 // The program's dialog: start-up, the paste commands through the clipboard, settings,
 // folder pickers, picture names and export, all through the real controls.
-#include <cartulane_app/QuillmereApp.h>
+#include <cartulane_app/quillmere_app.h>
 #include <desktop/idle.h>
 #include <desktop/input.h>
 #include <desktop/responder.h>
 #include <gtest/gtest.h>
+#include <listctrl/in_place_edit.h>
+#include <machine/write_failure.h>
 #include <suite_testing/file_bytes.h>
-#include <listctrl/InPlaceEdit.h>
 #include <shell/records.h>
 #include <suite_testing/case_name.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +26,11 @@ using cartulane_test::Rows;
 using cartulane_test::SetClipboardText;
 using Texts = std::vector<std::u16string>;
 namespace fs = std::filesystem;
+
+std::u16string Decimal(size_t value) {
+  const std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
 
 TEST(QuillmereDlg, StartsWithTheTableOfTenRowsAndEmptyFields) {
   DialogFixture f;
@@ -88,6 +95,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogPastes,
                                              {u"序", u"1.a", u"2.b"},
                                              {u"1|first|second", u"2|only one cell|"}}),
                          suite_testing::CaseName());
+
+// Long rows between rows with fewer cells than the header, some of them too short to stay:
+// every line in its place, numbered without gaps.
+TEST(QuillmereDlg, PastesManyRowsShorterThanTheHeaderBetweenLongOnes) {
+  constexpr int kLines = 200000;
+  std::u16string clipboard = u"编号\t品名\t规格\r\n";
+  Texts rows;
+  for (int line = 0; line < kLines; ++line) {
+    const std::u16string n = Decimal(static_cast<size_t>(line));
+    if (line % 2 == 0) {
+      clipboard += u"A" + n + u"\t品" + n + u"\t规格" + n + u"\r\n";
+      rows.push_back(u"A" + n + u"|品" + n + u"|规格" + n + u"\r");
+    } else if (line % 4 == 1) {
+      clipboard += u"xyz\r\n";  // 4 characters with 4 columns: no row
+    } else {
+      clipboard += u"short " + n + u"\r\n";
+      rows.push_back(u"short " + n + u"\r||");
+    }
+  }
+  for (size_t row = 0; row < rows.size(); ++row) rows[row] = Decimal(row + 1) + u"|" + rows[row];
+  DialogFixture f;
+  SetClipboardText(f.dialog.m_hWnd, clipboard.c_str());
+  f.ClickButton(IDC_PASTE_AS_IS);
+  EXPECT_EQ(Headings(f.dialog.m_list), (Texts{u"序", u"1.编号", u"2.品名", u"3.规格\r"}));
+  EXPECT_EQ(Rows(f.dialog.m_list), rows);
+}
 
 TEST(QuillmereDlg, FillDownAndRepeatByQuantityButtons) {
   DialogFixture f;
@@ -195,6 +228,28 @@ TEST(QuillmereDlg, AnExportThatCannotBeWrittenReportsTheFileError) {
   EXPECT_EQ(shell::ShellExecutions().size(), opened);
   EXPECT_EQ(Rows(f.dialog.m_list).size(), 10u);
   EXPECT_TRUE(::IsWindow(f.dialog.m_hWnd));
+}
+
+TEST(QuillmereDlg, AnExportOnAFullDiskSaysSoAndKeepsTheEarlierOne) {
+  DialogFixture f;
+  fs::create_directories(f.prefix.driveC() / "out");
+  f.SetField(IDC_XLSPATH, u"c:\\out");
+  f.SetField(IDC_FILENAME, u"list");
+  f.ClickButton(IDC_EXPORT);
+  const std::string earlier = suite_testing::FileBytes(f.prefix.driveC() / "out" / "list.xls");
+  SetClipboardText(f.dialog.m_hWnd,
+                   u"name\tcount\r\nfirst long row\t12\r\nsecond long row\t34\r\n");
+  f.ClickButton(IDC_PASTE_AS_IS);
+  desktop::ClearMessageBoxes();
+  const size_t opened = shell::ShellExecutions().size();
+  {
+    const machine::ScopedWriteFailure full(ENOSPC, 16);
+    f.ClickButton(IDC_EXPORT);
+  }
+  ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
+  EXPECT_EQ(desktop::MessageBoxes()[0].text, u"Disk full while accessing c:\\out\\list.xls.");
+  EXPECT_EQ(suite_testing::FileBytes(f.prefix.driveC() / "out" / "list.xls"), earlier);
+  EXPECT_EQ(shell::ShellExecutions().size(), opened);
 }
 
 // Runs the dialog modally; `act` works on it once it is up, then ends it.

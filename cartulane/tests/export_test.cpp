@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <suite_testing/file_bytes.h>
 #include <machine/scoped_prefix.h>
+#include <machine/write_failure.h>
 
+#include <cerrno>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "plain_table.h"
@@ -28,6 +32,15 @@ PlainTable StartupTable() {
     table.SetItemText(row, 0, number);
   }
   return table;
+}
+
+// The names in `folder`, sorted.
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // UTF-16LE bytes with the byte-order mark.
@@ -95,6 +108,36 @@ TEST_F(ExportFile, OverwritesAnEarlierExport) {
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"a much longer first text\n"));
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"b\n"));
   EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "out" / "list.xls"), Utf16File(u"b\n"));
+  EXPECT_EQ(FileNames(prefix_.driveC() / "out"), (std::vector<std::string>{"list.xls"}));
+}
+
+// The disk fills up halfway through the new export: the earlier one is kept whole, nothing
+// is left beside it, and the error names the export and says the disk is full.
+TEST_F(ExportFile, AFullDiskKeepsTheEarlierExport) {
+  const std::u16string earlier(20000, u'e');
+  ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", earlier.c_str()));
+  const std::u16string larger(32768, u'n');
+  for (int error : {ENOSPC, EDQUOT}) {
+    const machine::ScopedWriteFailure full(error, 30000);
+    try {
+      cartulane::WriteUnicodeText(u"c:\\out\\list.xls", larger.c_str());
+      ADD_FAILURE() << "the export did not fail";
+    } catch (CFileException* e) {
+      EXPECT_EQ(e->m_cause, CFileException::diskFull);
+      WCHAR message[256] = {};
+      e->GetErrorMessage(message, 256);
+      EXPECT_EQ(std::u16string(message), u"Disk full while accessing c:\\out\\list.xls.");
+      e->Delete();
+    }
+    EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "out" / "list.xls"), Utf16File(earlier));
+    EXPECT_EQ(FileNames(prefix_.driveC() / "out"), (std::vector<std::string>{"list.xls"}));
+  }
+}
+
+TEST_F(ExportFile, AFailedFirstExportLeavesNoFile) {
+  const machine::ScopedWriteFailure full(ENOSPC, 4);
+  EXPECT_EQ(WriteFailure(u"c:\\out\\list.xls"), CFileException::diskFull);
+  EXPECT_TRUE(FileNames(prefix_.driveC() / "out").empty());
 }
 
 TEST_F(ExportFile, AnEmptyFolderWritesToTheRootOfTheCurrentDrive) {

@@ -2,7 +2,7 @@
 // in-place editing and the drawing of a ticked box.
 #include <desktop/input.h>
 #include <gtest/gtest.h>
-#include <listctrl/InPlaceEdit.h>
+#include <listctrl/in_place_edit.h>
 #include <listctrl/check_box_geometry.h>
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <afxwin.h>
-#include <listctrl/ListCtrlEx.h>
+#include <listctrl/list_ctrl_ex.h>
 #include <machine/scoped_prefix.h>
 
 #include <functional>

@@ -105,10 +105,29 @@ TEST(PlaceLines, RewritesOnlyCellsThatHaveAColumn) {
   PlainTable table;
   std::vector<std::pair<int, int>> seen;
   cartulane::PlacementOptions options;
-  options.rewriteCell = [&](int line, int cell, CString&) { seen.emplace_back(line, cell); };
+  options.rewriteCell = [&](int line, int cell, CString& text) {
+    seen.emplace_back(line, cell);
+    if (line > 0) text += u"...";
+  };
   cartulane::PlaceLines(table, {u"a\tb", u"1\t2\t3", u"4"}, options);
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}));
-  EXPECT_EQ(table.GetItemCount(), 3);
+  // The header keeps the cells as they were; the short rule judges the rewritten texts.
+  EXPECT_EQ(table.HeadingTexts(), (Texts{u"序", u"1.a", u"2.b"}));
+  EXPECT_EQ(table.DataRows(), (Texts{u"1...|2...", u"4...|"}));
+  EXPECT_EQ(NumberColumn(table), (Texts{u"1", u"2"}));
+}
+
+TEST(PlaceLines, ThePathColumnCountsTowardsTheShortRule) {
+  // Four columns: "p" + "x" stays short, "path" + "x" is long enough.
+  PlainTable table;
+  cartulane::PlacementOptions options;
+  options.pathText = [](const CString& first) {
+    return first == u"x" ? CString(u"p") : CString(u"path");
+  };
+  cartulane::PlaceLines(table, {u"h\tk", u"x\t", u"y\t"}, options);
+  EXPECT_EQ(table.HeadingTexts(), (Texts{u"序", u"1.path", u"2.h", u"3.k"}));
+  EXPECT_EQ(table.DataRows(), (Texts{u"path|y|"}));
+  EXPECT_EQ(table.autoSized, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
 // The test program's application object, as the program has one.
-#include <cartulane_app/QuillmereApp.h>
+#include <cartulane_app/quillmere_app.h>
 
 CQuillmereApp theApp;

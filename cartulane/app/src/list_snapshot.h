@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cartulane/table.h>
-#include <listctrl/ListCtrlEx.h>
+#include <listctrl/list_ctrl_ex.h>
 
 #include <functional>
 #include <vector>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cartulane/table.h>
-#include <listctrl/ListCtrlEx.h>
+#include <listctrl/list_ctrl_ex.h>
 
 namespace cartulane {
 

@@ -1,7 +1,7 @@
 // The program's entry: the one application object and the framework's start-up.
 #include <windows.h>
 
-#include "cartulane_app/QuillmereApp.h"
+#include "cartulane_app/quillmere_app.h"
 
 CQuillmereApp theApp;
 

@@ -2,7 +2,7 @@
 
 #include "listctrl/check_box_geometry.h"
 
-namespace ListCtrlEx {
+namespace listctrl {
 
 void CellPainter::DrawTextCell(const CRect& cell, const CString& text, UINT alignment) const {
   dc_.FillSolidRect(&cell, background_);
@@ -12,7 +12,7 @@ void CellPainter::DrawTextCell(const CRect& cell, const CString& text, UINT alig
 }
 
 void CellPainter::DrawCheckBoxCell(const CRect& cell, const CString& text, bool checked) const {
-  const CRect box = DrawnCheckBox(cell);
+  const CRect box = ListCtrlEx::DrawnCheckBox(cell);
   CRect textRect = cell;
   textRect.left = box.right + 3;
   dc_.FillSolidRect(&textRect, background_);
@@ -53,4 +53,4 @@ void CellPainter::DrawPlainText(const CString& text, CRect rect, UINT alignment)
   dc_.SetTextColor(oldColour);
 }
 
-}  // namespace ListCtrlEx
+}  // namespace listctrl

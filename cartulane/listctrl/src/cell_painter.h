@@ -4,7 +4,7 @@
 
 #include <afxwin.h>
 
-namespace ListCtrlEx {
+namespace listctrl {
 
 class CellPainter {
  public:
@@ -31,4 +31,4 @@ class CellPainter {
   COLORREF background_;
 };
 
-}  // namespace ListCtrlEx
+}  // namespace listctrl

@@ -15,15 +15,14 @@ void FillDown::Apply(size_t cell, CString& text) {
 }
 
 void FillDownPaste(Table& table, const CString& clipboardText) {
-  const std::vector<CString> lines = SplitText(clipboardText, u'\n');
+  const std::vector<std::u16string_view> lines = SplitViews(clipboardText.Str(), u'\n');
   ClearTable(table);
-  FillDown fill(SplitText(lines.front(), u'\t').size());
+  FillDown fill(SplitViews(lines.front(), u'\t').size());
   PlacementOptions options;
   options.rewriteCell = [&fill](int, int cell, CString& text) {
     fill.Apply(static_cast<size_t>(cell), text);
   };
   PlaceLines(table, lines, options);
-  FinishPaste(table);
 }
 
 }  // namespace cartulane

@@ -70,16 +70,11 @@ void MatchPicturesPaste(Table& table, const CString& clipboardText,
                         const std::vector<CString>& titles) {
   CString text = clipboardText;
   text.Remove(u'"');
-  const std::vector<CString> lines = SplitText(text, u'\n');
+  const std::vector<std::u16string_view> lines = SplitViews(text.Str(), u'\n');
   ClearTable(table);
   PlacementOptions options;
-  options.firstDataColumn = 2;
-  options.firstCellPlaced = [&](int row, const CString& firstCell) {
-    const CString title = MatchTitle(titles, firstCell);
-    if (!title.IsEmpty()) table.SetItemText(row, 1, title);
-  };
+  options.pathText = [&](const CString& firstCell) { return MatchTitle(titles, firstCell); };
   PlaceLines(table, lines, options);
-  FinishPaste(table);
 }
 
 }  // namespace cartulane

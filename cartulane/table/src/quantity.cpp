@@ -78,8 +78,10 @@ bool ExpandByQuantityPaste(Table& table, const CString& clipboardText) {
       ExpandByQuantity(SplitText(clipboardText, u'\n'));
   if (!lines) return false;
   ClearTable(table);
-  PlaceLines(table, *lines, {});
-  FinishPaste(table);
+  std::vector<std::u16string_view> views;
+  views.reserve(lines->size());
+  for (const CString& line : *lines) views.push_back(line.Str());
+  PlaceLines(table, views, {});
   return true;
 }
 

@@ -4,17 +4,21 @@
 
 namespace cartulane {
 
-std::vector<CString> SplitAtChar(const CString& text, WCHAR separator) {
-  const std::u16string_view all = text.Str();
-  std::vector<CString> pieces;
+std::vector<std::u16string_view> SplitViews(std::u16string_view text, WCHAR separator) {
+  std::vector<std::u16string_view> pieces;
   size_t start = 0;
-  for (size_t at = all.find(separator); at != std::u16string_view::npos;
-       at = all.find(separator, start)) {
-    pieces.emplace_back(all.substr(start, at - start));
+  for (size_t at = text.find(separator); at != std::u16string_view::npos;
+       at = text.find(separator, start)) {
+    pieces.push_back(text.substr(start, at - start));
     start = at + 1;
   }
-  pieces.emplace_back(all.substr(start));
+  pieces.push_back(text.substr(start));
   return pieces;
+}
+
+std::vector<CString> SplitAtChar(const CString& text, WCHAR separator) {
+  const std::vector<std::u16string_view> views = SplitViews(text.Str(), separator);
+  return {views.begin(), views.end()};
 }
 
 std::vector<CString> SplitText(const CString& text, WCHAR separator) {

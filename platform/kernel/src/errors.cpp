@@ -15,8 +15,9 @@ DWORD ErrorFromErrno(int error, bool missingIsPath) {
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS:
       return ERROR_ACCESS_DENIED;
+    case EROFS:
+      return ERROR_WRITE_PROTECT;
     case EEXIST:
       return ERROR_ALREADY_EXISTS;
     case ENOTEMPTY:
@@ -29,12 +30,22 @@ DWORD ErrorFromErrno(int error, bool missingIsPath) {
     case ENOMEM:
       return ERROR_NOT_ENOUGH_MEMORY;
     case ENOSPC:
-      return ERROR_WRITE_FAULT;
+      return ERROR_DISK_FULL;
+    case EDQUOT:
+      return ERROR_HANDLE_DISK_FULL;
+    case EFBIG:
+      return ERROR_FILE_TOO_LARGE;
     case EBADF:
       return ERROR_INVALID_HANDLE;
     default:
       return ERROR_INVALID_FUNCTION;
   }
+}
+
+DWORD ErrorFromWriteErrno(int error) {
+  const DWORD mapped = ErrorFromErrno(error);
+  // An input/output error, or one that has no better name, is a fault of the device.
+  return mapped == ERROR_INVALID_FUNCTION ? ERROR_WRITE_FAULT : mapped;
 }
 
 }  // namespace kernel

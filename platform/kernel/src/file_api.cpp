@@ -8,6 +8,7 @@
 #include "code_page.h"
 #include "errors.h"
 #include "file_info.h"
+#include "host_write.h"
 #include "open_file.h"
 #include "path_argument.h"
 #include "text.h"
@@ -131,10 +132,11 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
   if (lpBuffer == nullptr && nNumberOfBytesToWrite > 0) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   DWORD done = 0;
   while (done < nNumberOfBytesToWrite) {
-    const ssize_t n =
-        write(file->Fd(), static_cast<const char*>(lpBuffer) + done, nNumberOfBytesToWrite - done);
+    const ssize_t n = HostWrite(file->Fd(), static_cast<const char*>(lpBuffer) + done,
+                                nNumberOfBytesToWrite - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return Fail(ERROR_WRITE_FAULT, FALSE);
+    if (n < 0) return Fail(ErrorFromWriteErrno(errno), FALSE);
+    if (n == 0) return Fail(ERROR_DISK_FULL, FALSE);  // no room for a single byte
     done += static_cast<DWORD>(n);
   }
   if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = done;
@@ -145,7 +147,7 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
 BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
   const auto file = FileOf(hFile);
   if (!file) return FALSE;
-  return fsync(file->Fd()) == 0 ? TRUE : Fail(ERROR_WRITE_FAULT, FALSE);
+  return fsync(file->Fd()) == 0 ? TRUE : Fail(ErrorFromWriteErrno(errno), FALSE);
 }
 
 BOOL WINAPI SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove,

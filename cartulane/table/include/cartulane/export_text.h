@@ -16,8 +16,10 @@ CString BuildExportText(const Table& table);
 // folder + "\" + name + ".xls", joined without any check.
 CString ExportFileName(const CString& folder, const CString& name);
 
-// Creates or truncates `fileName` and writes the byte-order mark FF FE and `text` as
-// UTF-16LE. Raises the framework's CFileException when the file cannot be made or written.
+// Writes the byte-order mark FF FE and `text` as UTF-16LE into a file beside `fileName`
+// and, once it is whole, puts it in the place of `fileName`. Raises the framework's
+// CFileException naming `fileName` when the file cannot be made or written; the file
+// that was there stays as it was.
 void WriteUnicodeText(const CString& fileName, const CString& text);
 
 // Whether the written file is to be opened: its title is not empty and a file exists at

@@ -1,15 +1,16 @@
-// The steps every paste command shares: clearing the table, placing the clipboard lines as
-// header and rows, and finishing the table.
+// The steps every paste command shares: clearing the table and building it from the
+// clipboard lines.
 //
 // Line 0 gives the headers: column 0 "序" (check boxes, the row numbers), then one data
 // column per cell of line 0, headed by its number, a full stop and the cell's text. Every
-// line (line 0 included) gives a row at its own index; cells beyond the header's have no
-// column and are dropped. FinishPaste then removes row 0 and the rows with too little text.
+// later line gives a row unless its text is too short (see PlaceLines); cells beyond the
+// header's have no column and are dropped.
 #pragma once
 
 #include <afx.h>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "cartulane/table.h"
@@ -20,22 +21,23 @@ namespace cartulane {
 inline constexpr const WCHAR* kNumberColumnHeading = u"序";
 
 struct PlacementOptions {
-  // The column of cell 0: 1, or 2 when the picture column "1.path" stands in front.
-  int firstDataColumn = 1;
   // Changes a cell's text before it is placed (line, cell index, text); called only for
-  // cells that have a column.
+  // cells that have a column, on line 0 too.
   std::function<void(int line, int cell, CString& text)> rewriteCell;
-  // Called once per line after its row was inserted and cell 0 placed.
-  std::function<void(int line, const CString& firstCell)> firstCellPlaced;
+  // When set, a column "1.path" stands in front of the data and holds, for each row, what
+  // this gives for the row's first cell.
+  std::function<CString(const CString& firstCell)> pathText;
 };
 
 // Deletes every row (and every cell state) and every column.
 void ClearTable(Table& table);
-// Places `lines` into a table that ClearTable emptied.
-void PlaceLines(Table& table, const std::vector<CString>& lines, const PlacementOptions& options);
-// Deletes row 0 and every row whose data cells joined are at most as many characters as
-// the table has columns, sizes the data columns and numbers the rows from 1.
-void FinishPaste(Table& table);
+// Builds a table that ClearTable emptied from `lines`: the columns from line 0, then one
+// row for each later line whose data cells joined are more characters than the table has
+// columns (a shorter line gives no row), numbered from 1; last, it sizes the data columns.
+// Rows are only ever added at the end, so the work grows with the cells placed.
+// The lines are views into the clipboard text, which outlives the call.
+void PlaceLines(Table& table, const std::vector<std::u16string_view>& lines,
+                const PlacementOptions& options);
 
 // The plain paste (command "原样粘贴") of `clipboardText` into `table`.
 void PasteAsIs(Table& table, const CString& clipboardText);

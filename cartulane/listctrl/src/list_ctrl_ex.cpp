@@ -1,7 +1,7 @@
-#include "listctrl/ListCtrlEx.h"
+#include "listctrl/list_ctrl_ex.h"
 
 #include "cell_painter.h"
-#include "listctrl/InPlaceEdit.h"
+#include "listctrl/in_place_edit.h"
 #include "listctrl/check_box_geometry.h"
 
 namespace ListCtrlEx {
@@ -204,9 +204,10 @@ LRESULT CListCtrlEx::DrawCell(const NMLVCUSTOMDRAW& draw) {
   if (!GetCellRect(row, column, cell)) return CDRF_DODEFAULT;
 
   const bool selected = (GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) == LVIS_SELECTED;
-  const CellPainter painter(*CDC::FromHandle(draw.nmcd.hdc),
-                            ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT),
-                            ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  const listctrl::CellPainter painter(
+      *CDC::FromHandle(draw.nmcd.hdc),
+      ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT),
+      ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   const ColumnKind kind = GetColumnKind(column);
   if (kind == CheckBox) {
     painter.DrawCheckBoxCell(cell, text, IsCellChecked(row, column));

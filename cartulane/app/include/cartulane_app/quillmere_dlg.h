@@ -5,7 +5,7 @@
 
 #include <afxdialogex.h>
 #include <cartulane/table.h>
-#include <listctrl/ListCtrlEx.h>
+#include <listctrl/list_ctrl_ex.h>
 
 #include <functional>
 

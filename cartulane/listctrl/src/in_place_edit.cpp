@@ -1,4 +1,4 @@
-#include "listctrl/InPlaceEdit.h"
+#include "listctrl/in_place_edit.h"
 
 #include <commctrl.h>
 

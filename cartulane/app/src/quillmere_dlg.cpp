@@ -1,4 +1,4 @@
-#include "cartulane_app/QuillmereDlg.h"
+#include "cartulane_app/quillmere_dlg.h"
 
 #include <cartulane/ansi_text.h>
 #include <cartulane/export_text.h>

@@ -1,11 +1,11 @@
-#include "cartulane_app/QuillmereApp.h"
+#include "cartulane_app/quillmere_app.h"
 
 #include <afxcontrolbars.h>
 #include <commctrl.h>
 
 #include <memory>
 
-#include "cartulane_app/QuillmereDlg.h"
+#include "cartulane_app/quillmere_dlg.h"
 
 CQuillmereApp::CQuillmereApp() {
   m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
