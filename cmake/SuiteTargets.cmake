@@ -36,9 +36,10 @@ function(suite_plugin name file_name)
 endfunction()
 
 # suite_tests(<label> SOURCES ... [LIBS ...])
-# The one GoogleTest binary of a folder, registered with CTest under the folder's label. CTest
-# names parameterised cases as GoogleTest does (by their name generator or index), never by
-# the bytes of their parameter.
+# The one GoogleTest binary of a folder, registered with CTest under the folder's label and
+# the label of the top folder it lies in (vellumor/unzip: unzip and vellumor). CTest names
+# parameterised cases as GoogleTest does (by their name generator or index), never by the
+# bytes of their parameter.
 function(suite_tests label)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   set(target ${label}_tests)
@@ -56,4 +57,9 @@ function(suite_tests label)
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${label}
     TEST_PREFIX "${label}.")
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" top ${folder})
+  if(NOT top STREQUAL label)
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${top})
+  endif()
 endfunction()
