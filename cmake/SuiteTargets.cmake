@@ -1,5 +1,8 @@
 # Shared build rules for every folder of the suite.
 
+# Runs a test's command on a fresh machine prefix of its own: COMMAND ${SUITE_FRESH_PREFIX} ...
+set(SUITE_FRESH_PREFIX ${CMAKE_CURRENT_LIST_DIR}/fresh-prefix)
+
 add_library(suite_warnings INTERFACE)
 # g++ 12 reports -Wrestrict on std::string copies it has inlined at -O2 and above, where no
 # overlap can happen (GCC bugs 105329 and 105651); so that warning is off.

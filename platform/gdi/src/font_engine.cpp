@@ -24,7 +24,7 @@ LONG MappedHeight(const LOGFONTW& font) {
   std::u16string face(font.lfFaceName);
   for (char16_t& c : face) c = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
   if (face != u"MS SANS SERIF" || font.lfHeight == 0) return font.lfHeight;
-  const LONG asked = std::labs(font.lfHeight);
+  const LONG asked = std::abs(font.lfHeight);
   LONG cell = kSansSerifCells[0];
   for (LONG candidate : kSansSerifCells) {
     if (candidate <= asked) cell = candidate;
