@@ -63,8 +63,7 @@ TEST(ScopedPrefixTest, LeavesNothingBehindInTheHomeFolderOrItsOwn) {
     {
       machine::ScopedPrefix inner;
       innerRoot = inner.root();
-      HANDLE file =
-          CreateFileW(u"c:\\note.txt", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+      HANDLE file = CreateFileW(u"c:\\note.txt", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
       ASSERT_NE(file, INVALID_HANDLE_VALUE);
       CloseHandle(file);
       EXPECT_TRUE(fs::exists(inner.driveC() / "note.txt"));
