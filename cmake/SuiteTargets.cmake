@@ -5,10 +5,12 @@ set(SUITE_FRESH_PREFIX ${CMAKE_CURRENT_LIST_DIR}/fresh-prefix)
 
 add_library(suite_warnings INTERFACE)
 # g++ 12 reports -Wrestrict on std::string copies it has inlined at -O2 and above, where no
-# overlap can happen (GCC bugs 105329 and 105651); so that warning is off.
+# overlap can happen (GCC bugs 105329 and 105651); so that warning is off. clang's -Wconversion
+# also means -Wsign-conversion, which g++'s does not in C++: off, so that both compilers warn
+# of the same things.
 target_compile_options(suite_warnings INTERFACE -Wall -Wextra -Wshadow -Wconversion
   -Woverloaded-virtual $<$<BOOL:${SUITE_WERROR}>:-Werror>
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
 
 # suite_library(<name> <STATIC|SHARED|INTERFACE> SOURCES ... [INCLUDE dir...] [LIBS ...])
 # A library of the suite with the project's warnings and its public include folders.

@@ -17,7 +17,6 @@ using namespace kernel;
 namespace {
 
 constexpr DWORD kWriteRights = GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA;
-constexpr DWORD kReadRights = GENERIC_READ | GENERIC_ALL | FILE_READ_DATA;
 
 std::shared_ptr<OpenFile> FileOf(HANDLE handle) {
   auto file = LookupHandleAs<OpenFile>(handle);
