@@ -12,13 +12,14 @@
 
 #include "host_detection.h"
 #include "machine/scoped_prefix.h"
+#include "machine/settings.h"
 #include "machine/settled_registry.h"
 
 namespace {
 
 const std::u16string kVersionsKey = u"SOFTWARE\\Corel\\CorelDRAW\\";
-constexpr const char16_t* kVersions[] = {u"13.0", u"14.0", u"15.0", u"16.0", u"17.0", u"18.0",
-                                         u"19.0", u"20.0", u"17",   u"18.00"};
+constexpr const char16_t* kVersions[] = {u"13.0", u"14.0", u"15.0", u"16.0", u"17.0",
+                                         u"18.0", u"19.0", u"20.0", u"17",   u"18.00"};
 constexpr REGSAM kViews[] = {KEY_WOW64_32KEY, KEY_WOW64_64KEY};
 constexpr DWORD kTypes[] = {REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ, REG_BINARY, REG_DWORD, REG_NONE};
 
@@ -94,6 +95,7 @@ void CheckTable(int osCode) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  machine::SetAdministrator(true);  // the setup program runs elevated, as its manifest asks
   const machine::SettledRegistry settled;
   const machine::ScopedPrefix machine;
   FuzzedDataProvider in(data, size);
