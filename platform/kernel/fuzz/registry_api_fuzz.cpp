@@ -13,7 +13,6 @@
 
 #include "machine/diagnostics.h"
 #include "machine/scoped_prefix.h"
-#include "machine/settled_registry.h"
 #include "winreg.h"
 
 namespace {
@@ -152,7 +151,6 @@ void Act(FuzzedDataProvider& in, Written& written) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const machine::SettledRegistry settled;
   FuzzedDataProvider in(data, size);
   machine::ScopedPrefix machine;
   Written written;

@@ -13,7 +13,6 @@
 #include "host_detection.h"
 #include "machine/scoped_prefix.h"
 #include "machine/settings.h"
-#include "machine/settled_registry.h"
 
 namespace {
 
@@ -96,7 +95,6 @@ void CheckTable(int osCode) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   machine::SetAdministrator(true);  // the setup program runs elevated, as its manifest asks
-  const machine::SettledRegistry settled;
   const machine::ScopedPrefix machine;
   FuzzedDataProvider in(data, size);
   FillRegistry(in);
