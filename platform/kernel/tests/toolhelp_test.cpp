@@ -59,6 +59,7 @@ TEST(ToolhelpTest, ProcessesOfAnotherMachinePrefixAreNotListed) {
 }
 
 TEST(ToolhelpTest, ListsThisProcessWithItsParent) {
+  machine::ScopedPrefix prefix;  // a snapshot reads the current machine's processes
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   ASSERT_NE(snapshot, INVALID_HANDLE_VALUE);
   PROCESSENTRY32W entry;
