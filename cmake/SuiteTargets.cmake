@@ -1,11 +1,16 @@
 # Shared build rules for every folder of the suite.
 
+# Runs a test's command on a fresh machine prefix of its own: COMMAND ${SUITE_FRESH_PREFIX} ...
+set(SUITE_FRESH_PREFIX ${CMAKE_CURRENT_LIST_DIR}/fresh-prefix)
+
 add_library(suite_warnings INTERFACE)
 # g++ 12 reports -Wrestrict on std::string copies it has inlined at -O2 and above, where no
-# overlap can happen (GCC bugs 105329 and 105651); so that warning is off.
+# overlap can happen (GCC bugs 105329 and 105651); so that warning is off. clang's -Wconversion
+# also means -Wsign-conversion, which g++'s does not in C++: off, so that both compilers warn
+# of the same things.
 target_compile_options(suite_warnings INTERFACE -Wall -Wextra -Wshadow -Wconversion
   -Woverloaded-virtual $<$<BOOL:${SUITE_WERROR}>:-Werror>
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
 
 # suite_library(<name> <STATIC|SHARED|INTERFACE> SOURCES ... [INCLUDE dir...] [LIBS ...])
 # A library of the suite with the project's warnings and its public include folders.
@@ -36,9 +41,10 @@ function(suite_plugin name file_name)
 endfunction()
 
 # suite_tests(<label> SOURCES ... [LIBS ...])
-# The one GoogleTest binary of a folder, registered with CTest under the folder's label. CTest
-# names parameterised cases as GoogleTest does (by their name generator or index), never by
-# the bytes of their parameter.
+# The one GoogleTest binary of a folder, registered with CTest under the folder's label and
+# the label of the top folder it lies in (vellumor/unzip: unzip and vellumor). CTest names
+# parameterised cases as GoogleTest does (by their name generator or index), never by the
+# bytes of their parameter.
 function(suite_tests label)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   set(target ${label}_tests)
@@ -56,4 +62,9 @@ function(suite_tests label)
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${label}
     TEST_PREFIX "${label}.")
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" top ${folder})
+  if(NOT top STREQUAL label)
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${top})
+  endif()
 endfunction()

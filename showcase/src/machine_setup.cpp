@@ -27,12 +27,9 @@ Installation Install(const std::vector<fs::path>& dataFolders,
                      const std::vector<std::string>& pluginNames) {
   const fs::path data = OnMachine(u"c:\\pandrel");
   fs::create_directories(data / "bmp");
-  for (const fs::path& file : dataFiles) {
-    if (fs::is_regular_file(file))
-      fs::copy_file(file, data / file.filename(), fs::copy_options::overwrite_existing);
-  }
+  for (const fs::path& file : dataFiles)
+    fs::copy_file(file, data / file.filename(), fs::copy_options::overwrite_existing);
   for (const fs::path& folder : dataFolders) {
-    if (!fs::is_directory(folder)) continue;
     for (const auto& entry : fs::directory_iterator(folder)) {
       if (entry.is_regular_file())
         fs::copy_file(entry.path(), data / entry.path().filename(),
@@ -46,10 +43,6 @@ Installation Install(const std::vector<fs::path>& dataFolders,
   fs::create_directories(installation.pluginFolder);
   for (const std::string& name : pluginNames) {
     const fs::path built = builtPlugins / name;
-    if (!fs::exists(built)) {
-      installation.missingPlugins.push_back(name);
-      continue;
-    }
     fs::copy_file(built, installation.pluginFolder / name, fs::copy_options::overwrite_existing);
     installation.plugins.push_back(name);
   }

@@ -20,19 +20,18 @@ inline constexpr const char16_t* kPartnerFolder =
     u"c:\\Program Files\\Corel\\CorelDRAW Graphics Suite X8\\Programs64\\Plugins64";
 
 struct Installation {
-  std::filesystem::path pluginFolder;       // where the host finds the plug-ins here
-  std::vector<std::string> plugins;         // installed plug-in files
-  std::vector<std::string> missingPlugins;  // plug-ins not built
+  std::filesystem::path pluginFolder;  // where the host finds the plug-ins here
+  std::vector<std::string> plugins;    // installed plug-in files
 };
 
 // Empties `prefix` and names it in MACHINE_PREFIX for this process and its children.
 void FreshMachine(const std::filesystem::path& prefix);
 
-// Copies every file of each data folder and each of `dataFiles` that exists into
-// c:\pandrel\ (with the folder c:\pandrel\bmp\ that screen captures go to), and each
-// plug-in that exists into the plug-in folder. vellumorin's partner, vellumor_2.cpg, stands
-// as an empty file in its folder, and tessvar.ini asks for the workspace's first-run import
-// on version 18. Throws std::runtime_error when the machine cannot be written.
+// Copies every file of each data folder and each of `dataFiles` into c:\pandrel\ (with the
+// folder c:\pandrel\bmp\ that screen captures go to), and each plug-in into the plug-in
+// folder. vellumorin's partner, vellumor_2.cpg, stands as an empty file in its folder, and
+// tessvar.ini asks for the workspace's first-run import on version 18. Throws when a file
+// is missing or the machine cannot be written.
 Installation Install(const std::vector<std::filesystem::path>& dataFolders,
                      const std::vector<std::filesystem::path>& dataFiles,
                      const std::filesystem::path& builtPlugins,

@@ -46,41 +46,24 @@ void OnWatchdog(int) {
 struct HostStep {
   const char* name;
   const char* script;
-  bool built;
   const char* what;
-  const char* missing;
 };
 
-#ifndef SHOWCASE_HAS_PARVANE_UI
-#define SHOWCASE_HAS_PARVANE_UI 0
-#endif
-#ifndef SHOWCASE_HAS_PARVANE_CAPTURE
-#define SHOWCASE_HAS_PARVANE_CAPTURE 0
-#endif
-#ifndef SHOWCASE_HAS_PARVANE_TOOLS
-#define SHOWCASE_HAS_PARVANE_TOOLS 0
-#endif
-
 const HostStep kHostSteps[] = {
-    {"host", "host.session", true,
+    {"host", "host.session",
      "the simulated host 18.0 (Chinese) with vellumorin, ostrabel and parvane: the workspace bars, "
-     "a page with texts, an ellipse and a dimension",
-     ""},
-    {"parvane-qr", "parvane_qr.session", SHOWCASE_HAS_PARVANE_UI,
+     "a page with texts, an ellipse and a dimension"},
+    {"parvane-qr", "parvane_qr.session",
      "parvane's QR tool window: a business card filled in, the card and free-text pages in "
-     "Chinese and English, a text typed into the free-text page, a vector QR code on the page",
-     "parvane's QR tool window (parvane/ui) is not built yet"},
-    {"ostrabel", "curves.session", true,
-     "ostrabel turns the page's texts into curves and rebuilds them", ""},
-    {"parvane-capture", "parvane_capture.session", SHOWCASE_HAS_PARVANE_CAPTURE,
+     "Chinese and English, a text typed into the free-text page, a vector QR code on the page"},
+    {"ostrabel", "curves.session", "ostrabel turns the page's texts into curves and rebuilds them"},
+    {"parvane-capture", "parvane_capture.session",
      "parvane reads a QR code off the screen: a vector code captured with the mouse, decoded "
-     "and encoded again with its version, level and mask",
-     "parvane's screen capture (parvane/capture) is not built yet"},
-    {"parvane-tools", "parvane_tools.session", SHOWCASE_HAS_PARVANE_TOOLS,
+     "and encoded again with its version, level and mask"},
+    {"parvane-tools", "parvane_tools.session",
      "parvane's drawing tools, each on a page of its own: corners on a group, paragraph "
      "splitting, random sizes, random uniform colours, random fountains, a block-colour "
-     "gradient and pixel art from a picture",
-     "parvane's drawing tools (parvane/tools) are not built yet"},
+     "gradient and pixel art from a picture"},
 };
 
 std::vector<desktop::SessionLine> ReadScript(const fs::path& script) {
@@ -98,18 +81,6 @@ void RunHostSteps(const fs::path& pluginFolder, const fs::path& out, std::ostrea
   showcase::HostLines host(pluginFolder, out, log);
   const char* failedStep = nullptr;
   for (const HostStep& step : kHostSteps) {
-    if (!step.built) {
-      // Its script is still read and checked, so that it is ready when the part lands.
-      try {
-        desktop::Session session(ReadScript(scenarios / step.script), {scenarios, out}, log);
-        session.AddExtension(host);
-        session.Check();
-        summary.Skipped(step.name, step.missing);
-      } catch (const std::exception& e) {
-        summary.Failed(step.name, std::string(step.script) + ": " + e.what());
-      }
-      continue;
-    }
     if (failedStep != nullptr) {
       summary.Skipped(step.name, std::string("not run after the failure of ") + failedStep);
       continue;
@@ -127,14 +98,10 @@ void RunHostSteps(const fs::path& pluginFolder, const fs::path& out, std::ostrea
   }
 }
 
-// One scripted program whose outputs are its snapshots; missing when `program` is empty.
+// One scripted program whose outputs are its snapshots.
 void RunProgramStep(const std::string& step, const std::string& program, const char* script,
-                    const fs::path& outputs, const std::string& what, const std::string& missing,
-                    showcase::Summary& summary) {
-  if (program.empty() || !fs::exists(program)) {
-    summary.Skipped(step, missing);
-    return;
-  }
+                    const fs::path& outputs, const std::string& what, showcase::Summary& summary) {
+  if (!showcase::ProgramPresent(step, program, summary)) return;
   showcase::ProgramRun run;
   run.program = program;
   run.script = fs::path(SHOWCASE_SCENARIOS) / script;
@@ -150,10 +117,7 @@ void RunProgramStep(const std::string& step, const std::string& program, const c
 
 void RunCartulane(const fs::path& out, showcase::Summary& summary) {
   const std::string program = SHOWCASE_CARTULANE;
-  if (program.empty() || !fs::exists(program)) {
-    summary.Skipped("cartulane", "the table program's dialog is not built yet");
-    return;
-  }
+  if (!showcase::ProgramPresent("cartulane", program, summary)) return;
   try {
     fs::create_directories(showcase::OnMachine(u"c:\\pandrel\\export"));
     showcase::ProgramRun run;
@@ -203,7 +167,7 @@ int main(int argc, char** argv) {
   std::ofstream log(out / "showcase.log");
   try {
     showcase::FreshMachine(machine);
-    // The setup program installs ostrabel and its data when it is built; the rest is copied.
+    // The setup program installs ostrabel and its data; the rest is copied.
     const bool setupInstalled = showcase::RunSetup(
         {SHOWCASE_SETUP, SHOWCASE_SCENARIOS, SHOWCASE_PRELOAD, out / "setup"}, summary);
     std::vector<fs::path> dataFolders;
@@ -227,8 +191,6 @@ int main(int argc, char** argv) {
                 "a fresh machine in machine/: c:\\pandrel\\ with the data files and a picture in "
                 "bmp\\cap1.bmp, and" +
                     installed);
-    for (const std::string& name : installation.missingPlugins)
-      summary.Skipped(name, "the plug-in is not built yet");
     RunHostSteps(installation.pluginFolder, out / "host", log, summary);
   } catch (const std::exception& e) {
     summary.Failed("install", e.what());
@@ -237,7 +199,7 @@ int main(int argc, char** argv) {
   RunProgramStep("skin", SHOWCASE_SKIN_DEMO, "skin.session", out / "skin",
                  "the setup program's skin toolkit on its own: a skinned window with its page, "
                  "buttons and check boxes, a box ticked, closed by its close item",
-                 "the skin toolkit (vellumor/skin) is not built", summary);
+                 summary);
 
   const std::string text = summary.Text(out, machine);
   std::ofstream(summaryFile) << text;

@@ -87,4 +87,11 @@ ProgramOutcome RunScripted(const ProgramRun& run) {
   return {true, ""};
 }
 
+bool ProgramPresent(const std::string& step, const std::filesystem::path& program,
+                    Summary& summary) {
+  if (std::filesystem::is_regular_file(program)) return true;
+  summary.Failed(step, program.string() + " is missing: the build left it out");
+  return false;
+}
+
 }  // namespace showcase

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "summary.h"
+
 namespace showcase {
 
 struct ProgramRun {
@@ -22,5 +24,9 @@ struct ProgramOutcome {
 };
 
 ProgramOutcome RunScripted(const ProgramRun& run);
+
+// Whether `program` is there to run; a missing one is the step's failure.
+bool ProgramPresent(const std::string& step, const std::filesystem::path& program,
+                    Summary& summary);
 
 }  // namespace showcase

@@ -64,10 +64,7 @@ ProgramOutcome Session(const SetupRun& setup, const char* script) {
 }  // namespace
 
 bool RunSetup(const SetupRun& run, Summary& summary) {
-  if (run.program.empty() || !fs::exists(run.program)) {
-    summary.Skipped("setup", "the setup program (vellumor/setup) is not built");
-    return false;
-  }
+  if (!ProgramPresent("setup", run.program, summary)) return false;
   try {
     AddHostVersion(u"17.0", KEY_WOW64_32KEY,
                    u"c:\\Program Files (x86)\\Corel\\CorelDRAW Graphics Suite X7\\Config");

@@ -74,9 +74,23 @@ TEST_F(HexText, EnciphersAsTheIndependentOracleDoes) {
   EXPECT_EQ(EncryptHexText(u"作者博客", u"作者的主页：潘德尔"), kChinesePage);
 }
 
-TEST_F(HexText, RoundTripsThroughTheEncipherHelper) {
-  for (const char16_t* plain : {u"a", u"作", u"Mixed 中文 text, 26 chars!", u"c:\\a\\b.rar"}) {
-    EXPECT_EQ(DecryptHexText(u"k3y-8chr", EncryptHexText(u"k3y-8chr", plain)), plain);
+// Texts of one character, a text of three blocks and a path, each made by
+// tests/make-hex-text k3y-8chr TEXT: the helper writes them and the decipher reads them.
+TEST_F(HexText, ShortAndLongTextsMatchTheOracleBothWays) {
+  const struct {
+    const char16_t* plain;
+    std::u16string hexText;
+  } cases[] = {
+      {u"a", u"|1|50|a8|c7|15|2d|77|31|48"},
+      {u"作", u"|1|6c|9e|3|f2|a4|e9|82|40"},
+      {u"Mixed 中文 text, 26 chars!",
+       u"|18|79|85|41|e1|5d|95|b8|c3|e1|10|4e|9b|84|6b|26|e3|e2|fb|f3|dc|95|65|33|a3|60|a6|2e|6"
+       u"|d|e6|88|42"},
+      {u"c:\\a\\b.rar", u"|a|60|b3|97|2b|5f|2b|6d|7d|71|73|87|d7|0|3e|29|b9"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EncryptHexText(u"k3y-8chr", c.plain), c.hexText);
+    EXPECT_EQ(DecryptHexText(u"k3y-8chr", c.hexText), c.plain);
   }
 }
 

@@ -115,8 +115,8 @@ TEST_F(CardPage, EachFieldKeyByKeyWithItsPrefix) {
   for (const auto& [id, fieldPrefix] : fields) {
     SCOPED_TRACE(ToUtf8Bytes(fieldPrefix));
     // The second key is a separator, which goes in escaped.
-    TypeKeyByKey(id, u"7;", [fieldPrefix](const CString& typed) {
-      return CString(u"MECARD:") + fieldPrefix + (typed.GetLength() == 1 ? u"7" : u"7\\;") + u";;";
+    TypeKeyByKey(id, u"7;", [prefix = fieldPrefix](const CString& typed) {
+      return CString(u"MECARD:") + prefix + (typed.GetLength() == 1 ? u"7" : u"7\\;") + u";;";
     });
     Clear(id);
   }
@@ -130,7 +130,8 @@ TEST_F(CardPage, AllEightFieldsGoInTheCardsOrderWhateverTheOrderTyped) {
       {IDC_CARD_PHONE, u"138"},    {IDC_CARD_QQ, u"456"},        {IDC_CARD_EMAIL, u"w@pd.cn"},
       {IDC_CARD_UNIT, u"Pandrel"}, {IDC_CARD_ADDRESS, u"Road 1"}};
   for (const auto& [id, text] : typed) {
-    const int renders = RendersOf([&] { TypeInto(Card(), id, text); });
+    const int renders =
+        RendersOf([&, field = id, words = text] { TypeInto(Card(), field, words); });
     EXPECT_EQ(renders, static_cast<int>(std::u16string_view(text).size())) << id;
   }
   EXPECT_EQ(RealContent(), CString(u"MECARD:N:Wang;ORG:Pandrel;TIL:CEO;TEL:138;URL:pd.cn;"

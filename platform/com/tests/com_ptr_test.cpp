@@ -66,7 +66,8 @@ TEST(ComPtr, MoveAssignmentHandsTheReferenceOverAndSurvivesContainers) {
   q = std::move(p);
   EXPECT_FALSE(p);
   EXPECT_EQ(object->refs, 1u);
-  q = std::move(q);  // self-move keeps the reference
+  IDispatchPtr& same = q;
+  q = std::move(same);  // self-move keeps the reference
   EXPECT_EQ(object->refs, 1u);
 
   std::vector<IDispatchPtr> held{q, q, q};

@@ -32,7 +32,7 @@ constexpr BitmapCell kSansSerifCells[] = {{13, 11, 11}, {16, 13, 13}, {20, 16, 1
 const BitmapCell& SansSerifCell(LONG height) {
   const BitmapCell* chosen = &kSansSerifCells[0];
   for (const BitmapCell& candidate : kSansSerifCells) {
-    if ((height < 0 ? candidate.em : candidate.cell) <= std::labs(height)) chosen = &candidate;
+    if ((height < 0 ? candidate.em : candidate.cell) <= std::abs(height)) chosen = &candidate;
   }
   return *chosen;
 }
@@ -195,7 +195,7 @@ FontMetrics FontEngine::MetricsFor(const FaceDesign& design, FT_Face face, LONG 
   switch (design.rule) {
     case CellRule::kEmSquare:
     case CellRule::kSansSerifEms:
-      *pixelSize = ClampedPixelSize(design.rule == CellRule::kEmSquare ? std::labs(asked)
+      *pixelSize = ClampedPixelSize(design.rule == CellRule::kEmSquare ? std::abs(asked)
                                                                        : SansSerifCell(asked).em);
       m.ascent = Scale(kMingAscentUnits, *pixelSize, kMingUnitsPerEm);
       m.descent = *pixelSize - m.ascent;

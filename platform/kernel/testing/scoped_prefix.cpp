@@ -20,12 +20,14 @@ ScopedPrefix::ScopedPrefix() {
 }
 
 ScopedPrefix::~ScopedPrefix() {
+  // Back to c:\ while this prefix is still the machine: with MACHINE_PREFIX gone, the
+  // machine would be the default one in the home folder, made on first use.
+  SetCurrentDirectoryW(u"C:\\");
   if (previous_) {
     setenv("MACHINE_PREFIX", previous_->c_str(), 1);
   } else {
     unsetenv("MACHINE_PREFIX");
   }
-  SetCurrentDirectoryW(u"C:\\");
   std::error_code ignored;  // a test that left a file read-only must not fail here
   std::filesystem::remove_all(root_, ignored);
 }

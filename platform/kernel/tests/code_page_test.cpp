@@ -48,11 +48,9 @@ TEST(CodePageTest, ConvertsBothWays) {
       {CP_UTF8, u"a\U0001F600b",
        "a\xF0\x9F\x98\x80"
        "b"},
-      {CP_UTF8, u"", ""},
       {1252, u"café", "caf\xE9"},
   };
   for (const auto& c : cases) {
-    if (c.text.empty()) continue;  // zero lengths are refused, below
     EXPECT_EQ(ToBytes(c.codePage, c.text), c.bytes) << c.codePage;
     EXPECT_EQ(ToWide(c.codePage, c.bytes), c.text) << c.codePage;
   }
@@ -227,7 +225,12 @@ TEST(CodePageTest, SizesAndTerminators) {
   EXPECT_STREQ(bytes,
                "\xD6\xD0"
                "a");
+  // Zero lengths are refused both ways, in UTF-8 as in the ANSI code page.
   EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "abc", 0, wide, 3), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, "abc", 0, wide, 3), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, u"abc", 0, bytes, sizeof bytes, nullptr, nullptr), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   EXPECT_EQ(MultiByteToWideChar(12345, 0, "abc", 3, wide, 3), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));

@@ -32,6 +32,7 @@ TEST(ToolhelpTest, FindsARunningProgramByItsExactImageName) {
   std::filesystem::copy_file(KERNEL_PROBE, program);
   machine::ChildProcess child(program.string(), {"wait"});
   ASSERT_GT(child.Pid(), 0);
+  ASSERT_TRUE(child.AwaitReady());
   const auto found = ProcessesNamed(u"CorelDRW.exe");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0], static_cast<DWORD>(child.Pid()));
@@ -47,6 +48,7 @@ TEST(ToolhelpTest, ProcessesOfAnotherMachinePrefixAreNotListed) {
   std::filesystem::copy_file(KERNEL_PROBE, program);
   machine::ChildProcess child(program.string(), {"wait"});
   ASSERT_GT(child.Pid(), 0);
+  ASSERT_TRUE(child.AwaitReady());
   {
     machine::ScopedPrefix elsewhere;
     EXPECT_TRUE(ProcessesNamed(u"CorelDRW.exe").empty());
@@ -57,6 +59,7 @@ TEST(ToolhelpTest, ProcessesOfAnotherMachinePrefixAreNotListed) {
 }
 
 TEST(ToolhelpTest, ListsThisProcessWithItsParent) {
+  machine::ScopedPrefix prefix;  // a snapshot reads the current machine's processes
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   ASSERT_NE(snapshot, INVALID_HANDLE_VALUE);
   PROCESSENTRY32W entry;

@@ -75,14 +75,40 @@ TEST_F(ComboBoxTest, SortedCombosSortTheirItems) {
   EXPECT_EQ(ItemText(combo, 2), u"pear");
 }
 
+// The text height of the combo's font (the system font while it has none of its own).
+int TextHeight(HWND combo) {
+  auto font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
+  if (font == nullptr) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  HDC dc = GetDC(combo);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(combo, dc);
+  return metrics.tmHeight;
+}
+
+// The field is as high as an item, the font's text height, in a frame of three pixels above
+// and below; a new font makes it fit again.
 TEST_F(ComboBoxTest, TheFieldIsOneItemHighAndTheTemplateHeightIsTheList) {
   HWND combo = MakeCombo();
-  RECT field;
-  GetWindowRect(combo, &field);
-  EXPECT_LT(field.bottom - field.top, 40);
+  HFONT large = CreateFontW(-30, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
+                            0, u"Arial");
+  for (HFONT font : {HFONT{}, large}) {
+    if (font != nullptr) SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    const int text = TextHeight(combo);
+    EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), text);
+    EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), text);
+    RECT field;
+    GetWindowRect(combo, &field);
+    EXPECT_EQ(field.bottom - field.top, text + 6);
+  }
+  EXPECT_GE(TextHeight(combo), 30);
   RECT dropped;
   SendMessageW(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
   EXPECT_EQ(dropped.bottom - dropped.top, 150);
+  DestroyWindow(combo);
+  DeleteObject(large);
 }
 
 TEST_F(ComboBoxTest, TheKeyboardChangesTheSelectionAndTellsTheParent) {

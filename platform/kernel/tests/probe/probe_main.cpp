@@ -2,7 +2,8 @@
 //   probe mutex NAME    creates the named mutex: exit 0 when it already existed, 1 when new
 //   probe trywait NAME  creates it and tries to own it at once: exit 3 when it cannot, 4 when it
 //                       can
-//   probe wait          waits until its standard input is closed, then exits 0
+//   probe wait          tells that it is ready (a byte on descriptor 3), waits until its
+//                       standard input is closed, then exits 0
 //   probe abandon NAME  owns the named mutex and ends without releasing it (exit 5)
 //   probe abandonkill NAME
 //                       owns the named mutex and is killed
@@ -105,6 +106,7 @@ int Churn(int rounds) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "wait") {
+    (void)!write(3, "r", 1);
     char byte;
     while (read(0, &byte, 1) > 0) {
     }
