@@ -12,53 +12,53 @@ class MemoryDC : public ::testing::Test {
  protected:
   void SetUp() override {
     CClientDC screen(nullptr);
-    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
-    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 20, 10));
-    previous = dc.SelectObject(&bitmap);
+    ASSERT_TRUE(dc_.CreateCompatibleDC(&screen));
+    ASSERT_TRUE(bitmap_.CreateCompatibleBitmap(&screen, 20, 10));
+    previous_ = dc_.SelectObject(&bitmap_);
   }
-  void TearDown() override { dc.SelectObject(previous); }
+  void TearDown() override { dc_.SelectObject(previous_); }
 
-  CDC dc;
-  CBitmap bitmap;
-  CBitmap* previous = nullptr;
+  CDC dc_;
+  CBitmap bitmap_;
+  CBitmap* previous_ = nullptr;
 };
 
 TEST_F(MemoryDC, SelectionHandsBackThePreviousObject) {
-  ASSERT_NE(previous, nullptr);
-  EXPECT_NE(previous->m_hObject, bitmap.m_hObject);
-  EXPECT_EQ(dc.GetCurrentBitmap()->m_hObject, bitmap.m_hObject);
-  EXPECT_EQ(bitmap.GetBitmapDimension(), CSize(20, 10));
-  CBitmap* again = dc.SelectObject(previous);
-  EXPECT_EQ(again->m_hObject, bitmap.m_hObject);
-  dc.SelectObject(&bitmap);
+  ASSERT_NE(previous_, nullptr);
+  EXPECT_NE(previous_->m_hObject, bitmap_.m_hObject);
+  EXPECT_EQ(dc_.GetCurrentBitmap()->m_hObject, bitmap_.m_hObject);
+  EXPECT_EQ(bitmap_.GetBitmapDimension(), CSize(20, 10));
+  CBitmap* again = dc_.SelectObject(previous_);
+  EXPECT_EQ(again->m_hObject, bitmap_.m_hObject);
+  dc_.SelectObject(&bitmap_);
 }
 
 TEST_F(MemoryDC, FillsAndFramesLandInPixels) {
-  dc.FillSolidRect(CRect(0, 0, 20, 10), RGB(255, 255, 255));
-  dc.FillSolidRect(2, 2, 3, 3, RGB(255, 0, 0));
-  EXPECT_EQ(dc.GetPixel(3, 3), RGB(255, 0, 0));
-  EXPECT_EQ(dc.GetPixel(5, 3), RGB(255, 255, 255));
+  dc_.FillSolidRect(CRect(0, 0, 20, 10), RGB(255, 255, 255));
+  dc_.FillSolidRect(2, 2, 3, 3, RGB(255, 0, 0));
+  EXPECT_EQ(dc_.GetPixel(3, 3), RGB(255, 0, 0));
+  EXPECT_EQ(dc_.GetPixel(5, 3), RGB(255, 255, 255));
   CBrush blue(RGB(0, 0, 255));
-  dc.FillRect(CRect(10, 0, 12, 2), &blue);
-  EXPECT_EQ(dc.GetPixel(11, 1), RGB(0, 0, 255));
-  dc.Draw3dRect(CRect(0, 5, 6, 10), RGB(0, 255, 0), RGB(0, 0, 0));
-  EXPECT_EQ(dc.GetPixel(0, 5), RGB(0, 255, 0));
-  EXPECT_EQ(dc.GetPixel(5, 9), RGB(0, 0, 0));
-  EXPECT_EQ(dc.GetPixel(2, 7), RGB(255, 255, 255));
+  dc_.FillRect(CRect(10, 0, 12, 2), &blue);
+  EXPECT_EQ(dc_.GetPixel(11, 1), RGB(0, 0, 255));
+  dc_.Draw3dRect(CRect(0, 5, 6, 10), RGB(0, 255, 0), RGB(0, 0, 0));
+  EXPECT_EQ(dc_.GetPixel(0, 5), RGB(0, 255, 0));
+  EXPECT_EQ(dc_.GetPixel(5, 9), RGB(0, 0, 0));
+  EXPECT_EQ(dc_.GetPixel(2, 7), RGB(255, 255, 255));
 }
 
 TEST_F(MemoryDC, TextDrawsAndMeasures) {
-  dc.FillSolidRect(CRect(0, 0, 20, 10), RGB(255, 255, 255));
-  dc.SetTextColor(RGB(0, 0, 0));
-  dc.SetBkMode(TRANSPARENT);
-  const CSize size = dc.GetTextExtent(CString(u"W"));
+  dc_.FillSolidRect(CRect(0, 0, 20, 10), RGB(255, 255, 255));
+  dc_.SetTextColor(RGB(0, 0, 0));
+  dc_.SetBkMode(TRANSPARENT);
+  const CSize size = dc_.GetTextExtent(CString(u"W"));
   EXPECT_GT(size.cx, 0);
   EXPECT_GT(size.cy, 0);
   CRect r(0, 0, 20, 10);
-  dc.DrawText(CString(u"W"), &r, DT_LEFT | DT_TOP | DT_SINGLELINE);
+  dc_.DrawText(CString(u"W"), &r, DT_LEFT | DT_TOP | DT_SINGLELINE);
   bool inked = false;
   for (int y = 0; y < 10; ++y) {
-    for (int x = 0; x < 20; ++x) inked = inked || dc.GetPixel(x, y) != RGB(255, 255, 255);
+    for (int x = 0; x < 20; ++x) inked = inked || dc_.GetPixel(x, y) != RGB(255, 255, 255);
   }
   EXPECT_TRUE(inked);
 }

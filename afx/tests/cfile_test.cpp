@@ -46,7 +46,7 @@ class CFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     desktop::ResetDesktop();
-    std::filesystem::create_directories(prefix_.driveC() / "data");
+    std::filesystem::create_directories(prefix_.DriveC() / "data");
   }
   void TearDown() override { desktop::ResetDesktop(); }
   machine::ScopedPrefix prefix_;
@@ -181,7 +181,7 @@ TEST_F(CFileTest, AFailureInsideACommandShowsTheFrameworksFileErrorMessage) {
   exporter.SendMessage(WM_COMMAND, kExport);
   EXPECT_TRUE(exporter.finished);
   EXPECT_EQ(desktop::MessageBoxes().size(), 1u);
-  EXPECT_EQ(std::filesystem::file_size(prefix_.driveC() / "data" / "table.xls"), 2u);
+  EXPECT_EQ(std::filesystem::file_size(prefix_.DriveC() / "data" / "table.xls"), 2u);
   exporter.DestroyWindow();
 }
 

@@ -58,30 +58,30 @@ class DataExchange : public ::testing::Test {
  protected:
   void SetUp() override {
     desktop::ClearMessageBoxes();
-    ASSERT_TRUE(page.CreateEx(0, AfxRegisterWndClass(0), u"page", WS_OVERLAPPEDWINDOW, 0, 0, 300,
-                              200, nullptr, nullptr));
-    for (int id : {kName, kCount, kRatio, kNote}) afx_test::CreateTestEdit(page.m_hWnd, id);
-    afx_test::CreateChild(page.m_hWnd, u"Button", kCheck, BS_AUTOCHECKBOX);
-    afx_test::CreateChild(page.m_hWnd, u"Button", kRadio1, BS_AUTORADIOBUTTON | WS_GROUP);
-    afx_test::CreateChild(page.m_hWnd, u"Button", kRadio2, BS_AUTORADIOBUTTON);
-    afx_test::CreateChild(page.m_hWnd, u"Button", kRadio3, BS_AUTORADIOBUTTON);
-    afx_test::CreateChild(page.m_hWnd, u"Static", 7100, WS_GROUP);
+    ASSERT_TRUE(page_.CreateEx(0, AfxRegisterWndClass(0), u"page", WS_OVERLAPPEDWINDOW, 0, 0, 300,
+                               200, nullptr, nullptr));
+    for (int id : {kName, kCount, kRatio, kNote}) afx_test::CreateTestEdit(page_.m_hWnd, id);
+    afx_test::CreateChild(page_.m_hWnd, u"Button", kCheck, BS_AUTOCHECKBOX);
+    afx_test::CreateChild(page_.m_hWnd, u"Button", kRadio1, BS_AUTORADIOBUTTON | WS_GROUP);
+    afx_test::CreateChild(page_.m_hWnd, u"Button", kRadio2, BS_AUTORADIOBUTTON);
+    afx_test::CreateChild(page_.m_hWnd, u"Button", kRadio3, BS_AUTORADIOBUTTON);
+    afx_test::CreateChild(page_.m_hWnd, u"Static", 7100, WS_GROUP);
   }
 
-  HWND Item(int id) { return GetDlgItem(page.m_hWnd, id); }
+  HWND Item(int id) { return GetDlgItem(page_.m_hWnd, id); }
   void Type(int id, const char16_t* text) { SetWindowTextW(Item(id), text); }
 
-  CPage page;
+  CPage page_;
 };
 
 TEST_F(DataExchange, WritingMembersIntoControlsRunsNoChangeHandler) {
-  page.m_name = u"测试";
-  page.m_count = 42;
-  page.m_ratio = 0.1;
-  page.m_note = u"a;b";
-  page.m_check = 1;
-  page.m_radio = 1;
-  ASSERT_TRUE(page.UpdateData(FALSE));
+  page_.m_name = u"测试";
+  page_.m_count = 42;
+  page_.m_ratio = 0.1;
+  page_.m_note = u"a;b";
+  page_.m_check = 1;
+  page_.m_radio = 1;
+  ASSERT_TRUE(page_.UpdateData(FALSE));
   EXPECT_EQ(afx_test::TextOf(Item(kName)), u"测试");
   EXPECT_EQ(afx_test::TextOf(Item(kCount)), u"42");
   EXPECT_EQ(afx_test::TextOf(Item(kRatio)), u"0.1");
@@ -89,11 +89,11 @@ TEST_F(DataExchange, WritingMembersIntoControlsRunsNoChangeHandler) {
   EXPECT_EQ(SendMessageW(Item(kCheck), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessageW(Item(kRadio2), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessageW(Item(kRadio1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  EXPECT_EQ(page.changes, 0);
+  EXPECT_EQ(page_.changes, 0);
 
   // Outside the exchange the same notification reaches the handler.
   Type(kName, u"typed");
-  EXPECT_EQ(page.changes, 1);
+  EXPECT_EQ(page_.changes, 1);
 }
 
 TEST_F(DataExchange, ReadingControlsIntoMembers) {
@@ -102,33 +102,33 @@ TEST_F(DataExchange, ReadingControlsIntoMembers) {
   Type(kRatio, u"2.5");
   Type(kNote, u"");
   SendMessageW(Item(kRadio3), BM_SETCHECK, BST_CHECKED, 0);
-  ASSERT_TRUE(page.UpdateData(TRUE));
-  EXPECT_EQ(page.m_name, u"Li");
-  EXPECT_EQ(page.m_count, 17);
-  EXPECT_DOUBLE_EQ(page.m_ratio, 2.5);
-  EXPECT_TRUE(page.m_note.IsEmpty());
-  EXPECT_EQ(page.m_check, 0);
-  EXPECT_EQ(page.m_radio, 2);
+  ASSERT_TRUE(page_.UpdateData(TRUE));
+  EXPECT_EQ(page_.m_name, u"Li");
+  EXPECT_EQ(page_.m_count, 17);
+  EXPECT_DOUBLE_EQ(page_.m_ratio, 2.5);
+  EXPECT_TRUE(page_.m_note.IsEmpty());
+  EXPECT_EQ(page_.m_check, 0);
+  EXPECT_EQ(page_.m_radio, 2);
   EXPECT_TRUE(desktop::MessageBoxes().empty());
 }
 
 TEST_F(DataExchange, RealsAreWrittenWithFifteenSignificantDigits) {
-  page.m_ratio = 1.0 / 3.0;
-  ASSERT_TRUE(page.UpdateData(FALSE));
+  page_.m_ratio = 1.0 / 3.0;
+  ASSERT_TRUE(page_.UpdateData(FALSE));
   EXPECT_EQ(afx_test::TextOf(Item(kRatio)), u"0.333333333333333");
 }
 
 TEST_F(DataExchange, AFailedValidationStopsTheExchangeThere) {
-  page.m_note = u"old note";
+  page_.m_note = u"old note";
   Type(kName, u"new name");
   Type(kCount, u"5");
   Type(kRatio, u"20");
   Type(kNote, u"new note");
-  EXPECT_FALSE(page.UpdateData(TRUE));
-  EXPECT_EQ(page.m_name, u"new name");  // before the failure: new values
-  EXPECT_EQ(page.m_count, 5);
-  EXPECT_DOUBLE_EQ(page.m_ratio, 20.0);  // the failing member keeps what was read
-  EXPECT_EQ(page.m_note, u"old note");   // after it: old values
+  EXPECT_FALSE(page_.UpdateData(TRUE));
+  EXPECT_EQ(page_.m_name, u"new name");  // before the failure: new values
+  EXPECT_EQ(page_.m_count, 5);
+  EXPECT_DOUBLE_EQ(page_.m_ratio, 20.0);  // the failing member keeps what was read
+  EXPECT_EQ(page_.m_note, u"old note");   // after it: old values
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   const desktop::MessageBoxRecord& box = desktop::MessageBoxes()[0];
   EXPECT_EQ(box.text, u"Please enter a number between 0.1 and 10.");
@@ -159,7 +159,7 @@ TEST_F(DataExchange, TextThatIsNoNumberFails) {
     Type(kCount, u"1");
     Type(kRatio, u"1");
     Type(c.id, c.text);
-    EXPECT_FALSE(page.UpdateData(TRUE));
+    EXPECT_FALSE(page_.UpdateData(TRUE));
     ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
     EXPECT_EQ(desktop::MessageBoxes()[0].text, std::u16string(c.message));
   }
@@ -175,8 +175,8 @@ TEST_F(DataExchange, BothEndsOfARangeAreAccepted) {
     desktop::ClearMessageBoxes();
     Type(kCount, c.count);
     Type(kRatio, c.expected == 0 ? u"0.1" : u"10");
-    EXPECT_TRUE(page.UpdateData(TRUE));
-    EXPECT_EQ(page.m_count, c.expected);
+    EXPECT_TRUE(page_.UpdateData(TRUE));
+    EXPECT_EQ(page_.m_count, c.expected);
     EXPECT_TRUE(desktop::MessageBoxes().empty());
   }
 }

@@ -74,31 +74,31 @@ class Reflection : public ::testing::Test {
  protected:
   void SetUp() override {
     gLog.clear();
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_OVERLAPPEDWINDOW, 0, 0, 300,
-                              200, nullptr, nullptr));
-    control = afx_test::CreateTestEdit(host.m_hWnd, kControlId);
-    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(host_.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_OVERLAPPEDWINDOW, 0, 0, 300,
+                               200, nullptr, nullptr));
+    control_ = afx_test::CreateTestEdit(host_.m_hWnd, kControlId);
+    ASSERT_NE(control_, nullptr);
   }
 
   LRESULT Notify(UINT code) {
-    NMHDR header{control, kControlId, code};
-    return host.SendMessage(WM_NOTIFY, kControlId, reinterpret_cast<LPARAM>(&header));
+    NMHDR header{control_, kControlId, code};
+    return host_.SendMessage(WM_NOTIFY, kControlId, reinterpret_cast<LPARAM>(&header));
   }
 
-  CHost host;
-  HWND control = nullptr;
+  CHost host_;
+  HWND control_ = nullptr;
 };
 
 TEST_F(Reflection, WithoutAControlObjectTheParentHandles) {
-  SetWindowTextW(control, u"x");
+  SetWindowTextW(control_, u"x");
   EXPECT_EQ(Notify(kCustomCode), 1);
   EXPECT_EQ(gLog, (std::vector<std::string>{"parent change", "parent notify"}));
 }
 
 TEST_F(Reflection, TheControlsObjectTakesItsOwnNotifications) {
   CSelfHandling self;
-  ASSERT_TRUE(self.SubclassWindow(control));
-  SetWindowTextW(control, u"x");
+  ASSERT_TRUE(self.SubclassWindow(control_));
+  SetWindowTextW(control_, u"x");
   EXPECT_EQ(Notify(kCustomCode), 99);
   EXPECT_EQ(gLog, (std::vector<std::string>{"control change", "control notify 7001"}));
 }
@@ -106,31 +106,31 @@ TEST_F(Reflection, TheControlsObjectTakesItsOwnNotifications) {
 TEST_F(Reflection, AnExHandlerThatDeclinesLetsTheParentSeeIt) {
   CSelfHandling self;
   self.letParentSee = TRUE;
-  ASSERT_TRUE(self.SubclassWindow(control));
-  SetWindowTextW(control, u"x");
+  ASSERT_TRUE(self.SubclassWindow(control_));
+  SetWindowTextW(control_, u"x");
   EXPECT_EQ(gLog, (std::vector<std::string>{"control change", "parent change"}));
 }
 
 TEST_F(Reflection, ControlColourComesFromTheControl) {
   CSelfHandling self;
-  ASSERT_TRUE(self.SubclassWindow(control));
-  HDC dc = GetDC(control);
-  const LRESULT brush = host.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                                         reinterpret_cast<LPARAM>(control));
-  ReleaseDC(control, dc);
+  ASSERT_TRUE(self.SubclassWindow(control_));
+  HDC dc = GetDC(control_);
+  const LRESULT brush = host_.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                          reinterpret_cast<LPARAM>(control_));
+  ReleaseDC(control_, dc);
   EXPECT_EQ(brush, reinterpret_cast<LRESULT>(self.brush));
   EXPECT_EQ(gLog, (std::vector<std::string>{"control colour " + std::to_string(CTLCOLOR_STATIC)}));
 }
 
 TEST_F(Reflection, OwnerDrawReachesTheButtonsDrawItem) {
-  HWND button = afx_test::CreateChild(host.m_hWnd, afx_test::TestEditClass(), 8001);
+  HWND button = afx_test::CreateChild(host_.m_hWnd, afx_test::TestEditClass(), 8001);
   COwnerDrawn drawn;
   ASSERT_TRUE(drawn.SubclassWindow(button));
   DRAWITEMSTRUCT item{};
   item.CtlType = ODT_BUTTON;
   item.CtlID = 8001;
   item.hwndItem = button;
-  host.SendMessage(WM_DRAWITEM, 8001, reinterpret_cast<LPARAM>(&item));
+  host_.SendMessage(WM_DRAWITEM, 8001, reinterpret_cast<LPARAM>(&item));
   EXPECT_EQ(drawn.drawnIds, (std::vector<UINT>{8001}));
 }
 

@@ -38,7 +38,7 @@ class DialogBench {
     ::GetDesktopWindow();  // the desktop's predefined classes, before the framework looks one up
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    fs::create_directories(prefix_.driveC() / "out");
+    fs::create_directories(prefix_.DriveC() / "out");
     dialog_.Create(IDD_CARTULANE_DIALOG);
     dialog_.SetDlgItemText(IDC_XLSPATH, u"c:\\out");
     dialog_.SetDlgItemText(IDC_FILENAME, u"bench");
@@ -48,7 +48,7 @@ class DialogBench {
 
   void Command(int id) { dialog_.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
   int Rows() const { return dialog_.m_list.GetItemCount(); }
-  fs::path ExportFile() const { return prefix_.driveC() / "out" / "bench.xls"; }
+  fs::path ExportFile() const { return prefix_.DriveC() / "out" / "bench.xls"; }
 
  private:
   machine::ScopedPrefix prefix_;

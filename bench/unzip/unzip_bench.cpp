@@ -43,7 +43,7 @@ struct Fixture {
       entries.push_back({"payload/part" + std::to_string(i) + ".dat", EntryData(i)});
     }
     archive = BuildZip(entries);
-    archiveFile = prefix.root() / "bench.zip";
+    archiveFile = prefix.Root() / "bench.zip";
     std::ofstream(archiveFile, std::ios::binary)
         .write(reinterpret_cast<const char*>(archive.data()),
                static_cast<std::streamsize>(archive.size()));
@@ -99,7 +99,7 @@ void BM_ZipReaderExtractToMemory(benchmark::State& state) {
 
 void BM_UnzipCommand(benchmark::State& state) {
   Fixture& fixture = TheFixture();
-  const std::filesystem::path out = fixture.prefix.root() / "unzip-out";
+  const std::filesystem::path out = fixture.prefix.Root() / "unzip-out";
   const std::string command =
       "unzip -q -o '" + fixture.archiveFile.string() + "' -d '" + out.string() + "'";
   for (auto _ : state) {

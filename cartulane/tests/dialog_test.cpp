@@ -155,9 +155,9 @@ TEST(QuillmereDlg, ATooLargeQuantityIsRefusedWithAMessage) {
 
 TEST(QuillmereDlg, PictureNamesFromThePictureFolder) {
   DialogFixture f;
-  fs::create_directories(f.prefix.driveC() / "pics" / "sub");
-  std::ofstream(f.prefix.driveC() / "pics" / "red.jpg") << "x";
-  std::ofstream(f.prefix.driveC() / "pics" / "sub" / "red-large.png") << "x";
+  fs::create_directories(f.prefix.DriveC() / "pics" / "sub");
+  std::ofstream(f.prefix.DriveC() / "pics" / "red.jpg") << "x";
+  std::ofstream(f.prefix.DriveC() / "pics" / "sub" / "red-large.png") << "x";
   desktop::ClearMessageBoxes();
   SetClipboardText(f.dialog.m_hWnd, u"\"编号\"\t名称\r\nred\tapple\r\nred-large\tmelon\r\n");
 
@@ -181,7 +181,7 @@ TEST(QuillmereDlg, FolderPickersFillTheirFieldOrLeaveIt) {
   f.ClickButton(IDC_CHOOSE_EXPORT_FOLDER);
   EXPECT_EQ(f.Field(IDC_XLSPATH), u"c:\\before");
 
-  fs::create_directories(f.prefix.driveC() / "out");
+  fs::create_directories(f.prefix.DriveC() / "out");
   desktop::ScriptFolderAnswer(u"c:\\out");
   f.ClickButton(IDC_CHOOSE_EXPORT_FOLDER);
   EXPECT_EQ(f.Field(IDC_XLSPATH), u"c:\\out");
@@ -195,7 +195,7 @@ TEST(QuillmereDlg, FolderPickersFillTheirFieldOrLeaveIt) {
 
 TEST(QuillmereDlg, ExportsTheStartupTableAndOpensIt) {
   DialogFixture f;
-  fs::create_directories(f.prefix.driveC() / "out");
+  fs::create_directories(f.prefix.DriveC() / "out");
   f.SetField(IDC_XLSPATH, u"c:\\out");
   f.SetField(IDC_FILENAME, u"表");
   const size_t opened = shell::ShellExecutions().size();
@@ -205,7 +205,7 @@ TEST(QuillmereDlg, ExportsTheStartupTableAndOpensIt) {
     expected +=
         std::u16string(i == 10 ? u"10" : std::u16string(1, static_cast<char16_t>(u'0' + i))) +
         u"\t\t\t\n";
-  const std::string bytes = suite_testing::FileBytes(f.prefix.driveC() / "out" / "表.xls");
+  const std::string bytes = suite_testing::FileBytes(f.prefix.DriveC() / "out" / "表.xls");
   ASSERT_EQ(bytes.size(), expected.size() * 2);
   EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2),
             expected);
@@ -232,11 +232,11 @@ TEST(QuillmereDlg, AnExportThatCannotBeWrittenReportsTheFileError) {
 
 TEST(QuillmereDlg, AnExportOnAFullDiskSaysSoAndKeepsTheEarlierOne) {
   DialogFixture f;
-  fs::create_directories(f.prefix.driveC() / "out");
+  fs::create_directories(f.prefix.DriveC() / "out");
   f.SetField(IDC_XLSPATH, u"c:\\out");
   f.SetField(IDC_FILENAME, u"list");
   f.ClickButton(IDC_EXPORT);
-  const std::string earlier = suite_testing::FileBytes(f.prefix.driveC() / "out" / "list.xls");
+  const std::string earlier = suite_testing::FileBytes(f.prefix.DriveC() / "out" / "list.xls");
   SetClipboardText(f.dialog.m_hWnd,
                    u"name\tcount\r\nfirst long row\t12\r\nsecond long row\t34\r\n");
   f.ClickButton(IDC_PASTE_AS_IS);
@@ -248,7 +248,7 @@ TEST(QuillmereDlg, AnExportOnAFullDiskSaysSoAndKeepsTheEarlierOne) {
   }
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_EQ(desktop::MessageBoxes()[0].text, u"Disk full while accessing c:\\out\\list.xls.");
-  EXPECT_EQ(suite_testing::FileBytes(f.prefix.driveC() / "out" / "list.xls"), earlier);
+  EXPECT_EQ(suite_testing::FileBytes(f.prefix.DriveC() / "out" / "list.xls"), earlier);
   EXPECT_EQ(shell::ShellExecutions().size(), opened);
 }
 
@@ -266,7 +266,7 @@ void RunModal(CQuillmereDlg& dialog, const std::function<void(HWND)>& act) {
 
 TEST(QuillmereDlg, TheCloseButtonSavesTheExportFieldsAndEscapeDoesNot) {
   machine::ScopedPrefix prefix;
-  fs::create_directories(prefix.driveC() / "pandrel");
+  fs::create_directories(prefix.DriveC() / "pandrel");
   {
     CQuillmereDlg dialog;
     RunModal(dialog, [](HWND hwnd) {

@@ -91,14 +91,14 @@ int WriteFailure(const CString& fileName) {
 
 class ExportFile : public testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(prefix_.driveC() / "out"); }
+  void SetUp() override { fs::create_directories(prefix_.DriveC() / "out"); }
   machine::ScopedPrefix prefix_;
 };
 
 TEST_F(ExportFile, WritesTheStartupTableByteForByte) {
   const CString text = cartulane::BuildExportText(StartupTable());
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", text));
-  const std::string bytes = suite_testing::FileBytes(prefix_.driveC() / "out" / "list.xls");
+  const std::string bytes = suite_testing::FileBytes(prefix_.DriveC() / "out" / "list.xls");
   EXPECT_EQ(bytes, Utf16File(text.Str()));
   EXPECT_EQ(bytes.size(), 2u + 2u * static_cast<size_t>(text.GetLength()));
   EXPECT_TRUE(cartulane::ShouldOpenExport(u"c:\\out\\list.xls"));
@@ -107,8 +107,8 @@ TEST_F(ExportFile, WritesTheStartupTableByteForByte) {
 TEST_F(ExportFile, OverwritesAnEarlierExport) {
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"a much longer first text\n"));
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(u"c:\\out\\list.xls", u"b\n"));
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "out" / "list.xls"), Utf16File(u"b\n"));
-  EXPECT_EQ(FileNames(prefix_.driveC() / "out"), (std::vector<std::string>{"list.xls"}));
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "out" / "list.xls"), Utf16File(u"b\n"));
+  EXPECT_EQ(FileNames(prefix_.DriveC() / "out"), (std::vector<std::string>{"list.xls"}));
 }
 
 // The disk fills up halfway through the new export: the earlier one is kept whole, nothing
@@ -129,33 +129,33 @@ TEST_F(ExportFile, AFullDiskKeepsTheEarlierExport) {
       EXPECT_EQ(std::u16string(message), u"Disk full while accessing c:\\out\\list.xls.");
       e->Delete();
     }
-    EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "out" / "list.xls"), Utf16File(earlier));
-    EXPECT_EQ(FileNames(prefix_.driveC() / "out"), (std::vector<std::string>{"list.xls"}));
+    EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "out" / "list.xls"), Utf16File(earlier));
+    EXPECT_EQ(FileNames(prefix_.DriveC() / "out"), (std::vector<std::string>{"list.xls"}));
   }
 }
 
 TEST_F(ExportFile, AFailedFirstExportLeavesNoFile) {
   const machine::ScopedWriteFailure full(ENOSPC, 4);
   EXPECT_EQ(WriteFailure(u"c:\\out\\list.xls"), CFileException::diskFull);
-  EXPECT_TRUE(FileNames(prefix_.driveC() / "out").empty());
+  EXPECT_TRUE(FileNames(prefix_.DriveC() / "out").empty());
 }
 
 TEST_F(ExportFile, AnEmptyFolderWritesToTheRootOfTheCurrentDrive) {
   ASSERT_TRUE(SetCurrentDirectoryW(u"c:\\out"));
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(cartulane::ExportFileName(u"", u"rooted"), u"x\n"));
-  EXPECT_TRUE(fs::exists(prefix_.driveC() / "rooted.xls"));
+  EXPECT_TRUE(fs::exists(prefix_.DriveC() / "rooted.xls"));
   EXPECT_TRUE(cartulane::ShouldOpenExport(u"\\rooted.xls"));
 }
 
 TEST_F(ExportFile, AnEmptyNameIsWrittenButNotOpened) {
   const CString name = cartulane::ExportFileName(u"c:\\out", u"");
   ASSERT_NO_THROW(cartulane::WriteUnicodeText(name, u"x\n"));
-  EXPECT_TRUE(fs::exists(prefix_.driveC() / "out" / ".xls"));
+  EXPECT_TRUE(fs::exists(prefix_.DriveC() / "out" / ".xls"));
   EXPECT_FALSE(cartulane::ShouldOpenExport(name));
 }
 
 TEST_F(ExportFile, AFolderOfTheExportsNameIsNotOpened) {
-  fs::create_directories(prefix_.driveC() / "out" / "folder.xls");
+  fs::create_directories(prefix_.DriveC() / "out" / "folder.xls");
   EXPECT_FALSE(cartulane::ShouldOpenExport(u"c:\\out\\folder.xls"));
 }
 
@@ -166,7 +166,7 @@ TEST_F(ExportFile, FailuresLeaveTheOldFileAndSayWhy) {
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   EXPECT_EQ(WriteFailure(u"c:\\out\\held.xls"), CFileException::sharingViolation);
   CloseHandle(held);
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "out" / "held.xls"), Utf16File(u"old\n"));
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "out" / "held.xls"), Utf16File(u"old\n"));
   EXPECT_EQ(WriteFailure(u"c:\\missing\\list.xls"), CFileException::badPath);
   EXPECT_FALSE(cartulane::ShouldOpenExport(u"c:\\missing\\list.xls"));
 }

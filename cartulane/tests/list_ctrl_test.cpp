@@ -302,10 +302,10 @@ TEST(ListCtrlEx, HitTestCellFindsTheColumnWithinTheRow) {
 class Editing : public testing::Test {
  protected:
   void OpenEditor(int row, int column) {
-    desktop::InjectDoubleClick(f.CellPoint(row, column));
+    desktop::InjectDoubleClick(f_.CellPoint(row, column));
     desktop::PumpMessages();
   }
-  ListFixture f;
+  ListFixture f_;
 };
 
 TEST_F(Editing, EnterWritesTheTypedText) {
@@ -320,13 +320,13 @@ TEST_F(Editing, EnterWritesTheTypedText) {
   desktop::TypeText(u"新的");
   desktop::InjectKey(VK_RETURN);
   desktop::PumpMessages();
-  EXPECT_EQ(f.list.GetItemText(1, 1), CString(u"新的"));
+  EXPECT_EQ(f_.list.GetItemText(1, 1), CString(u"新的"));
   EXPECT_FALSE(::IsWindow(editor->m_hWnd));
-  const auto messages = f.Messages();
+  const auto messages = f_.Messages();
   const auto begin = std::find(messages.begin(), messages.end(), UINT{LCXN_BEGINEDIT});
   ASSERT_NE(begin, messages.end());
   EXPECT_EQ(std::count(messages.begin(), messages.end(), UINT{LCXN_ENDEDIT}), 1);
-  const auto& ended = f.parent.notifications.back();
+  const auto& ended = f_.parent.notifications.back();
   EXPECT_EQ(ended.message, UINT{LCXN_ENDEDIT});
   EXPECT_EQ(ended.wParam, WPARAM{ListFixture::kListId});
   EXPECT_EQ(ended.record, (std::vector<int32_t>{1, 1}));
@@ -338,22 +338,22 @@ TEST_F(Editing, EscapeKeepsTheCellText) {
   desktop::TypeText(u"thrown away");
   desktop::InjectKey(VK_ESCAPE);
   desktop::PumpMessages();
-  EXPECT_EQ(f.list.GetItemText(0, 1), CString(u"text 1"));
-  EXPECT_EQ(f.parent.notifications.back().text, u"text 1");
+  EXPECT_EQ(f_.list.GetItemText(0, 1), CString(u"text 1"));
+  EXPECT_EQ(f_.parent.notifications.back().text, u"text 1");
   EXPECT_FALSE(::IsWindow(ListCtrlEx::CInPlaceEdit::GetInstance()->m_hWnd));
-  EXPECT_EQ(CWnd::GetFocus(), &f.list);
+  EXPECT_EQ(CWnd::GetFocus(), &f_.list);
 }
 
 // The first press reports its click; the second opens the editor, then the list's own
 // double-click processing runs (which leaves the editor open), then the list reports it.
 TEST_F(Editing, ADoubleClickOnAnEditCellOpensTheEditorBeforeTheListsOwnProcessing) {
   OpenEditor(1, 1);
-  EXPECT_EQ(f.Messages(), (Messages{LCXN_CLICK, LCXN_BEGINEDIT, WM_NOTIFY, LCXN_DBLCLICK}));
+  EXPECT_EQ(f_.Messages(), (Messages{LCXN_CLICK, LCXN_BEGINEDIT, WM_NOTIFY, LCXN_DBLCLICK}));
   ListCtrlEx::CInPlaceEdit* editor = ListCtrlEx::CInPlaceEdit::GetInstance();
   ASSERT_TRUE(::IsWindow(editor->m_hWnd));
   EXPECT_EQ(CWnd::GetFocus(), editor);
   for (UINT message : {UINT{LCXN_BEGINEDIT}, UINT{LCXN_DBLCLICK}}) {
-    const auto at = std::find_if(f.parent.notifications.begin(), f.parent.notifications.end(),
+    const auto at = std::find_if(f_.parent.notifications.begin(), f_.parent.notifications.end(),
                                  [&](const auto& n) { return n.message == message; });
     EXPECT_EQ(at->record, (std::vector<int32_t>{1, 1})) << message;
   }
@@ -362,19 +362,19 @@ TEST_F(Editing, ADoubleClickOnAnEditCellOpensTheEditorBeforeTheListsOwnProcessin
 TEST_F(Editing, AClickElsewhereWritesTheTextThenActs) {
   OpenEditor(0, 1);
   desktop::InjectKey(VK_DELETE);
-  f.parent.notifications.clear();
-  f.Click(f.CellPointAt(2, 0, 10));
-  EXPECT_EQ(f.list.GetItemText(0, 1), CString(u""));
-  EXPECT_TRUE(f.list.IsCellChecked(2, 0));
-  ASSERT_FALSE(f.Messages().empty());
-  EXPECT_EQ(f.Messages().front(), UINT{LCXN_ENDEDIT});
-  EXPECT_EQ(f.Messages().back(), UINT{LCXN_CLICK});
+  f_.parent.notifications.clear();
+  f_.Click(f_.CellPointAt(2, 0, 10));
+  EXPECT_EQ(f_.list.GetItemText(0, 1), CString(u""));
+  EXPECT_TRUE(f_.list.IsCellChecked(2, 0));
+  ASSERT_FALSE(f_.Messages().empty());
+  EXPECT_EQ(f_.Messages().front(), UINT{LCXN_ENDEDIT});
+  EXPECT_EQ(f_.Messages().back(), UINT{LCXN_CLICK});
 }
 
 TEST_F(Editing, ADoubleClickOnATextCellOpensNoEditor) {
   OpenEditor(0, 2);
   EXPECT_FALSE(::IsWindow(ListCtrlEx::CInPlaceEdit::GetInstance()->m_hWnd));
-  const Messages messages = f.Messages();
+  const Messages messages = f_.Messages();
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(), UINT{LCXN_DBLCLICK});
   EXPECT_EQ(std::count(messages.begin(), messages.end(), UINT{LCXN_BEGINEDIT}), 0);

@@ -17,15 +17,15 @@ namespace fs = std::filesystem;
 
 class PictureFolder : public testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(prefix_.driveC() / "pics"); }
+  void SetUp() override { fs::create_directories(prefix_.DriveC() / "pics"); }
 
   // A file below c:\pics (slashes in `relative`).
   void AddFile(const std::string& relative) {
-    const fs::path path = prefix_.driveC() / "pics" / relative;
+    const fs::path path = prefix_.DriveC() / "pics" / relative;
     fs::create_directories(path.parent_path());
     std::ofstream(path) << "x";
   }
-  fs::path Pics() const { return prefix_.driveC() / "pics"; }
+  fs::path Pics() const { return prefix_.DriveC() / "pics"; }
 
   static Texts Titles(const CString& folder) {
     const auto titles = cartulane::PictureTitles(folder);
@@ -62,7 +62,7 @@ TEST_F(PictureFolder, MissingOrEmptyFolders) {
 // A folder whose name the ANSI code page cannot hold exists as typed; its files are looked for
 // under the name the code page makes of it, which names nothing.
 TEST_F(PictureFolder, AFolderTheCodePageCannotNameExistsAndCollectsNothing) {
-  fs::create_directories(prefix_.driveC() / "pics" / "\xC3\x85se");  // "Åse", not in GBK
+  fs::create_directories(prefix_.DriveC() / "pics" / "\xC3\x85se");  // "Åse", not in GBK
   AddFile("\xC3\x85se/red.jpg");
   EXPECT_EQ(Titles(u"c:\\pics\\\u00C5se"), Texts{});
   EXPECT_EQ(Titles(u"c:\\pics\\\u00C5sa"), Texts{u"(missing)"});

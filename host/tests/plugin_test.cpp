@@ -8,17 +8,17 @@ namespace {
 // Loads the test plug-in and makes its object.
 class TestPluginFixture : public testing::Test {
  protected:
-  host::PluginLibrary library{HOST_TEST_PLUGIN_PATH};
-  IVGAppPlugin* plugin = nullptr;
+  host::PluginLibrary library_{HOST_TEST_PLUGIN_PATH};
+  IVGAppPlugin* plugin_ = nullptr;
 
   void SetUp() override {
-    ASSERT_NE(library.AttachPlugin(), nullptr);
-    ASSERT_EQ(library.AttachPlugin()(&plugin), kAttachPluginResult);
-    ASSERT_NE(plugin, nullptr);
+    ASSERT_NE(library_.AttachPlugin(), nullptr);
+    ASSERT_EQ(library_.AttachPlugin()(&plugin_), kAttachPluginResult);
+    ASSERT_NE(plugin_, nullptr);
   }
   void TearDown() override {
-    if (plugin) {
-      EXPECT_EQ(plugin->Release(), 0u);
+    if (plugin_) {
+      EXPECT_EQ(plugin_->Release(), 0u);
     }
   }
 
@@ -34,8 +34,8 @@ class TestPluginFixture : public testing::Test {
     VARIANT args[3] = {unused, flag, id};  // reverse order: the last element is the first argument
     if (!reversed) std::swap(args[0], args[2]);
     DISPPARAMS params = {args, nullptr, 3, 0};
-    EXPECT_EQ(plugin->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                             nullptr, nullptr),
+    EXPECT_EQ(plugin_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                              nullptr, nullptr),
               S_OK);
     return enabled;
   }
@@ -44,16 +44,16 @@ class TestPluginFixture : public testing::Test {
 TEST_F(TestPluginFixture, AnswersItsThreeIdentitiesOnly) {
   for (const IID& iid : {IID_IUnknown, IID_IDispatch, __uuidof(IVGAppPlugin)}) {
     void* asked = nullptr;
-    EXPECT_EQ(plugin->QueryInterface(iid, &asked), S_OK);
-    EXPECT_EQ(asked, static_cast<void*>(plugin));
-    EXPECT_EQ(plugin->Release(), 1u);
+    EXPECT_EQ(plugin_->QueryInterface(iid, &asked), S_OK);
+    EXPECT_EQ(asked, static_cast<void*>(plugin_));
+    EXPECT_EQ(plugin_->Release(), 1u);
   }
   void* untouched = reinterpret_cast<void*>(0x1234);
-  EXPECT_EQ(plugin->QueryInterface(__uuidof(HostApplication), &untouched), E_NOINTERFACE);
-  EXPECT_EQ(plugin->QueryInterface(IID_IErrorInfo, &untouched), E_NOINTERFACE);
+  EXPECT_EQ(plugin_->QueryInterface(__uuidof(HostApplication), &untouched), E_NOINTERFACE);
+  EXPECT_EQ(plugin_->QueryInterface(IID_IErrorInfo, &untouched), E_NOINTERFACE);
   EXPECT_EQ(untouched, reinterpret_cast<void*>(0x1234));
-  EXPECT_EQ(plugin->AddRef(), 2u);  // the count was not changed by the refusals
-  plugin->Release();
+  EXPECT_EQ(plugin_->AddRef(), 2u);  // the count was not changed by the refusals
+  plugin_->Release();
 }
 
 TEST_F(TestPluginFixture, ReceivesEventArgumentsInReverseOrder) {

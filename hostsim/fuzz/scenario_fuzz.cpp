@@ -17,7 +17,7 @@ const std::set<std::string> kLeftOut = {"plugin", "put", "workspace", "screensho
 
 struct Folders {
   machine::ScopedPrefix prefix;
-  std::filesystem::path work = prefix.root() / "work";
+  std::filesystem::path work = prefix.Root() / "work";
   std::filesystem::path out = work / "out";
 };
 

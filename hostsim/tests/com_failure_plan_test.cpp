@@ -8,21 +8,21 @@ namespace {
 class PlannedFailures : public HostFixture {
  protected:
   PlannedFailures() {
-    app->CreateDocument();
-    layer = app->GetActiveLayer();
+    app_->CreateDocument();
+    layer_ = app_->GetActiveLayer();
   }
   const model::Shape& Record(const HostShapePtr& shape) {
-    return session->App().ActiveDocument()->Content().GetShape(
+    return session_->App().ActiveDocument()->Content().GetShape(
         static_cast<model::ShapeId>(shape->GetId()));
   }
-  bool LastCallFailed() const { return session->App().Log().Calls().back().failed; }
+  bool LastCallFailed() const { return session_->App().Log().Calls().back().failed; }
 
-  HostLayerPtr layer;
+  HostLayerPtr layer_;
 };
 
 TEST_F(PlannedFailures, TheChosenCallFailsWithTheCodeDescriptionAndSource) {
-  HostShapePtr rect = layer->CreateRectangle(0, 20, 20, 0, 0, 0, 0, 0);
-  session->Failures().Add({"HostShape.Fillet", 1, E_ACCESSDENIED, "Fillet refused"});
+  HostShapePtr rect = layer_->CreateRectangle(0, 20, 20, 0, 0, 0, 0, 0);
+  session_->Failures().Add({"HostShape.Fillet", 1, E_ACCESSDENIED, "Fillet refused"});
 
   rect->Fillet(1, VARIANT_TRUE);
   EXPECT_FALSE(LastCallFailed());
@@ -42,12 +42,12 @@ TEST_F(PlannedFailures, TheChosenCallFailsWithTheCodeDescriptionAndSource) {
 
   rect->Fillet(2, VARIANT_TRUE);  // a planned failure happens once
   EXPECT_DOUBLE_EQ(Record(rect).cornerRadii[0], 2);
-  EXPECT_TRUE(session->Failures().Empty());
+  EXPECT_TRUE(session_->Failures().Empty());
 }
 
 TEST_F(PlannedFailures, AnExceptionLeavesTheCallBeforeItReachesTheHost) {
-  HostShapePtr rect = layer->CreateRectangle(0, 20, 20, 0, 0, 0, 0, 0);
-  session->Failures().Add(
+  HostShapePtr rect = layer_->CreateRectangle(0, 20, 20, 0, 0, 0, 0, 0);
+  session_->Failures().Add(
       {"HostShape.Fillet", 1, E_FAIL, "No memory left", FailureKind::Exception});
   rect->Fillet(1, VARIANT_TRUE);
   const std::size_t logged = Calls().size();
@@ -61,16 +61,16 @@ TEST_F(PlannedFailures, AnExceptionLeavesTheCallBeforeItReachesTheHost) {
   EXPECT_DOUBLE_EQ(Record(rect).cornerRadii[0], 1);  // nothing changed
   rect->Fillet(2, VARIANT_TRUE);                     // once
   EXPECT_DOUBLE_EQ(Record(rect).cornerRadii[0], 2);
-  EXPECT_TRUE(session->Failures().Empty());
+  EXPECT_TRUE(session_->Failures().Empty());
 }
 
 TEST_F(PlannedFailures, OnlyTheNamedInterfaceAndOperationFail) {
-  HostShapePtr rect = layer->CreateRectangle(0, 20, 20, 0, 0, 0, 0, 0);
-  HostShapeRangePtr range = app->CreateShapeRange();
+  HostShapePtr rect = layer_->CreateRectangle(0, 20, 20, 0, 0, 0, 0, 0);
+  HostShapeRangePtr range = app_->CreateShapeRange();
   range->Add(rect);
-  session->Failures().Add({"HostShapeRange.Fille"});  // a name cut short names nothing
-  session->Failures().Add({"HostShapeRange.Fillet(2"});
-  session->Failures().Add({"HostShapeRange.Fillet"});
+  session_->Failures().Add({"HostShapeRange.Fille"});  // a name cut short names nothing
+  session_->Failures().Add({"HostShapeRange.Fillet(2"});
+  session_->Failures().Add({"HostShapeRange.Fillet"});
   EXPECT_EQ(RaisedCode([&] { rect->Fillet(1, VARIANT_TRUE); }), S_OK);
   EXPECT_EQ(RaisedCode([&] { rect->Scallop(1, VARIANT_TRUE); }), S_OK);
   EXPECT_EQ(RaisedCode([&] { range->Fillet(1, VARIANT_TRUE); }), E_FAIL);
@@ -79,14 +79,14 @@ TEST_F(PlannedFailures, OnlyTheNamedInterfaceAndOperationFail) {
 }
 
 TEST_F(PlannedFailures, AnOperationWithAResultGivesNoneAndSeveralPlansCountEachCall) {
-  session->Failures().Add({"HostApplication.GetActiveLayer", 0, E_POINTER, "no layer"});
-  session->Failures().Add({"HostApplication.GetActiveLayer", 1});
+  session_->Failures().Add({"HostApplication.GetActiveLayer", 0, E_POINTER, "no layer"});
+  session_->Failures().Add({"HostApplication.GetActiveLayer", 1});
   HostLayer* raw = nullptr;
-  EXPECT_EQ(app->raw_GetActiveLayer(&raw), E_POINTER);
+  EXPECT_EQ(app_->raw_GetActiveLayer(&raw), E_POINTER);
   EXPECT_EQ(raw, nullptr);
-  EXPECT_EQ(RaisedCode([&] { app->GetActiveLayer(); }), E_FAIL);
-  EXPECT_EQ(RaisedCode([&] { app->GetActiveLayer(); }), S_OK);
-  EXPECT_TRUE(session->Failures().Empty());
+  EXPECT_EQ(RaisedCode([&] { app_->GetActiveLayer(); }), E_FAIL);
+  EXPECT_EQ(RaisedCode([&] { app_->GetActiveLayer(); }), S_OK);
+  EXPECT_TRUE(session_->Failures().Empty());
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ namespace {
 
 class Objects : public HostFixture {
  protected:
-  HostDocumentPtr NewDoc() { return app->CreateDocument(); }
+  HostDocumentPtr NewDoc() { return app_->CreateDocument(); }
 };
 
 TEST_F(Objects, LengthsFollowTheDocumentUnitBothWays) {
   HostDocumentPtr doc = NewDoc();
-  HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0);
+  HostShapePtr rect = app_->GetActiveLayer()->CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0);
   EXPECT_DOUBLE_EQ(rect->GetWidth(), 1.0);
   doc->SetUnit(1);
   EXPECT_NEAR(rect->GetWidth(), 0.0394, 1e-4);
@@ -35,7 +35,7 @@ TEST_F(Objects, LengthsFollowTheDocumentUnitBothWays) {
 
 TEST_F(Objects, PositionsUseTheAnchorPoint) {
   HostDocumentPtr doc = NewDoc();
-  HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(10, 60, 30, 20, 0, 0, 0, 0);
+  HostShapePtr rect = app_->GetActiveLayer()->CreateRectangle(10, 60, 30, 20, 0, 0, 0, 0);
   doc->SetAnchorPoint(3);
   double x = 0, y = 0;
   rect->GetPosition(&x, &y);
@@ -57,15 +57,16 @@ TEST_F(Objects, PositionsUseTheAnchorPoint) {
 
 TEST_F(Objects, EachOperationLogsItsNameAndInputsAndChecksItsResultPointersFirst) {
   HostColour* colour = nullptr;
-  EXPECT_EQ(app->raw_CreateRgbColour(1, 2, 3, &colour), S_OK);
+  EXPECT_EQ(app_->raw_CreateRgbColour(1, 2, 3, &colour), S_OK);
   ASSERT_NE(colour, nullptr);
   colour->Release();
-  EXPECT_EQ(app->raw_CreateRgbColour(4, 5, 6, nullptr), E_POINTER);
-  EXPECT_EQ(app->raw_CreateDocument(nullptr), E_POINTER);
-  EXPECT_TRUE(session->App().DocumentIds().empty());  // the body never ran
+  EXPECT_EQ(app_->raw_CreateRgbColour(4, 5, 6, nullptr), E_POINTER);
+  EXPECT_EQ(app_->raw_CreateDocument(nullptr), E_POINTER);
+  EXPECT_TRUE(session_->App().DocumentIds().empty());  // the body never ran
 
   std::vector<std::pair<std::string, bool>> logged;
-  for (const auto& call : session->App().Log().Calls()) logged.emplace_back(call.text, call.failed);
+  for (const auto& call : session_->App().Log().Calls())
+    logged.emplace_back(call.text, call.failed);
   EXPECT_EQ(logged, (std::vector<std::pair<std::string, bool>>{
                         {"HostApplication.CreateRgbColour(1, 2, 3)", false},
                         {"HostApplication.CreateRgbColour(4, 5, 6)", true},
@@ -73,30 +74,30 @@ TEST_F(Objects, EachOperationLogsItsNameAndInputsAndChecksItsResultPointersFirst
 }
 
 TEST_F(Objects, NullResultsRaiseEPointerAndFailuresCarryErrorInformation) {
-  HostDocumentPtr none = app->GetActiveDocument();
+  HostDocumentPtr none = app_->GetActiveDocument();
   EXPECT_FALSE(none);
   EXPECT_EQ(RaisedCode([&] { none->GetUnit(); }), E_POINTER);
-  EXPECT_EQ(app->raw_GetMajorVersion(nullptr), E_POINTER);
+  EXPECT_EQ(app_->raw_GetMajorVersion(nullptr), E_POINTER);
 
   try {
-    app->GetActiveLayer();
+    app_->GetActiveLayer();
     FAIL() << "a layer without a document";
   } catch (const _com_error& e) {
     EXPECT_EQ(e.Error(), E_FAIL);
     EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(e.Description())), u"No document is open");
     EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(e.Source())), u"HostApplication");
   }
-  EXPECT_TRUE(session->App().Log().Calls().back().failed);
+  EXPECT_TRUE(session_->App().Log().Calls().back().failed);
 }
 
 TEST_F(Objects, APlannedFailureFailsTheNextMatchingOperationOnlyInsteadOfRunningIt) {
   HostDocumentPtr doc = NewDoc();
-  session->Failures().Add({"HostDocument.SetUnit(5)", 0, E_ACCESSDENIED});
-  session->Failures().Add({"HostDocument.SetUnit(5)", 0, DISP_E_OVERFLOW});
+  session_->Failures().Add({"HostDocument.SetUnit(5)", 0, E_ACCESSDENIED});
+  session_->Failures().Add({"HostDocument.SetUnit(5)", 0, DISP_E_OVERFLOW});
   doc->SetUnit(1);  // another operation meets no planned failure
   const LONG unitBefore = doc->GetUnit();
   EXPECT_EQ(RaisedCode([&] { doc->SetUnit(5); }), E_ACCESSDENIED);
-  EXPECT_TRUE(session->App().Log().Calls().back().failed);
+  EXPECT_TRUE(session_->App().Log().Calls().back().failed);
   EXPECT_EQ(doc->GetUnit(), unitBefore) << "the failed operation did not run";
   EXPECT_EQ(RaisedCode([&] { doc->SetUnit(5); }), DISP_E_OVERFLOW);
   EXPECT_EQ(RaisedCode([&] { doc->SetUnit(5); }), S_OK) << "both failures are used up";
@@ -118,8 +119,8 @@ TEST(HostLanguage, AHostWithoutALanguageFailsToTellIt) {
 
 TEST_F(Objects, ClosedDocumentsDeletedShapesAndBadIndexesFailCleanly) {
   HostDocumentPtr doc = NewDoc();
-  HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
-  HostShapeRangePtr range = app->GetSelectionRange();
+  HostShapePtr rect = app_->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
+  HostShapeRangePtr range = app_->GetSelectionRange();
   EXPECT_EQ(range->GetCount(), 1);
   range->Delete();
   EXPECT_EQ(range->GetCount(), 0);  // counts are read live
@@ -129,32 +130,32 @@ TEST_F(Objects, ClosedDocumentsDeletedShapesAndBadIndexesFailCleanly) {
   EXPECT_EQ(RaisedCode([&] { doc->GetPages()->GetItem(0); }), DISP_E_BADINDEX);
   EXPECT_EQ(RaisedCode([&] { doc->GetActivePage()->GetShapes()->GetItem(1); }), DISP_E_BADINDEX);
 
-  session->App().CloseDocument(session->App().ActiveDocument()->Id());
+  session_->App().CloseDocument(session_->App().ActiveDocument()->Id());
   EXPECT_EQ(RaisedCode([&] { doc->SetUnit(3); }), E_FAIL);
   EXPECT_EQ(RaisedCode([&] { doc->GetPages(); }), E_FAIL);
   EXPECT_EQ(RaisedCode([&] { range->GetCount(); }), E_FAIL);
-  EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
+  EXPECT_EQ(app_->GetDocuments()->GetCount(), 0);
 }
 
 TEST_F(Objects, SelectionShapeListsTheSelectedShapesLive) {
   NewDoc();
-  HostLayerPtr layer = app->GetActiveLayer();
+  HostLayerPtr layer = app_->GetActiveLayer();
   HostShapePtr a = layer->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
   HostShapePtr b = layer->CreateRectangle(5, 5, 6, 6, 0, 0, 0, 0);
-  HostShapeRangePtr both = app->CreateShapeRange();
+  HostShapeRangePtr both = app_->CreateShapeRange();
   both->Add(a);
   both->Add(b);
   both->Add(a);  // already held
   EXPECT_EQ(both->GetCount(), 2);
   both->Select();
-  HostShapesPtr selected = app->GetSelection()->GetShapes();
+  HostShapesPtr selected = app_->GetSelection()->GetShapes();
   EXPECT_EQ(selected->GetCount(), 2);
-  EXPECT_EQ(app->GetSelection()->GetType(), 0);
-  EXPECT_EQ(app->GetActiveShape()->GetId(), b->GetId());
-  EXPECT_EQ(app->GetActiveDocument()->GetSelectionInfo()->GetCount(), 2);
-  app->GetActiveDocument()->ClearSelection();
+  EXPECT_EQ(app_->GetSelection()->GetType(), 0);
+  EXPECT_EQ(app_->GetActiveShape()->GetId(), b->GetId());
+  EXPECT_EQ(app_->GetActiveDocument()->GetSelectionInfo()->GetCount(), 2);
+  app_->GetActiveDocument()->ClearSelection();
   EXPECT_EQ(selected->GetCount(), 0);
-  EXPECT_FALSE(app->GetActiveShape());
+  EXPECT_FALSE(app_->GetActiveShape());
   EXPECT_EQ(both->GetRight(), 6);
   EXPECT_EQ(both->GetBottom(), 0);
 }
@@ -162,7 +163,7 @@ TEST_F(Objects, SelectionShapeListsTheSelectedShapesLive) {
 // Each shape once, in the order first added; one removed and added again goes to the end.
 TEST_F(Objects, RangesHoldEachShapeOnceInTheOrderAdded) {
   NewDoc();
-  HostLayerPtr layer = app->GetActiveLayer();
+  HostLayerPtr layer = app_->GetActiveLayer();
   std::vector<HostShapePtr> shapes;
   for (int i = 0; i < 6; ++i) shapes.push_back(layer->CreateRectangle(i, 0, i + 1, 1, 0, 0, 0, 0));
   const auto ids = [](HostShapeRange& range) {
@@ -173,11 +174,11 @@ TEST_F(Objects, RangesHoldEachShapeOnceInTheOrderAdded) {
   };
   const auto id = [&](std::size_t i) { return shapes[i]->GetId(); };
 
-  HostShapeRangePtr range = app->CreateShapeRange();
+  HostShapeRangePtr range = app_->CreateShapeRange();
   for (std::size_t i : {3u, 1u, 3u, 5u, 1u, 0u}) range->Add(shapes[i]);
   EXPECT_EQ(ids(*range), (std::vector<LONG>{id(3), id(1), id(5), id(0)}));
 
-  HostShapeRangePtr some = app->CreateShapeRange();
+  HostShapeRangePtr some = app_->CreateShapeRange();
   some->Add(shapes[1]);
   some->Add(shapes[2]);  // not held: nothing to remove
   range->RemoveRange(some);
@@ -195,7 +196,7 @@ TEST_F(Objects, RangesHoldEachShapeOnceInTheOrderAdded) {
 
 TEST_F(Objects, SavedStatesRestoreSelectionAndPage) {
   HostDocumentPtr doc = NewDoc();
-  HostShapePtr a = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
+  HostShapePtr a = app_->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
   doc->SaveState(u"kqm");
   doc->ClearSelection();
   doc->RestoreState(u"none");
@@ -206,7 +207,7 @@ TEST_F(Objects, SavedStatesRestoreSelectionAndPage) {
 
 TEST_F(Objects, ObjectDataNeedsTheFieldAndKeepsText) {
   HostDocumentPtr doc = NewDoc();
-  HostShapePtr a = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
+  HostShapePtr a = app_->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
   EXPECT_EQ(RaisedCode([&] { a->GetObjectData()->GetItem(u"Text"); }), E_INVALIDARG);
   HostDataFieldsPtr fields = doc->GetDataFields();
   EXPECT_EQ(fields->HasField(u"Text"), VARIANT_FALSE);
@@ -221,15 +222,15 @@ TEST_F(Objects, ObjectDataNeedsTheFieldAndKeepsText) {
 
 TEST_F(Objects, FillsColoursAndStopsThroughTheInterfaces) {
   NewDoc();
-  HostShapePtr rect = app->GetActiveLayer()->CreateRectangle(0, 0, 10, 10, 0, 0, 0, 0);
+  HostShapePtr rect = app_->GetActiveLayer()->CreateRectangle(0, 0, 10, 10, 0, 0, 0, 0);
   HostFillPtr fill = rect->GetFill();
-  fill->ApplyUniformFill(app->CreateCmykColour(0, 0, 0, 100));
+  fill->ApplyUniformFill(app_->CreateCmykColour(0, 0, 0, 100));
   HostColourPtr live = fill->GetUniformColour();
   live->SetCmyk(0, 100, 100, 0);  // changes the shape's fill in place
-  const model::Document& doc = *session->App().ActiveDocument();
+  const model::Document& doc = *session_->App().ActiveDocument();
   const model::ShapeId id = static_cast<model::ShapeId>(rect->GetId());
   EXPECT_EQ(doc.Content().GetShape(id).fill.uniform, model::Colour::Cmyk(0, 100, 100, 0));
-  HostColourPtr saved = app->CreateCmykColour(0, 0, 0, 0);
+  HostColourPtr saved = app_->CreateCmykColour(0, 0, 0, 0);
   saved->CopyFrom(live);
   live->SetCmyk(1, 2, 3, 4);
   EXPECT_EQ(doc.Content().GetShape(id).fill.uniform, model::Colour::Cmyk(1, 2, 3, 4));
@@ -237,8 +238,8 @@ TEST_F(Objects, FillsColoursAndStopsThroughTheInterfaces) {
   EXPECT_EQ(doc.Content().GetShape(id).fill.uniform, model::Colour::Cmyk(0, 100, 100, 0));
 
   EXPECT_EQ(RaisedCode([&] { fill->GetFountain(); }), E_FAIL);
-  fill->ApplyFountainFill(app->CreateRgbColour(255, 0, 0), app->CreateRgbColour(0, 0, 255), 2, -90,
-                          999, 7, 40, 1, 10, -20);
+  fill->ApplyFountainFill(app_->CreateRgbColour(255, 0, 0), app_->CreateRgbColour(0, 0, 255), 2,
+                          -90, 999, 7, 40, 1, 10, -20);
   EXPECT_EQ(doc.Content().GetShape(id).fill.fountain,
             (model::Fountain{.type = 2,
                              .angle = -90,
@@ -251,16 +252,16 @@ TEST_F(Objects, FillsColoursAndStopsThroughTheInterfaces) {
                              .start = model::Colour::Rgb(255, 0, 0),
                              .end = model::Colour::Rgb(0, 0, 255)}))
       << "each argument lands in its own field";
-  fill->GetFountain()->GetColourStops()->AddStop(app->CreateRgbColour(0, 255, 0), 16);
+  fill->GetFountain()->GetColourStops()->AddStop(app_->CreateRgbColour(0, 255, 0), 16);
   EXPECT_EQ(doc.Content().GetShape(id).fill.fountain.stops.size(), 1u);
-  EXPECT_EQ(RaisedCode([&] { app->CreateRgbColour(256, 0, 0); }), E_INVALIDARG);
+  EXPECT_EQ(RaisedCode([&] { app_->CreateRgbColour(256, 0, 0); }), E_INVALIDARG);
   rect->GetOutline()->SetType(0);
   EXPECT_EQ(doc.Content().GetShape(id).outline.type, 0);
 }
 
 TEST_F(Objects, TextsReportTypeContentsAndFont) {
   NewDoc();
-  HostLayerPtr layer = app->GetActiveLayer();
+  HostLayerPtr layer = app_->GetActiveLayer();
   HostShapePtr art =
       layer->CreateArtisticText(0, 0, u"文字 text", 2052, 1, u"SimSun", 12.5f, 0, 0, 0, 0);
   HostShapePtr para =
@@ -279,25 +280,25 @@ TEST_F(Objects, TextsReportTypeContentsAndFont) {
 
 TEST_F(Objects, PasteNeedsABitmapOnTheClipboard) {
   NewDoc();
-  EXPECT_EQ(RaisedCode([&] { app->GetActiveLayer()->Paste(); }), E_FAIL);
+  EXPECT_EQ(RaisedCode([&] { app_->GetActiveLayer()->Paste(); }), E_FAIL);
   std::vector<std::uint8_t> dib(40 + 4, 0);
   dib[0] = 40, dib[4] = 1, dib[8] = 1, dib[12] = 1, dib[14] = 24;
-  session->SetClipboardReader([dib] { return std::optional(dib); });
-  HostShapeRangePtr pasted = app->GetActiveLayer()->Paste();
+  session_->SetClipboardReader([dib] { return std::optional(dib); });
+  HostShapeRangePtr pasted = app_->GetActiveLayer()->Paste();
   EXPECT_EQ(pasted->GetCount(), 1);
   EXPECT_EQ(pasted->GetFirstShape()->GetType(), 5);
-  EXPECT_EQ(app->GetSelectionRange()->GetCount(), 1);
+  EXPECT_EQ(app_->GetSelectionRange()->GetCount(), 1);
 }
 
 TEST_F(Objects, UndoOfANamedGroupRestoresTheDocument) {
   HostDocumentPtr doc = NewDoc();
-  HostShapePtr a = app->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
-  model::Document& model = *session->App().ActiveDocument();
+  HostShapePtr a = app_->GetActiveLayer()->CreateRectangle(0, 0, 1, 1, 0, 0, 0, 0);
+  model::Document& model = *session_->App().ActiveDocument();
   const std::string before = output::DocumentToJson(model);
   doc->BeginActionGroup(u"随机大小");
   a->SetWidth(5);
-  a->GetFill()->ApplyUniformFill(app->CreateRgbColour(1, 2, 3));
-  app->GetActiveLayer()->CreateRectangle(3, 3, 4, 4, 0, 0, 0, 0);
+  a->GetFill()->ApplyUniformFill(app_->CreateRgbColour(1, 2, 3));
+  app_->GetActiveLayer()->CreateRectangle(3, 3, 4, 4, 0, 0, 0, 0);
   doc->EndActionGroup();
   EXPECT_EQ(RaisedCode([&] { doc->EndActionGroup(); }), E_FAIL);
   EXPECT_EQ(model.Undo(), u"随机大小");
@@ -306,23 +307,23 @@ TEST_F(Objects, UndoOfANamedGroupRestoresTheDocument) {
 
 class Bars : public HostFixture {
  protected:
-  machine::ScopedPrefix prefix;
-  SessionPtr onDisk = std::make_shared<HostSession>(model::HostSettings{});
-  HostApplicationPtr diskApp{NewApplication(onDisk), false};
+  machine::ScopedPrefix prefix_;
+  SessionPtr onDisk_ = std::make_shared<HostSession>(model::HostSettings{});
+  HostApplicationPtr diskApp_{NewApplication(onDisk_), false};
 
   void Write(const std::string& relative, const std::string& bytes) {
-    const auto path = prefix.driveC() / relative;
+    const auto path = prefix_.DriveC() / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
 };
 
 TEST_F(Bars, WorkspaceImportFromTheMachinePrefix) {
-  HostCommandBarsPtr bars = diskApp->GetCommandBars();
+  HostCommandBarsPtr bars = diskApp_->GetCommandBars();
   const LONG before = bars->GetCount();
   EXPECT_EQ(RaisedCode([&] { bars->GetItem(_variant_t(u"vellumor1")); }), DISP_E_BADINDEX);
 
-  HostWorkspaceManagerPtr manager = diskApp->GetWorkspaceManager();
+  HostWorkspaceManagerPtr manager = diskApp_->GetWorkspaceManager();
   EXPECT_EQ(RaisedCode([&] { manager->ImportWorkspace(u"c:\\pandrel\\x8zq.cdws"); }), E_FAIL);
   Write("pandrel/x8zq.cdws",
         "workspace 1\nbar \"vellumor1\" hidden\nbutton \"文字转曲\" \"kqm_tocurse\"\n");
@@ -352,43 +353,43 @@ TEST_F(Bars, WorkspaceImportFromTheMachinePrefix) {
 }
 
 TEST_F(Bars, BothLibraryVersionsReachTheSameBars) {
-  HostLegacy::HostCommandBarsPtr legacy = app->GetCommandBars();
-  HostCommandBarsPtr current = app->GetCommandBars();
+  HostLegacy::HostCommandBarsPtr legacy = app_->GetCommandBars();
+  HostCommandBarsPtr current = app_->GetCommandBars();
   ASSERT_TRUE(legacy);
   ASSERT_TRUE(current);
   EXPECT_EQ(legacy->GetCount(), current->GetCount());
   EXPECT_EQ(_bstr_t(legacy->GetItem(_variant_t(static_cast<LONG>(1)))->GetName()),
             _bstr_t(u"Standard"));
-  HostLegacy::HostWorkspaceManagerPtr manager = app->GetWorkspaceManager();
+  HostLegacy::HostWorkspaceManagerPtr manager = app_->GetWorkspaceManager();
   EXPECT_TRUE(manager);
 }
 
 TEST_F(Bars, ButtonsOnTheStandardBar) {
-  HostCommandBarsPtr bars = app->GetCommandBars();
+  HostCommandBarsPtr bars = app_->GetCommandBars();
   HostCommandBarPtr standard = bars->GetItem(_variant_t(u"Standard"));
   HostCommandBarControlsPtr controls = standard->GetControls();
   EXPECT_EQ(RaisedCode([&] { controls->AddButton(u"cat", u"kqm_tocurse", 0, VARIANT_FALSE); }),
             E_INVALIDARG);
-  app->AddCommand(u"kqm_tocurse", u"文字转曲", u"文字转曲");
+  app_->AddCommand(u"kqm_tocurse", u"文字转曲", u"文字转曲");
   const LONG count = controls->GetCount();
   HostCommandBarControlPtr button = controls->AddButton(u"cat", u"kqm_tocurse", 0, VARIANT_FALSE);
   EXPECT_EQ(controls->GetCount(), count + 1);
   EXPECT_EQ(_bstr_t(controls->GetItem(count + 1)->GetCaption()), _bstr_t(u"文字转曲"));
   EXPECT_EQ(RaisedCode([&] { button->SetBitmapIcon(u"c:\\pandrel\\y3.bmp"); }), E_INVALIDARG);
-  files->Put(u"c:\\pandrel\\y3.bmp", "BM" + std::string(60, '\0'));
+  files_->Put(u"c:\\pandrel\\y3.bmp", "BM" + std::string(60, '\0'));
   button->SetBitmapIcon(u"c:\\pandrel\\y3.bmp");
 }
 
 // Hosts before version 18 find a plug-in's button on "Standard" by its caption, so captions
 // stay exactly as the plug-in gave them: no accelerator marks or blanks taken away.
 TEST_F(Bars, ButtonCaptionsStayExactlyAsGiven) {
-  HostCommandBarsPtr bars = app->GetCommandBars();
+  HostCommandBarsPtr bars = app_->GetCommandBars();
   HostCommandBarControlsPtr controls = bars->GetItem(_variant_t(u"Standard"))->GetControls();
   const std::vector<std::u16string> captions = {u"文字转曲", u"&Convert", u" padded ", u"a\tb",
                                                 u"二维码 & QR"};
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const std::u16string id = u"cmd" + std::u16string(1, static_cast<char16_t>(u'0' + i));
-    app->AddCommand(id.c_str(), captions[i].c_str(), u"tip");
+    app_->AddCommand(id.c_str(), captions[i].c_str(), u"tip");
     HostCommandBarControlPtr button = controls->AddButton(u"cat", id.c_str(), 0, VARIANT_FALSE);
     const _bstr_t caption = button->GetCaption();
     EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(caption), caption.length()), captions[i]);

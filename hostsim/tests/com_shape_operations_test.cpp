@@ -17,13 +17,13 @@ using Ids = std::vector<model::ShapeId>;
 class ShapeOperations : public HostFixture {
  protected:
   ShapeOperations() {
-    app->CreateDocument();
-    layer = app->GetActiveLayer();
+    app_->CreateDocument();
+    layer_ = app_->GetActiveLayer();
   }
 
-  model::Document& Doc() { return *session->App().ActiveDocument(); }
+  model::Document& Doc() { return *session_->App().ActiveDocument(); }
   HostShapePtr GetShape(model::ShapeId id) {
-    return HostShapePtr(NewShape(session, Doc().Id(), id), false);
+    return HostShapePtr(NewShape(session_, Doc().Id(), id), false);
   }
   static model::ShapeId IdOf(const HostShapePtr& s) {
     return static_cast<model::ShapeId>(s->GetId());
@@ -31,13 +31,13 @@ class ShapeOperations : public HostFixture {
   const model::Shape& Record(model::ShapeId id) { return Doc().Content().GetShape(id); }
 
   HostShapePtr Rectangle(double left, double top, double right, double bottom) {
-    return layer->CreateRectangle(left, top, right, bottom, 0, 0, 0, 0);
+    return layer_->CreateRectangle(left, top, right, bottom, 0, 0, 0, 0);
   }
   HostShapePtr Text(double left, double bottom, const char16_t* contents) {
-    return layer->CreateArtisticText(left, bottom, contents, 1033, 1, u"Arial", 24, 0, 0, 0, 0);
+    return layer_->CreateArtisticText(left, bottom, contents, 1033, 1, u"Arial", 24, 0, 0, 0, 0);
   }
   HostShapeRangePtr Range(const std::vector<HostShapePtr>& shapes) {
-    HostShapeRangePtr r = app->CreateShapeRange();
+    HostShapeRangePtr r = app_->CreateShapeRange();
     for (const auto& s : shapes) r->Add(s);
     return r;
   }
@@ -69,7 +69,7 @@ class ShapeOperations : public HostFixture {
     return {};
   }
 
-  HostLayerPtr layer;
+  HostLayerPtr layer_;
 };
 
 // --- FindShapes and Evaluate ---
@@ -88,13 +88,13 @@ TEST_F(ShapeOperations, FindShapesSearchesEachKindOfCollection) {
   const auto texts = [](HostShapesPtr in, VARIANT_BOOL recursive) {
     return IdsOf(in->FindShapes(u"", 0, recursive, u"@com.type = 6 and  @com.type <> 'guideline'"));
   };
-  HostShapesPtr page = app->GetActivePage()->GetShapes();
+  HostShapesPtr page = app_->GetActivePage()->GetShapes();
   EXPECT_EQ(texts(page, VARIANT_TRUE), (Ids{IdOf(t1), IdOf(t2)}));
   EXPECT_EQ(texts(page, VARIANT_FALSE), (Ids{IdOf(t1)}));
   EXPECT_EQ(texts(GetShape(g1)->GetShapes(), VARIANT_TRUE), (Ids{IdOf(t2)}));
   EXPECT_EQ(texts(owner->GetPowerClip()->GetShapes(), VARIANT_TRUE), (Ids{IdOf(t3)}));
   Range({r1, t1})->Select();
-  EXPECT_EQ(texts(app->GetSelection()->GetShapes(), VARIANT_TRUE), (Ids{IdOf(t1)}));
+  EXPECT_EQ(texts(app_->GetSelection()->GetShapes(), VARIANT_TRUE), (Ids{IdOf(t1)}));
 
   EXPECT_EQ(IdsOf(page->FindShapes(u"", 2, VARIANT_TRUE, u"")), (Ids{e1}));
   EXPECT_EQ(IdsOf(page->FindShapes(u"", 0, VARIANT_FALSE, u"!@com.powerclip.IsNull")),
@@ -111,21 +111,21 @@ TEST_F(ShapeOperations, FindShapesSearchesEachKindOfCollection) {
 
 TEST_F(ShapeOperations, FindShapesRefusesAMalformedQueryOrType) {
   Rectangle(0, 10, 10, 0);
-  HostShapesPtr page = app->GetActivePage()->GetShapes();
+  HostShapesPtr page = app_->GetActivePage()->GetShapes();
   const Failure malformed =
       FailureOf([&] { page->FindShapes(u"", 0, VARIANT_TRUE, u"@com.type = = 6"); });
   EXPECT_EQ(malformed.code, E_INVALIDARG);
   EXPECT_EQ(malformed.description.rfind(u"Query error at position 13:", 0), 0u);
   EXPECT_EQ(malformed.source, u"HostShapes");
-  EXPECT_TRUE(session->App().Log().Calls().back().failed);
+  EXPECT_TRUE(session_->App().Log().Calls().back().failed);
   EXPECT_EQ(FailureOf([&] { page->FindShapes(u"", 8, VARIANT_TRUE, u""); }).code, E_INVALIDARG);
   EXPECT_EQ(page->raw_FindShapes(nullptr, 0, VARIANT_TRUE, nullptr, nullptr), E_POINTER);
 }
 
 TEST_F(ShapeOperations, EvaluateGivesVariantsOfEachType) {
   HostShapePtr t = Text(0, 0, u"abc");
-  app->GetActiveDocument()->GetDataFields()->AddField(u"Text", u"0", VARIANT_FALSE, VARIANT_FALSE,
-                                                      VARIANT_FALSE);
+  app_->GetActiveDocument()->GetDataFields()->AddField(u"Text", u"0", VARIANT_FALSE, VARIANT_FALSE,
+                                                       VARIANT_FALSE);
   t->GetObjectData()->GetItem(u"Text")->SetValue(_variant_t(u"ostrabel_文字"));
 
   _variant_t type = t->Evaluate(u"@com.type");
@@ -146,7 +146,7 @@ TEST_F(ShapeOperations, EvaluateGivesVariantsOfEachType) {
   EXPECT_EQ(bad.code, E_INVALIDARG);
   EXPECT_NE(bad.description.find(u"position"), std::u16string::npos);
   EXPECT_EQ(bad.source, u"HostShape");
-  EXPECT_EQ(FailureOf([&] { app->GetSelection()->Evaluate(u"@com.type"); }).code, E_FAIL);
+  EXPECT_EQ(FailureOf([&] { app_->GetSelection()->Evaluate(u"@com.type"); }).code, E_FAIL);
   EXPECT_EQ(t->raw_Evaluate(nullptr, nullptr), E_POINTER);
 }
 
@@ -167,7 +167,7 @@ class Corners : public ShapeOperations, public ::testing::WithParamInterface<Cor
 TEST_P(Corners, OnARectangleThroughTheInterface) {
   const CornerCase& c = GetParam();
   HostShapePtr r = Rectangle(0, 20, 40, 0);
-  app->GetActiveDocument()->SetUnit(4);  // centimetres
+  app_->GetActiveDocument()->SetUnit(4);  // centimetres
   const model::ShapeId id = IdOf(r);
   c.apply(*r);
   EXPECT_EQ(Calls("HostShape.").back(), c.logged);
@@ -209,7 +209,7 @@ TEST_F(ShapeOperations, CornersOnARangeTreatEveryShapeAsOneStep) {
   both->Fillet(2, VARIANT_FALSE);
   EXPECT_EQ(Record(IdOf(a)).cornerRadii[2], 2);
   EXPECT_EQ(Record(IdOf(b)).cornerRadii[0], 2);
-  app->CreateShapeRange()->Chamfer(1, 1, VARIANT_FALSE);  // an empty range changes nothing
+  app_->CreateShapeRange()->Chamfer(1, 1, VARIANT_FALSE);  // an empty range changes nothing
   EXPECT_EQ(Doc().Undo(), u"Fillet");
   EXPECT_EQ(Record(IdOf(b)).cornerRadii[0], 0);
 
@@ -231,7 +231,7 @@ TEST_F(ShapeOperations, CornersRefuseWhatTakesNoCorners) {
   EXPECT_EQ(refused.code, E_FAIL);
   EXPECT_EQ(refused.description, u"A text takes no corner operation");
   EXPECT_EQ(refused.source, u"HostShape");
-  EXPECT_TRUE(session->App().Log().Calls().back().failed);
+  EXPECT_TRUE(session_->App().Log().Calls().back().failed);
 
   HostShapePtr r = Rectangle(0, 10, 10, 0);
   EXPECT_EQ(FailureOf([&] { r->Chamfer(-1, 1, VARIANT_FALSE); }).code, E_INVALIDARG);
@@ -272,7 +272,7 @@ TEST_F(ShapeOperations, ConvertToCurvesOfTheSelectionAndItsFailures) {
   HostShapePtr a = Rectangle(0, 10, 10, 0);
   HostShapePtr b = Text(0, 30, u"b");
   Range({a, b})->Select();
-  app->GetSelection()->ConvertToCurves();
+  app_->GetSelection()->ConvertToCurves();
   EXPECT_EQ(a->GetType(), 3);
   EXPECT_EQ(b->GetType(), 3);
   EXPECT_EQ(Doc().Undo(), u"ConvertToCurves");
@@ -283,16 +283,16 @@ TEST_F(ShapeOperations, ConvertToCurvesOfTheSelectionAndItsFailures) {
   EXPECT_EQ(notEllipse.source, u"HostShape");
   std::vector<std::uint8_t> dib(40 + 4, 0);
   dib[0] = 40, dib[4] = 1, dib[8] = 1, dib[12] = 1, dib[14] = 24;
-  session->SetClipboardReader([dib] { return std::optional(dib); });
-  HostShapePtr bitmap = layer->Paste()->GetFirstShape();
+  session_->SetClipboardReader([dib] { return std::optional(dib); });
+  HostShapePtr bitmap = layer_->Paste()->GetFirstShape();
   EXPECT_EQ(FailureOf([&] { bitmap->ConvertToCurves(); }).code, E_FAIL);
   a->SetLocked(VARIANT_TRUE);
   EXPECT_EQ(FailureOf([&] { a->ConvertToCurves(); }).code, E_ACCESSDENIED);
 }
 
 TEST_F(ShapeOperations, ConvertToArtisticKeepsTheFirstLineInPlace) {
-  HostShapePtr para = layer->CreateParagraphText(0, 100, 80, 20, u"first\rsecond", 1033, 1,
-                                                 u"Arial", 12, 0, 0, 0, 0);
+  HostShapePtr para = layer_->CreateParagraphText(0, 100, 80, 20, u"first\rsecond", 1033, 1,
+                                                  u"Arial", 12, 0, 0, 0, 0);
   HostTextPtr text = para->GetText();
   text->ConvertToArtistic();
   EXPECT_EQ(text->GetTextType(), 0);
@@ -335,17 +335,17 @@ TEST_F(ShapeOperations, BreakApartOfTheSelectionChecksEveryShapeFirst) {
   HostShapePtr a = Text(0, 100, u"a\rb");
   HostShapePtr r = Rectangle(0, 10, 10, 0);
   Range({a, r})->Select();
-  EXPECT_EQ(FailureOf([&] { app->GetSelection()->BreakApart(); }).code, E_FAIL);
+  EXPECT_EQ(FailureOf([&] { app_->GetSelection()->BreakApart(); }).code, E_FAIL);
   EXPECT_EQ(_bstr_t(a->GetText()->GetContents(0)), _bstr_t(u"a\rb"));  // nothing changed
   Range({a})->Select();
-  EXPECT_EQ(app->GetSelection()->BreakApart()->GetCount(), 2);
+  EXPECT_EQ(app_->GetSelection()->BreakApart()->GetCount(), 2);
 }
 
 TEST_F(ShapeOperations, CombineMakesOneCurveWithTheFirstShapesFill) {
   HostShapePtr a = Rectangle(0, 10, 10, 0);
   HostShapePtr b = Rectangle(20, 10, 30, 0);
-  a->GetFill()->ApplyUniformFill(app->CreateRgbColour(255, 0, 0));
-  b->GetFill()->ApplyUniformFill(app->CreateRgbColour(0, 0, 255));
+  a->GetFill()->ApplyUniformFill(app_->CreateRgbColour(255, 0, 0));
+  b->GetFill()->ApplyUniformFill(app_->CreateRgbColour(0, 0, 255));
   const std::string before = output::DocumentToJson(Doc());
   HostShapeRangePtr both = Range({a, b});
   HostShapePtr curve = both->Combine();
@@ -353,12 +353,12 @@ TEST_F(ShapeOperations, CombineMakesOneCurveWithTheFirstShapesFill) {
   EXPECT_EQ(curve->GetType(), 3);
   EXPECT_EQ(Record(IdOf(a)).fill.uniform, model::Colour::Rgb(255, 0, 0));
   EXPECT_EQ(both->GetCount(), 1);  // b is gone
-  EXPECT_EQ(app->GetSelectionRange()->GetCount(), 1);
+  EXPECT_EQ(app_->GetSelectionRange()->GetCount(), 1);
   EXPECT_EQ(curve->GetWidth(), 30);
   EXPECT_EQ(Doc().Undo(), u"Combine");
   EXPECT_EQ(output::DocumentToJson(Doc()), before);
 
-  const Failure empty = FailureOf([&] { app->CreateShapeRange()->Combine(); });
+  const Failure empty = FailureOf([&] { app_->CreateShapeRange()->Combine(); });
   EXPECT_EQ(empty.code, E_FAIL);
   EXPECT_EQ(empty.source, u"HostShapeRange");
   EXPECT_EQ(both->raw_Combine(nullptr), E_POINTER);
@@ -373,11 +373,11 @@ TEST_F(ShapeOperations, UngroupAllDissolvesNestedGroups) {
   HostShapePtr loose = Rectangle(50, 10, 60, 0);
   HostShapeRangePtr remaining = Range({GetShape(outer), loose})->UngroupAll();
   EXPECT_EQ(IdsOf(remaining), (Ids{IdOf(a), IdOf(b), IdOf(c), IdOf(loose)}));
-  EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 4);
+  EXPECT_EQ(app_->GetActivePage()->GetShapes()->GetCount(), 4);
   EXPECT_FALSE(Doc().Content().Exists(outer));
   EXPECT_EQ(Doc().Undo(), u"UngroupAll");
-  EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 2);
-  EXPECT_EQ(app->CreateShapeRange()->UngroupAll()->GetCount(), 0);
+  EXPECT_EQ(app_->GetActivePage()->GetShapes()->GetCount(), 2);
+  EXPECT_EQ(app_->CreateShapeRange()->UngroupAll()->GetCount(), 0);
   ExpectCalls({"HostShapeRange.UngroupAll()", "HostShapeRange.UngroupAll()"},
               "HostShapeRange.UngroupAll");
 
@@ -396,12 +396,12 @@ TEST_F(ShapeOperations, DeleteTakesLockedShapesMembersAndClipContents) {
   HostShapeRangePtr doomed = Range({locked, owner});
   doomed->Delete();
   EXPECT_EQ(doomed->GetCount(), 0);
-  EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 1);
+  EXPECT_EQ(app_->GetActivePage()->GetShapes()->GetCount(), 1);
   EXPECT_EQ(FailureOf([&] { inside->GetWidth(); }).code, E_FAIL);
   EXPECT_EQ(kept->GetWidth(), 10);
   EXPECT_EQ(Doc().Undo(), u"Delete");
   EXPECT_EQ(output::DocumentToJson(Doc()), before);
-  app->CreateShapeRange()->Delete();  // nothing to delete
+  app_->CreateShapeRange()->Delete();  // nothing to delete
   ExpectCalls({"HostShapeRange.Delete()", "HostShapeRange.Delete()"}, "HostShapeRange.Delete");
 }
 
@@ -410,7 +410,7 @@ TEST_F(ShapeOperations, DeleteTakesLockedShapesMembersAndClipContents) {
 TEST_F(ShapeOperations, BoundingBoxWithAndWithoutTheOutline) {
   HostShapePtr r = Rectangle(0, 10, 20, 0);
   Doc().Content().Edit(IdOf(r)).outline.width = 1;  // millimetres
-  app->GetActiveDocument()->SetUnit(4);
+  app_->GetActiveDocument()->SetUnit(4);
   double x = 0, y = 0, w = 0, h = 0;
   r->GetBoundingBox(VARIANT_FALSE, &x, &y, &w, &h);
   EXPECT_DOUBLE_EQ(x, 0);
@@ -427,9 +427,9 @@ TEST_F(ShapeOperations, BoundingBoxWithAndWithoutTheOutline) {
                "HostShape.GetBoundingBox(-1)"},
               "HostShape.GetBoundingBox");
   EXPECT_EQ(r->raw_GetBoundingBox(VARIANT_TRUE, &x, nullptr, &w, &h), E_POINTER);
-  app->GetActiveDocument()->ClearSelection();
+  app_->GetActiveDocument()->ClearSelection();
   EXPECT_EQ(
-      FailureOf([&] { app->GetSelection()->GetBoundingBox(VARIANT_TRUE, &x, &y, &w, &h); }).code,
+      FailureOf([&] { app_->GetSelection()->GetBoundingBox(VARIANT_TRUE, &x, &y, &w, &h); }).code,
       E_FAIL);
 }
 

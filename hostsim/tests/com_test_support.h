@@ -18,21 +18,21 @@ namespace hostsim::com {
 class HostFixture : public ::testing::Test {
  protected:
   HostFixture()
-      : files(std::make_shared<model::MemoryFiles>()),
-        session(std::make_shared<HostSession>(model::HostSettings{}, files)),
-        app(NewApplication(session), false) {}
+      : files_(std::make_shared<model::MemoryFiles>()),
+        session_(std::make_shared<HostSession>(model::HostSettings{}, files_)),
+        app_(NewApplication(session_), false) {}
 
   std::vector<std::string> Calls(const std::string& prefix = "") const {
-    return session->App().Log().Matching(prefix);
+    return session_->App().Log().Matching(prefix);
   }
   void ExpectCalls(const std::vector<std::string>& expected, const std::string& prefix = "") const {
     const auto difference = model::CompareCalls(Calls(prefix), expected);
     EXPECT_FALSE(difference) << *difference;
   }
 
-  std::shared_ptr<model::MemoryFiles> files;
-  SessionPtr session;
-  HostApplicationPtr app;
+  std::shared_ptr<model::MemoryFiles> files_;
+  SessionPtr session_;
+  HostApplicationPtr app_;
 };
 
 // The HRESULT of a host call through its raising wrapper; S_OK when nothing was raised.

@@ -44,27 +44,27 @@ class MainWindowTest : public com::HostFixture {
 };
 
 TEST_F(MainWindowTest, TheHostReportsItsWindowsHandle) {
-  EXPECT_EQ(app->GetMainWindow()->GetHandle(), 0);
+  EXPECT_EQ(app_->GetMainWindow()->GetHandle(), 0);
   {
-    MainWindow window(session);
+    MainWindow window(session_);
     ASSERT_TRUE(IsWindow(window.Handle()));
     EXPECT_TRUE(IsWindowVisible(window.Handle()));
-    const LONG handle = app->GetMainWindow()->GetHandle();
+    const LONG handle = app_->GetMainWindow()->GetHandle();
     EXPECT_EQ(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle)), window.Handle());
     WCHAR title[64] = {};
     GetWindowTextW(window.Handle(), title, 64);
     EXPECT_EQ(std::u16string(title), u"Drawing host 18.0");
   }
-  EXPECT_EQ(app->GetMainWindow()->GetHandle(), 0);
+  EXPECT_EQ(app_->GetMainWindow()->GetHandle(), 0);
 }
 
 TEST_F(MainWindowTest, PaintsTheActivePage) {
-  MainWindow window(session);
+  MainWindow window(session_);
   const POINT centre = ClientCentre(window.Handle());
   EXPECT_EQ(gdi::GetSurfacePixel(centre), 0x00A0A0A0u);  // no document: the pasteboard
 
-  app->CreateDocument();
-  model::Document& doc = *session->App().ActiveDocument();
+  app_->CreateDocument();
+  model::Document& doc = *session_->App().ActiveDocument();
   const model::ShapeId r = model::CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 210, 297);
   model::ApplyUniformFill(doc, r, model::Colour::Rgb(255, 0, 0));
   window.Refresh();
@@ -79,26 +79,26 @@ TEST_F(MainWindowTest, PaintsTheActivePage) {
 }
 
 TEST_F(MainWindowTest, RefreshWindowsRepaintsIt) {
-  MainWindow window(session);
+  MainWindow window(session_);
   const POINT centre = ClientCentre(window.Handle());
-  app->CreateDocument();
-  model::Document& doc = *session->App().ActiveDocument();
+  app_->CreateDocument();
+  model::Document& doc = *session_->App().ActiveDocument();
   const model::ShapeId r = model::CreateRectangle(doc, doc.ActiveLayer(), 0, 0, 210, 297);
   model::ApplyUniformFill(doc, r, model::Colour::Rgb(0, 0, 255));
   EXPECT_NE(gdi::GetSurfacePixel(centre), RGB(0, 0, 255)) << "not yet repainted";
-  app->RefreshWindows();
+  app_->RefreshWindows();
   EXPECT_EQ(gdi::GetSurfacePixel(centre), RGB(0, 0, 255));
 }
 
 TEST_F(MainWindowTest, ScreenshotsShowTheDrawing) {
   machine::ScopedPrefix prefix;
-  MainWindow window(session);
-  app->CreateDocument();
-  model::Document& doc = *session->App().ActiveDocument();
+  MainWindow window(session_);
+  app_->CreateDocument();
+  model::Document& doc = *session_->App().ActiveDocument();
   model::ApplyUniformFill(doc, model::CreateEllipse(doc, doc.ActiveLayer(), 50, 100, 150, 200),
                           model::Colour::Rgb(0, 128, 0));
   window.Refresh();
-  const auto path = prefix.root() / "host.png";
+  const auto path = prefix.Root() / "host.png";
   ASSERT_TRUE(::desktop::SaveScreenshot(window.Handle(), path));
   std::ifstream in(path, std::ios::binary);
   char signature[8] = {};
@@ -112,25 +112,25 @@ TEST_F(MainWindowTest, ScreenshotsShowTheDrawing) {
 }
 
 TEST_F(MainWindowTest, PasteReadsTheDesktopClipboard) {
-  MainWindow window(session);
-  app->CreateDocument();
-  EXPECT_EQ(com::RaisedCode([&] { app->GetActiveLayer()->Paste(); }),
+  MainWindow window(session_);
+  app_->CreateDocument();
+  EXPECT_EQ(com::RaisedCode([&] { app_->GetActiveLayer()->Paste(); }),
             E_FAIL);  // the clipboard is empty
 
   std::vector<std::uint8_t> dib(40 + 4, 0);
   dib[0] = 40, dib[4] = 1, dib[8] = 1, dib[12] = 1, dib[14] = 24;
   dib[42] = 255;
   CopyDib(window.Handle(), dib);
-  HostShapeRangePtr pasted = app->GetActiveLayer()->Paste();
+  HostShapeRangePtr pasted = app_->GetActiveLayer()->Paste();
   ASSERT_EQ(pasted->GetCount(), 1);
   const auto id = static_cast<model::ShapeId>(pasted->GetFirstShape()->GetId());
-  const model::Shape& bitmap = session->App().ActiveDocument()->Content().GetShape(id);
+  const model::Shape& bitmap = session_->App().ActiveDocument()->Content().GetShape(id);
   ASSERT_TRUE(bitmap.bitmap);
   EXPECT_EQ(bitmap.bitmap->rgba[0], 255);  // red
   EXPECT_EQ(bitmap.bitmap->rgba[2], 0);
 
   OpenClipboard(window.Handle());  // a clipboard kept open by another window pastes nothing
-  EXPECT_EQ(com::RaisedCode([&] { app->GetActiveLayer()->Paste(); }), E_FAIL);
+  EXPECT_EQ(com::RaisedCode([&] { app_->GetActiveLayer()->Paste(); }), E_FAIL);
   CloseClipboard();
 }
 

@@ -11,39 +11,39 @@ namespace {
 
 class Placement : public ::testing::Test {
  protected:
-  Document doc{1, u"Test"};
-  LayerId Layer() const { return doc.ActiveLayer(); }
+  Document doc_{1, u"Test"};
+  LayerId Layer() const { return doc_.ActiveLayer(); }
 };
 
 TEST_F(Placement, RectangleMadeInMillimetresReadsInEveryUnit) {
-  const ShapeId id = CreateRectangle(doc, Layer(), 0, 0, 1, -1);
-  EXPECT_DOUBLE_EQ(BoundingBox(doc, {id}).width, 1.0);
-  doc.SetUnit(kUnitInch);
-  EXPECT_NEAR(BoundingBox(doc, {id}).width, 0.0394, 1e-4);
-  EXPECT_DOUBLE_EQ(BoundingBox(doc, {id}).width, 1.0 / 25.4);
-  doc.SetUnit(kUnitPoint);
-  EXPECT_DOUBLE_EQ(BoundingBox(doc, {id}).height, 72.0 / 25.4);
+  const ShapeId id = CreateRectangle(doc_, Layer(), 0, 0, 1, -1);
+  EXPECT_DOUBLE_EQ(BoundingBox(doc_, {id}).width, 1.0);
+  doc_.SetUnit(kUnitInch);
+  EXPECT_NEAR(BoundingBox(doc_, {id}).width, 0.0394, 1e-4);
+  EXPECT_DOUBLE_EQ(BoundingBox(doc_, {id}).width, 1.0 / 25.4);
+  doc_.SetUnit(kUnitPoint);
+  EXPECT_DOUBLE_EQ(BoundingBox(doc_, {id}).height, 72.0 / 25.4);
 }
 
 // The unit pair is kept for the plug-ins but converts nothing: only the document unit does.
 TEST_F(Placement, DocumentUnitConvertsWhateverTheUnitPair) {
   for (int first : {kUnitMillimetre, kUnitInch}) {
     for (int second : {kUnitMillimetre, kUnitPoint}) {
-      doc.SetFirstUnit(first);
-      doc.SetSecondUnit(second);
-      doc.SetUnit(kUnitInch);
-      const ShapeId id = CreateRectangle(doc, Layer(), 1, 1, 2, 3);
-      doc.SetUnit(kUnitMillimetre);
-      const BoxInUnits box = BoundingBox(doc, {id});
+      doc_.SetFirstUnit(first);
+      doc_.SetSecondUnit(second);
+      doc_.SetUnit(kUnitInch);
+      const ShapeId id = CreateRectangle(doc_, Layer(), 1, 1, 2, 3);
+      doc_.SetUnit(kUnitMillimetre);
+      const BoxInUnits box = BoundingBox(doc_, {id});
       EXPECT_DOUBLE_EQ(box.x, 25.4);
       EXPECT_DOUBLE_EQ(box.width, 25.4);
       EXPECT_DOUBLE_EQ(box.height, 50.8);
-      doc.SetUnit(kUnitCentimetre);
-      SetPosition(doc, {id}, 10, 10);  // centre, in centimetres
-      doc.SetUnit(kUnitMillimetre);
-      EXPECT_DOUBLE_EQ(Position(doc, {id}).x, 100.0);
-      EXPECT_EQ(doc.FirstUnit(), first);
-      EXPECT_EQ(doc.SecondUnit(), second);
+      doc_.SetUnit(kUnitCentimetre);
+      SetPosition(doc_, {id}, 10, 10);  // centre, in centimetres
+      doc_.SetUnit(kUnitMillimetre);
+      EXPECT_DOUBLE_EQ(Position(doc_, {id}).x, 100.0);
+      EXPECT_EQ(doc_.FirstUnit(), first);
+      EXPECT_EQ(doc_.SecondUnit(), second);
     }
   }
 }
@@ -57,23 +57,23 @@ class Anchors : public Placement, public ::testing::WithParamInterface<AnchorCas
 
 TEST_P(Anchors, PositionReadsAndMovesByTheReferencePoint) {
   const auto [reference, x, y] = GetParam();
-  const ShapeId id = CreateRectangle(doc, Layer(), 10, 60, 30, 20);
-  doc.SetReferencePoint(reference);
-  EXPECT_EQ(Position(doc, {id}), (Point{x, y}));
+  const ShapeId id = CreateRectangle(doc_, Layer(), 10, 60, 30, 20);
+  doc_.SetReferencePoint(reference);
+  EXPECT_EQ(Position(doc_, {id}), (Point{x, y}));
 
-  SetPosition(doc, {id}, 100, 200);
-  EXPECT_EQ(Position(doc, {id}), (Point{100, 200}));
-  const BoxInUnits box = BoundingBox(doc, {id});
+  SetPosition(doc_, {id}, 100, 200);
+  EXPECT_EQ(Position(doc_, {id}), (Point{100, 200}));
+  const BoxInUnits box = BoundingBox(doc_, {id});
   EXPECT_DOUBLE_EQ(box.width, 20);
   EXPECT_DOUBLE_EQ(box.height, 40);
   EXPECT_DOUBLE_EQ(box.x, 100 - (x - 10));
   EXPECT_DOUBLE_EQ(box.y, 200 - (y - 20));
 
   // By anchor ignores the document's reference point.
-  doc.SetReferencePoint(reference == 5 ? 9 : 5);
-  SetPositionByAnchor(doc, {id}, reference, 0, 0);
-  doc.SetReferencePoint(reference);
-  EXPECT_EQ(Position(doc, {id}), (Point{0, 0}));
+  doc_.SetReferencePoint(reference == 5 ? 9 : 5);
+  SetPositionByAnchor(doc_, {id}, reference, 0, 0);
+  doc_.SetReferencePoint(reference);
+  EXPECT_EQ(Position(doc_, {id}), (Point{0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllNine, Anchors,
@@ -85,64 +85,64 @@ INSTANTIATE_TEST_SUITE_P(AllNine, Anchors,
                          suite_testing::CaseNameFrom(&AnchorCase::reference, false));
 
 TEST_F(Placement, SizeChangesAboutTheReferencePoint) {
-  const ShapeId id = CreateRectangle(doc, Layer(), 0, 0, 10, 10);
-  doc.SetReferencePoint(5);
-  SetWidth(doc, {id}, 20);
-  EXPECT_EQ(UnionBounds(doc, {id}), (Rect{0, 0, 20, 10}));
-  doc.SetReferencePoint(9);
-  SetHeight(doc, {id}, 30);
-  EXPECT_EQ(UnionBounds(doc, {id}), (Rect{0, -10, 20, 20}));
-  doc.SetReferencePoint(1);
-  SetWidth(doc, {id}, 10);
-  EXPECT_EQ(UnionBounds(doc, {id}), (Rect{10, -10, 20, 20}));
-  EXPECT_THROW(SetWidth(doc, {id}, 0), HostError);
-  EXPECT_THROW(SetHeight(doc, {id}, -1), HostError);
+  const ShapeId id = CreateRectangle(doc_, Layer(), 0, 0, 10, 10);
+  doc_.SetReferencePoint(5);
+  SetWidth(doc_, {id}, 20);
+  EXPECT_EQ(UnionBounds(doc_, {id}), (Rect{0, 0, 20, 10}));
+  doc_.SetReferencePoint(9);
+  SetHeight(doc_, {id}, 30);
+  EXPECT_EQ(UnionBounds(doc_, {id}), (Rect{0, -10, 20, 20}));
+  doc_.SetReferencePoint(1);
+  SetWidth(doc_, {id}, 10);
+  EXPECT_EQ(UnionBounds(doc_, {id}), (Rect{10, -10, 20, 20}));
+  EXPECT_THROW(SetWidth(doc_, {id}, 0), HostError);
+  EXPECT_THROW(SetHeight(doc_, {id}, -1), HostError);
 }
 
 TEST_F(Placement, RangeMovesAsOneBox) {
-  const ShapeId a = CreateRectangle(doc, Layer(), 0, 0, 10, 10);
-  const ShapeId b = CreateRectangle(doc, Layer(), 20, 20, 30, 30);
-  doc.SetReferencePoint(5);
-  SetPosition(doc, {a, b}, 100, 100);
-  EXPECT_EQ(UnionBounds(doc, {a}), (Rect{100, 100, 110, 110}));
-  EXPECT_EQ(UnionBounds(doc, {b}), (Rect{120, 120, 130, 130}));
+  const ShapeId a = CreateRectangle(doc_, Layer(), 0, 0, 10, 10);
+  const ShapeId b = CreateRectangle(doc_, Layer(), 20, 20, 30, 30);
+  doc_.SetReferencePoint(5);
+  SetPosition(doc_, {a, b}, 100, 100);
+  EXPECT_EQ(UnionBounds(doc_, {a}), (Rect{100, 100, 110, 110}));
+  EXPECT_EQ(UnionBounds(doc_, {b}), (Rect{120, 120, 130, 130}));
 }
 
 TEST_F(Placement, SetBoundingBoxFitsAndKeepsAspectAboutTheReferencePoint) {
-  const ShapeId id = CreateRectangle(doc, Layer(), 0, 0, 10, 20);
-  SetBoundingBox(doc, {id}, {5, 5, 40, 40}, false, 9);
-  EXPECT_EQ(UnionBounds(doc, {id}), (Rect{5, 5, 45, 45}));
-  SetBoundingBox(doc, {id}, {0, 0, 40, 40}, true, 9);  // 40 x 40 box, ratio 1:1 kept from 40x40
-  EXPECT_EQ(UnionBounds(doc, {id}), (Rect{0, 0, 40, 40}));
-  SetBoundingBox(doc, {id}, {0, 0, 10, 40}, true, 3);  // shrinks to 10 x 10 at the top-left
-  EXPECT_EQ(UnionBounds(doc, {id}), (Rect{0, 30, 10, 40}));
+  const ShapeId id = CreateRectangle(doc_, Layer(), 0, 0, 10, 20);
+  SetBoundingBox(doc_, {id}, {5, 5, 40, 40}, false, 9);
+  EXPECT_EQ(UnionBounds(doc_, {id}), (Rect{5, 5, 45, 45}));
+  SetBoundingBox(doc_, {id}, {0, 0, 40, 40}, true, 9);  // 40 x 40 box, ratio 1:1 kept from 40x40
+  EXPECT_EQ(UnionBounds(doc_, {id}), (Rect{0, 0, 40, 40}));
+  SetBoundingBox(doc_, {id}, {0, 0, 10, 40}, true, 3);  // shrinks to 10 x 10 at the top-left
+  EXPECT_EQ(UnionBounds(doc_, {id}), (Rect{0, 30, 10, 40}));
 }
 
 TEST_F(Placement, LockedAndDeletedShapesRefuse) {
-  const ShapeId id = CreateRectangle(doc, Layer(), 0, 0, 10, 10);
-  doc.Content().Edit(id).locked = true;
+  const ShapeId id = CreateRectangle(doc_, Layer(), 0, 0, 10, 10);
+  doc_.Content().Edit(id).locked = true;
   try {
-    SetPosition(doc, {id}, 5, 5);
+    SetPosition(doc_, {id}, 5, 5);
     FAIL() << "a locked shape moved";
   } catch (const HostError& e) {
     EXPECT_EQ(e.Code(), E_ACCESSDENIED);
   }
-  doc.Content().Edit(id).locked = false;
-  doc.Content().Remove(id);
-  EXPECT_THROW(Position(doc, {id}), HostError);
-  EXPECT_THROW(SetWidth(doc, {id}, 3), HostError);
-  EXPECT_THROW(UnionBounds(doc, {}), HostError);
+  doc_.Content().Edit(id).locked = false;
+  doc_.Content().Remove(id);
+  EXPECT_THROW(Position(doc_, {id}), HostError);
+  EXPECT_THROW(SetWidth(doc_, {id}, 3), HostError);
+  EXPECT_THROW(UnionBounds(doc_, {}), HostError);
 }
 
 TEST_F(Placement, GroupsScaleTheirMembers) {
-  const ShapeId a = CreateRectangle(doc, Layer(), 0, 0, 10, 10);
-  const ShapeId b = CreateEllipse(doc, Layer(), 10, 10, 20, 20);
-  const ShapeId g = GroupShapes(doc, {a, b});
-  EXPECT_EQ(UnionBounds(doc, {g}), (Rect{0, 0, 20, 20}));
-  doc.SetReferencePoint(5);
-  SetWidth(doc, {g}, 40);
-  EXPECT_EQ(UnionBounds(doc, {a}), (Rect{0, 0, 20, 10}));
-  EXPECT_EQ(UnionBounds(doc, {b}), (Rect{20, 10, 40, 20}));
+  const ShapeId a = CreateRectangle(doc_, Layer(), 0, 0, 10, 10);
+  const ShapeId b = CreateEllipse(doc_, Layer(), 10, 10, 20, 20);
+  const ShapeId g = GroupShapes(doc_, {a, b});
+  EXPECT_EQ(UnionBounds(doc_, {g}), (Rect{0, 0, 20, 20}));
+  doc_.SetReferencePoint(5);
+  SetWidth(doc_, {g}, 40);
+  EXPECT_EQ(UnionBounds(doc_, {a}), (Rect{0, 0, 20, 10}));
+  EXPECT_EQ(UnionBounds(doc_, {b}), (Rect{20, 10, 40, 20}));
 }
 
 TEST(PathTransform, MovesTheStartEveryEndAndTheControlPointsOfCurves) {
@@ -162,13 +162,13 @@ TEST(PathTransform, MovesTheStartEveryEndAndTheControlPointsOfCurves) {
 }
 
 TEST_F(Placement, BadCodesAreHostErrors) {
-  EXPECT_THROW(doc.SetReferencePoint(0), HostError);
-  EXPECT_THROW(doc.SetReferencePoint(10), HostError);
-  EXPECT_THROW(doc.SetUnit(99), HostError);
-  const ShapeId id = CreateRectangle(doc, Layer(), 0, 0, 10, 10);
-  EXPECT_THROW(SetPositionByAnchor(doc, {id}, 11, 0, 0), HostError);
-  EXPECT_EQ(doc.ReferencePoint(), 9);
-  EXPECT_EQ(doc.Unit(), kUnitMillimetre);
+  EXPECT_THROW(doc_.SetReferencePoint(0), HostError);
+  EXPECT_THROW(doc_.SetReferencePoint(10), HostError);
+  EXPECT_THROW(doc_.SetUnit(99), HostError);
+  const ShapeId id = CreateRectangle(doc_, Layer(), 0, 0, 10, 10);
+  EXPECT_THROW(SetPositionByAnchor(doc_, {id}, 11, 0, 0), HostError);
+  EXPECT_EQ(doc_.ReferencePoint(), 9);
+  EXPECT_EQ(doc_.Unit(), kUnitMillimetre);
 }
 
 // Both sizes change about the document's reference point, and the box reads in its unit.
@@ -178,14 +178,14 @@ TEST_F(Placement, HeightAndBoxFollowTheReferencePointAndTheUnit) {
     Rect after;  // (0, 0)-(10, 10) made 30 high
   } cases[] = {{5, {0, 0, 10, 30}}, {3, {0, -20, 10, 10}}, {4, {0, -10, 10, 20}}};
   for (const auto& c : cases) {
-    const ShapeId id = CreateRectangle(doc, Layer(), 0, 0, 10, 10);
-    doc.SetReferencePoint(c.reference);
-    SetHeight(doc, {id}, 30);
-    EXPECT_EQ(UnionBounds(doc, {id}), c.after) << c.reference;
+    const ShapeId id = CreateRectangle(doc_, Layer(), 0, 0, 10, 10);
+    doc_.SetReferencePoint(c.reference);
+    SetHeight(doc_, {id}, 30);
+    EXPECT_EQ(UnionBounds(doc_, {id}), c.after) << c.reference;
   }
-  const ShapeId id = CreateRectangle(doc, Layer(), 25.4, 50.8, 50.8, 101.6);
-  doc.SetUnit(kUnitInch);
-  const BoxInUnits box = BoundingBox(doc, {id});
+  const ShapeId id = CreateRectangle(doc_, Layer(), 25.4, 50.8, 50.8, 101.6);
+  doc_.SetUnit(kUnitInch);
+  const BoxInUnits box = BoundingBox(doc_, {id});
   EXPECT_DOUBLE_EQ(box.x, 1.0);
   EXPECT_DOUBLE_EQ(box.y, 2.0);
   EXPECT_DOUBLE_EQ(box.width, 1.0);

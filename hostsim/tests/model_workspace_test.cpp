@@ -70,24 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Workspaces : public ::testing::Test {
  protected:
-  Workspaces() { files.Put(u"c:\\pandrel\\x8zq.cdws", std::string(kGoodWorkspace)); }
+  Workspaces() { files_.Put(u"c:\\pandrel\\x8zq.cdws", std::string(kGoodWorkspace)); }
 
   std::vector<std::u16string> BarNames() const {
     std::vector<std::u16string> names;
-    for (const auto& bar : app.CommandBars().Bars()) names.push_back(bar.name);
+    for (const auto& bar : app_.CommandBars().Bars()) names.push_back(bar.name);
     return names;
   }
 
-  MemoryFiles files;
-  Application app{HostSettings{}, files};
+  MemoryFiles files_;
+  Application app_{HostSettings{}, files_};
 };
 
 TEST_F(Workspaces, ImportAddsBarsAndReplacesThoseOfTheSameName) {
-  const BarId old = app.CommandBars().Add(u"vellumor1", false);
-  app.ImportWorkspace(u"C:\\PANDREL\\X8ZQ.cdws");  // paths ignore case
+  const BarId old = app_.CommandBars().Add(u"vellumor1", false);
+  app_.ImportWorkspace(u"C:\\PANDREL\\X8ZQ.cdws");  // paths ignore case
   EXPECT_EQ(BarNames(),
             (std::vector<std::u16string>{u"Standard", u"Toolbox", u"vellumor1", u"Quote \" bar"}));
-  const CommandBar& bar = app.CommandBars().Bar(old);  // replaced in place
+  const CommandBar& bar = app_.CommandBars().Bar(old);  // replaced in place
   EXPECT_TRUE(bar.visible);
   ASSERT_EQ(bar.controls.size(), 2u);
   EXPECT_EQ(bar.controls[1].caption, u"文字还原");
@@ -95,11 +95,12 @@ TEST_F(Workspaces, ImportAddsBarsAndReplacesThoseOfTheSameName) {
 }
 
 TEST_F(Workspaces, MissingOrMalformedFilesFailAndChangeNothing) {
-  files.Put(u"c:\\pandrel\\bad.cdws", std::string("workspace 1\nbar \"ok\" visible\nbar broken\n"));
+  files_.Put(u"c:\\pandrel\\bad.cdws",
+             std::string("workspace 1\nbar \"ok\" visible\nbar broken\n"));
   const auto before = BarNames();
   for (const char16_t* path : {u"c:\\pandrel\\none.cdws", u"c:\\pandrel\\bad.cdws"}) {
     try {
-      app.ImportWorkspace(path);
+      app_.ImportWorkspace(path);
       FAIL() << "imported";
     } catch (const HostError& e) {
       EXPECT_EQ(e.Code(), E_FAIL);
@@ -110,40 +111,40 @@ TEST_F(Workspaces, MissingOrMalformedFilesFailAndChangeNothing) {
 }
 
 TEST_F(Workspaces, ButtonsTakeTheCommandCaptionAndPicturesMustExist) {
-  const BarId standard = *app.CommandBars().FindByName(u"Standard");
-  EXPECT_THROW(app.AddButton(standard, u"cat", u"kqm_tocurse", 0, false), HostError);
-  app.AddCommand({u"kqm_totext", u"还原文字", u"文字还原"});
-  const ControlId id = app.AddButton(standard, u"cat", u"kqm_totext", 0, false);
-  const CommandBar& bar = app.CommandBars().Bar(standard);
+  const BarId standard = *app_.CommandBars().FindByName(u"Standard");
+  EXPECT_THROW(app_.AddButton(standard, u"cat", u"kqm_tocurse", 0, false), HostError);
+  app_.AddCommand({u"kqm_totext", u"还原文字", u"文字还原"});
+  const ControlId id = app_.AddButton(standard, u"cat", u"kqm_totext", 0, false);
+  const CommandBar& bar = app_.CommandBars().Bar(standard);
   EXPECT_EQ(bar.controls.back().caption, u"还原文字");
   EXPECT_EQ(bar.controls.back().id, id);
-  const ControlId first = app.AddButton(standard, u"cat", u"kqm_totext", 1, true);
-  EXPECT_EQ(app.CommandBars().Bar(standard).controls.front().id, first);
+  const ControlId first = app_.AddButton(standard, u"cat", u"kqm_totext", 1, true);
+  EXPECT_EQ(app_.CommandBars().Bar(standard).controls.front().id, first);
 
-  EXPECT_THROW(app.SetBitmapIcon(standard, id, u"c:\\pandrel\\y1.bmp"), HostError);
+  EXPECT_THROW(app_.SetBitmapIcon(standard, id, u"c:\\pandrel\\y1.bmp"), HostError);
   std::vector<std::uint8_t> bmp(60, 0);
   bmp[0] = 'B', bmp[1] = 'M';
-  files.Put(u"c:\\pandrel\\y1.bmp", bmp);
-  files.Put(u"c:\\pandrel\\y1.ico", bmp);  // a bitmap is no icon
-  app.SetBitmapIcon(standard, id, u"c:\\pandrel\\y1.bmp");
-  EXPECT_EQ(app.CommandBars().Control(standard, id).bitmapPath, u"c:\\pandrel\\y1.bmp");
-  EXPECT_THROW(app.SetIconFile(standard, id, u"c:\\pandrel\\y1.ico"), HostError);
+  files_.Put(u"c:\\pandrel\\y1.bmp", bmp);
+  files_.Put(u"c:\\pandrel\\y1.ico", bmp);  // a bitmap is no icon
+  app_.SetBitmapIcon(standard, id, u"c:\\pandrel\\y1.bmp");
+  EXPECT_EQ(app_.CommandBars().Control(standard, id).bitmapPath, u"c:\\pandrel\\y1.bmp");
+  EXPECT_THROW(app_.SetIconFile(standard, id, u"c:\\pandrel\\y1.ico"), HostError);
   std::vector<std::uint8_t> ico(40, 0);
   ico[2] = 1;
-  files.Put(u"c:\\pandrel\\y1.ico", ico);
-  app.SetIconFile(standard, id, u"c:\\pandrel\\y1.ico");
-  EXPECT_EQ(app.CommandBars().Control(standard, id).iconPath, u"c:\\pandrel\\y1.ico");
+  files_.Put(u"c:\\pandrel\\y1.ico", ico);
+  app_.SetIconFile(standard, id, u"c:\\pandrel\\y1.ico");
+  EXPECT_EQ(app_.CommandBars().Control(standard, id).iconPath, u"c:\\pandrel\\y1.ico");
 }
 
 TEST_F(Workspaces, DeletedBarsAndOwnBars) {
-  app.ImportWorkspace(u"c:\\pandrel\\x8zq.cdws");
-  const BarId bar = *app.CommandBars().FindByName(u"vellumor1");
-  app.CommandBars().Remove(bar);
-  EXPECT_FALSE(app.CommandBars().FindByName(u"vellumor1"));
-  EXPECT_THROW(app.CommandBars().SetVisible(bar, true), HostError);
-  EXPECT_THROW(app.CommandBars().Remove(*app.CommandBars().FindByName(u"Standard")), HostError);
-  EXPECT_THROW(app.CommandBars().At(0), HostError);
-  EXPECT_THROW(app.CommandBars().At(app.CommandBars().Bars().size() + 1), HostError);
+  app_.ImportWorkspace(u"c:\\pandrel\\x8zq.cdws");
+  const BarId bar = *app_.CommandBars().FindByName(u"vellumor1");
+  app_.CommandBars().Remove(bar);
+  EXPECT_FALSE(app_.CommandBars().FindByName(u"vellumor1"));
+  EXPECT_THROW(app_.CommandBars().SetVisible(bar, true), HostError);
+  EXPECT_THROW(app_.CommandBars().Remove(*app_.CommandBars().FindByName(u"Standard")), HostError);
+  EXPECT_THROW(app_.CommandBars().At(0), HostError);
+  EXPECT_THROW(app_.CommandBars().At(app_.CommandBars().Bars().size() + 1), HostError);
 }
 
 TEST(ApplicationDocuments, ClosedDocumentsFailCleanly) {

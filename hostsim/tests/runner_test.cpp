@@ -83,15 +83,15 @@ TEST(Scenario, ReadsWordsOptionsAndQuotes) {
 class Runs : public ::testing::Test {
  protected:
   std::string Read(const std::string& name) const {
-    return suite_testing::FileBytes(prefix.root() / "out" / name);
+    return suite_testing::FileBytes(prefix_.Root() / "out" / name);
   }
   void RunText(const std::string& text) {
-    ScenarioRunner runner(HOSTSIM_EXAMPLES, prefix.root() / "out", report);
+    ScenarioRunner runner(HOSTSIM_EXAMPLES, prefix_.Root() / "out", report_);
     runner.Run(ParseScenario(text));
   }
 
-  machine::ScopedPrefix prefix;
-  std::ostringstream report;
+  machine::ScopedPrefix prefix_;
+  std::ostringstream report_;
 };
 
 TEST_F(Runs, TheExampleScenarioWritesJsonAndSvg) {
@@ -104,7 +104,7 @@ TEST_F(Runs, TheExampleScenarioWritesJsonAndSvg) {
   EXPECT_EQ(json.find("矢量二维码"), std::string::npos);   // that group was undone
   EXPECT_NE(svg.find("<ellipse"), std::string::npos);
   EXPECT_NE(svg.find("fill=\"#ff0000\""), std::string::npos);
-  EXPECT_NE(report.str().find("demo.svg"), std::string::npos);
+  EXPECT_NE(report_.str().find("demo.svg"), std::string::npos);
 }
 
 TEST_F(Runs, FurtherTextsAreFurtherLinesAndParagraphs) {
@@ -132,8 +132,8 @@ TEST_F(Runs, ScreenshotsOfTheHostWindowArePngFiles) {
   const std::string png = Read("shots/host.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
-  EXPECT_NE(report.str().find("host.png"), std::string::npos);
-  const auto shot = gdi_testing::ReadPicture(prefix.root() / "out" / "shots" / "host.png");
+  EXPECT_NE(report_.str().find("host.png"), std::string::npos);
+  const auto shot = gdi_testing::ReadPicture(prefix_.Root() / "out" / "shots" / "host.png");
   ASSERT_TRUE(shot.has_value());
   ASSERT_GT(shot->width, 0);
   ASSERT_GT(shot->height, 0);
@@ -169,7 +169,7 @@ TEST_F(Runs, TheRunnerChecksTheNumbersAndOutputsItself) {
       {{7, "svg", {"../x.svg"}, {true}, {}}, "not a file inside the output folder"},
   };
   for (const auto& c : cases) {
-    ScenarioRunner runner(HOSTSIM_EXAMPLES, prefix.root() / "out", report);
+    ScenarioRunner runner(HOSTSIM_EXAMPLES, prefix_.Root() / "out", report_);
     try {
       runner.Run({{1, "document", {"new"}, {false}, {}}, c.line});
       ADD_FAILURE() << c.says;
@@ -178,14 +178,14 @@ TEST_F(Runs, TheRunnerChecksTheNumbersAndOutputsItself) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
     }
   }
-  EXPECT_FALSE(std::filesystem::exists(prefix.root() / "x.svg"));
+  EXPECT_FALSE(std::filesystem::exists(prefix_.Root() / "x.svg"));
 }
 
 TEST_F(Runs, PluginsTakeCommandsAndAnswerStates) {
   RunText(std::string("host major=17\nplugin \"") + HOSTSIM_TEST_PLUGIN +
           "\"\ndocument new\ncommand \"hs_rect\"\nstate \"hs_rect\"\nexpect shapes 1\nlog "
           "\"calls.txt\"\n");
-  EXPECT_NE(report.str().find("state hs_rect: enabled"), std::string::npos) << report.str();
+  EXPECT_NE(report_.str().find("state hs_rect: enabled"), std::string::npos) << report_.str();
   const std::string calls = Read("calls.txt");
   EXPECT_NE(calls.find("HostLayer.CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0)"), std::string::npos)
       << calls;

@@ -32,38 +32,38 @@ class PluginObjectTest : public hostsim_testing::PluginObjectTest {
       arguments[0].lVal = 0;
     }
     DISPPARAMS params{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
-    EXPECT_EQ(object->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                             nullptr, nullptr),
+    EXPECT_EQ(object_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                              nullptr, nullptr),
               S_OK);
     return flag;
   }
 
   HRESULT SendEvent(DISPID event) {
     DISPPARAMS none{nullptr, nullptr, 0, 0};
-    return object->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr);
+    return object_->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr);
   }
 };
 
 TEST_F(PluginObjectTest, StartsWithOneReference) {
   EXPECT_EQ(Count(), 1u);
-  EXPECT_EQ(object->AddRef(), 2u);
-  EXPECT_EQ(object->Release(), 1u);
+  EXPECT_EQ(object_->AddRef(), 2u);
+  EXPECT_EQ(object_->Release(), 1u);
 }
 
 TEST_F(PluginObjectTest, GivesItselfForItsThreeIdentities) {
   for (const IID& iid : {IID_IUnknown, IID_IDispatch, __uuidof(IVGAppPlugin)}) {
     void* asked = nullptr;
-    EXPECT_EQ(object->QueryInterface(iid, &asked), S_OK);
-    EXPECT_EQ(asked, static_cast<void*>(object));
+    EXPECT_EQ(object_->QueryInterface(iid, &asked), S_OK);
+    EXPECT_EQ(asked, static_cast<void*>(object_));
     EXPECT_EQ(Count(), 2u);
-    object->Release();
+    object_->Release();
   }
 }
 
 TEST_F(PluginObjectTest, RefusesOtherIdentitiesWithoutTouchingTheCount) {
   for (const IID& iid : {__uuidof(HostApplication), __uuidof(HostShape), IID_NULL}) {
     void* asked = &asked;
-    EXPECT_EQ(object->QueryInterface(iid, &asked), E_NOINTERFACE);
+    EXPECT_EQ(object_->QueryInterface(iid, &asked), E_NOINTERFACE);
     EXPECT_EQ(asked, nullptr);
     EXPECT_EQ(Count(), 1u);
   }
@@ -74,13 +74,13 @@ TEST_F(PluginObjectTest, HasNoTypeInformation) {
   ITypeInfo* info = nullptr;
   LPOLESTR name = const_cast<LPOLESTR>(u"x");
   DISPID id = 0;
-  EXPECT_EQ(object->GetTypeInfoCount(&count), E_NOTIMPL);
-  EXPECT_EQ(object->GetTypeInfo(0, 0, &info), E_NOTIMPL);
-  EXPECT_EQ(object->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), E_NOTIMPL);
+  EXPECT_EQ(object_->GetTypeInfoCount(&count), E_NOTIMPL);
+  EXPECT_EQ(object_->GetTypeInfo(0, 0, &info), E_NOTIMPL);
+  EXPECT_EQ(object_->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), E_NOTIMPL);
 }
 
 TEST_F(PluginObjectTest, AttachPluginWithoutSlotStillAnswers) {
-  EXPECT_EQ(library.AttachPlugin()(nullptr), kAttachPluginResult);
+  EXPECT_EQ(library_.AttachPlugin()(nullptr), kAttachPluginResult);
 }
 
 struct StateCase {
@@ -120,8 +120,8 @@ TEST_F(PluginObjectTest, EventsWithoutApplicationAreAnsweredWithSOk) {
     EXPECT_EQ(SendEvent(event), S_OK);
   _variant_t id(u"kqm_tocurse");
   DISPPARAMS params{&id, nullptr, 1, 0};
-  EXPECT_EQ(object->Invoke(CommandEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr,
-                           nullptr),
+  EXPECT_EQ(object_->Invoke(CommandEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr,
+                            nullptr),
             S_OK);
 }
 
@@ -134,8 +134,8 @@ TEST_F(PluginObjectTest, ArgumentsOfTheWrongKindAreIgnored) {
   arguments[1].vt = VT_BYREF | VT_BOOL;
   arguments[1].pboolVal = &flag;
   DISPPARAMS params{arguments, nullptr, 3, 0};
-  EXPECT_EQ(object->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                           nullptr, nullptr),
+  EXPECT_EQ(object_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                            nullptr, nullptr),
             S_OK);
   EXPECT_EQ(flag, 7);
 
@@ -144,12 +144,12 @@ TEST_F(PluginObjectTest, ArgumentsOfTheWrongKindAreIgnored) {
   arguments[2].bstrVal = id;
   arguments[1].vt = VT_BOOL;  // a flag by value cannot be answered
   arguments[1].boolVal = 7;
-  EXPECT_EQ(object->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                           nullptr, nullptr),
+  EXPECT_EQ(object_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                            nullptr, nullptr),
             S_OK);
   EXPECT_EQ(arguments[1].boolVal, 7);
-  EXPECT_EQ(object->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr,
-                           nullptr, nullptr),
+  EXPECT_EQ(object_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr,
+                            nullptr, nullptr),
             S_OK);
 }
 

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetMinimumModuleSize(in.ConsumeIntegralInRange<unsigned char>(1, 4));
   const std::string picture = in.ConsumeRemainingBytesAsString();
   {
-    std::ofstream file(machine.driveC() / "picture.bmp", std::ios::binary | std::ios::trunc);
+    std::ofstream file(machine.DriveC() / "picture.bmp", std::ios::binary | std::ios::trunc);
     file << picture;
   }
   const int found = DecodePictureFile("c:\\picture.bmp");

@@ -17,17 +17,17 @@ const std::vector<std::uint8_t> kGreys = {0, 255, 0, 255, 0, 255, 255, 255, 255,
 class BitmapFile : public testing::Test {
  protected:
   void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::create_directories(prefix.driveC() / "bmp");
-    std::ofstream(prefix.driveC() / "bmp" / name, std::ios::binary)
+    std::filesystem::create_directories(prefix_.DriveC() / "bmp");
+    std::ofstream(prefix_.DriveC() / "bmp" / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }
   int Read(const std::string& name) {
-    return ReadBitmapFile(("c:\\bmp\\" + name).c_str(), picture);
+    return ReadBitmapFile(("c:\\bmp\\" + name).c_str(), picture_);
   }
 
-  machine::ScopedPrefix prefix;
-  GreyPicture picture;
+  machine::ScopedPrefix prefix_;
+  GreyPicture picture_;
 };
 
 TEST_F(BitmapFile, EveryDepthAndRowOrderReadsTheSamePixels) {
@@ -46,8 +46,8 @@ TEST_F(BitmapFile, EveryDepthAndRowOrderReadsTheSamePixels) {
 TEST_F(BitmapFile, ColoursBecomeLuminance) {
   std::vector<std::uint8_t> bytes = GreyBitmap(1, 1, {0}, 24);
   bytes[54] = 255;  // blue only
-  ASSERT_EQ(ParseBitmap(bytes, picture), 0);
-  EXPECT_EQ(picture.pixels[0], 29);  // 0.114 of white
+  ASSERT_EQ(ParseBitmap(bytes, picture_), 0);
+  EXPECT_EQ(picture_.pixels[0], 29);  // 0.114 of white
 }
 
 TEST_F(BitmapFile, DamagedFilesAreBadFormat) {
@@ -72,15 +72,15 @@ TEST_F(BitmapFile, DamagedFilesAreBadFormat) {
       {"empty", {}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ParseBitmap(c.bytes, picture), QRDECODE_BAD_FORMAT) << c.what;
+    EXPECT_EQ(ParseBitmap(c.bytes, picture_), QRDECODE_BAD_FORMAT) << c.what;
 }
 
 TEST_F(BitmapFile, FileFailuresHaveTheirResults) {
   EXPECT_EQ(Read("missing.bmp"), QRDECODE_FILE_NOT_FOUND);
-  EXPECT_EQ(ReadBitmapFile("c:\\no folder\\cap.bmp", picture), QRDECODE_FILE_NOT_FOUND);
-  EXPECT_EQ(ReadBitmapFile("", picture), QRDECODE_FILE_NOT_FOUND);
+  EXPECT_EQ(ReadBitmapFile("c:\\no folder\\cap.bmp", picture_), QRDECODE_FILE_NOT_FOUND);
+  EXPECT_EQ(ReadBitmapFile("", picture_), QRDECODE_FILE_NOT_FOUND);
 
-  std::filesystem::create_directories(prefix.driveC() / "bmp" / "folder.bmp");
+  std::filesystem::create_directories(prefix_.DriveC() / "bmp" / "folder.bmp");
   EXPECT_EQ(Read("folder.bmp"), QRDECODE_READ_ERROR);
 
   Write("held.bmp", GreyBitmap(5, 2, kGreys, 24));
@@ -105,18 +105,18 @@ TEST_F(BitmapFile, OnlyAPictureTheFileHoldsWholeCanBeTooLarge) {
   Put32At(large, 18, kSide);
   Put32At(large, 22, kSide);
   large.resize(offset + kStride * kSide, 0);
-  EXPECT_EQ(ParseBitmap(large, picture), QRDECODE_OUT_OF_MEMORY);
+  EXPECT_EQ(ParseBitmap(large, picture_), QRDECODE_OUT_OF_MEMORY);
 
   // The same header over a file cut short is damaged, not too large; so is a small file
   // whose header claims a huge picture.
   large.resize(offset + kStride * (kSide - 1));
-  EXPECT_EQ(ParseBitmap(large, picture), QRDECODE_BAD_FORMAT);
+  EXPECT_EQ(ParseBitmap(large, picture_), QRDECODE_BAD_FORMAT);
   auto huge = GreyBitmap(5, 2, kGreys, 24);
   huge[18] = huge[19] = huge[22] = huge[23] = 0x40;  // 16448 x 16448
-  EXPECT_EQ(ParseBitmap(huge, picture), QRDECODE_BAD_FORMAT);
+  EXPECT_EQ(ParseBitmap(huge, picture_), QRDECODE_BAD_FORMAT);
   Put32At(huge, 18, 0x7FFFFFFF);
   Put32At(huge, 22, 0x80000001);  // top-down, 2^31 - 1 rows
-  EXPECT_EQ(ParseBitmap(huge, picture), QRDECODE_BAD_FORMAT);
+  EXPECT_EQ(ParseBitmap(huge, picture_), QRDECODE_BAD_FORMAT);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::string Payload(size_t length) {
 class Decoding : public testing::Test {
  protected:
   std::filesystem::path PictureFile() const {
-    return prefix.driveC() / "pandrel" / "bmp" / "cap.bmp";
+    return prefix_.DriveC() / "pandrel" / "bmp" / "cap.bmp";
   }
   // Writes one symbol and decodes it; the symbol must come back whole.
   void ExpectRoundTrip(const Placement& placement, int width, int height, int bits = 24) {
@@ -36,8 +36,8 @@ class Decoding : public testing::Test {
                  << " mask " << placement.symbol.mask << " module " << placement.moduleSize
                  << " at " << placement.left << "," << placement.top << ", " << bits << " bits");
     WriteSymbolPicture(PictureFile(), width, height, {placement}, bits);
-    ASSERT_EQ(library.Decode(kPicture), 1);
-    const DecodedResult result = library.Result(0);
+    ASSERT_EQ(library_.Decode(kPicture), 1);
+    const DecodedResult result = library_.Result(0);
     EXPECT_EQ(result.version, placement.symbol.version);
     EXPECT_EQ(result.level, placement.symbol.level);
     EXPECT_EQ(result.mask, placement.symbol.mask);
@@ -49,8 +49,8 @@ class Decoding : public testing::Test {
     return (4 * p.symbol.version + 17 + 8) * p.moduleSize;
   }
 
-  machine::ScopedPrefix prefix;
-  DecoderLibrary library;
+  machine::ScopedPrefix prefix_;
+  DecoderLibrary library_;
 };
 
 TEST_F(Decoding, EveryVersionAtModuleSizesOneToEightAndOffsets) {
@@ -101,20 +101,20 @@ TEST_F(Decoding, TwoSymbolsComeInReadingOrderWhateverTheCountAsked) {
   Placement right{{5, 2, 6, "right"}, 3, 200, 10};
   Placement below{{1, 0, 0, "below"}, 3, 20, 200};
   WriteSymbolPicture(PictureFile(), 400, 330, {below, left, right});
-  library.SetOptions(1);
-  ASSERT_EQ(library.Decode(kPicture), 3);
-  EXPECT_EQ(library.Result(0).data, "right");
-  EXPECT_EQ(library.Result(1).data, "left");
-  EXPECT_EQ(library.Result(2).data, "below");
-  EXPECT_EQ(library.Result(1).version, 3);
-  EXPECT_EQ(library.Result(2).mask, 0);
+  library_.SetOptions(1);
+  ASSERT_EQ(library_.Decode(kPicture), 3);
+  EXPECT_EQ(library_.Result(0).data, "right");
+  EXPECT_EQ(library_.Result(1).data, "left");
+  EXPECT_EQ(library_.Result(2).data, "below");
+  EXPECT_EQ(library_.Result(1).version, 3);
+  EXPECT_EQ(library_.Result(2).mask, 0);
 }
 
 TEST_F(Decoding, AnIndexWithoutASymbolGivesNothing) {
   WriteSymbolPicture(PictureFile(), 100, 100, {{{1, 0, 0, "x"}, 2, 10, 10}});
-  ASSERT_EQ(library.Decode(kPicture), 1);
+  ASSERT_EQ(library_.Decode(kPicture), 1);
   for (int index : {-1, 1, 99}) {
-    const DecodedResult r = library.Result(index);
+    const DecodedResult r = library_.Result(index);
     EXPECT_EQ(r.version, 0);
     EXPECT_EQ(r.mask, -1);
     EXPECT_EQ(r.data, "");
@@ -136,40 +136,40 @@ TEST_F(Decoding, TheBrightnessBorderAndTheMinimumModuleSize) {
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
 
-  library.SetOptions(1, 3, 150);
-  EXPECT_EQ(library.Decode(kPicture), 0) << "grey above the border reads as light";
-  library.SetOptions(1, 3, 230);
-  ASSERT_EQ(library.Decode(kPicture), 1);
-  EXPECT_EQ(library.Result(0).data, "grey");
-  EXPECT_EQ(library.Result(0).mask, 3);
+  library_.SetOptions(1, 3, 150);
+  EXPECT_EQ(library_.Decode(kPicture), 0) << "grey above the border reads as light";
+  library_.SetOptions(1, 3, 230);
+  ASSERT_EQ(library_.Decode(kPicture), 1);
+  EXPECT_EQ(library_.Result(0).data, "grey");
+  EXPECT_EQ(library_.Result(0).mask, 3);
 
-  library.SetOptions(1, 3, 230, 3);
-  EXPECT_EQ(library.Decode(kPicture), 0) << "modules of 2 pixels are below 3";
-  library.SetOptions(1, 3, 230, 2);
-  EXPECT_EQ(library.Decode(kPicture), 1);
+  library_.SetOptions(1, 3, 230, 3);
+  EXPECT_EQ(library_.Decode(kPicture), 0) << "modules of 2 pixels are below 3";
+  library_.SetOptions(1, 3, 230, 2);
+  EXPECT_EQ(library_.Decode(kPicture), 1);
 }
 
 TEST_F(Decoding, AQuickLookMissesWhatACarefulOneFinds) {
   // A symbol of one-pixel modules in a picture many times its size.
   Placement p{{1, 0, 0, "small"}, 1, 600, 300};
   WriteSymbolPicture(PictureFile(), 1229, 629, {p});
-  library.SetOptions(1, 0);
-  EXPECT_EQ(library.Decode(kPicture), 0);
-  library.SetOptions(1, 3);
-  ASSERT_EQ(library.Decode(kPicture), 1);
-  EXPECT_EQ(library.Result(0).data, "small");
+  library_.SetOptions(1, 0);
+  EXPECT_EQ(library_.Decode(kPicture), 0);
+  library_.SetOptions(1, 3);
+  ASSERT_EQ(library_.Decode(kPicture), 1);
+  EXPECT_EQ(library_.Result(0).data, "small");
 }
 
 TEST_F(Decoding, FailuresHaveTheirResults) {
   // No symbol in a good picture.
   WriteSymbolPicture(PictureFile(), 64, 64, {});
-  EXPECT_EQ(library.Decode(kPicture), QRDECODE_NO_SYMBOL);
-  EXPECT_EQ(library.Decode("c:\\pandrel\\bmp\\none.bmp"), QRDECODE_FILE_NOT_FOUND);
-  EXPECT_EQ(library.Result(0).data, "") << "a failed pass leaves no symbols";
+  EXPECT_EQ(library_.Decode(kPicture), QRDECODE_NO_SYMBOL);
+  EXPECT_EQ(library_.Decode("c:\\pandrel\\bmp\\none.bmp"), QRDECODE_FILE_NOT_FOUND);
+  EXPECT_EQ(library_.Result(0).data, "") << "a failed pass leaves no symbols";
   // A damaged file: a symbol's picture cut short.
   WriteSymbolPicture(PictureFile(), 100, 100, {{{1, 0, 0, "x"}, 2, 10, 10}});
   std::filesystem::resize_file(PictureFile(), std::filesystem::file_size(PictureFile()) - 7);
-  EXPECT_EQ(library.Decode(kPicture), QRDECODE_BAD_FORMAT);
+  EXPECT_EQ(library_.Decode(kPicture), QRDECODE_BAD_FORMAT);
 }
 
 }  // namespace

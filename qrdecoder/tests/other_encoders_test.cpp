@@ -42,18 +42,18 @@ class OtherEncoders : public testing::Test {
     ASSERT_EQ(symbol.level, c.level);
     const DrawnModules drawn{symbol.modules, c.moduleSize, 3 + c.version % 7, 2 + c.level};
     const int side = (static_cast<int>(symbol.modules.size()) + 8) * c.moduleSize;
-    WriteModulePicture(prefix.driveC() / "pandrel" / "bmp" / "cap.bmp", side + 13, side + 9,
+    WriteModulePicture(prefix_.DriveC() / "pandrel" / "bmp" / "cap.bmp", side + 13, side + 9,
                        {drawn}, c.bits, c.dark);
-    ASSERT_EQ(library.Decode(kPicture), 1);
-    const DecodedResult result = library.Result(0);
+    ASSERT_EQ(library_.Decode(kPicture), 1);
+    const DecodedResult result = library_.Result(0);
     EXPECT_EQ(result.version, c.version);
     EXPECT_EQ(result.level, c.level);
     EXPECT_EQ(result.mask, symbol.mask);
     EXPECT_EQ(result.data, data);
   }
 
-  machine::ScopedPrefix prefix;
-  DecoderLibrary library;
+  machine::ScopedPrefix prefix_;
+  DecoderLibrary library_;
 };
 
 TEST_F(OtherEncoders, EveryVersionAtEveryLevel) {

@@ -247,8 +247,8 @@ TEST_F(Upkeep, MissingBarWithoutPartnerIsNoError) {
 
   const auto calls = SendUpkeep();
   EXPECT_CALLS(calls, {kEvent, kFolder, kFolder, kBars, kItem});
-  EXPECT_TRUE(Failed(*session, kItem));
-  EXPECT_FALSE(Failed(*session, kEvent));
+  EXPECT_TRUE(Failed(*session_, kItem));
+  EXPECT_FALSE(Failed(*session_, kEvent));
   EXPECT_FALSE(SettingsFileExists());
   EXPECT_TRUE(ShownBoxes().empty());
 }
@@ -270,8 +270,8 @@ TEST_F(Upkeep, FailedFirstRunImportEndsTheEventWithoutResetOrUpkeep) {
 
   EXPECT_CALLS(SendUpkeep(),
                {kEvent, kFolder, kFolder, kMajor, kMajor, kManager, Import("rbw8.cdws")});
-  EXPECT_TRUE(Failed(*session, Import("rbw8.cdws")));
-  EXPECT_FALSE(Failed(*session, kEvent));
+  EXPECT_TRUE(Failed(*session_, Import("rbw8.cdws")));
+  EXPECT_FALSE(Failed(*session_, kEvent));
   EXPECT_EQ(ReadKey("x8"), "1");
   EXPECT_EQ(WorkspaceBarVisible(), false);
   EXPECT_TRUE(ShownBoxes().empty());
@@ -286,7 +286,7 @@ TEST_F(Upkeep, FirstRunWorkspaceWithoutTheBarEndsTheEventWithoutReset) {
 
   EXPECT_CALLS(SendUpkeep(), {kEvent, kFolder, kFolder, kMajor, kMajor, kManager,
                               Import("rbw7.cdws"), kBars, kItem});
-  EXPECT_TRUE(Failed(*session, kItem));
+  EXPECT_TRUE(Failed(*session_, kItem));
   EXPECT_EQ(ReadKey("x7"), "1");
 }
 
@@ -308,8 +308,8 @@ TEST_P(UpkeepBrokenWorkspace, FailedReimportEndsTheEventQuietly) {
 
   EXPECT_CALLS(SendUpkeep(),
                {kEvent, kFolder, kFolder, kBars, kItem, kMajor, kManager, Import("rbw8.cdws")});
-  EXPECT_TRUE(Failed(*session, Import("rbw8.cdws")));
-  EXPECT_FALSE(Failed(*session, kEvent));
+  EXPECT_TRUE(Failed(*session_, Import("rbw8.cdws")));
+  EXPECT_FALSE(Failed(*session_, kEvent));
   EXPECT_EQ(WorkspaceBarVisible(), std::nullopt);
   EXPECT_TRUE(ShownBoxes().empty());
 }
@@ -338,9 +338,9 @@ TEST_F(Upkeep, ShippedWorkspaceFilesBringTheBar) {
   for (const char16_t* file :
        {u"c:\\pandrel\\rbw7.xslt", u"c:\\pandrel\\rbw7.cdws", u"c:\\pandrel\\rbw8.cdws"}) {
     if (WorkspaceBarVisible())
-      session->App().CommandBars().Remove(
-          *session->App().CommandBars().FindByName(u"www.pandrel.example"));
-    session->App().ImportWorkspace(file);
+      session_->App().CommandBars().Remove(
+          *session_->App().CommandBars().FindByName(u"www.pandrel.example"));
+    session_->App().ImportWorkspace(file);
     EXPECT_EQ(WorkspaceBarVisible(), true);
   }
 }
@@ -354,19 +354,20 @@ TEST_F(Upkeep, OtherEventsDoNothing) {
   AddWorkspaceBar(false);
   using hostsim::com::SendEvent;
 
-  EXPECT_CALLS(CallsOf([&] { hostsim::com::SendEnableCommands(*session); }), {"plugin.Invoke(17)"});
-  EXPECT_CALLS(CallsOf([&] { SendEvent(*session, 19, {}); }), {"plugin.Invoke(19)"});
-  EXPECT_CALLS(CallsOf([&] { hostsim::com::SendCommand(*session, u"vellumor.cmd"); }),
+  EXPECT_CALLS(CallsOf([&] { hostsim::com::SendEnableCommands(*session_); }),
+               {"plugin.Invoke(17)"});
+  EXPECT_CALLS(CallsOf([&] { SendEvent(*session_, 19, {}); }), {"plugin.Invoke(19)"});
+  EXPECT_CALLS(CallsOf([&] { hostsim::com::SendCommand(*session_, u"vellumor.cmd"); }),
                {R"(plugin.Invoke(20, "vellumor.cmd"))"});
   EXPECT_CALLS(CallsOf([&] {
-                 SendEvent(*session, CommandEvent,
+                 SendEvent(*session_, CommandEvent,
                            {_variant_t(u"vellumor.cmd"), _variant_t(static_cast<LONG>(2))});
                }),
                {R"(plugin.Invoke(20, "vellumor.cmd", 2))"});
   const VARIANT_BOOL sentinel = 7;
   VARIANT_BOOL flag = 0;
   EXPECT_CALLS(
-      CallsOf([&] { flag = hostsim::com::AskCommandState(*session, u"vellumor.cmd", sentinel); }),
+      CallsOf([&] { flag = hostsim::com::AskCommandState(*session_, u"vellumor.cmd", sentinel); }),
       {R"(plugin.Invoke(21, "vellumor.cmd", &bool, 0))"});
   EXPECT_EQ(flag, sentinel);
   EXPECT_EQ(ReadKey("x8"), "1");

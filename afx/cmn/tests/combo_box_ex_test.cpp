@@ -39,15 +39,15 @@ class ComboBoxEx : public CommonControls {
  protected:
   void SetUp() override {
     CommonControls::SetUp();
-    CreateHost(host);
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 150, 100),
-                             &host, kCornerCombo));
-    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32, 0, 4));
+    CreateHost(host_);
+    ASSERT_TRUE(combo_.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 150, 100),
+                              &host_, kCornerCombo));
+    ASSERT_TRUE(images_.Create(16, 16, ILC_COLOR32, 0, 4));
     CBitmap strip;
     strip.Attach(Strip(3));
-    EXPECT_EQ(images.Add(&strip, static_cast<CBitmap*>(nullptr)), 0);
-    EXPECT_EQ(images.GetImageCount(), 3);
-    EXPECT_EQ(combo.SetImageList(&images), nullptr);
+    EXPECT_EQ(images_.Add(&strip, static_cast<CBitmap*>(nullptr)), 0);
+    EXPECT_EQ(images_.GetImageCount(), 3);
+    EXPECT_EQ(combo_.SetImageList(&images_), nullptr);
     int index = 0;
     for (const char16_t* text : {u"圆角(Fillet)", u"倒圆角(Scallop)", u"斜角(Chamfer)"}) {
       COMBOBOXEXITEM item{};
@@ -55,23 +55,23 @@ class ComboBoxEx : public CommonControls {
       item.iItem = index;
       item.pszText = const_cast<LPWSTR>(text);
       item.iImage = item.iSelectedImage = item.iOverlay = index;
-      EXPECT_EQ(combo.InsertItem(&item), index);
+      EXPECT_EQ(combo_.InsertItem(&item), index);
       ++index;
     }
   }
 
-  ComboHost host;
-  CComboBoxEx combo;
-  CImageList images;
+  ComboHost host_;
+  CComboBoxEx combo_;
+  CImageList images_;
 };
 
 TEST_F(ComboBoxEx, ItemsImagesAndSelection) {
-  EXPECT_EQ(combo.GetCount(), 3);
-  EXPECT_EQ(combo.GetImageList(), &images);
-  combo.SetCurSel(0);
-  EXPECT_EQ(combo.GetCurSel(), 0);
-  EXPECT_EQ(combo.GetComboBoxCtrl()->GetCurSel(), 0);
-  EXPECT_EQ(host.selectionChanges, 0);
+  EXPECT_EQ(combo_.GetCount(), 3);
+  EXPECT_EQ(combo_.GetImageList(), &images_);
+  combo_.SetCurSel(0);
+  EXPECT_EQ(combo_.GetCurSel(), 0);
+  EXPECT_EQ(combo_.GetComboBoxCtrl()->GetCurSel(), 0);
+  EXPECT_EQ(host_.selectionChanges, 0);
 
   WCHAR text[32] = {};
   COMBOBOXEXITEM item{};
@@ -79,24 +79,24 @@ TEST_F(ComboBoxEx, ItemsImagesAndSelection) {
   item.iItem = 2;
   item.pszText = text;
   item.cchTextMax = 32;
-  ASSERT_TRUE(combo.GetItem(&item));
+  ASSERT_TRUE(combo_.GetItem(&item));
   EXPECT_EQ(std::u16string(text), u"斜角(Chamfer)");
   EXPECT_EQ(item.iImage, 2);
   CString label;
-  combo.GetLBText(1, label);
+  combo_.GetLBText(1, label);
   EXPECT_EQ(label, CString(u"倒圆角(Scallop)"));
-  EXPECT_EQ(combo.DeleteItem(2), 2);
-  EXPECT_EQ(combo.GetCount(), 2);
+  EXPECT_EQ(combo_.DeleteItem(2), 2);
+  EXPECT_EQ(combo_.GetCount(), 2);
 }
 
 TEST_F(ComboBoxEx, TheUsersChoiceReachesTheParentAsTheControlsOwn) {
-  CComboBox* inner = combo.GetComboBoxCtrl();
+  CComboBox* inner = combo_.GetComboBoxCtrl();
   ASSERT_NE(inner, nullptr);
-  EXPECT_EQ(::GetParent(inner->GetSafeHwnd()), combo.GetSafeHwnd());
+  EXPECT_EQ(::GetParent(inner->GetSafeHwnd()), combo_.GetSafeHwnd());
   // What the hosted combo box sends its parent when the user picks an item.
-  combo.SendMessage(WM_COMMAND, MAKEWPARAM(kCornerCombo, CBN_SELCHANGE),
-                    reinterpret_cast<LPARAM>(inner->GetSafeHwnd()));
-  EXPECT_EQ(host.selectionChanges, 1);
+  combo_.SendMessage(WM_COMMAND, MAKEWPARAM(kCornerCombo, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(inner->GetSafeHwnd()));
+  EXPECT_EQ(host_.selectionChanges, 1);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ class ListCtrl : public CommonControls {
   template <typename List>
   void Fill(List& list) {
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS,
-                            CRect(10, 10, 400, 260), &host, kListId));
+                            CRect(10, 10, 400, 260), &host_, kListId));
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     EXPECT_EQ(list.InsertColumn(0, u"序号", LVCFMT_CENTER, 40), 0);
     EXPECT_EQ(list.InsertColumn(1, u"内容", LVCFMT_CENTER, 60), 1);
@@ -111,10 +111,10 @@ class ListCtrl : public CommonControls {
 
   void SetUp() override {
     CommonControls::SetUp();
-    CreateHost(host);
+    CreateHost(host_);
   }
 
-  ListHost host;
+  ListHost host_;
 };
 
 TEST_F(ListCtrl, OperationsReachTheListView) {
@@ -140,7 +140,7 @@ TEST_F(ListCtrl, OperationsReachTheListView) {
   EXPECT_EQ(list.GetItemData(2), 77u);
   list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
   list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
-  EXPECT_EQ(host.itemChanges, 2);
+  EXPECT_EQ(host_.itemChanges, 2);
   std::vector<int> selected;
   for (POSITION pos = list.GetFirstSelectedItemPosition(); pos != nullptr;)
     selected.push_back(list.GetNextSelectedItem(pos));
@@ -159,7 +159,7 @@ TEST_F(ListCtrl, OperationsReachTheListView) {
   CRect item;
   ASSERT_TRUE(header->GetItemRect(1, &item));
   Click(*header, item.CenterPoint());
-  EXPECT_EQ(host.columnClicks, 1);
+  EXPECT_EQ(host_.columnClicks, 1);
 }
 
 TEST_F(ListCtrl, ADerivedListDrawsEveryCellThroughReflection) {
@@ -190,7 +190,7 @@ TEST_F(ListCtrl, ADerivedListDrawsEveryCellThroughReflection) {
   list.GetHeaderCtrl()->GetItemRect(2, &headerItem);
   Click(*list.GetHeaderCtrl(), headerItem.CenterPoint());
   EXPECT_EQ(list.columnClicks, 1);
-  EXPECT_EQ(host.columnClicks, 0);
+  EXPECT_EQ(host_.columnClicks, 0);
 }
 
 TEST_F(ListCtrl, HitTestingAndAutomaticWidths) {

@@ -38,76 +38,76 @@ class TabCtrl : public CommonControls {
  protected:
   void SetUp() override {
     CommonControls::SetUp();
-    CreateHost(host);
-    ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), &host, kTabId));
-    host.tabs = &tabs;
+    CreateHost(host_);
+    ASSERT_TRUE(tabs_.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), &host_, kTabId));
+    host_.tabs = &tabs_;
     int index = 0;
     for (const char16_t* text : {u"Card", u"Custom text", u"Made in china", u"parvane Tools"}) {
-      EXPECT_EQ(tabs.InsertItem(index, text), index);
+      EXPECT_EQ(tabs_.InsertItem(index, text), index);
       ++index;
     }
   }
 
   CPoint TabCentre(int index) {
     CRect r;
-    EXPECT_TRUE(tabs.GetItemRect(index, &r));
+    EXPECT_TRUE(tabs_.GetItemRect(index, &r));
     return r.CenterPoint();
   }
 
-  TabHost host;
-  CTabCtrl tabs;
+  TabHost host_;
+  CTabCtrl tabs_;
 };
 
 TEST_F(TabCtrl, ItemsAndSilentSelection) {
-  EXPECT_EQ(tabs.GetItemCount(), 4);
-  EXPECT_EQ(tabs.GetCurSel(), 0);
-  EXPECT_EQ(tabs.SetCurSel(3), 0);
-  EXPECT_EQ(tabs.GetCurSel(), 3);
-  EXPECT_TRUE(host.codes.empty());
+  EXPECT_EQ(tabs_.GetItemCount(), 4);
+  EXPECT_EQ(tabs_.GetCurSel(), 0);
+  EXPECT_EQ(tabs_.SetCurSel(3), 0);
+  EXPECT_EQ(tabs_.GetCurSel(), 3);
+  EXPECT_TRUE(host_.codes.empty());
 
   WCHAR text[32] = {};
   TCITEM item{};
   item.mask = TCIF_TEXT;
   item.pszText = text;
   item.cchTextMax = 32;
-  ASSERT_TRUE(tabs.GetItem(2, &item));
+  ASSERT_TRUE(tabs_.GetItem(2, &item));
   EXPECT_EQ(std::u16string(text), u"Made in china");
   item.pszText = const_cast<LPWSTR>(u"帮助说明");
-  ASSERT_TRUE(tabs.SetItem(2, &item));
+  ASSERT_TRUE(tabs_.SetItem(2, &item));
   item.pszText = text;
-  tabs.GetItem(2, &item);
+  tabs_.GetItem(2, &item);
   EXPECT_EQ(std::u16string(text), u"帮助说明");
 }
 
 TEST_F(TabCtrl, AClickNotifiesTheParentInOrder) {
-  Click(tabs, TabCentre(2));
-  EXPECT_EQ(host.codes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE}));
-  EXPECT_EQ(host.selectionSeen, 2);
-  EXPECT_EQ(tabs.GetCurFocus(), 2);
+  Click(tabs_, TabCentre(2));
+  EXPECT_EQ(host_.codes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE}));
+  EXPECT_EQ(host_.selectionSeen, 2);
+  EXPECT_EQ(tabs_.GetCurFocus(), 2);
 
-  host.codes.clear();
-  host.refuse = TRUE;
-  Click(tabs, TabCentre(1));
-  EXPECT_EQ(host.codes, (std::vector<UINT>{TCN_SELCHANGING}));
-  EXPECT_EQ(tabs.GetCurSel(), 2);
+  host_.codes.clear();
+  host_.refuse = TRUE;
+  Click(tabs_, TabCentre(1));
+  EXPECT_EQ(host_.codes, (std::vector<UINT>{TCN_SELCHANGING}));
+  EXPECT_EQ(tabs_.GetCurSel(), 2);
 }
 
 TEST_F(TabCtrl, PagesGoBelowTheTabRow) {
   CRect first;
-  tabs.GetItemRect(0, &first);
+  tabs_.GetItemRect(0, &first);
   CRect client;
-  tabs.GetClientRect(&client);
+  tabs_.GetClientRect(&client);
   CRect display = client;
-  tabs.AdjustRect(FALSE, &display);
+  tabs_.AdjustRect(FALSE, &display);
   EXPECT_GE(display.top, first.bottom);
   EXPECT_TRUE(client.PtInRect(display.TopLeft()));
-  tabs.AdjustRect(TRUE, &display);
+  tabs_.AdjustRect(TRUE, &display);
   EXPECT_EQ(display, client);
 
   CImageList images;
   ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32, 0, 4));
-  EXPECT_EQ(tabs.SetImageList(&images), nullptr);
-  EXPECT_EQ(tabs.GetImageList(), &images);
+  EXPECT_EQ(tabs_.SetImageList(&images), nullptr);
+  EXPECT_EQ(tabs_.GetImageList(), &images);
 }
 
 }  // namespace

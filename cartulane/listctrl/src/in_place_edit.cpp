@@ -4,7 +4,7 @@
 
 namespace ListCtrlEx {
 
-CInPlaceEdit* CInPlaceEdit::s_instance = nullptr;
+CInPlaceEdit* CInPlaceEdit::instance_ = nullptr;
 
 BEGIN_MESSAGE_MAP(CInPlaceEdit, CEdit)
 ON_WM_CREATE()
@@ -13,17 +13,17 @@ ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CInPlaceEdit* CInPlaceEdit::GetInstance() {
-  if (s_instance == nullptr) s_instance = new CInPlaceEdit;
-  return s_instance;
+  if (instance_ == nullptr) instance_ = new CInPlaceEdit;
+  return instance_;
 }
 
 void CInPlaceEdit::DeleteInstance() {
-  delete s_instance;
-  s_instance = nullptr;
+  delete instance_;
+  instance_ = nullptr;
 }
 
 void CInPlaceEdit::PostCloseIfOpen() {
-  if (s_instance != nullptr && ::IsWindow(s_instance->m_hWnd)) s_instance->PostMessage(WM_CLOSE);
+  if (instance_ != nullptr && ::IsWindow(instance_->m_hWnd)) instance_->PostMessage(WM_CLOSE);
 }
 
 CInPlaceEdit::~CInPlaceEdit() {

@@ -16,9 +16,9 @@ using namespace model;
 
 class Corners : public ::testing::Test {
  protected:
-  Document doc{1, u"Corners"};
-  LayerId Layer() const { return doc.ActiveLayer(); }
-  ShapeId Rectangle() { return CreateRectangle(doc, Layer(), 0, 10, 20, 0); }
+  Document doc_{1, u"Corners"};
+  LayerId Layer() const { return doc_.ActiveLayer(); }
+  ShapeId Rectangle() { return CreateRectangle(doc_, Layer(), 0, 10, 20, 0); }
   ShapeId Triangle() {
     Shape s;
     s.kind = ShapeKind::Polygon;
@@ -26,10 +26,10 @@ class Corners : public ::testing::Test {
         {0, 0},
         {{PathSegment::Kind::Line, {}, {}, {30, 0}}, {PathSegment::Kind::Line, {}, {}, {0, 30}}},
         true}};
-    Document::Change change(doc, u"Test");
-    return doc.Content().Add(s, {ContainerRef::Kind::Layer, Layer()});
+    Document::Change change(doc_, u"Test");
+    return doc_.Content().Add(s, {ContainerRef::Kind::Layer, Layer()});
   }
-  const Shape& GetShape(ShapeId id) const { return doc.Content().GetShape(id); }
+  const Shape& GetShape(ShapeId id) const { return doc_.Content().GetShape(id); }
 };
 
 struct RectangleCase {
@@ -43,12 +43,12 @@ class RectangleCorners : public Corners, public ::testing::WithParamInterface<Re
 
 TEST_P(RectangleCorners, StayRectanglesWithTheRadiusAndType) {
   const ShapeId id = Rectangle();
-  GetParam().apply(doc, {id});
+  GetParam().apply(doc_, {id});
   const Shape& s = GetShape(id);
   EXPECT_EQ(s.kind, ShapeKind::Rectangle);
   EXPECT_EQ(s.cornerType, GetParam().type);
   for (double r : s.cornerRadii) EXPECT_DOUBLE_EQ(r, GetParam().radius);
-  EXPECT_EQ(doc.History().Steps().back().name,
+  EXPECT_EQ(doc_.History().Steps().back().name,
             std::u16string(GetParam().name, GetParam().name + std::strlen(GetParam().name)));
 }
 
@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Corners, RadiusIsInTheDocumentUnit) {
   const ShapeId id = Rectangle();
-  doc.SetUnit(kUnitInch);
-  Fillet(doc, {id}, 0.1);
+  doc_.SetUnit(kUnitInch);
+  Fillet(doc_, {id}, 0.1);
   EXPECT_DOUBLE_EQ(GetShape(id).cornerRadii[2], 2.54);
 }
 
 TEST_F(Corners, UnequalChamferMakesARectangleACurve) {
   const ShapeId id = Rectangle();
-  Chamfer(doc, {id}, 1, 2);
+  Chamfer(doc_, {id}, 1, 2);
   const Shape& s = GetShape(id);
   EXPECT_EQ(s.kind, ShapeKind::Curve);
   ASSERT_EQ(s.path.subPaths.size(), 1u);
@@ -91,7 +91,7 @@ TEST_F(Corners, UnequalChamferMakesARectangleACurve) {
 
 TEST_F(Corners, PolygonsAndCurvesGetTheirCornersAndBecomeCurves) {
   const ShapeId id = Triangle();
-  Fillet(doc, {id}, 2);
+  Fillet(doc_, {id}, 2);
   const Shape& s = GetShape(id);
   EXPECT_EQ(s.kind, ShapeKind::Curve);
   EXPECT_EQ(s.path.subPaths[0].segments.size(), 6u);  // three sides, three arcs
@@ -101,37 +101,37 @@ TEST_F(Corners, PolygonsAndCurvesGetTheirCornersAndBecomeCurves) {
   EXPECT_LT(b.top, 30);
   // A filleted outline has no sharp node left, so a further chamfer finds nothing to cut.
   const Path rounded = s.path;
-  Chamfer(doc, {id}, 0.5, 0.5);
+  Chamfer(doc_, {id}, 0.5, 0.5);
   EXPECT_EQ(GetShape(id).path, rounded);
 }
 
 TEST_F(Corners, RangeTreatsEveryShapeAndAGroupItsMembers) {
   const ShapeId r = Rectangle();
   const ShapeId t = Triangle();
-  const ShapeId e = CreateEllipse(doc, Layer(), 50, 50, 60, 60);
-  const ShapeId inner = CreateRectangle(doc, Layer(), 70, 70, 80, 80);
-  const ShapeId nested = GroupShapes(doc, {inner});
-  const ShapeId group = GroupShapes(doc, {e, nested});
-  const std::size_t steps = doc.History().Steps().size();
-  Scallop(doc, {r, t, group}, 1);
+  const ShapeId e = CreateEllipse(doc_, Layer(), 50, 50, 60, 60);
+  const ShapeId inner = CreateRectangle(doc_, Layer(), 70, 70, 80, 80);
+  const ShapeId nested = GroupShapes(doc_, {inner});
+  const ShapeId group = GroupShapes(doc_, {e, nested});
+  const std::size_t steps = doc_.History().Steps().size();
+  Scallop(doc_, {r, t, group}, 1);
   EXPECT_EQ(GetShape(r).cornerType, CornerType::Scallop);
   EXPECT_EQ(GetShape(t).kind, ShapeKind::Curve);
   EXPECT_EQ(GetShape(inner).cornerType, CornerType::Scallop);  // at any depth
   EXPECT_EQ(GetShape(e).kind, ShapeKind::Ellipse);             // passed over inside the group
-  EXPECT_EQ(doc.History().Steps().size(), steps + 1);          // one undo step
-  doc.Undo();
+  EXPECT_EQ(doc_.History().Steps().size(), steps + 1);         // one undo step
+  doc_.Undo();
   EXPECT_EQ(GetShape(r).cornerType, CornerType::Round);
   EXPECT_EQ(GetShape(t).kind, ShapeKind::Polygon);
 }
 
 TEST_F(Corners, RefusalsChangeNothing) {
   const ShapeId r = Rectangle();
-  const ShapeId e = CreateEllipse(doc, Layer(), 50, 50, 60, 60);
-  const ShapeId text = CreateArtisticText(doc, Layer(), 0, 0, u"abc", TextStyle{});
-  const ShapeId onlyEllipse = GroupShapes(doc, {CreateEllipse(doc, Layer(), 0, 0, 1, 1)});
+  const ShapeId e = CreateEllipse(doc_, Layer(), 50, 50, 60, 60);
+  const ShapeId text = CreateArtisticText(doc_, Layer(), 0, 0, u"abc", TextStyle{});
+  const ShapeId onlyEllipse = GroupShapes(doc_, {CreateEllipse(doc_, Layer(), 0, 0, 1, 1)});
   const ShapeId locked = Rectangle();
-  doc.Content().Edit(locked).locked = true;
-  const std::size_t steps = doc.History().Steps().size();
+  doc_.Content().Edit(locked).locked = true;
+  const std::size_t steps = doc_.History().Steps().size();
   struct Refusal {
     std::vector<ShapeId> shapes;
     double radius;
@@ -142,14 +142,14 @@ TEST_F(Corners, RefusalsChangeNothing) {
         Refusal{{onlyEllipse}, 1, E_FAIL}, Refusal{{r, locked}, 1, E_ACCESSDENIED},
         Refusal{{r}, -1, E_INVALIDARG}, Refusal{{r}, std::nan(""), E_INVALIDARG}}) {
     try {
-      Fillet(doc, c.shapes, c.radius);
+      Fillet(doc_, c.shapes, c.radius);
       ADD_FAILURE() << "no refusal";
     } catch (const HostError& error) {
       EXPECT_EQ(error.Code(), c.code) << error.what();
     }
   }
   EXPECT_EQ(GetShape(r).cornerRadii[0], 0);
-  EXPECT_EQ(doc.History().Steps().size(), steps);
+  EXPECT_EQ(doc_.History().Steps().size(), steps);
 }
 
 }  // namespace

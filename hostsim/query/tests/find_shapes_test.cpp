@@ -19,48 +19,48 @@ constexpr char16_t kNotGuideline[] = u" and  @com.type <> 'guideline'";
 
 class FindShapesTest : public ::testing::Test {
  protected:
-  Drawing d;
-  Ids Page(std::size_t index) const { return d.doc.Content().PageShapes(index); }
+  Drawing d_;
+  Ids Page(std::size_t index) const { return d_.doc.Content().PageShapes(index); }
   Ids Clip(ShapeId owner) const {
-    return d.doc.Content().Children({ContainerRef::Kind::PowerClip, owner});
+    return d_.doc.Content().Children({ContainerRef::Kind::PowerClip, owner});
   }
   Ids Find(const Ids& in, std::u16string_view query, int type = 0, bool recursive = true) const {
-    return FindShapes(d.doc, in, u"", type, recursive, query);
+    return FindShapes(d_.doc, in, u"", type, recursive, query);
   }
 };
 
 TEST_F(FindShapesTest, EachQueryOfTheTextCommandsOnAPage) {
-  EXPECT_EQ(Find(Page(1), u"@type = 'ellipse'"), (Ids{d.e1, d.e2}));
-  EXPECT_EQ(Find(Page(1), u"@type = 'dimension'"), (Ids{d.d1}));
-  EXPECT_EQ(Find(Page(1), u"@com.type = 6"), (Ids{d.t1, d.t2, d.t3, d.t7}));
+  EXPECT_EQ(Find(Page(1), u"@type = 'ellipse'"), (Ids{d_.e1, d_.e2}));
+  EXPECT_EQ(Find(Page(1), u"@type = 'dimension'"), (Ids{d_.d1}));
+  EXPECT_EQ(Find(Page(1), u"@com.type = 6"), (Ids{d_.t1, d_.t2, d_.t3, d_.t7}));
   EXPECT_EQ(Find(Page(1), std::u16string(u"@com.type = 6") + kNotGuideline),
-            (Ids{d.t1, d.t2, d.t3, d.t7}));
-  EXPECT_EQ(Find(Page(1), u"@com.ObjectData('Text').value.tostring().Length() > 0"), (Ids{d.c1}));
-  EXPECT_EQ(Find(Page(1), u"!@com.powerclip.IsNull"), (Ids{d.p1}));
-  EXPECT_EQ(Find(Page(1), u"", 7), (Ids{d.g1, d.g2}));
-  EXPECT_EQ(Find(Page(2), u"@com.type = 6"), (Ids{d.t8}));
+            (Ids{d_.t1, d_.t2, d_.t3, d_.t7}));
+  EXPECT_EQ(Find(Page(1), u"@com.ObjectData('Text').value.tostring().Length() > 0"), (Ids{d_.c1}));
+  EXPECT_EQ(Find(Page(1), u"!@com.powerclip.IsNull"), (Ids{d_.p1}));
+  EXPECT_EQ(Find(Page(1), u"", 7), (Ids{d_.g1, d_.g2}));
+  EXPECT_EQ(Find(Page(2), u"@com.type = 6"), (Ids{d_.t8}));
 }
 
 TEST_F(FindShapesTest, GuidelinesAreFoundOnlyUntilExcluded) {
-  EXPECT_EQ(Find(Page(1), u"@type = 'guideline'"), (Ids{d.u1}));
+  EXPECT_EQ(Find(Page(1), u"@type = 'guideline'"), (Ids{d_.u1}));
   const Ids rest = Find(Page(1), u"@com.type <> 'guideline'");
-  EXPECT_EQ(std::count(rest.begin(), rest.end(), d.u1), 0);
+  EXPECT_EQ(std::count(rest.begin(), rest.end(), d_.u1), 0);
   EXPECT_EQ(rest.size(), 13u);  // 8 top-level shapes besides the guideline, 5 group members
 }
 
 TEST_F(FindShapesTest, RecursionEntersGroupsButNeverPowerClips) {
-  EXPECT_EQ(Find(Page(1), u"@type = 'ellipse'", 0, false), (Ids{d.e1}));
+  EXPECT_EQ(Find(Page(1), u"@type = 'ellipse'", 0, false), (Ids{d_.e1}));
   EXPECT_EQ(Find(Page(1), u"@com.type = 6", 0, true).size(), 4u);  // t4, t5, t6 lie in PowerClips
-  EXPECT_EQ(Find(Clip(d.p1), u"!@com.powerclip.IsNull"), (Ids{d.p2}));
-  EXPECT_EQ(Find(Clip(d.p1), u"@com.type = 6"), (Ids{d.t4}));
-  EXPECT_EQ(Find(Clip(d.p2), u"@com.type = 6"), (Ids{d.t5, d.t6}));  // t6 is a member of g3
+  EXPECT_EQ(Find(Clip(d_.p1), u"!@com.powerclip.IsNull"), (Ids{d_.p2}));
+  EXPECT_EQ(Find(Clip(d_.p1), u"@com.type = 6"), (Ids{d_.t4}));
+  EXPECT_EQ(Find(Clip(d_.p2), u"@com.type = 6"), (Ids{d_.t5, d_.t6}));  // t6 is a member of g3
 }
 
 TEST_F(FindShapesTest, FiltersCombine) {
-  EXPECT_EQ(FindShapes(d.doc, Page(1), u"r1", 0, true, u""), (Ids{d.r1}));
-  EXPECT_EQ(FindShapes(d.doc, Page(1), u"r1", 2, true, u""), Ids{});
-  EXPECT_EQ(Find(Page(1), u"@com.locked", 6), (Ids{d.t7}));
-  EXPECT_EQ(Find(Page(1), u"", 1), (Ids{d.r1, d.r2, d.p1}));
+  EXPECT_EQ(FindShapes(d_.doc, Page(1), u"r1", 0, true, u""), (Ids{d_.r1}));
+  EXPECT_EQ(FindShapes(d_.doc, Page(1), u"r1", 2, true, u""), Ids{});
+  EXPECT_EQ(Find(Page(1), u"@com.locked", 6), (Ids{d_.t7}));
+  EXPECT_EQ(Find(Page(1), u"", 1), (Ids{d_.r1, d_.r2, d_.p1}));
   EXPECT_EQ(Find(Ids{}, u"@com.type = 6"), Ids{});
 }
 
@@ -70,8 +70,8 @@ TEST_F(FindShapesTest, RefusesBadArgumentsWithHostErrors) {
   EXPECT_THROW(Find(Page(1), u"@com.type"), model::HostError);  // no condition
   EXPECT_THROW(Find(Ids{}, u"@com.type = = 6"),
                model::HostError);  // fails even with nothing to search
-  const ShapeId gone = d.r1;
-  d.doc.Content().Remove(gone);
+  const ShapeId gone = d_.r1;
+  d_.doc.Content().Remove(gone);
   EXPECT_THROW(Find(Ids{gone}, u""), model::HostError);
 }
 
@@ -100,14 +100,15 @@ Ids Collect(const model::Document& doc, std::u16string_view condition) {
 }
 
 TEST_F(FindShapesTest, CollectorReachesTextsTwoPowerClipLevelsDeepOnEveryPage) {
-  const Ids texts = Collect(d.doc, u"@com.type = 6");
+  const Ids texts = Collect(d_.doc, u"@com.type = 6");
   const std::set<ShapeId> found(texts.begin(), texts.end());
-  EXPECT_EQ(found, (std::set<ShapeId>{d.t1, d.t2, d.t3, d.t4, d.t5, d.t6, d.t7, d.t8}));
-  const Ids ellipses = Collect(d.doc, u"@type = 'ellipse'");
+  EXPECT_EQ(found, (std::set<ShapeId>{d_.t1, d_.t2, d_.t3, d_.t4, d_.t5, d_.t6, d_.t7, d_.t8}));
+  const Ids ellipses = Collect(d_.doc, u"@type = 'ellipse'");
   EXPECT_EQ(std::set<ShapeId>(ellipses.begin(), ellipses.end()),
-            (std::set<ShapeId>{d.e1, d.e2, d.p2, d.e3}));
-  EXPECT_EQ(Collect(d.doc, u"@com.ObjectData('Text').value.tostring().Length() > 0"), (Ids{d.c1}));
-  EXPECT_EQ(Collect(d.doc, u"@type = 'guideline'"), Ids{});
+            (std::set<ShapeId>{d_.e1, d_.e2, d_.p2, d_.e3}));
+  EXPECT_EQ(Collect(d_.doc, u"@com.ObjectData('Text').value.tostring().Length() > 0"),
+            (Ids{d_.c1}));
+  EXPECT_EQ(Collect(d_.doc, u"@type = 'guideline'"), Ids{});
 }
 
 }  // namespace

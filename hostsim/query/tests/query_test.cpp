@@ -16,20 +16,20 @@ using testing::Drawing;
 
 class Evaluate : public ::testing::Test {
  protected:
-  Drawing drawing;
+  Drawing drawing_;
   QueryValue Eval(ShapeId shape, std::u16string_view expression) {
-    return EvaluateOnShape(drawing.doc, shape, expression);
+    return EvaluateOnShape(drawing_.doc, shape, expression);
   }
 };
 
 TEST_F(Evaluate, ObjectDataTextAsTheRestoreCommandReadsIt) {
-  EXPECT_EQ(Eval(drawing.c1, u"@com.ObjectData('Text').value.tostring()"),
+  EXPECT_EQ(Eval(drawing_.c1, u"@com.ObjectData('Text').value.tostring()"),
             QueryValue(u"ostrabel_abc"));
-  EXPECT_EQ(Eval(drawing.r1, u"@com.ObjectData('Text').value.tostring()"), QueryValue(u""));
-  EXPECT_EQ(Eval(drawing.c1, u"@com.ObjectData('Text').value.tostring().Length()"),
+  EXPECT_EQ(Eval(drawing_.r1, u"@com.ObjectData('Text').value.tostring()"), QueryValue(u""));
+  EXPECT_EQ(Eval(drawing_.c1, u"@com.ObjectData('Text').value.tostring().Length()"),
             QueryValue(12.0));
   // A field the document never had reads as empty text, not as a failure.
-  EXPECT_EQ(Eval(drawing.c1, u"@com.ObjectData('Nothing').value"), QueryValue(u""));
+  EXPECT_EQ(Eval(drawing_.c1, u"@com.ObjectData('Nothing').value"), QueryValue(u""));
 }
 
 struct ValueCase {
@@ -40,7 +40,7 @@ struct ValueCase {
 class Values : public Evaluate, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(Values, GiveTheShapesProperties) {
-  EXPECT_EQ(Eval(drawing.c1, GetParam().expression), GetParam().onCurve) << std::string(
+  EXPECT_EQ(Eval(drawing_.c1, GetParam().expression), GetParam().onCurve) << std::string(
       GetParam().expression,
       GetParam().expression + std::char_traits<char16_t>::length(GetParam().expression));
 }
@@ -61,18 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
     suite_testing::CaseNameFrom(&ValueCase::expression));
 
 TEST_F(Evaluate, LockedAndPowerClipAnswerPerShape) {
-  EXPECT_EQ(Eval(drawing.t7, u"@com.locked"), QueryValue(true));
-  EXPECT_EQ(Eval(drawing.p1, u"!@com.powerclip.IsNull"), QueryValue(true));
-  EXPECT_EQ(Eval(drawing.p2, u"!@com.powerclip.IsNull"), QueryValue(true));
-  EXPECT_EQ(Eval(drawing.t4, u"!@com.powerclip.IsNull"), QueryValue(false));
-  EXPECT_EQ(Eval(drawing.r1, u"@name = 'r1'"), QueryValue(true));
-  EXPECT_EQ(Eval(drawing.u1, u"@com.type <> 'guideline'"), QueryValue(false));
-  EXPECT_EQ(Eval(drawing.g1, u"@type = 'group' and @com.type = 7"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing_.t7, u"@com.locked"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing_.p1, u"!@com.powerclip.IsNull"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing_.p2, u"!@com.powerclip.IsNull"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing_.t4, u"!@com.powerclip.IsNull"), QueryValue(false));
+  EXPECT_EQ(Eval(drawing_.r1, u"@name = 'r1'"), QueryValue(true));
+  EXPECT_EQ(Eval(drawing_.u1, u"@com.type <> 'guideline'"), QueryValue(false));
+  EXPECT_EQ(Eval(drawing_.g1, u"@type = 'group' and @com.type = 7"), QueryValue(true));
 }
 
 TEST_F(Evaluate, DeletedShapeFailsWithAHostError) {
-  drawing.doc.Content().Remove(drawing.r1);
-  EXPECT_THROW(Eval(drawing.r1, u"@type"), model::HostError);
+  drawing_.doc.Content().Remove(drawing_.r1);
+  EXPECT_THROW(Eval(drawing_.r1, u"@type"), model::HostError);
 }
 
 struct Malformed {
@@ -132,7 +132,7 @@ TEST_F(Evaluate, HugeOrDeepQueriesFailInsteadOfExhaustingTheStack) {
   // Within the limits a long condition is fine.
   std::u16string fine = u"@com.type = 3";
   for (int i = 0; i < 100; ++i) fine += u" and not (@com.type = 1)";
-  EXPECT_EQ(Eval(drawing.c1, fine), QueryValue(true));
+  EXPECT_EQ(Eval(drawing_.c1, fine), QueryValue(true));
 }
 
 }  // namespace

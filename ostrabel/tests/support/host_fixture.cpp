@@ -25,7 +25,7 @@ void HostFixture::LoadPlugin() {
 }
 
 void HostFixture::InstallData(std::initializer_list<const char*> names) {
-  const auto folder = prefix_.driveC() / "pandrel";
+  const auto folder = prefix_.DriveC() / "pandrel";
   std::filesystem::create_directories(folder);
   for (const char* name : names)
     std::filesystem::copy_file(std::filesystem::path(OSTRABEL_DATA_DIR) / name, folder / name,

@@ -163,7 +163,7 @@ TEST_F(Recognition, ALibraryThatCannotBeUsedIsSaidSo) {
 
   // The real library cut short, as a broken download leaves it: refused, not run.
   InstallDecoder(PARVANE_DECODER_PATH);
-  std::filesystem::resize_file(prefix.driveC() / "pandrel" / "vellumor1.rar", 4096);
+  std::filesystem::resize_file(prefix_.DriveC() / "pandrel" / "vellumor1.rar", 4096);
   r = Recognise();
   EXPECT_FALSE(r.libraryRan);
   EXPECT_EQ(r.text, CString(u"错误信息：无法载入识别程序库 c:\\pandrel\\vellumor1.rar"));
@@ -208,12 +208,12 @@ TEST_F(CaptureButton, TheWindowsHideWhileTheCaptureRunsAsTheCheckBoxSays) {
     ClickCapture({[&] {
       EXPECT_GE(GetTickCount() - start, 300u) << "the windows are given time to go";
       EXPECT_FALSE(Form().IsWindowVisible());
-      EXPECT_EQ(IsWindowVisible(hostWindow->Handle()) != FALSE, !hideHost);
+      EXPECT_EQ(IsWindowVisible(hostWindow_->Handle()) != FALSE, !hideHost);
       EXPECT_FALSE(std::filesystem::exists(CaptureFile())) << "the old capture is deleted";
       desktop::InjectKey(VK_ESCAPE);
     }});
     EXPECT_TRUE(Form().IsWindowVisible());
-    EXPECT_TRUE(IsWindowVisible(hostWindow->Handle()));
+    EXPECT_TRUE(IsWindowVisible(hostWindow_->Handle()));
     // A cancelled capture leaves no file: the library answers -1.
     EXPECT_EQ(EditText(), CString(u"错误信息：文件没有找到"));
     EXPECT_EQ(Selection(IDC_LEVEL), 0);
@@ -227,10 +227,10 @@ TEST_F(CaptureButton, TheWindowsHideWhileTheCaptureRunsAsTheCheckBoxSays) {
 TEST_F(CaptureButton, AMaximisedHostComesBackRestored) {
   OpenTextPage(true);
   InstallDecoder(PARVANE_SCRIPTED_DECODER_PATH);
-  ShowWindow(hostWindow->Handle(), SW_MAXIMIZE);
+  ShowWindow(hostWindow_->Handle(), SW_MAXIMIZE);
   ClickCapture({[] { desktop::InjectKey(VK_ESCAPE); }});
-  EXPECT_TRUE(IsWindowVisible(hostWindow->Handle()));
-  EXPECT_FALSE(IsZoomed(hostWindow->Handle()));
+  EXPECT_TRUE(IsWindowVisible(hostWindow_->Handle()));
+  EXPECT_FALSE(IsZoomed(hostWindow_->Handle()));
 }
 
 TEST_F(CaptureButton, TheDecodedSymbolSetsTheTextTheOptionsAndTheEncodingLines) {
@@ -307,7 +307,7 @@ TEST_F(CaptureButton, EachRunLoadsCallsInOrderUnderTheWaitCursorAndUnloadsTheLib
   expected.push_back("unload");
   expected.insert(expected.end(), opening.begin(), opening.end());
   expected.push_back("unload");  // nothing found: no symbol asked for
-  EXPECT_EQ(LogLines(prefix.driveC() / "pandrel" / "calls.log"), expected);
+  EXPECT_EQ(LogLines(prefix_.DriveC() / "pandrel" / "calls.log"), expected);
 }
 
 TEST_F(CaptureButton, TheHostComesBackBeforeTheToolWindowAndTheListsTellNobody) {
@@ -325,7 +325,7 @@ TEST_F(CaptureButton, TheHostComesBackBeforeTheToolWindowAndTheListsTellNobody) 
   for (size_t i = 0; i < messages.size(); ++i) {
     const desktop::TracedMessage& m = messages[i];
     if (m.message == WM_SHOWWINDOW && m.wParam != 0) {
-      if (m.hwnd == hostWindow->Handle()) hostShown = static_cast<std::ptrdiff_t>(i);
+      if (m.hwnd == hostWindow_->Handle()) hostShown = static_cast<std::ptrdiff_t>(i);
       if (m.hwnd == Form().m_hWnd) formShown = static_cast<std::ptrdiff_t>(i);
     }
     EXPECT_FALSE(m.message == WM_COMMAND && HIWORD(m.wParam) == CBN_SELCHANGE)

@@ -31,8 +31,8 @@ class RoundTrip : public CaptureFixture, public testing::WithParamInterface<Roun
   // The box of the black pixels on the host's page: the symbol as the host shows it.
   CRect SymbolOnScreen() const {
     CRect client;
-    GetClientRect(hostWindow->Handle(), &client);
-    MapWindowPoints(hostWindow->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    GetClientRect(hostWindow_->Handle(), &client);
+    MapWindowPoints(hostWindow_->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
     CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
     HDC screen = GetDC(nullptr);
     for (int y = client.top; y < client.bottom; ++y) {
@@ -65,7 +65,7 @@ TEST_P(RoundTrip, TheCapturedSymbolComesBackModuleForModule) {
   const std::vector<bool> made = PreviewModules();
   Options().GetDlgItem(IDC_MODULE_SIZE)->SetWindowText(u"10");
   Click(*Options().GetDlgItem(IDC_MAKE_VECTOR));
-  hostWindow->Refresh();
+  hostWindow_->Refresh();
 
   // Everything changed before the capture: the decoding must bring it back.
   SetFreeText(u"something else");

@@ -24,12 +24,12 @@ class Bracket : public PluginFixture {
   void SetUp() override {
     PluginFixture::SetUp();
     Attach(18);
-    document = &session->App().CreateDocument();
-    document->SetUnit(kInch);
-    document->SetFirstUnit(kInch);
-    document->SetSecondUnit(kPoint);
+    document_ = &session_->App().CreateDocument();
+    document_->SetUnit(kInch);
+    document_->SetFirstUnit(kInch);
+    document_->SetSecondUnit(kPoint);
   }
-  hostsim::model::Document* document = nullptr;
+  hostsim::model::Document* document_ = nullptr;
 };
 
 const std::string kDocument = "HostApplication.GetActiveDocument()";
@@ -37,7 +37,7 @@ const std::string kPair = "HostDocument.GetUnitPair()";
 
 TEST_F(Bracket, BeginAndEndCallTheHostInOrder) {
   const std::string name = Ansi(u"矢量二维码");
-  EXPECT_CALLS(CallsOf([&] { plugin->BeginToolOperation(name.c_str()); }),
+  EXPECT_CALLS(CallsOf([&] { plugin_->BeginToolOperation(name.c_str()); }),
                {kDocument,
                 R"(HostDocument.BeginActionGroup("矢量二维码"))",
                 kDocument,
@@ -63,7 +63,7 @@ TEST_F(Bracket, BeginAndEndCallTheHostInOrder) {
                 kDocument,
                 "HostDocument.SetDocumentNotifications(0)"});
   EXPECT_CALLS(
-      CallsOf([&] { plugin->EndToolOperation(); }),
+      CallsOf([&] { plugin_->EndToolOperation(); }),
       {kDocument, "HostDocument.SetDocumentNotifications(1)", kDocument,
        R"(HostDocument.RestoreState("kqm"))", "HostApplication.SetNotifications(1)",
        "HostApplication.SetBatchMode(0)", "HostApplication.RefreshWindows()", kDocument, kPair,
@@ -72,40 +72,40 @@ TEST_F(Bracket, BeginAndEndCallTheHostInOrder) {
 }
 
 TEST_F(Bracket, InsideIsMillimetresWithoutNotificationsAndAfterwardsAsBefore) {
-  plugin->BeginToolOperation(Ansi(u"圆角").c_str());
-  EXPECT_EQ(document->Unit(), kMillimetre);
-  EXPECT_EQ(document->FirstUnit(), kMillimetre);
-  EXPECT_EQ(document->SecondUnit(), kMillimetre);
-  EXPECT_TRUE(session->App().BatchMode());
-  EXPECT_FALSE(session->App().Notifications());
-  EXPECT_FALSE(document->Notifications());
+  plugin_->BeginToolOperation(Ansi(u"圆角").c_str());
+  EXPECT_EQ(document_->Unit(), kMillimetre);
+  EXPECT_EQ(document_->FirstUnit(), kMillimetre);
+  EXPECT_EQ(document_->SecondUnit(), kMillimetre);
+  EXPECT_TRUE(session_->App().BatchMode());
+  EXPECT_FALSE(session_->App().Notifications());
+  EXPECT_FALSE(document_->Notifications());
   // Lengths given inside are millimetres.
-  HostShapePtr shape = app->GetActiveLayer()->CreateRectangle(0, 0, 10, -5, 0, 0, 0, 0);
+  HostShapePtr shape = app_->GetActiveLayer()->CreateRectangle(0, 0, 10, -5, 0, 0, 0, 0);
   EXPECT_DOUBLE_EQ(shape->GetWidth(), 10);
 
-  plugin->EndToolOperation();
-  EXPECT_EQ(document->Unit(), kInch);
-  EXPECT_EQ(document->FirstUnit(), kInch);
-  EXPECT_EQ(document->SecondUnit(), kPoint);
-  EXPECT_FALSE(session->App().BatchMode());
-  EXPECT_TRUE(session->App().Notifications());
-  EXPECT_TRUE(document->Notifications());
+  plugin_->EndToolOperation();
+  EXPECT_EQ(document_->Unit(), kInch);
+  EXPECT_EQ(document_->FirstUnit(), kInch);
+  EXPECT_EQ(document_->SecondUnit(), kPoint);
+  EXPECT_FALSE(session_->App().BatchMode());
+  EXPECT_TRUE(session_->App().Notifications());
+  EXPECT_TRUE(document_->Notifications());
   EXPECT_NEAR(shape->GetWidth(), 10 / 25.4, 1e-9);  // the same rectangle, now in inches
 }
 
 TEST_F(Bracket, TheChangeIsOneUndoStepNamedAfterTheOperation) {
-  const auto stepsBefore = document->History().Steps().size();
-  plugin->BeginToolOperation(Ansi(u"随机大小").c_str());
-  auto layer = app->GetActiveLayer();
+  const auto stepsBefore = document_->History().Steps().size();
+  plugin_->BeginToolOperation(Ansi(u"随机大小").c_str());
+  auto layer = app_->GetActiveLayer();
   layer->CreateRectangle(0, 0, 10, -10, 0, 0, 0, 0);
   layer->CreateRectangle(20, 0, 30, -10, 0, 0, 0, 0);
-  plugin->EndToolOperation();
+  plugin_->EndToolOperation();
 
-  const auto& steps = document->History().Steps();
+  const auto& steps = document_->History().Steps();
   ASSERT_EQ(steps.size(), stepsBefore + 1);
   EXPECT_EQ(steps.back().name, u"随机大小");
-  EXPECT_EQ(document->Undo(), u"随机大小");
-  EXPECT_EQ(app->GetActivePage()->GetShapes()->GetCount(), 0);
+  EXPECT_EQ(document_->Undo(), u"随机大小");
+  EXPECT_EQ(app_->GetActivePage()->GetShapes()->GetCount(), 0);
 }
 
 // The name's bytes are read in the machine's ANSI code page, whichever it is.
@@ -115,22 +115,22 @@ TEST_F(Bracket, TheNameIsReadInTheMachinesAnsiCodePage) {
     ~Restore() { machine::SetAnsiCodePage(codePage); }
   } restore;
   machine::SetAnsiCodePage(1252);
-  plugin->BeginToolOperation("Caf\xE9");
-  plugin->EndToolOperation();
-  EXPECT_EQ(document->History().Steps().back().name, u"Café");
+  plugin_->BeginToolOperation("Caf\xE9");
+  plugin_->EndToolOperation();
+  EXPECT_EQ(document_->History().Steps().back().name, u"Café");
 }
 
 TEST_F(Bracket, EmptyNameDoesNothing) {
-  EXPECT_CALLS(CallsOf([&] { plugin->BeginToolOperation(""); }), {});
-  EXPECT_CALLS(CallsOf([&] { plugin->BeginToolOperation(nullptr); }), {});
+  EXPECT_CALLS(CallsOf([&] { plugin_->BeginToolOperation(""); }), {});
+  EXPECT_CALLS(CallsOf([&] { plugin_->BeginToolOperation(nullptr); }), {});
 }
 
 TEST_F(Bracket, EndAfterTheDocumentClosedRaisesAtItsFirstStep) {
-  plugin->BeginToolOperation(Ansi(u"拆段落").c_str());
-  session->App().CloseDocument(document->Id());
+  plugin_->BeginToolOperation(Ansi(u"拆段落").c_str());
+  session_->App().CloseDocument(document_->Id());
   const auto calls = CallsOf([&] {
     try {
-      plugin->EndToolOperation();
+      plugin_->EndToolOperation();
       ADD_FAILURE() << "no host error raised";
     } catch (const _com_error& e) {
       EXPECT_EQ(e.Error(), E_POINTER);
@@ -142,48 +142,48 @@ TEST_F(Bracket, EndAfterTheDocumentClosedRaisesAtItsFirstStep) {
 // A Begin that fails before it read the units leaves them untouched; End then closes the
 // undo group without setting units that were never saved.
 TEST_F(Bracket, EndAfterABeginThatFailedBeforeReadingTheUnitsClosesTheGroupAndKeepsTheUnits) {
-  session->Failures().Add({R"(HostDocument.SaveState("kqm"))"});
-  EXPECT_THROW(plugin->BeginToolOperation(Ansi(u"圆角").c_str()), _com_error);
-  EXPECT_TRUE(document->History().GroupOpen());
-  EXPECT_CALLS(CallsOf([&] { plugin->EndToolOperation(); }),
+  session_->Failures().Add({R"(HostDocument.SaveState("kqm"))"});
+  EXPECT_THROW(plugin_->BeginToolOperation(Ansi(u"圆角").c_str()), _com_error);
+  EXPECT_TRUE(document_->History().GroupOpen());
+  EXPECT_CALLS(CallsOf([&] { plugin_->EndToolOperation(); }),
                {kDocument, "HostDocument.SetDocumentNotifications(1)", kDocument,
                 R"(HostDocument.RestoreState("kqm"))", "HostApplication.SetNotifications(1)",
                 "HostApplication.SetBatchMode(0)", "HostApplication.RefreshWindows()", kDocument,
                 "HostDocument.EndActionGroup()"});
-  EXPECT_FALSE(document->History().GroupOpen());
-  EXPECT_EQ(document->Unit(), kInch);
-  EXPECT_EQ(document->FirstUnit(), kInch);
-  EXPECT_EQ(document->SecondUnit(), kPoint);
+  EXPECT_FALSE(document_->History().GroupOpen());
+  EXPECT_EQ(document_->Unit(), kInch);
+  EXPECT_EQ(document_->FirstUnit(), kInch);
+  EXPECT_EQ(document_->SecondUnit(), kPoint);
 
   // The next bracket saves and restores its units as always.
-  plugin->BeginToolOperation(Ansi(u"圆角").c_str());
-  plugin->EndToolOperation();
-  EXPECT_EQ(document->Unit(), kInch);
-  EXPECT_EQ(document->SecondUnit(), kPoint);
-  EXPECT_FALSE(document->History().GroupOpen());
+  plugin_->BeginToolOperation(Ansi(u"圆角").c_str());
+  plugin_->EndToolOperation();
+  EXPECT_EQ(document_->Unit(), kInch);
+  EXPECT_EQ(document_->SecondUnit(), kPoint);
+  EXPECT_FALSE(document_->History().GroupOpen());
 }
 
 TEST_F(Bracket, AfterABeginThatFailedBeforeSavingUnitsEndClosesTheGroupAndLeavesTheUnits) {
   // An earlier bracket saved inches; this document is in points and must stay so.
-  plugin->BeginToolOperation("kqm");
-  plugin->EndToolOperation();
-  document->SetUnit(kPoint);
-  session->Failures().Add({"HostDocument.SaveState"});
-  EXPECT_THROW(plugin->BeginToolOperation(Ansi(u"拆段落").c_str()), _com_error);
-  EXPECT_TRUE(document->History().GroupOpen());
-  EXPECT_CALLS(CallsOf([&] { plugin->EndToolOperation(); }),
+  plugin_->BeginToolOperation("kqm");
+  plugin_->EndToolOperation();
+  document_->SetUnit(kPoint);
+  session_->Failures().Add({"HostDocument.SaveState"});
+  EXPECT_THROW(plugin_->BeginToolOperation(Ansi(u"拆段落").c_str()), _com_error);
+  EXPECT_TRUE(document_->History().GroupOpen());
+  EXPECT_CALLS(CallsOf([&] { plugin_->EndToolOperation(); }),
                {kDocument, "HostDocument.SetDocumentNotifications(1)", kDocument,
                 R"(HostDocument.RestoreState("kqm"))", "HostApplication.SetNotifications(1)",
                 "HostApplication.SetBatchMode(0)", "HostApplication.RefreshWindows()", kDocument,
                 "HostDocument.EndActionGroup()"});
-  EXPECT_FALSE(document->History().GroupOpen());
-  EXPECT_EQ(document->Unit(), kPoint);
-  EXPECT_EQ(document->FirstUnit(), kInch);
+  EXPECT_FALSE(document_->History().GroupOpen());
+  EXPECT_EQ(document_->Unit(), kPoint);
+  EXPECT_EQ(document_->FirstUnit(), kInch);
 }
 
 TEST_F(Bracket, BeginWithoutDocumentRaises) {
-  session->App().CloseDocument(document->Id());
-  EXPECT_THROW(plugin->BeginToolOperation("kqm"), _com_error);
+  session_->App().CloseDocument(document_->Id());
+  EXPECT_THROW(plugin_->BeginToolOperation("kqm"), _com_error);
 }
 
 }  // namespace

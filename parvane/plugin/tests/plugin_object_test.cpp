@@ -15,16 +15,16 @@ TEST_F(PluginObject, CountsFromOneAndAnswersItsThreeIdentities) {
   EXPECT_EQ(Count(), 1u);
   for (const IID& iid : {IID_IUnknown, IID_IDispatch, __uuidof(IVGAppPlugin)}) {
     void* asked = nullptr;
-    EXPECT_EQ(object->QueryInterface(iid, &asked), S_OK);
-    EXPECT_EQ(asked, static_cast<void*>(object));
-    EXPECT_EQ(object->Release(), 1u);
+    EXPECT_EQ(object_->QueryInterface(iid, &asked), S_OK);
+    EXPECT_EQ(asked, static_cast<void*>(object_));
+    EXPECT_EQ(object_->Release(), 1u);
   }
 }
 
 TEST_F(PluginObject, RefusesOtherIdentitiesLeavingCountAndOutAlone) {
   for (const IID& iid : {__uuidof(HostApplication), IID_IErrorInfo, IID_NULL}) {
     void* untouched = reinterpret_cast<void*>(0x1234);
-    EXPECT_EQ(object->QueryInterface(iid, &untouched), E_NOINTERFACE);
+    EXPECT_EQ(object_->QueryInterface(iid, &untouched), E_NOINTERFACE);
     EXPECT_EQ(untouched, reinterpret_cast<void*>(0x1234));
     EXPECT_EQ(Count(), 1u);
   }
@@ -32,11 +32,11 @@ TEST_F(PluginObject, RefusesOtherIdentitiesLeavingCountAndOutAlone) {
 
 TEST_F(PluginObject, OffersNoTypeInformation) {
   UINT count = 5;
-  EXPECT_EQ(object->GetTypeInfoCount(&count), E_NOTIMPL);
+  EXPECT_EQ(object_->GetTypeInfoCount(&count), E_NOTIMPL);
   ITypeInfo* info = nullptr;
-  EXPECT_EQ(object->GetTypeInfo(0, 0, &info), E_NOTIMPL);
+  EXPECT_EQ(object_->GetTypeInfo(0, 0, &info), E_NOTIMPL);
   DISPID id = 0;
-  EXPECT_EQ(object->GetIDsOfNames(IID_NULL, nullptr, 0, 0, &id), E_NOTIMPL);
+  EXPECT_EQ(object_->GetIDsOfNames(IID_NULL, nullptr, 0, 0, &id), E_NOTIMPL);
 }
 
 }  // namespace

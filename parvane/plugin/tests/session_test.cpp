@@ -52,12 +52,12 @@ const std::vector<std::string> kStart = {kBegin,  kVersionText, kGetApplication,
 class Session : public HostFixture {
  protected:
   void TearDown() override {
-    if (plugin) plugin->Unload();
+    if (plugin_) plugin_->Unload();
     HostFixture::TearDown();
   }
   std::vector<std::string> Load() {
     return CallsOf([&] {
-      plugin = std::make_unique<hostsim::com::LoadedPlugin>(session, PARVANE_PLUGIN_PATH);
+      plugin_ = std::make_unique<hostsim::com::LoadedPlugin>(session_, PARVANE_PLUGIN_PATH);
     });
   }
   // BeginSession's calls, from the plug-in's entry on.
@@ -68,12 +68,12 @@ class Session : public HostFixture {
   }
   std::vector<bool> VisibilityOfBars() const {
     std::vector<bool> visible;
-    for (const auto& bar : session->App().CommandBars().Bars())
+    for (const auto& bar : session_->App().CommandBars().Bars())
       if (bar.name == u"vellumor2014") visible.push_back(bar.visible);
     return visible;
   }
 
-  std::unique_ptr<hostsim::com::LoadedPlugin> plugin;
+  std::unique_ptr<hostsim::com::LoadedPlugin> plugin_;
 };
 
 struct VersionCase {
@@ -95,17 +95,17 @@ TEST_P(SessionByVersion, WithoutTheBarImportsTheVersionWorkspaceAndShowsTheBar) 
                      Search(3),
                      {Item(3), kShow, kRegister}}));
   EXPECT_EQ(VisibilityOfBars(), std::vector<bool>{true});
-  EXPECT_EQ(session->Sinks().size(), 1u);
+  EXPECT_EQ(session_->Sinks().size(), 1u);
   EXPECT_TRUE(desktop::MessageBoxes().empty());
 }
 
 TEST_P(SessionByVersion, WithTheBarOnlyShowsIt) {
   StartHost(GetParam().major);
-  session->App().CommandBars().Add(u"vellumor2014", false);
+  session_->App().CommandBars().Add(u"vellumor2014", false);
 
   EXPECT_CALLS(BeginCalls(), Join({kStart, Search(3), {Item(3), kShow, kRegister}}));
   EXPECT_EQ(VisibilityOfBars(), std::vector<bool>{true});
-  EXPECT_EQ(session->Sinks().size(), 1u);
+  EXPECT_EQ(session_->Sinks().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, SessionByVersion,
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, SessionByVersion,
 
 TEST_F(Session, OfTwoBarsOfThatNameTheLaterIsShown) {
   StartHost(18);
-  auto& bars = session->App().CommandBars();
+  auto& bars = session_->App().CommandBars();
   bars.Add(u"vellumor2014", false);
   bars.Add(u"Other", false);
   bars.Add(u"vellumor2014", false);
@@ -139,9 +139,9 @@ TEST_F(Session, FailingImportShowsTheErrorAndRegistersNoSink) {
   EXPECT_NE(box.text.find(u"qr_x7.cdws"), std::u16string::npos);  // the host's description
   EXPECT_EQ(box.caption, u"Error");
   EXPECT_EQ(box.style, UINT(MB_OK | MB_ICONERROR));
-  EXPECT_TRUE(session->Sinks().empty());
+  EXPECT_TRUE(session_->Sinks().empty());
   // Without a sink the command is never asked about.
-  EXPECT_EQ(hostsim::com::AskCommandState(*session, u"parvane矢量版", VARIANT_FALSE),
+  EXPECT_EQ(hostsim::com::AskCommandState(*session_, u"parvane矢量版", VARIANT_FALSE),
             VARIANT_FALSE);
 }
 
@@ -159,7 +159,7 @@ TEST_F(Session, WorkspaceWithoutTheBarIsReportedAndTheCommandStillWorks) {
             u"The command bar \"vellumor2014\" is missing, also after importing "
             u"c:\\pandrel\\qr_x8.cdws.");
   EXPECT_EQ(desktop::MessageBoxes()[0].caption, u"Error");
-  EXPECT_EQ(session->Sinks().size(), 1u);
+  EXPECT_EQ(session_->Sinks().size(), 1u);
 }
 
 TEST_F(Session, CommandStateIsSetForItsOwnIdOnly) {
@@ -179,7 +179,7 @@ TEST_F(Session, CommandStateIsSetForItsOwnIdOnly) {
                {u"PARVANE矢量版", VARIANT_FALSE, VARIANT_FALSE}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE("case " + std::to_string(i));
-    EXPECT_EQ(hostsim::com::AskCommandState(*session, cases[i].id, cases[i].initial),
+    EXPECT_EQ(hostsim::com::AskCommandState(*session_, cases[i].id, cases[i].initial),
               cases[i].expected);
   }
   // Only the three-argument form is answered.
@@ -187,7 +187,7 @@ TEST_F(Session, CommandStateIsSetForItsOwnIdOnly) {
   _variant_t reference;
   reference.vt = VT_BYREF | VT_BOOL;
   reference.pboolVal = &flag;
-  hostsim::com::SendEvent(*session, CommandStateEvent, {_variant_t(u"parvane矢量版"), reference});
+  hostsim::com::SendEvent(*session_, CommandStateEvent, {_variant_t(u"parvane矢量版"), reference});
   reference.vt = VT_EMPTY;
   EXPECT_EQ(flag, VARIANT_FALSE);
 }
@@ -196,12 +196,12 @@ TEST_F(Session, EndSessionLeavesTheSinkAndDetachReleasesTheApplication) {
   StartHost(18);
   InstallWorkspaceFiles();
   Load();
-  ASSERT_GT(session->HostObjectCount(), 0) << "the application the plug-in holds";
-  EXPECT_CALLS(CallsOf([&] { plugin->Detach(); }),
+  ASSERT_GT(session_->HostObjectCount(), 0) << "the application the plug-in holds";
+  EXPECT_CALLS(CallsOf([&] { plugin_->Detach(); }),
                {"plugin.EndSession()", "plugin.DetachApplication()"});
   // No host object is left held once the application is given back, before the last Release.
-  EXPECT_EQ(session->HostObjectCount(), 0);
-  EXPECT_CALLS(CallsOf([&] { plugin->Unload(); }), {"plugin.Release()"});
+  EXPECT_EQ(session_->HostObjectCount(), 0);
+  EXPECT_CALLS(CallsOf([&] { plugin_->Unload(); }), {"plugin.Release()"});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class Settings : public PluginFixture {
   void SetUp() override {
     PluginFixture::SetUp();
     Attach(18);
-    plugin->m_bstrHostKey = u"18.0";
+    plugin_->m_bstrHostKey = u"18.0";
   }
   // A value as stored: its type and bytes; none when missing.
   std::optional<std::pair<DWORD, std::vector<BYTE>>> Stored(const std::u16string& key,
@@ -75,11 +75,11 @@ ToolSettings Sample() {
 
 TEST_F(Settings, FirstUseCreatesTheKeyAndReadsZeros) {
   ASSERT_FALSE(KeyExists(kKey18));
-  const POINT position = plugin->LoadWindowPosition();
+  const POINT position = plugin_->LoadWindowPosition();
   EXPECT_TRUE(KeyExists(kKey18));
   EXPECT_EQ(position.x, 0);
   EXPECT_EQ(position.y, 0);
-  const ToolSettings read = plugin->LoadToolSettings();
+  const ToolSettings read = plugin_->LoadToolSettings();
   EXPECT_EQ(read.cornerType, 0);
   EXPECT_EQ(read.fountainType, 0);
   EXPECT_EQ(read.radius, 0);
@@ -90,8 +90,8 @@ TEST_F(Settings, FirstUseCreatesTheKeyAndReadsZeros) {
 }
 
 TEST_F(Settings, ToolSettingsAreStoredAsTextsInTableOrder) {
-  plugin->LoadWindowPosition();  // creates the key
-  plugin->SaveToolSettings(Sample());
+  plugin_->LoadWindowPosition();  // creates the key
+  plugin_->SaveToolSettings(Sample());
   const struct {
     const char16_t* name;
     const char16_t* text;
@@ -107,10 +107,10 @@ TEST_F(Settings, ToolSettingsAreStoredAsTextsInTableOrder) {
 }
 
 TEST_F(Settings, EveryValueComesBackExceptTheColourLimitWhichIsAlwaysOn) {
-  plugin->LoadWindowPosition();
+  plugin_->LoadWindowPosition();
   const ToolSettings saved = Sample();
-  plugin->SaveToolSettings(saved);
-  const ToolSettings read = plugin->LoadToolSettings();
+  plugin_->SaveToolSettings(saved);
+  const ToolSettings read = plugin_->LoadToolSettings();
   EXPECT_EQ(read.cornerType, saved.cornerType);
   EXPECT_EQ(read.fountainType, saved.fountainType);
   EXPECT_DOUBLE_EQ(read.radius, saved.radius);
@@ -123,7 +123,7 @@ TEST_F(Settings, EveryValueComesBackExceptTheColourLimitWhichIsAlwaysOn) {
 }
 
 TEST_F(Settings, RadiusIsRaisedToATenthAndRoundedToOneDecimal) {
-  plugin->LoadWindowPosition();
+  plugin_->LoadWindowPosition();
   const struct {
     double radius;
     const char16_t* stored;
@@ -131,22 +131,22 @@ TEST_F(Settings, RadiusIsRaisedToATenthAndRoundedToOneDecimal) {
   for (const auto& c : cases) {
     ToolSettings s = Sample();
     s.radius = c.radius;
-    plugin->SaveToolSettings(s);
+    plugin_->SaveToolSettings(s);
     EXPECT_EQ(Stored(kKey18, u"bjbj"), Text(c.stored)) << c.radius;
   }
 }
 
 TEST_F(Settings, WindowPositionRoundTripsAndFarPositionsAreBroughtBack) {
-  plugin->LoadWindowPosition();
+  plugin_->LoadWindowPosition();
   const struct {
     int x, y;
     LONG readX, readY;
   } cases[] = {{120, 80, 120, 80},    {5000, 3001, 500, 50}, {3000, 3000, 3000, 3000},
                {3001, 5000, 500, 50}, {-40, -7, -40, -7},    {0, 0, 0, 0}};
   for (const auto& c : cases) {
-    plugin->SaveWindowPosition(c.x, c.y);
+    plugin_->SaveWindowPosition(c.x, c.y);
     EXPECT_EQ(Stored(kKey18, u"px")->first, DWORD(REG_DWORD));
-    const POINT read = plugin->LoadWindowPosition();
+    const POINT read = plugin_->LoadWindowPosition();
     EXPECT_EQ(read.x, c.readX) << c.x;
     EXPECT_EQ(read.y, c.readY) << c.y;
   }
@@ -154,27 +154,27 @@ TEST_F(Settings, WindowPositionRoundTripsAndFarPositionsAreBroughtBack) {
 }
 
 TEST_F(Settings, EachHostVersionKeepsItsOwnSettings) {
-  plugin->LoadWindowPosition();
-  plugin->SaveWindowPosition(100, 200);
-  plugin->SaveToolSettings(Sample());
+  plugin_->LoadWindowPosition();
+  plugin_->SaveWindowPosition(100, 200);
+  plugin_->SaveToolSettings(Sample());
 
-  plugin->m_bstrHostKey = u"17.0";
-  EXPECT_EQ(plugin->LoadWindowPosition().x, 0);
-  EXPECT_EQ(plugin->LoadToolSettings().cornerType, 0);
-  plugin->SaveWindowPosition(300, 400);
+  plugin_->m_bstrHostKey = u"17.0";
+  EXPECT_EQ(plugin_->LoadWindowPosition().x, 0);
+  EXPECT_EQ(plugin_->LoadToolSettings().cornerType, 0);
+  plugin_->SaveWindowPosition(300, 400);
 
-  plugin->m_bstrHostKey = u"18.0";
-  EXPECT_EQ(plugin->LoadWindowPosition().x, 100);
-  EXPECT_EQ(plugin->LoadToolSettings().cornerType, 2);
+  plugin_->m_bstrHostKey = u"18.0";
+  EXPECT_EQ(plugin_->LoadWindowPosition().x, 100);
+  EXPECT_EQ(plugin_->LoadToolSettings().cornerType, 2);
   EXPECT_TRUE(KeyExists(u"pandrel\\17.0\\MFC\\parvane"));
 }
 
 TEST_F(Settings, BeginSessionTakesTheHostVersionIntoTheKeyPath) {
-  session->App().Log().Clear();
-  plugin->m_bstrHostKey = u"";
-  plugin->BeginSession();  // without workspace files: the import fails, the version is read
-  EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(plugin->m_bstrHostKey)), u"18.0");
-  plugin->LoadWindowPosition();
+  session_->App().Log().Clear();
+  plugin_->m_bstrHostKey = u"";
+  plugin_->BeginSession();  // without workspace files: the import fails, the version is read
+  EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(plugin_->m_bstrHostKey)), u"18.0");
+  plugin_->LoadWindowPosition();
   EXPECT_TRUE(KeyExists(kKey18));
 }
 
@@ -188,7 +188,7 @@ TEST_F(Settings, UnreadableValuesTakeTheTextReadBefore) {
   StoreText(u"xzss", u"nan");  // not a number of the page
   StoreText(u"pjfb", u"-4x");
   // "gdzx" missing: takes "-4x"
-  const ToolSettings read = plugin->LoadToolSettings();
+  const ToolSettings read = plugin_->LoadToolSettings();
   EXPECT_EQ(read.cornerType, 2);
   EXPECT_EQ(read.fountainType, 2);
   EXPECT_DOUBLE_EQ(read.radius, 3.5);
@@ -206,7 +206,7 @@ TEST_F(Settings, NonFiniteFractionsReadAsZero) {
   StoreText(u"bjbj", u"inf");
   StoreText(u"jd", u"nan");
   StoreText(u"ss", u"1e999");
-  const ToolSettings read = plugin->LoadToolSettings();
+  const ToolSettings read = plugin_->LoadToolSettings();
   EXPECT_EQ(read.radius, 0);
   EXPECT_EQ(read.angleLimit, 0);
   EXPECT_EQ(read.colourCount, 0);
@@ -215,13 +215,13 @@ TEST_F(Settings, NonFiniteFractionsReadAsZero) {
 TEST_F(Settings, PositionValuesOfAnotherTypeReadAsZero) {
   StoreText(u"px", u"700");
   StoreNumber(u"py", 90);
-  const POINT read = plugin->LoadWindowPosition();
+  const POINT read = plugin_->LoadWindowPosition();
   EXPECT_EQ(read.x, 0);
   EXPECT_EQ(read.y, 90);
 }
 
 TEST_F(Settings, WritingWithoutTheKeyShowsTheFrameworkBoxes) {
-  plugin->SaveWindowPosition(10, 20);
+  plugin_->SaveWindowPosition(10, 20);
   ASSERT_EQ(desktop::MessageBoxes().size(), 2u);  // one for "px", one for "py"
   for (const auto& box : desktop::MessageBoxes()) {
     EXPECT_EQ(box.text, u"错误：无法查询有关的注册表信息");
@@ -230,7 +230,7 @@ TEST_F(Settings, WritingWithoutTheKeyShowsTheFrameworkBoxes) {
   }
   desktop::ClearMessageBoxes();
 
-  plugin->SaveToolSettings(Sample());
+  plugin_->SaveToolSettings(Sample());
   const auto& boxes = desktop::MessageBoxes();
   ASSERT_EQ(boxes.size(), 27u);  // path, name and text for each of the nine values
   EXPECT_EQ(boxes[0].text, kKey18 + u"\\");

@@ -61,38 +61,38 @@ class QrOutput : public PluginFixture {
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.lpszClassName = u"QrOutputOwner";
     RegisterClassW(&windowClass);
-    owner = CreateWindowExW(0, u"QrOutputOwner", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                            nullptr, nullptr);
-    ASSERT_NE(owner, nullptr);
+    owner_ = CreateWindowExW(0, u"QrOutputOwner", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                             nullptr, nullptr);
+    ASSERT_NE(owner_, nullptr);
     ClearClipboard();
-    session->SetClipboardReader(ClipboardDib);
-    encoder = EncodeQrText({1, 1, true, 0, 1}, u"parvane");
-    ASSERT_TRUE(encoder);
-    ASSERT_EQ(encoder->chosenVersion, 1);
-    ASSERT_TRUE(preview.Draw(*encoder));
+    session_->SetClipboardReader(ClipboardDib);
+    encoder_ = EncodeQrText({1, 1, true, 0, 1}, u"parvane");
+    ASSERT_TRUE(encoder_);
+    ASSERT_EQ(encoder_->chosenVersion, 1);
+    ASSERT_TRUE(preview_.Draw(*encoder_));
   }
   void TearDown() override {
     ClearClipboard();
-    DestroyWindow(owner);
+    DestroyWindow(owner_);
     PluginFixture::TearDown();
   }
 
   // The shapes on the active page of the active document.
   std::vector<const Shape*> PageShapes() {
-    Document& document = *session->App().ActiveDocument();
+    Document& document = *session_->App().ActiveDocument();
     std::vector<const Shape*> shapes;
     for (auto id : document.Content().PageShapes(document.ActivePage()))
       shapes.push_back(&document.Content().GetShape(id));
     return shapes;
   }
 
-  HWND owner = nullptr;
-  std::unique_ptr<QrEncoder> encoder;
-  CQrPreview preview;
+  HWND owner_ = nullptr;
+  std::unique_ptr<QrEncoder> encoder_;
+  CQrPreview preview_;
 };
 
 TEST_F(QrOutput, ClipboardBlockOfVersionOneAtModuleSizeFour) {
-  HGLOBAL block = MakeQrDib(preview, kModuleSize);
+  HGLOBAL block = MakeQrDib(preview_, kModuleSize);
   ASSERT_NE(block, nullptr);
   const auto bytes = BlockBytes(block);
   GlobalFree(block);
@@ -115,7 +115,7 @@ TEST_F(QrOutput, ClipboardBlockOfVersionOneAtModuleSizeFour) {
     for (int x = 0; x < 116; ++x) {
       const std::uint8_t byte = bytes[48 + static_cast<std::size_t>((115 - y) * 16 + x / 8)];
       const bool black = !(byte & (0x80 >> (x % 8)));
-      ASSERT_EQ(black, preview.IsDark(x / kModuleSize, y / kModuleSize)) << x << "," << y;
+      ASSERT_EQ(black, preview_.IsDark(x / kModuleSize, y / kModuleSize)) << x << "," << y;
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(QrOutput, ClipboardRowsAreWholeWordsAtEveryModuleSize) {
   } cases[] = {{1, 29, 4}, {2, 58, 8}, {6, 174, 24}, {11, 319, 40}, {20, 580, 76}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moduleSize);
-    HGLOBAL block = MakeQrDib(preview, c.moduleSize);
+    HGLOBAL block = MakeQrDib(preview_, c.moduleSize);
     ASSERT_NE(block, nullptr);
     const auto bytes = BlockBytes(block);
     GlobalFree(block);
@@ -140,8 +140,8 @@ TEST_F(QrOutput, ClipboardRowsAreWholeWordsAtEveryModuleSize) {
       for (std::size_t x = 0; x < side; ++x) {
         const std::uint8_t byte = bytes[48 + (side - 1 - y) * c.rowBytes + x / 8];
         const bool black = !(byte & (0x80 >> (x % 8)));
-        ASSERT_EQ(black, preview.IsDark(static_cast<int>(x) / c.moduleSize,
-                                        static_cast<int>(y) / c.moduleSize))
+        ASSERT_EQ(black, preview_.IsDark(static_cast<int>(x) / c.moduleSize,
+                                         static_cast<int>(y) / c.moduleSize))
             << x << "," << y;
       }
   }
@@ -149,29 +149,29 @@ TEST_F(QrOutput, ClipboardRowsAreWholeWordsAtEveryModuleSize) {
 
 TEST_F(QrOutput, CopyPutsTheBlockOnTheClipboardOnlyForSizesOneToTwenty) {
   for (int size : {0, 21, -3}) {
-    CopyQrBitmap(owner, preview, size);
+    CopyQrBitmap(owner_, preview_, size);
     EXPECT_FALSE(ClipboardDib()) << size;
   }
-  CopyQrBitmap(owner, preview, 2);
+  CopyQrBitmap(owner_, preview_, 2);
   const auto dib = ClipboardDib();
   ASSERT_TRUE(dib);
   EXPECT_EQ(Read<std::int32_t>(*dib, 4), 58);
   EXPECT_EQ(dib->size(), 48u + 8u * 58u);
   CQrPreview empty;
-  CopyQrBitmap(owner, empty, 2);
+  CopyQrBitmap(owner_, empty, 2);
   EXPECT_EQ(ClipboardDib(), dib) << "no preview leaves the clipboard alone";
   EXPECT_TRUE(desktop::MessageBoxes().empty());
 }
 
 TEST_F(QrOutput, PlacedBitmapGoesIntoANewDocumentCentredOnTheView) {
-  ASSERT_EQ(session->App().ActiveDocument(), nullptr);
-  CopyQrBitmap(owner, preview, kModuleSize);
-  EnsureQrDocument(*app);
-  Document* document = session->App().ActiveDocument();
+  ASSERT_EQ(session_->App().ActiveDocument(), nullptr);
+  CopyQrBitmap(owner_, preview_, kModuleSize);
+  EnsureQrDocument(*app_);
+  Document* document = session_->App().ActiveDocument();
   ASSERT_NE(document, nullptr);
   document->SetUnit(kInch);
   document->SetReferencePoint(3);
-  PasteQrBitmap(*app, owner);
+  PasteQrBitmap(*app_, owner_);
 
   const auto shapes = PageShapes();
   ASSERT_EQ(shapes.size(), 1u);
@@ -183,18 +183,18 @@ TEST_F(QrOutput, PlacedBitmapGoesIntoANewDocumentCentredOnTheView) {
   EXPECT_EQ(document->ReferencePoint(), 3);
   EXPECT_EQ(document->Unit(), kInch);
   EXPECT_FALSE(ClipboardDib()) << "the clipboard is emptied after";
-  EnsureQrDocument(*app);
-  EXPECT_EQ(session->App().DocumentIds().size(), 1u) << "an open document is used";
+  EnsureQrDocument(*app_);
+  EXPECT_EQ(session_->App().DocumentIds().size(), 1u) << "an open document is used";
 }
 
 TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
-  EnsureQrDocument(*app);
-  Document& document = *session->App().ActiveDocument();
+  EnsureQrDocument(*app_);
+  Document& document = *session_->App().ActiveDocument();
   document.SetUnit(kInch);
   document.SetReferencePoint(5);
   const std::size_t stepsBefore = document.History().Steps().size();
-  preview.Reset(50);
-  DrawVectorQr(*plugin, *encoder, preview, kModuleSize);
+  preview_.Reset(50);
+  DrawVectorQr(*plugin_, *encoder_, preview_, kModuleSize);
 
   const auto shapes = PageShapes();
   ASSERT_EQ(shapes.size(), 1u);
@@ -216,19 +216,19 @@ TEST_F(QrOutput, VectorSymbolIsOneBlackCurveInOneUndoStep) {
   document.Undo();
   EXPECT_TRUE(PageShapes().empty());
 
-  EXPECT_EQ(preview.Side(), 29);
+  EXPECT_EQ(preview_.Side(), 29);
   for (int x = 0; x < 21; ++x)
     for (int y = 0; y < 21; ++y)
-      ASSERT_EQ(preview.IsDark(x + 4, y + 4),
-                encoder->modules[x * QrEncoder::kMaxModules + y] != 0);
+      ASSERT_EQ(preview_.IsDark(x + 4, y + 4),
+                encoder_->modules[x * QrEncoder::kMaxModules + y] != 0);
 }
 
 // Each dark module of the symbol is black on the page and each light one white, in the
 // symbol's own orientation: columns run right, rows run down.
 TEST_F(QrOutput, VectorModulesAreWhereTheSymbolsModulesAre) {
-  EnsureQrDocument(*app);
-  Document& document = *session->App().ActiveDocument();
-  DrawVectorQr(*plugin, *encoder, preview, kModuleSize);
+  EnsureQrDocument(*app_);
+  Document& document = *session_->App().ActiveDocument();
+  DrawVectorQr(*plugin_, *encoder_, preview_, kModuleSize);
   const auto shapes = PageShapes();
   ASSERT_EQ(shapes.size(), 1u);
   const auto bounds = document.Content().Bounds(shapes[0]->id);
@@ -236,7 +236,7 @@ TEST_F(QrOutput, VectorModulesAreWhereTheSymbolsModulesAre) {
   constexpr double kPixelsPerMm = 8;
   const auto image = hostsim::output::RenderPage(document, 1, kPixelsPerMm);
   const double pageHeight = static_cast<double>(image.height) / kPixelsPerMm;
-  const int count = encoder->moduleCount;
+  const int count = encoder_->moduleCount;
   ASSERT_NEAR(bounds.Width(), count * kModuleMm, 1e-6);
   for (int x = 0; x < count; ++x)
     for (int y = 0; y < count; ++y) {
@@ -244,21 +244,21 @@ TEST_F(QrOutput, VectorModulesAreWhereTheSymbolsModulesAre) {
       const double pageY = bounds.top - (y + 0.5) * kModuleMm;  // y grows upwards
       const std::uint32_t pixel = image.At(static_cast<int>(pageX * kPixelsPerMm),
                                            static_cast<int>((pageHeight - pageY) * kPixelsPerMm));
-      const bool dark = encoder->modules[x * QrEncoder::kMaxModules + y] != 0;
+      const bool dark = encoder_->modules[x * QrEncoder::kMaxModules + y] != 0;
       ASSERT_EQ(pixel, dark ? 0x000000u : 0xFFFFFFu) << "module " << x << "," << y;
     }
 }
 
 TEST_F(QrOutput, VectorModuleSizeIsKeptWithinOneToTwenty) {
-  EnsureQrDocument(*app);
-  Document& document = *session->App().ActiveDocument();
+  EnsureQrDocument(*app_);
+  Document& document = *session_->App().ActiveDocument();
   struct Case {
     int moduleSize;
     double moduleMm;
   };
   for (const Case& c :
        {Case{0, 0.254}, Case{-5, 0.254}, Case{1, 0.254}, Case{20, 5.08}, Case{500, 5.08}}) {
-    DrawVectorQr(*plugin, *encoder, preview, c.moduleSize);
+    DrawVectorQr(*plugin_, *encoder_, preview_, c.moduleSize);
     const auto shapes = PageShapes();
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_NEAR(document.Content().Bounds(shapes[0]->id).Width(), 21 * c.moduleMm, 1e-6)
@@ -269,15 +269,15 @@ TEST_F(QrOutput, VectorModuleSizeIsKeptWithinOneToTwenty) {
 
 // Shapes cannot be drawn on a guides layer: the error comes after the bracket opened.
 TEST_F(QrOutput, VectorOutputClosesTheBracketOnAHostErrorAndTheBoxShowsIt) {
-  EnsureQrDocument(*app);
-  Document& document = *session->App().ActiveDocument();
+  EnsureQrDocument(*app_);
+  Document& document = *session_->App().ActiveDocument();
   document.SetUnit(kInch);
   auto props = document.Content().Layer(document.ActiveLayer());
   props.guides = true;
   document.Content().SetLayerProps(props);
   std::optional<_com_error> error;
   try {
-    DrawVectorQr(*plugin, *encoder, preview, kModuleSize);
+    DrawVectorQr(*plugin_, *encoder_, preview_, kModuleSize);
   } catch (const _com_error& e) {
     error = e;
   }
@@ -287,9 +287,9 @@ TEST_F(QrOutput, VectorOutputClosesTheBracketOnAHostErrorAndTheBoxShowsIt) {
   EXPECT_EQ(document.Unit(), kInch);
   EXPECT_TRUE(PageShapes().empty());
   // The first square failed; its module, the finder's corner, reached the preview before it.
-  for (int px = 0; px < preview.Side(); ++px)
-    for (int py = 0; py < preview.Side(); ++py)
-      ASSERT_EQ(preview.IsDark(px, py), px == 4 && py == 4) << px << "," << py;
+  for (int px = 0; px < preview_.Side(); ++px)
+    for (int py = 0; py < preview_.Side(); ++py)
+      ASSERT_EQ(preview_.IsDark(px, py), px == 4 && py == 4) << px << "," << py;
 
   ShowQrHostError(nullptr, *error);
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
@@ -312,19 +312,20 @@ TEST_F(QrOutput, VectorOutputClosesTheBracketOnceWhereverTheHostFails) {
       {"HostLayer.CreateRectangle(", true},                 // inside
       {"HostDocument.SetDocumentNotifications(1)", false},  // the closing itself
   };
-  EnsureQrDocument(*app);
+  EnsureQrDocument(*app_);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
-    session->Failures().Add({c.failing});
+    session_->Failures().Add({c.failing});
     std::vector<std::string> calls;
-    calls = CallsOf(
-        [&] { EXPECT_THROW(DrawVectorQr(*plugin, *encoder, preview, kModuleSize), _com_error); });
+    calls = CallsOf([&] {
+      EXPECT_THROW(DrawVectorQr(*plugin_, *encoder_, preview_, kModuleSize), _com_error);
+    });
     const auto closings =
         std::count(calls.begin(), calls.end(), "HostDocument.SetDocumentNotifications(1)");
     EXPECT_EQ(closings, 1);
     const auto groupEnds = std::count(calls.begin(), calls.end(), "HostDocument.EndActionGroup()");
     EXPECT_EQ(groupEnds, c.groupClosed ? 1 : 0);
-    Document& document = *session->App().ActiveDocument();
+    Document& document = *session_->App().ActiveDocument();
     EXPECT_EQ(document.History().GroupOpen(), !c.groupClosed);
     if (document.History().GroupOpen()) document.EndActionGroup();
   }

@@ -8,15 +8,15 @@ namespace {
 
 constexpr VARIANT_BOOL kCombineSmooth = 1;
 
-enum CornerType { kFillet = 0, kScallop = 1, kChamfer = 2 };
+enum CornerType { Fillet = 0, Scallop = 1, Chamfer = 2 };
 
 const char16_t* UndoName(int cornerType) {
   switch (cornerType) {
-    case kFillet:
+    case Fillet:
       return u"圆角";
-    case kScallop:
+    case Scallop:
       return u"倒圆角";
-    case kChamfer:
+    case Chamfer:
       return u"斜角";
     default:
       return nullptr;
@@ -27,13 +27,13 @@ const char16_t* UndoName(int cornerType) {
 template <class Target>
 void Corner(int cornerType, Target& target, double radius) {
   switch (cornerType) {
-    case kFillet:
+    case Fillet:
       target.Fillet(radius, kCombineSmooth);
       break;
-    case kScallop:
+    case Scallop:
       target.Scallop(radius, kCombineSmooth);
       break;
-    case kChamfer:
+    case Chamfer:
       target.Chamfer(radius, radius, kCombineSmooth);
       break;
   }

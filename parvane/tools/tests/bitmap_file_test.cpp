@@ -87,7 +87,7 @@ TEST(ReadBitmapFile, NoRoomForTheBlockClosesTheFileAndRefusesThePicture) {
   BitmapSpec spec;
   spec.width = spec.height = 100;  // a block of 30,000 bytes
   const machine::ScopedPrefix prefix;
-  const auto path = prefix.root() / "picture.bmp";
+  const auto path = prefix.Root() / "picture.bmp";
   { std::ofstream(path, std::ios::binary) << BitmapFileOf(spec); }
   const std::size_t openBefore = OpenFiles();
   std::FILE* file = std::fopen(path.c_str(), "rb");

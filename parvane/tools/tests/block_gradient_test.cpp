@@ -31,9 +31,9 @@ class BlockGradient : public ToolFixture {
     return id;
   }
   void Run(int fountainType = 0, bool fixedCentre = false) {
-    reads = 0;
-    plugin->BlockColourGradient([&] {
-      ++reads;
+    reads_ = 0;
+    plugin_->BlockColourGradient([&] {
+      ++reads_;
       return BlockGradientChoice{fountainType, fixedCentre};
     });
   }
@@ -43,10 +43,10 @@ class BlockGradient : public ToolFixture {
     EXPECT_EQ(Shape(id).fill.kind, FillKind::Fountain);
     return Shape(id).fill.fountain;
   }
-  static std::string Shape_(ShapeId id) { return "shape " + std::to_string(id); }
+  static std::string ShapeName(ShapeId id) { return "shape " + std::to_string(id); }
   static std::string FillOf(ShapeId id) { return "fill colour of shape " + std::to_string(id); }
 
-  int reads = 0;
+  int reads_ = 0;
 };
 
 const Colour kRed = Colour::Rgb(255, 0, 0), kGreen = Colour::Rgb(0, 255, 0),
@@ -70,7 +70,7 @@ TEST_F(BlockGradient, AColumnOfFourBlocksTakenFromTheTopWithStopsAt16And50) {
         sampled + Calls{"HostApplication.GetSelection()", "HostShape.GetShapes()",
                         "HostShapes.GetItem(" + std::to_string(i) + ")", "HostShape.GetPosition()"};
   }
-  for (ShapeId id : {a, b, c, d}) sampled.push_back("HostShapeRange.Add(" + Shape_(id) + ")");
+  for (ShapeId id : {a, b, c, d}) sampled.push_back("HostShapeRange.Add(" + ShapeName(id) + ")");
   sampled = sampled + Calls{"HostApplication.GetActiveDocument()", "HostDocument.SetAnchorPoint(9)",
                             "HostShapeRange.GetFirstShape()",      "HostShape.GetPositionY()",
                             "HostShapeRange.GetLastShape()",       "HostShape.GetPositionY()"};
@@ -80,7 +80,7 @@ TEST_F(BlockGradient, AColumnOfFourBlocksTakenFromTheTopWithStopsAt16And50) {
                               "HostShape.GetFill()", "HostFill.GetUniformColour()"};
     if (k > 1) sampled.push_back("HostShape.GetPositionY()");
     sampled = sampled + Calls{"HostShape.GetId()", "HostShape.GetId()"};
-    if (k > 1) sampled.push_back("HostShape.AlignToShape(1, " + Shape_(a) + ", 2)");
+    if (k > 1) sampled.push_back("HostShape.AlignToShape(1, " + ShapeName(a) + ", 2)");
   }
   sampled = sampled + Calls{"HostShapeRange.GetCount()", "HostShapeRange.Select()"};
   // After the alignment the blocks' left edges are a's, 20; they reach from 104 down to 36.
@@ -111,7 +111,7 @@ TEST_F(BlockGradient, AColumnOfFourBlocksTakenFromTheTopWithStopsAt16And50) {
   EXPECT_EQ(f.start, kRed);
   EXPECT_EQ(f.end, kGrey);
   EXPECT_EQ(f.stops, (std::vector<ColourStop>{{kGreen, 16}, {kBlue, 50}}));
-  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(reads_, 1);
   for (ShapeId id : {b, c, d}) EXPECT_DOUBLE_EQ(Shape(id).box.left, 20) << id;
   EXPECT_EQ(Doc().Selection(), (std::vector<ShapeId>{c, a, d, b}));
   EXPECT_EQ(Doc().ReferencePoint(), 9);  // not set back
@@ -124,7 +124,8 @@ TEST_F(BlockGradient, ARowIsTakenFromTheLeftAlignedByTopsAndPlacedBelow) {
   Select({b, c, a});
   const auto calls = CallsOf([&] { Run(2, true); });
   EXPECT_EQ(
-      std::count(calls.begin(), calls.end(), "HostShape.AlignToShape(4, " + Shape_(a) + ", 2)"), 2);
+      std::count(calls.begin(), calls.end(), "HostShape.AlignToShape(4, " + ShapeName(a) + ", 2)"),
+      2);
   const ShapeId made = Made();
   const Fountain& f = FountainOf(made);
   EXPECT_EQ(f.type, 2);
@@ -159,7 +160,7 @@ TEST_F(BlockGradient, OfBlocksSharingTheFirstPlaceTheOneSelectedEarliestLeads) {
     EXPECT_EQ(f.stops, (std::vector<ColourStop>{{kRed, 2}}));
     EXPECT_EQ(f.end, kBlue);
     const std::string aligned =
-        "HostShape.AlignToShape(" + std::to_string(c.alignment) + ", " + Shape_(first) + ", 2)";
+        "HostShape.AlignToShape(" + std::to_string(c.alignment) + ", " + ShapeName(first) + ", 2)";
     EXPECT_EQ(std::count(calls.begin(), calls.end(), aligned), 2);
   }
 }
@@ -224,7 +225,7 @@ TEST_F(BlockGradient, AFountainThatCannotBeMadeIsReportedInItsWordsAfterTheBrack
   Select({Block(10, 100, kRed), Block(10, 80, kBlue)});
   for (int type : {-1, 0}) {
     SCOPED_TRACE(type);
-    if (type == 0) session->Failures().Add({"HostFill.ApplyFountainFill", 0, E_FAIL, "no"});
+    if (type == 0) session_->Failures().Add({"HostFill.ApplyFountainFill", 0, E_FAIL, "no"});
     bool bracketOpenWhenShown = true;
     desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
       bracketOpenWhenShown = Doc().History().GroupOpen();
@@ -244,11 +245,11 @@ TEST_F(BlockGradient, AFountainThatCannotBeMadeIsReportedInItsWordsAfterTheBrack
 TEST_F(BlockGradient, AHostErrorWhileSamplingShowsTheHostErrorBox) {
   Select({Block(10, 100, kRed), Block(12, 80, kBlue)});
   SetUnits(4);
-  session->Failures().Add({"HostShape.AlignToShape", 0, E_ACCESSDENIED, "Locked"});
+  session_->Failures().Add({"HostShape.AlignToShape", 0, E_ACCESSDENIED, "Locked"});
   Run();
   ExpectFailureBox(u"Access is denied.,HostShape,Locked");
   ExpectBracketClosed(4);
-  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(reads_, 0);
 }
 
 TEST_F(BlockGradient, WithoutASelectionTheFrameSaysSo) {

@@ -26,7 +26,7 @@ TEST_F(CornerTools, OneGroupOfThreeRectanglesTakesTheShapeOperationPerMember) {
   const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(30, 20, 50, 0),
                 c = Rectangle(60, 20, 80, 0);
   Select({Group({a, b, c})});
-  const auto calls = CallsOf([&] { plugin->ApplyCorners(0, 2); });
+  const auto calls = CallsOf([&] { plugin_->ApplyCorners(0, 2); });
   Calls expected = Checks() + Calls{"HostApplication.GetSelectionRange()"} + BracketOpen("圆角") +
                    Calls{"HostShapeRange.GetShapes()", "HostShapes.GetCount()",
                          "HostShapes.GetItem(1)", "HostShape.GetType()", "HostShape.GetShapes()"};
@@ -48,7 +48,7 @@ TEST_F(CornerTools, AGroupInsideTheGroupIsGivenTheOperationAsOneShape) {
   const ShapeId inner = Group({inner1, inner2});
   const ShapeId outer1 = Rectangle(60, 20, 80, 0);
   Select({Group({inner, outer1})});
-  const auto calls = CallsOf([&] { plugin->ApplyCorners(1, 3); });
+  const auto calls = CallsOf([&] { plugin_->ApplyCorners(1, 3); });
   // Two member calls, not three: the inner group is one member.
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "HostShape.Scallop(3, 1)"), 2);
   // The selection's shapes, then the outer group's members only.
@@ -90,7 +90,7 @@ TEST_F(CornerTools, AnythingButOneGroupTakesOneRangeOperation) {
     }
     const Calls singleGroupCheck =
         c.cornerType == 2 ? Calls{"HostShapes.GetItem(1)", "HostShape.GetType()"} : Calls{};
-    EXPECT_CALLS(CallsOf([&] { plugin->ApplyCorners(c.cornerType, 1.5); }),
+    EXPECT_CALLS(CallsOf([&] { plugin_->ApplyCorners(c.cornerType, 1.5); }),
                  Checks() + Calls{"HostApplication.GetSelectionRange()"} +
                      BracketOpen(hostsim::model::ToUtf8(c.undoName)) +
                      Calls{"HostShapeRange.GetShapes()", "HostShapes.GetCount()"} +
@@ -107,7 +107,7 @@ TEST_F(CornerTools, WithoutACornerTypeNothingHappensAndNothingIsShown) {
   const ShapeId a = Rectangle(0, 20, 20, 0);
   Select({a});
   for (int type : {-1, 3}) {
-    EXPECT_CALLS(CallsOf([&] { plugin->ApplyCorners(type, 1); }),
+    EXPECT_CALLS(CallsOf([&] { plugin_->ApplyCorners(type, 1); }),
                  Checks() + Calls{"HostApplication.GetSelectionRange()"});
   }
   EXPECT_EQ(Radii(a), All(0));
@@ -119,7 +119,7 @@ TEST_F(CornerTools, TheRadiusIsInMillimetresWhateverTheDocumentUnit) {
   const ShapeId a = Rectangle(0, 20, 20, 0);
   Select({a});
   SetUnits(1);
-  plugin->ApplyCorners(0, 2);
+  plugin_->ApplyCorners(0, 2);
   EXPECT_EQ(Radii(a), All(2));
   ExpectBracketClosed(1);
 }
@@ -129,13 +129,13 @@ TEST_F(CornerTools, AHostErrorOnTheSecondMemberEndsTheToolWithTheBracketClosedFi
                 c = Rectangle(60, 20, 80, 0);
   Select({Group({a, b, c})});
   SetUnits(1);
-  session->Failures().Add({"HostShape.Fillet", 1, E_FAIL, "The shape takes no fillet"});
+  session_->Failures().Add({"HostShape.Fillet", 1, E_FAIL, "The shape takes no fillet"});
   bool closedWhenShown = false;
   desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
-    closedWhenShown = !Doc().History().GroupOpen() && !session->App().BatchMode();
+    closedWhenShown = !Doc().History().GroupOpen() && !session_->App().BatchMode();
     return IDOK;
   });
-  const auto calls = CallsOf([&] { plugin->ApplyCorners(0, 2); });
+  const auto calls = CallsOf([&] { plugin_->ApplyCorners(0, 2); });
   EXPECT_TRUE(closedWhenShown);
   ExpectBracketClosed(1);
   ExpectFailureBox(u"Unspecified error,HostShape,The shape takes no fillet");
@@ -148,8 +148,8 @@ TEST_F(CornerTools, AHostErrorOnTheSecondMemberEndsTheToolWithTheBracketClosedFi
 
 TEST_F(CornerTools, AHostErrorInTheChecksIsReportedWithoutABracket) {
   Select({Rectangle(0, 20, 20, 0)});
-  session->Failures().Add({"HostApplication.GetSelection", 0, E_FAIL, "busy"});
-  EXPECT_CALLS(CallsOf([&] { plugin->ApplyCorners(0, 2); }),
+  session_->Failures().Add({"HostApplication.GetSelection", 0, E_FAIL, "busy"});
+  EXPECT_CALLS(CallsOf([&] { plugin_->ApplyCorners(0, 2); }),
                Calls{"HostApplication.GetDocuments()", "HostDocuments.GetCount()",
                      "HostApplication.GetSelection()"});
   ExpectFailureBox(u"Unspecified error,HostApplication,busy");

@@ -51,7 +51,7 @@ TEST_F(ParagraphSplitting, EveryTextOfTheActivePageIsSplitAndTheSelectionOnlySta
                                       u"elsewhere\rstays", {});
   Doc().ActivatePage(1);
 
-  plugin->SplitParagraphs();
+  plugin_->SplitParagraphs();
   EXPECT_EQ(Texts(),
             (Texts_{{0, u"first"}, {0, u"second"}, {0, u"third"}, {0, u"one"}, {0, u"two"}}));
   EXPECT_EQ(Texts(2), (Texts_{{1, u"elsewhere\rstays"}}));
@@ -63,7 +63,7 @@ TEST_F(ParagraphSplitting, EveryTextOfTheActivePageIsSplitAndTheSelectionOnlySta
 
 TEST_F(ParagraphSplitting, ThreePassesEachOverThePageAsTheLastLeftIt) {
   Select({Paragraph(u"a\rb\rc")});
-  const auto calls = CallsOf([&] { plugin->SplitParagraphs(); });
+  const auto calls = CallsOf([&] { plugin_->SplitParagraphs(); });
   EXPECT_EQ(Count(calls, "HostApplication.GetActivePage()"), 3);
   // Pass 1 breaks the one text and converts it; its two new pieces are found by pass 2,
   // which converts them; pass 3 finds three artistic texts and converts nothing.
@@ -84,7 +84,7 @@ TEST_F(ParagraphSplitting, WithoutTextsThreeEmptyPassesStillOpenAndCloseTheBrack
                       "HostShapes.GetCount()",
                       "HostShapeRange.GetShapes()",
                       "HostShapes.GetCount()"};
-  EXPECT_CALLS(CallsOf([&] { plugin->SplitParagraphs(); }),
+  EXPECT_CALLS(CallsOf([&] { plugin_->SplitParagraphs(); }),
                Checks() + BracketOpen("拆段落") + pass + pass + pass + BracketClose());
 }
 
@@ -115,7 +115,7 @@ TEST_F(ParagraphSplitting, ATextInAGroupInsideAPowerClipIsFoundAndTreated) {
                            "HostShapes.GetCount()"};
   const Calls artistic = {"HostShape.GetText()", "HostText.GetTextType()", "HostShape.BreakApart()",
                           "HostShape.GetText()", "HostText.GetTextType()", "HostShapes.GetCount()"};
-  EXPECT_CALLS(CallsOf([&] { plugin->SplitParagraphs(); }),
+  EXPECT_CALLS(CallsOf([&] { plugin_->SplitParagraphs(); }),
                Checks() + BracketOpen("拆段落") + collect + paragraph + collect + artistic +
                    collect + artistic + BracketClose());
   EXPECT_EQ(Shape(text).text.type, 0);
@@ -125,7 +125,7 @@ TEST_F(ParagraphSplitting, ATextOfAnotherTypeIsNeitherBrokenNorConverted) {
   const ShapeId odd = Paragraph(u"x\ry");
   Doc().Content().Edit(odd).text.type = 5;
   Select({odd});
-  const auto calls = CallsOf([&] { plugin->SplitParagraphs(); });
+  const auto calls = CallsOf([&] { plugin_->SplitParagraphs(); });
   EXPECT_EQ(Count(calls, "HostShape.BreakApart()"), 0);
   EXPECT_EQ(Count(calls, "HostText.GetTextType()"), 6);  // twice in each pass
   EXPECT_EQ(Texts(), (Texts_{{5, u"x\ry"}}));
@@ -139,7 +139,7 @@ TEST_F(ParagraphSplitting, CollectingKeepsTheOrderTextsAreMetIn) {
   const ShapeId inGroup = Artistic(u"5");
   Group({inGroup, Rectangle(0, 10, 10, 0)});
   const ShapeId last = Artistic(u"6");
-  HostShapeRangePtr texts = CollectTextShapes(app->GetActivePage()->GetShapes());
+  HostShapeRangePtr texts = CollectTextShapes(app_->GetActivePage()->GetShapes());
   std::vector<ShapeId> ids;
   for (LONG i = 1; i <= texts->GetCount(); ++i)
     ids.push_back(static_cast<ShapeId>(texts->GetShapes()->GetItem(i)->GetId()));
@@ -160,13 +160,13 @@ TEST_F(ParagraphSplitting, AFailureEndsTheToolAfterTheBracketClosesAndKeepsWhatW
     const ShapeId two = Paragraph(u"c\rd", 150);
     Select({one});
     SetUnits(4);
-    session->Failures().Add({"HostShape.BreakApart", 1, E_FAIL, "The text is busy", failure.kind});
+    session_->Failures().Add({"HostShape.BreakApart", 1, E_FAIL, "The text is busy", failure.kind});
     bool bracketOpenWhenShown = true;
     desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
       bracketOpenWhenShown = Doc().History().GroupOpen();
       return IDOK;
     });
-    plugin->SplitParagraphs();
+    plugin_->SplitParagraphs();
     EXPECT_FALSE(bracketOpenWhenShown);
     ExpectBracketClosed(4);
     ExpectFailureBox(failure.shown);

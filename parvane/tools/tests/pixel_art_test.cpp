@@ -57,7 +57,7 @@ TEST_F(PixelArt, OneSampleIsOneSquareInTheseHostCalls) {
   spec.width = spec.height = 4;
   Put(spec);
   EXPECT_CALLS(
-      CallsOf([&] { plugin->PixelArtFromPicture(); }),
+      CallsOf([&] { plugin_->PixelArtFromPicture(); }),
       BracketOpen("截图画框") +
           Calls{"HostApplication.CreateRgbColour(20, 20, 7)", "HostApplication.GetActiveLayer()",
                 "HostLayer.CreateRectangle(0, 0, 1, -1, 0, 0, 0, 0)", "HostShape.GetOutline()",
@@ -75,7 +75,7 @@ TEST_F(PixelArt, TenByTenGivesThreeByThreeSquaresFromPixelsOneFourAndSeven) {
     BitmapSpec spec;
     spec.bitCount = bits;
     Put(spec);
-    plugin->PixelArtFromPicture();
+    plugin_->PixelArtFromPicture();
     std::vector<std::vector<Colour>> expected(3);
     for (int row = 0; row < 3; ++row)
       for (int column = 0; column < 3; ++column)
@@ -91,7 +91,7 @@ TEST_F(PixelArt, ThePixelsStartAtThePixelOffset) {
   spec.pixelOffset = 70;  // 16 bytes of something else after the headers
   spec.pixel = [](int x, int y) { return x == 1 && y == 1 ? 0x123456u : 0xFFFFFFu; };
   Put(spec);
-  plugin->PixelArtFromPicture();
+  plugin_->PixelArtFromPicture();
   EXPECT_EQ(Mosaic(1), (std::vector<std::vector<Colour>>{{Colour::Rgb(0x12, 0x34, 0x56)}}));
 }
 
@@ -101,14 +101,14 @@ TEST_F(PixelArt, APictureOnePixelWideOrHighGivesNothingAndNoMessage) {
     spec.width = width;
     spec.height = height;
     Put(spec);
-    plugin->PixelArtFromPicture();
+    plugin_->PixelArtFromPicture();
     EXPECT_TRUE(Squares().empty());
     EXPECT_TRUE(desktop::MessageBoxes().empty());
   }
 }
 
 TEST_F(PixelArt, FilesThatCannotBeTrustedGiveTheMessageAndNothingElse) {
-  plugin->PixelArtFromPicture();  // no file at all
+  plugin_->PixelArtFromPicture();  // no file at all
   ExpectNotFound();
   struct Case {
     const char* what;
@@ -146,7 +146,7 @@ TEST_F(PixelArt, FilesThatCannotBeTrustedGiveTheMessageAndNothingElse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteHostFile(kPicture, c.bytes());
-    const auto calls = CallsOf([&] { plugin->PixelArtFromPicture(); });
+    const auto calls = CallsOf([&] { plugin_->PixelArtFromPicture(); });
     ExpectNotFound();
     EXPECT_EQ(calls, BracketOpen("截图画框") + BracketClose());
     EXPECT_TRUE(Squares().empty());
@@ -160,7 +160,7 @@ TEST_F(PixelArt, NoRoomForThePixelsGivesTheMessageAndNothingElse) {
   std::vector<std::string> calls;
   {
     const parvane_test::RefusedAllocation refused(30000);
-    calls = CallsOf([&] { plugin->PixelArtFromPicture(); });
+    calls = CallsOf([&] { plugin_->PixelArtFromPicture(); });
     EXPECT_EQ(refused.Refused(), 1);
   }
   ExpectNotFound();
@@ -171,16 +171,16 @@ TEST_F(PixelArt, NoRoomForThePixelsGivesTheMessageAndNothingElse) {
 
 TEST_F(PixelArt, WithoutADocumentTheBracketCannotOpenAndThatIsReported) {
   Put(BitmapSpec{});
-  session->App().CloseDocument(Doc().Id());
-  plugin->PixelArtFromPicture();
+  session_->App().CloseDocument(Doc().Id());
+  plugin_->PixelArtFromPicture();
   ExpectFailureBox(u"Invalid pointer,,");
 }
 
 TEST_F(PixelArt, AHostErrorWhileDrawingKeepsTheSquaresMadeAndClosesTheBracket) {
   Put(BitmapSpec{});
   SetUnits(1);
-  session->Failures().Add({"HostLayer.CreateRectangle", 4, E_FAIL, "The layer is full"});
-  plugin->PixelArtFromPicture();
+  session_->Failures().Add({"HostLayer.CreateRectangle", 4, E_FAIL, "The layer is full"});
+  plugin_->PixelArtFromPicture();
   ExpectFailureBox(u"Unspecified error,HostLayer,The layer is full");
   EXPECT_EQ(Squares().size(), 4u);
   ExpectBracketClosed(1);

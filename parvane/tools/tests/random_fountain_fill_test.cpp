@@ -34,8 +34,8 @@ class RandomFountainFill : public ToolFixture {
     SeedOne();
   }
   void Run(const Options& o) {
-    plugin->RandomFountainFill(o.cmyk, o.fixedCentre, o.limitAngle, o.limitColours, o.angle,
-                               o.colourCount, o.type, o.evenly);
+    plugin_->RandomFountainFill(o.cmyk, o.fixedCentre, o.limitAngle, o.limitColours, o.angle,
+                                o.colourCount, o.type, o.evenly);
   }
   const Fountain& FountainOf(ShapeId id) const {
     EXPECT_EQ(Shape(id).fill.kind, hostsim::model::FillKind::Fountain) << id;
@@ -45,7 +45,7 @@ class RandomFountainFill : public ToolFixture {
     return Shape(id).fill.kind == hostsim::model::FillKind::Fountain;
   }
   std::vector<std::string> CallsTo(const std::string& operation) const {
-    return session->App().Log().Matching(operation);
+    return session_->App().Log().Matching(operation);
   }
 };
 
@@ -265,7 +265,7 @@ TEST_F(RandomFountainFill, AMemberWhoseStopsFailEndsItsGroupAndTheToolGoesOn) {
     const ShapeId after = Rectangle(100, 20, 120, 0);
     Select({group, after});
     SetUnits(1);
-    session->Failures().Add(
+    session_->Failures().Add(
         {"HostFountain.GetColourStops", 1, E_FAIL, "No stops here", failure.kind});
     bool bracketOpenWhenShown = false;
     desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
@@ -293,7 +293,7 @@ TEST_F(RandomFountainFill, StopsThatFailForASelectedShapeEndTheToolAfterTheBrack
     const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(30, 20, 50, 0);
     Select({a, b});
     SetUnits(4);
-    session->Failures().Add({"HostColourStops.AddStop", 0, E_FAIL, "Stop refused", failure.kind});
+    session_->Failures().Add({"HostColourStops.AddStop", 0, E_FAIL, "Stop refused", failure.kind});
     bool bracketOpenWhenShown = true;
     desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
       bracketOpenWhenShown = Doc().History().GroupOpen();
@@ -314,7 +314,7 @@ TEST_F(RandomFountainFill, StopsThatFailForASelectedShapeEndTheToolAfterTheBrack
 }
 
 TEST_F(RandomFountainFill, WithoutADocumentItShowsTheMessageAfterSeeding) {
-  session->App().CloseDocument(Doc().Id());
+  session_->App().CloseDocument(Doc().Id());
   Run(Options{});
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_EQ(desktop::MessageBoxes()[0].text, u"没有打开的文档");

@@ -60,7 +60,7 @@ TEST_F(RandomSize, EachShapeTakesItsOwnFactorAboutItsCentreInTheHostCallsOrder) 
                      "HostShape.GetWidth()",  "HostShape.SetWidth(" + size + ")"};
   }
   expected = expected + Calls{"HostShapes.GetCount()"} + BracketClose();
-  EXPECT_CALLS(CallsOf([&] { plugin->RandomSize(); }), expected);
+  EXPECT_CALLS(CallsOf([&] { plugin_->RandomSize(); }), expected);
 
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const auto after = Box(shapes[i]);
@@ -84,7 +84,7 @@ TEST_F(RandomSize, TwoRunsInOneSecondDrawTheSameFactorsASecondLaterNewOnes) {
   const auto run = [&] {
     const auto shapes = ThreeSquares();
     Select(shapes);
-    plugin->RandomSize();
+    plugin_->RandomSize();
     std::vector<double> result;
     for (ShapeId id : shapes) result.push_back(Box(id).Width());
     return result;
@@ -106,7 +106,7 @@ TEST_F(RandomSize, ASelectedGroupIsScaledAsOneShape) {
   const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(40, 20, 60, 0);
   Select({Group({a, b})});
   const double factor = Factors(time(nullptr), 1)[0];
-  const auto calls = CallsOf([&] { plugin->RandomSize(); });
+  const auto calls = CallsOf([&] { plugin_->RandomSize(); });
   EXPECT_EQ(std::count(calls.begin(), calls.end(),
                        "HostShape.SetWidth(" + hostsim::model::LogArgument(60 * factor) + ")"),
             1);
@@ -119,8 +119,8 @@ TEST_F(RandomSize, AHostErrorKeepsTheSizesMadeBeforeItAndClosesTheBracket) {
   Select(shapes);
   SetUnits(4);
   const auto factors = Factors(time(nullptr), 2);
-  session->Failures().Add({"HostShape.SetWidth", 1, E_INVALIDARG, "No such width"});
-  plugin->RandomSize();
+  session_->Failures().Add({"HostShape.SetWidth", 1, E_INVALIDARG, "No such width"});
+  plugin_->RandomSize();
   ExpectBracketClosed(4);
   ExpectFailureBox(u"The parameter is incorrect.,HostShape,No such width");
   EXPECT_NEAR(Box(shapes[0]).Width(), 20 * factors[0], 1e-9);

@@ -31,7 +31,7 @@ TEST_F(RandomUniformColour, SeededWithOneEveryShapeAtEveryDepthGetsItsColour) {
   const ShapeId outer = Group({inner, beside});
   const ShapeId alone = Rectangle(100, 20, 120, 0);
   Select({outer, alone});
-  const auto calls = CallsOf([&] { plugin->RandomUniformColour(false); });
+  const auto calls = CallsOf([&] { plugin_->RandomUniformColour(false); });
   EXPECT_CALLS(
       calls,
       Calls{"HostApplication.GetActiveDocument()", "HostApplication.GetDocuments()",
@@ -76,7 +76,7 @@ TEST_F(RandomUniformColour, CmykBlackStaysLowAndAShapeThatCannotBeFilledIsLeftAl
   const ShapeId guide = hostsim::model::CreateGuideline(Doc(), 1, 0, 100, 0);
   shapes.push_back(guide);
   Select(shapes);
-  plugin->RandomUniformColour(true);
+  plugin_->RandomUniformColour(true);
   int darkest = 0;
   for (std::size_t i = 0; i + 1 < shapes.size(); ++i) {
     const Colour c = ColourOf(shapes[i]);
@@ -93,10 +93,10 @@ TEST_F(RandomUniformColour, CmykBlackStaysLowAndAShapeThatCannotBeFilledIsLeftAl
 TEST_F(RandomUniformColour, TwoRunsInOneSecondRepeatTheColours) {
   const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(30, 20, 50, 0);
   Select({a, b});
-  plugin->RandomUniformColour(false);
+  plugin_->RandomUniformColour(false);
   const Colour first = ColourOf(a);
   machine::AdvanceClock(500);
-  plugin->RandomUniformColour(false);
+  plugin_->RandomUniformColour(false);
   EXPECT_EQ(ColourOf(a), first);
   EXPECT_EQ(ColourOf(b), Colour::Rgb(108, 225, 132));
 }
@@ -106,13 +106,13 @@ TEST_F(RandomUniformColour, ChecksShowTheirMessagesAlsoWithoutAnActiveDocumentOr
   // Shapes selected on another page than the active one: no active shape.
   Doc().Content().AddPage(210, 297);
   Doc().ActivatePage(2);
-  plugin->RandomUniformColour(false);
+  plugin_->RandomUniformColour(false);
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_EQ(desktop::MessageBoxes()[0].text, u"至少选择一个对象");
   desktop::ClearMessageBoxes();
 
-  session->App().CloseDocument(Doc().Id());
-  EXPECT_CALLS(CallsOf([&] { plugin->RandomUniformColour(true); }),
+  session_->App().CloseDocument(Doc().Id());
+  EXPECT_CALLS(CallsOf([&] { plugin_->RandomUniformColour(true); }),
                Calls{"HostApplication.GetActiveDocument()"});
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_EQ(desktop::MessageBoxes()[0].text, u"没有打开的文档");
@@ -122,8 +122,8 @@ TEST_F(RandomUniformColour, AHostErrorKeepsTheColoursMadeAndSkipsTheFinalSelecti
   const ShapeId a = Rectangle(0, 20, 20, 0), b = Rectangle(30, 20, 50, 0);
   Select({a, b});
   SetUnits(1);
-  session->Failures().Add({"HostFill.SetUniformColour", 1, E_FAIL, "Fill refused"});
-  const auto calls = CallsOf([&] { plugin->RandomUniformColour(false); });
+  session_->Failures().Add({"HostFill.SetUniformColour", 1, E_FAIL, "Fill refused"});
+  const auto calls = CallsOf([&] { plugin_->RandomUniformColour(false); });
   ExpectFailureBox(u"Unspecified error,HostFill,Fill refused");
   EXPECT_EQ(ColourOf(a), Colour::Rgb(190, 35, 41));
   EXPECT_EQ(Shape(b).fill.kind, FillKind::None);

@@ -25,15 +25,15 @@ class Command : public ToolWindowFixture {
     DISPPARAMS params{reversed.empty() ? nullptr : reversed.data(), nullptr,
                       static_cast<UINT>(reversed.size()), 0};
     const HRESULT result =
-        plugin->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+        plugin_->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
     desktop::PumpMessages();
     return result;
   }
   static bool WindowShown() { return g_pMainForm != nullptr && g_pMainForm->IsWindowVisible(); }
   // The references to the host application, the fixture's own included.
   LONG ApplicationReferences() {
-    app->AddRef();
-    return static_cast<LONG>(app->Release());
+    app_->AddRef();
+    return static_cast<LONG>(app_->Release());
   }
 };
 
@@ -76,8 +76,8 @@ TEST_F(Command, OtherEventsAreIgnored) {
        {DISPID(EnableCommandsEvent), DISPID(WorkspaceUpkeepEvent), DISPID(19), DISPID(22)}) {
     EXPECT_EQ(Send(event, {_variant_t(kCommand)}), S_OK);
   }
-  EXPECT_EQ(plugin->Invoke(CommandEvent, IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr, nullptr,
-                           nullptr),
+  EXPECT_EQ(plugin_->Invoke(CommandEvent, IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr, nullptr,
+                            nullptr),
             S_OK);
   EXPECT_EQ(g_pMainForm, nullptr);
 }
@@ -115,8 +115,8 @@ TEST_F(Command, StateIsWrittenOnlyForItsIdThroughABooleanReference) {
     VARIANT arguments[4] = {unused, unused, reference, id};
     DISPPARAMS params{arguments + (4 - c.argumentCount), nullptr,
                       static_cast<UINT>(c.argumentCount), 0};
-    EXPECT_EQ(plugin->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                             nullptr, nullptr),
+    EXPECT_EQ(plugin_->Invoke(CommandStateEvent, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                              nullptr, nullptr),
               S_OK);
     EXPECT_EQ(flag, c.expected);
   }
@@ -126,7 +126,7 @@ TEST_F(Command, StateIsWrittenOnlyForItsIdThroughABooleanReference) {
 // The window's views read the host's language while they are made: a host that fails to
 // tell it gets the English window, and nothing reaches the host.
 TEST_F(Command, AHostThatFailsToTellItsLanguageGetsTheEnglishWindow) {
-  session->Failures().Add({"HostApplication.GetUiLanguage"});
+  session_->Failures().Add({"HostApplication.GetUiLanguage"});
   EXPECT_EQ(Send(CommandEvent, {_variant_t(kCommand)}), S_OK);
   ASSERT_NE(g_pMainForm, nullptr);
   EXPECT_TRUE(WindowShown());
@@ -145,11 +145,11 @@ TEST_F(Command, DetachRemovesTheHookAndGivesTheApplicationBackOnce) {
   Send(CommandEvent, {_variant_t(kCommand)});
   ASSERT_NE(g_hMsgHook, nullptr);
   const LONG held = ApplicationReferences();
-  EXPECT_EQ(plugin->DetachApplication(), S_OK);
+  EXPECT_EQ(plugin_->DetachApplication(), S_OK);
   EXPECT_EQ(g_hMsgHook, nullptr);
-  EXPECT_EQ(plugin->m_pApp, nullptr);
+  EXPECT_EQ(plugin_->m_pApp, nullptr);
   EXPECT_EQ(ApplicationReferences(), held - 1);
-  EXPECT_EQ(plugin->DetachApplication(), S_OK);
+  EXPECT_EQ(plugin_->DetachApplication(), S_OK);
   EXPECT_EQ(ApplicationReferences(), held - 1);
   EXPECT_NE(g_pMainForm, nullptr) << "the window lives on with the library";
 }
@@ -157,12 +157,12 @@ TEST_F(Command, DetachRemovesTheHookAndGivesTheApplicationBackOnce) {
 TEST_F(Command, AttachKeepsTheApplicationWithAReference) {
   const LONG before = ApplicationReferences();
   CVGAppPlugin* second = new CVGAppPlugin;
-  EXPECT_EQ(second->AttachApplication(app), S_OK);
+  EXPECT_EQ(second->AttachApplication(app_), S_OK);
   EXPECT_EQ(ApplicationReferences(), before + 1);
   EXPECT_EQ(second->DetachApplication(), S_OK);
   EXPECT_EQ(ApplicationReferences(), before);
   second->Release();
-  g_pPlugin = plugin;
+  g_pPlugin = plugin_;
 }
 
 }  // namespace

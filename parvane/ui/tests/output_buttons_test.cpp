@@ -32,7 +32,7 @@ class OutputButtons : public ToolWindowFixture {
     Click(*Options().GetDlgItem(buttonId));
   }
   std::vector<const Shape*> PageShapes() {
-    Document& document = *session->App().ActiveDocument();
+    Document& document = *session_->App().ActiveDocument();
     std::vector<const Shape*> shapes;
     for (auto id : document.Content().PageShapes(document.ActivePage()))
       shapes.push_back(&document.Content().GetShape(id));
@@ -61,9 +61,9 @@ TEST_F(OutputButtons, CopyPutsTheModuleSizedBitmapOnTheClipboard) {
 }
 
 TEST_F(OutputButtons, PlaceMakesADocumentPastesTheBitmapAndEmptiesTheClipboard) {
-  ASSERT_EQ(session->App().ActiveDocument(), nullptr);
+  ASSERT_EQ(session_->App().ActiveDocument(), nullptr);
   Press(IDC_PLACE_BITMAP);
-  ASSERT_NE(session->App().ActiveDocument(), nullptr);
+  ASSERT_NE(session_->App().ActiveDocument(), nullptr);
   const auto shapes = PageShapes();
   ASSERT_EQ(shapes.size(), 1u);
   EXPECT_EQ(shapes[0]->kind, hostsim::model::ShapeKind::Bitmap);
@@ -73,7 +73,7 @@ TEST_F(OutputButtons, PlaceMakesADocumentPastesTheBitmapAndEmptiesTheClipboard) 
 
 TEST_F(OutputButtons, VectorIsOneBlackCurveInOneUndoStepWithUnitsKept) {
   Press(IDC_PLACE_BITMAP);  // a document exists; its units are inches
-  Document& document = *session->App().ActiveDocument();
+  Document& document = *session_->App().ActiveDocument();
   document.SetUnit(kInch);
   const std::size_t stepsBefore = document.History().Steps().size();
   Press(IDC_MAKE_VECTOR);
@@ -98,30 +98,30 @@ TEST_F(OutputButtons, VectorIsOneBlackCurveInOneUndoStepWithUnitsKept) {
 }
 
 TEST_F(OutputButtons, VectorMakesADocumentWhenNoneIsOpen) {
-  ASSERT_TRUE(session->App().DocumentIds().empty());
+  ASSERT_TRUE(session_->App().DocumentIds().empty());
   Press(IDC_MAKE_VECTOR);
-  ASSERT_EQ(session->App().DocumentIds().size(), 1u);
-  ASSERT_NE(session->App().ActiveDocument(), nullptr);
+  ASSERT_EQ(session_->App().DocumentIds().size(), 1u);
+  ASSERT_NE(session_->App().ActiveDocument(), nullptr);
   const auto shapes = PageShapes();
   ASSERT_EQ(shapes.size(), 1u);
   EXPECT_EQ(shapes[0]->kind, hostsim::model::ShapeKind::Curve);
   EXPECT_TRUE(desktop::MessageBoxes().empty());
   // An open document is used: the next symbol goes into it.
   Press(IDC_MAKE_VECTOR);
-  EXPECT_EQ(session->App().DocumentIds().size(), 1u);
+  EXPECT_EQ(session_->App().DocumentIds().size(), 1u);
   EXPECT_EQ(PageShapes().size(), 2u);
 }
 
 TEST_F(OutputButtons, AHostErrorIsShownInTheBoxOwnedByTheHostWindow) {
   Press(IDC_PLACE_BITMAP);
-  Document& document = *session->App().ActiveDocument();
+  Document& document = *session_->App().ActiveDocument();
   auto props = document.Content().Layer(document.ActiveLayer());
   props.guides = true;  // no shapes can be drawn there
   document.Content().SetLayerProps(props);
   Press(IDC_MAKE_VECTOR);
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_EQ(desktop::MessageBoxes()[0].caption, u"请联系Pandrel：");
-  EXPECT_EQ(desktop::MessageBoxes()[0].owner, hostWindow->Handle());
+  EXPECT_EQ(desktop::MessageBoxes()[0].owner, hostWindow_->Handle());
   EXPECT_FALSE(document.History().GroupOpen());
 }
 
@@ -136,7 +136,7 @@ TEST_F(OutputButtons, AfterAFailedVectorOutputThePreviewReadoutsAndButtonsShowTh
   ASSERT_FALSE(versionBefore.IsEmpty());
   ASSERT_FALSE(maskBefore.IsEmpty());
   Press(IDC_PLACE_BITMAP);
-  Document& document = *session->App().ActiveDocument();
+  Document& document = *session_->App().ActiveDocument();
   auto props = document.Content().Layer(document.ActiveLayer());
   props.guides = true;
   document.Content().SetLayerProps(props);

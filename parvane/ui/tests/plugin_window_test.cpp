@@ -23,22 +23,22 @@ constexpr char16_t kCaption[] = u"Zindrel   Pandrel 工作室  http://www.pandre
 class PluginWindow : public HostFixture {
  protected:
   void TearDown() override {
-    if (plugin) plugin->Unload();
-    plugin.reset();
-    hostWindow.reset();
+    if (plugin_) plugin_->Unload();
+    plugin_.reset();
+    hostWindow_.reset();
     HostFixture::TearDown();
   }
   void Load(LONG uiLanguage) {
     hostsim::model::HostSettings settings;
     settings.uiLanguage = static_cast<int>(uiLanguage);
-    session = std::make_shared<hostsim::com::HostSession>(settings);
+    session_ = std::make_shared<hostsim::com::HostSession>(settings);
     InstallWorkspaceFiles();  // the bar BeginSession keeps shown, before the sink is registered
-    hostWindow = std::make_unique<hostsim::desktop::MainWindow>(session);
-    plugin = std::make_unique<hostsim::com::LoadedPlugin>(session, PARVANE_PLUGIN_PATH);
+    hostWindow_ = std::make_unique<hostsim::desktop::MainWindow>(session_);
+    plugin_ = std::make_unique<hostsim::com::LoadedPlugin>(session_, PARVANE_PLUGIN_PATH);
     ASSERT_TRUE(desktop::MessageBoxes().empty());
   }
   void Command() {
-    hostsim::com::SendCommand(*session, kCommand);
+    hostsim::com::SendCommand(*session_, kCommand);
     desktop::PumpMessages();
   }
   static HWND ToolWindow() { return FindWindowW(nullptr, kCaption); }
@@ -78,8 +78,8 @@ class PluginWindow : public HostFixture {
     return folder / name;
   }
 
-  std::unique_ptr<hostsim::desktop::MainWindow> hostWindow;
-  std::unique_ptr<hostsim::com::LoadedPlugin> plugin;
+  std::unique_ptr<hostsim::desktop::MainWindow> hostWindow_;
+  std::unique_ptr<hostsim::com::LoadedPlugin> plugin_;
 };
 
 TEST_F(PluginWindow, TheCommandOpensHidesAndShowsTheWindowAtTheSamePlace) {
@@ -89,7 +89,7 @@ TEST_F(PluginWindow, TheCommandOpensHidesAndShowsTheWindowAtTheSamePlace) {
   const HWND window = ToolWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(GetWindow(window, GW_OWNER), hostWindow->Handle());
+  EXPECT_EQ(GetWindow(window, GW_OWNER), hostWindow_->Handle());
   const CRect opened = RectOf(window);
 
   Command();
@@ -105,8 +105,8 @@ TEST_F(PluginWindow, AfterTheHostLetsGoANewHostGetsANewWindow) {
   Command();
   const HWND window = ToolWindow();
   ASSERT_NE(window, nullptr);
-  plugin->Unload();
-  hostWindow.reset();
+  plugin_->Unload();
+  hostWindow_.reset();
   EXPECT_FALSE(IsWindow(window));
 
   Load(2052);
@@ -114,7 +114,7 @@ TEST_F(PluginWindow, AfterTheHostLetsGoANewHostGetsANewWindow) {
   const HWND second = ToolWindow();
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(IsWindowVisible(second));
-  EXPECT_EQ(GetWindow(second, GW_OWNER), hostWindow->Handle());
+  EXPECT_EQ(GetWindow(second, GW_OWNER), hostWindow_->Handle());
 }
 
 // The screen pixels of a window's rectangle.
@@ -191,9 +191,9 @@ TEST_F(PluginWindow, ScreenshotsInChineseAndEnglish) {
     ASSERT_EQ(shot->height, bounds.Height());
     EXPECT_GT(shot->Count(GetSysColor(COLOR_BTNTEXT)), 1000) << "the captions' text";
     shots.push_back(shot->pixels);
-    plugin->Unload();
-    plugin.reset();
-    hostWindow.reset();
+    plugin_->Unload();
+    plugin_.reset();
+    hostWindow_.reset();
   }
   ASSERT_EQ(buttonPixels.size(), 2u);
   ASSERT_EQ(buttonPixels[0].size(), buttonPixels[1].size());

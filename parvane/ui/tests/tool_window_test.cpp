@@ -24,7 +24,7 @@ class ToolWindow : public ToolWindowFixture {
   // The window's rectangle when centred over its owner.
   CRect CentredRect() const {
     CDialog probe;
-    EXPECT_TRUE(probe.Create(IDD_MAIN_FORM, CWnd::FromHandle(hostWindow->Handle())));
+    EXPECT_TRUE(probe.Create(IDD_MAIN_FORM, CWnd::FromHandle(hostWindow_->Handle())));
     probe.CenterWindow();
     CRect rect;
     probe.GetWindowRect(&rect);
@@ -42,7 +42,7 @@ TEST_F(ToolWindow, TheCommandOpensThenHidesThenShowsAtTheSamePlace) {
   Open();
   myform* form = g_pMainForm;
   EXPECT_TRUE(form->IsWindowVisible());
-  EXPECT_EQ(::GetWindow(form->m_hWnd, GW_OWNER), hostWindow->Handle());
+  EXPECT_EQ(::GetWindow(form->m_hWnd, GW_OWNER), hostWindow_->Handle());
   const CRect opened = WindowRect();
 
   ToggleToolWindow();
@@ -140,7 +140,7 @@ TEST_F(ToolWindow, AStoredXOf250OrMorePlacesTheWindowBelowItStaysCentred) {
   } cases[] = {{249, 40, false}, {250, 40, true}, {600, 300, true}, {0, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
-    plugin->SaveWindowPosition(c.x, c.y);
+    plugin_->SaveWindowPosition(c.x, c.y);
     ToggleToolWindow();
     const CRect rect = WindowRect();
     if (c.placed) {
@@ -168,9 +168,9 @@ TEST_F(ToolWindow, ClosingHidesAndSavesPositionAndToolSettingsWhichTheNextWindow
   Form().SendMessage(WM_CLOSE);
   EXPECT_FALSE(Form().IsWindowVisible());
   EXPECT_NE(g_pMainForm, nullptr) << "closing only hides";
-  EXPECT_EQ(plugin->LoadWindowPosition().x, 420);
-  EXPECT_EQ(plugin->LoadWindowPosition().y, 260);
-  const ToolSettings saved = plugin->LoadToolSettings();
+  EXPECT_EQ(plugin_->LoadWindowPosition().x, 420);
+  EXPECT_EQ(plugin_->LoadWindowPosition().y, 260);
+  const ToolSettings saved = plugin_->LoadToolSettings();
   EXPECT_EQ(saved.cornerType, 2);
   EXPECT_EQ(saved.fountainType, 4);
   EXPECT_DOUBLE_EQ(saved.radius, 2.5);
@@ -227,16 +227,16 @@ TEST_F(ToolWindow, RestoredSettingsAreHeldToThePagesRanges) {
 TEST_F(ToolWindow, TheWindowGoesWithItsOwnerAndTheNextCommandMakesANewOne) {
   Open();
   const HWND window = Form().m_hWnd;
-  hostWindow.reset();
+  hostWindow_.reset();
   EXPECT_FALSE(::IsWindow(window));
   EXPECT_EQ(g_pMainForm, nullptr);
   EXPECT_EQ(g_pMainFrame, nullptr);
   EXPECT_EQ(g_hMsgHook, nullptr);
-  hostWindow = std::make_unique<hostsim::desktop::MainWindow>(session);
+  hostWindow_ = std::make_unique<hostsim::desktop::MainWindow>(session_);
   ToggleToolWindow();
   ASSERT_NE(g_pMainForm, nullptr);
   EXPECT_TRUE(Form().IsWindowVisible());
-  EXPECT_EQ(::GetWindow(Form().m_hWnd, GW_OWNER), hostWindow->Handle());
+  EXPECT_EQ(::GetWindow(Form().m_hWnd, GW_OWNER), hostWindow_->Handle());
   EXPECT_NE(g_hMsgHook, nullptr);
 }
 
@@ -291,7 +291,7 @@ TEST_F(KeyboardHook, OnlyRemovedDialogKeysAreLookedAt) {
       {"numeric keypad", edit->m_hWnd, WM_KEYDOWN, VK_NUMPAD4, PM_REMOVE},
       {"only peeked", edit->m_hWnd, WM_KEYDOWN, VK_TAB, PM_NOREMOVE},
       {"not a key message", edit->m_hWnd, WM_MOUSEMOVE, VK_TAB, PM_REMOVE},
-      {"the host's own window", hostWindow->Handle(), WM_KEYDOWN, VK_TAB, PM_REMOVE},
+      {"the host's own window", hostWindow_->Handle(), WM_KEYDOWN, VK_TAB, PM_REMOVE},
   };
   for (const auto& c : untouched) {
     SCOPED_TRACE(c.name);

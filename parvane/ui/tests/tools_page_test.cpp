@@ -42,13 +42,13 @@ class ToolsPage : public ToolWindowFixture {
   }
   // A document with one selected rectangle, in millimetres (after the host started).
   hostsim::model::ShapeId SelectedRectangle() {
-    hostsim::model::Document& doc = session->App().CreateDocument();
+    hostsim::model::Document& doc = session_->App().CreateDocument();
     const auto id = hostsim::model::CreateRectangle(doc, doc.ActiveLayer(), 0, 20, 20, 0);
     doc.Select({id});
     return id;
   }
   std::vector<std::string> Calls(const std::string& operation) const {
-    return session->App().Log().Matching(operation);
+    return session_->App().Log().Matching(operation);
   }
   static std::filesystem::path ScreenshotPath(const char* name) {
     const auto folder = std::filesystem::path(PARVANE_PLUGIN_PATH).parent_path() / "screenshots";
@@ -214,7 +214,7 @@ TEST_F(ToolsPage, ApplyReportsAnInvalidRadiusThenRunsWithTheRadiusRaisedOrAsType
   for (const auto& c : cases) {
     SCOPED_TRACE(c.corner);
     desktop::ClearMessageBoxes();
-    session->App().Log().Clear();
+    session_->App().Log().Clear();
     Enter(IDC_TOOLS_RADIUS, c.typed);
     std::size_t cornersBeforeMessage = 1;
     desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
@@ -246,17 +246,17 @@ TEST_F(ToolsPage, AnInvalidRadiusKeepsTheLaterSettingsAtTheirEarlierValues) {
 TEST_F(ToolsPage, TheCornerTypeIsReadOnlyWhenApplyIsPressed) {
   OpenTools();
   const auto rectangle = SelectedRectangle();
-  session->App().Log().Clear();
+  session_->App().Log().Clear();
   Page().m_cornerCombo.SetCurSel(2);
   Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TOOLS_CORNER_COMBO, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(Page().m_cornerCombo.m_hWnd));
   Press(IDC_TOOLS_BLOCK_11);
   desktop::PumpMessages();
-  EXPECT_TRUE(session->App().Log().Calls().empty());
+  EXPECT_TRUE(session_->App().Log().Calls().empty());
   Press(IDC_TOOLS_APPLY);
   EXPECT_EQ(Calls("HostShapeRange.Chamfer"),
             std::vector<std::string>{"HostShapeRange.Chamfer(0.1, 0.1, 1)"});
-  const auto& doc = *session->App().ActiveDocument();
+  const auto& doc = *session_->App().ActiveDocument();
   EXPECT_EQ(doc.History().Steps().back().name, u"斜角");
   EXPECT_EQ(doc.Content().GetShape(rectangle).cornerType, hostsim::model::CornerType::Chamfer);
 }
@@ -265,9 +265,9 @@ TEST_F(ToolsPage, ScatterTextAndRandomSizeRunTheirTools) {
   OpenTools();
   SelectedRectangle();
   Press(IDC_TOOLS_SCATTER_TEXT);
-  EXPECT_EQ(session->App().ActiveDocument()->History().Steps().back().name, u"拆段落");
+  EXPECT_EQ(session_->App().ActiveDocument()->History().Steps().back().name, u"拆段落");
   Press(IDC_TOOLS_RANDOM_SIZE);
-  EXPECT_EQ(session->App().ActiveDocument()->History().Steps().back().name, u"随机大小");
+  EXPECT_EQ(session_->App().ActiveDocument()->History().Steps().back().name, u"随机大小");
   EXPECT_TRUE(desktop::MessageBoxes().empty());
 }
 
@@ -286,7 +286,7 @@ TEST_F(ToolsPage, TheFountainButtonsPassThePagesOptionsInTheirOrder) {
   EXPECT_NE(applied[0].find("CMYK("), std::string::npos) << applied[0];
   EXPECT_NE(applied[0].find(", 2, 30, 999, 0, "), std::string::npos) << applied[0];
   EXPECT_TRUE(applied[0].ends_with(", 3, 0, 0)")) << applied[0];  // blend 3, centre fixed
-  const auto& fountain = session->App().ActiveDocument()->Content().GetShape(shape).fill.fountain;
+  const auto& fountain = session_->App().ActiveDocument()->Content().GetShape(shape).fill.fountain;
   ASSERT_EQ(fountain.stops.size(), 1u);
   EXPECT_EQ(fountain.stops[0].position, 50);
 
@@ -314,7 +314,7 @@ TEST_F(ToolsPage, ATypedColourCountBeyondTheRangeIsReportedAndHeldToIt) {
     Press(IDC_TOOLS_FOUNTAIN_RGB);
     ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
     EXPECT_EQ(desktop::MessageBoxes()[0].text, u"Please enter an integer between 2 and 20.");
-    const auto& doc = *session->App().ActiveDocument();
+    const auto& doc = *session_->App().ActiveDocument();
     EXPECT_EQ(doc.Content().GetShape(shape).fill.fountain.stops.size(), c.stops);
   }
 }
@@ -322,7 +322,7 @@ TEST_F(ToolsPage, ATypedColourCountBeyondTheRangeIsReportedAndHeldToIt) {
 TEST_F(ToolsPage, EachOptionBoxReachesTheFountainToolsOnItsOwn) {
   OpenTools();
   const auto shape = SelectedRectangle();
-  const auto& doc = *session->App().ActiveDocument();
+  const auto& doc = *session_->App().ActiveDocument();
   Enter(IDC_TOOLS_ANGLE, u"30");
   Enter(IDC_TOOLS_COLOUR_COUNT, u"3");
   constexpr int kNone = 0;
@@ -353,8 +353,8 @@ TEST_F(ToolsPage, EachOptionBoxReachesTheFountainToolsOnItsOwn) {
     const auto& block = doc.Content().GetShape(made).fill.fountain;
     EXPECT_EQ(block.offsetX == 0 && block.offsetY == 0, ticked == IDC_TOOLS_FIXED_CENTRE);
     EXPECT_EQ(block.stops.size(), 0u);
-    session->App().ActiveDocument()->Content().Remove(made);
-    session->App().ActiveDocument()->Select({shape});
+    session_->App().ActiveDocument()->Content().Remove(made);
+    session_->App().ActiveDocument()->Select({shape});
   }
   EXPECT_TRUE(desktop::MessageBoxes().empty());
 }
@@ -430,13 +430,13 @@ TEST_F(ToolsPage, TheKeyboardReachesTheLowerRowInTemplateOrder) {
   desktop::PumpMessages();
   desktop::InjectKey(VK_SPACE);
   desktop::PumpMessages();
-  EXPECT_EQ(session->App().ActiveDocument()->History().Steps().back().name, u"随机大小");
+  EXPECT_EQ(session_->App().ActiveDocument()->History().Steps().back().name, u"随机大小");
 }
 
 TEST_F(ToolsPage, TheOtherToolButtonsRunTheirTools) {
   OpenTools();
   const auto shape = SelectedRectangle();
-  const auto& doc = *session->App().ActiveDocument();
+  const auto& doc = *session_->App().ActiveDocument();
   Press(IDC_TOOLS_UNIFORM_RGB);
   EXPECT_EQ(doc.History().Steps().back().name, u"随机色彩");
   EXPECT_EQ(doc.Content().GetShape(shape).fill.uniform.model, hostsim::model::ColourModel::Rgb);
@@ -467,14 +467,14 @@ TEST_F(ToolsPage, TheToolsSpeakTheOptionsFormsLanguage) {
     OpenTools(c.host);
     desktop::ClearMessageBoxes();
     Press(IDC_TOOLS_APPLY);
-    session->App().CreateDocument();  // a document without a selection
+    session_->App().CreateDocument();  // a document without a selection
     Press(IDC_TOOLS_APPLY);
     ASSERT_EQ(desktop::MessageBoxes().size(), 2u);
     EXPECT_EQ(desktop::MessageBoxes()[0].text, c.noDocument);
     EXPECT_EQ(desktop::MessageBoxes()[1].text, c.emptySelection);
     for (const auto& box : desktop::MessageBoxes()) {
       EXPECT_EQ(box.caption, c.caption);
-      EXPECT_EQ(box.owner, hostWindow->Handle());
+      EXPECT_EQ(box.owner, hostWindow_->Handle());
     }
     Close();
   }

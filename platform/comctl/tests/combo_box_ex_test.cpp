@@ -15,7 +15,7 @@ class ComboBoxEx : public ComctlTest {
  protected:
   void SetUp() override {
     ComctlTest::SetUp();
-    images = ImageList_Create(16, 16, ILC_COLOR32, 0, 4);
+    images_ = ImageList_Create(16, 16, ILC_COLOR32, 0, 4);
     BITMAPINFO info{};
     info.bmiHeader =
         BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 32, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -25,17 +25,17 @@ class ComboBoxEx : public ComctlTest {
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 32; ++x) pixels[y * 32 + x] = x < 16 ? 0xFF0000u : 0x0000FFu;
     }
-    ImageList_Add(images, strip, nullptr);
+    ImageList_Add(images_, strip, nullptr);
     DeleteObject(strip);
   }
   void TearDown() override {
     ComctlTest::TearDown();
-    ImageList_Destroy(images);
+    ImageList_Destroy(images_);
   }
 
   HWND MakeCombo() {
     HWND combo = MakeControl(WC_COMBOBOXEXW, CBS_DROPDOWNLIST, RECT{10, 10, 150, 120}, kComboId);
-    SendMessageW(combo, CBEM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    SendMessageW(combo, CBEM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
     int index = 0;
     for (const char16_t* text : {u"圆角(Fillet)", u"倒圆角(Scallop)", u"斜角(Chamfer)"}) {
       COMBOBOXEXITEMW item{};
@@ -49,7 +49,7 @@ class ComboBoxEx : public ComctlTest {
     return combo;
   }
 
-  HIMAGELIST images = nullptr;
+  HIMAGELIST images_ = nullptr;
 };
 
 TEST_F(ComboBoxEx, ScrollBarStylesAreTheListsNotTheFields) {
@@ -72,7 +72,7 @@ TEST_F(ComboBoxEx, ItemsKeepTextsImagesAndTheHostedComboHoldsThem) {
   HWND inner = reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETCOMBOCONTROL, 0, 0));
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(GetParent(inner), combo);
-  EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageW(combo, CBEM_GETIMAGELIST, 0, 0)), images);
+  EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageW(combo, CBEM_GETIMAGELIST, 0, 0)), images_);
   // The control is as high as the hosted combo's field; the height asked for is the list's.
   RECT outer{};
   RECT field{};
@@ -105,20 +105,20 @@ TEST_F(ComboBoxEx, ItemsKeepTextsImagesAndTheHostedComboHoldsThem) {
 TEST_F(ComboBoxEx, SelectionByProgramIsSilentAndTheHostedComboSpeaksAsTheControl) {
   HWND combo = MakeCombo();
   HWND inner = reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETCOMBOCONTROL, 0, 0));
-  notes.clear();
+  notes_.clear();
   SendMessageW(combo, CB_SETCURSEL, 1, 0);
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
   EXPECT_EQ(SendMessageW(inner, CB_GETCURSEL, 0, 0), 1);
-  EXPECT_TRUE(notes.empty());
+  EXPECT_TRUE(notes_.empty());
 
   // What the hosted combo tells its parent reaches ours as the control's own command.
   SendMessageW(combo, WM_COMMAND, MAKEWPARAM(kComboId, CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(inner));
-  ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0].message, static_cast<UINT>(WM_COMMAND));
-  EXPECT_EQ(notes[0].code, static_cast<UINT>(CBN_SELCHANGE));
-  EXPECT_EQ(notes[0].item, kComboId);
-  EXPECT_EQ(notes[0].from, combo);
+  ASSERT_EQ(notes_.size(), 1u);
+  EXPECT_EQ(notes_[0].message, static_cast<UINT>(WM_COMMAND));
+  EXPECT_EQ(notes_[0].code, static_cast<UINT>(CBN_SELCHANGE));
+  EXPECT_EQ(notes_[0].item, kComboId);
+  EXPECT_EQ(notes_[0].from, combo);
 }
 
 TEST_F(ComboBoxEx, TheUsersChoiceByKeyAndByMouseReachesTheParent) {
@@ -126,13 +126,13 @@ TEST_F(ComboBoxEx, TheUsersChoiceByKeyAndByMouseReachesTheParent) {
   HWND inner = reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETCOMBOCONTROL, 0, 0));
   SendMessageW(combo, CB_SETCURSEL, 0, 0);
   SetFocus(inner);
-  notes.clear();
+  notes_.clear();
   desktop::InjectKey(VK_DOWN);
   desktop::PumpMessages();
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
   auto selectionChanges = [&] {
     int count = 0;
-    for (const Note& n : notes) {
+    for (const Note& n : notes_) {
       if (n.message == WM_COMMAND && n.code == CBN_SELCHANGE && n.from == combo &&
           n.item == kComboId)
         ++count;

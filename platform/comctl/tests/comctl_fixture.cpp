@@ -121,12 +121,12 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-ComctlTest::ComctlTest() : notes(Recorded().notes), answer(Recorded().answer) {}
+ComctlTest::ComctlTest() : notes_(Recorded().notes), answer_(Recorded().answer) {}
 
 void ComctlTest::SetUp() {
   desktop::ResetDesktop();
-  notes.clear();
-  answer = nullptr;
+  notes_.clear();
+  answer_ = nullptr;
   const INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX),
                                  ICC_WIN95_CLASSES | ICC_USEREX_CLASSES};
   ASSERT_TRUE(InitCommonControlsEx(&icc));
@@ -136,27 +136,27 @@ void ComctlTest::SetUp() {
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = u"ComctlTestParent";
   ASSERT_NE(RegisterClassW(&wc), 0);
-  parent =
+  parent_ =
       CreateWindowExW(0, u"ComctlTestParent", u"parent", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
                       100, 100, 500, 400, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(parent, nullptr);
+  ASSERT_NE(parent_, nullptr);
 }
 
 void ComctlTest::TearDown() {
-  answer = nullptr;
+  answer_ = nullptr;
   desktop::ResetDesktop();
-  notes.clear();
+  notes_.clear();
 }
 
 HWND ComctlTest::MakeControl(LPCWSTR className, DWORD style, RECT rect, int id, LPCWSTR text) {
   return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
-                         rect.right - rect.left, rect.bottom - rect.top, parent,
+                         rect.right - rect.left, rect.bottom - rect.top, parent_,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
 std::vector<Note> ComctlTest::NotesOf(UINT code) const {
   std::vector<Note> out;
-  for (const Note& n : notes) {
+  for (const Note& n : notes_) {
     if (n.message == WM_NOTIFY && n.code == code) out.push_back(n);
   }
   return out;
@@ -164,7 +164,7 @@ std::vector<Note> ComctlTest::NotesOf(UINT code) const {
 
 std::vector<UINT> ComctlTest::Codes() const {
   std::vector<UINT> out;
-  for (const Note& n : notes) {
+  for (const Note& n : notes_) {
     if (n.message == WM_NOTIFY && n.code != NM_CUSTOMDRAW) out.push_back(n.code);
   }
   return out;

@@ -49,10 +49,10 @@ class ComctlTest : public ::testing::Test {
   // The codes of all recorded WM_NOTIFY messages, without custom drawing.
   std::vector<UINT> Codes() const;
 
-  HWND parent = nullptr;
+  HWND parent_ = nullptr;
   // What the parent recorded, and the test's answers to its messages.
-  std::vector<Note>& notes;
-  Answer& answer;
+  std::vector<Note>& notes_;
+  Answer& answer_;
 
  public:
   ComctlTest();

@@ -75,7 +75,7 @@ TEST_F(HeaderControl, AClickOnAnItemNotifiesThePressedItem) {
   // A press that is released over another item clicks nothing.
   RECT first{};
   Header_GetItemRect(header, 0, &first);
-  notes.clear();
+  notes_.clear();
   desktop::InjectDrag(ScreenCentre(header, second), ScreenCentre(header, first));
   desktop::PumpMessages();
   EXPECT_TRUE(NotesOf(HDN_ITEMCLICKW).empty());

@@ -58,116 +58,116 @@ class Canvas {
 class ImageList : public ComctlTest {
  protected:
   void TearDown() override {
-    ImageList_Destroy(list);
+    ImageList_Destroy(list_);
     ComctlTest::TearDown();
   }
-  HIMAGELIST list = nullptr;
+  HIMAGELIST list_ = nullptr;
 };
 
 TEST_F(ImageList, AStripOfImagesIsCutAndDrawn) {
-  list = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 4);
-  ASSERT_NE(list, nullptr);
+  list_ = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 4);
+  ASSERT_NE(list_, nullptr);
   const COLORREF colours[] = {kRed, kGreen, kBlue};
   HBITMAP strip = MakeBitmap(48, 16, [&](int x, int) { return Pixel(colours[x / 16]); });
-  EXPECT_EQ(ImageList_Add(list, strip, nullptr), 0);
-  EXPECT_EQ(ImageList_GetImageCount(list), 3);
-  EXPECT_EQ(ImageList_Add(list, strip, nullptr), 3);
+  EXPECT_EQ(ImageList_Add(list_, strip, nullptr), 0);
+  EXPECT_EQ(ImageList_GetImageCount(list_), 3);
+  EXPECT_EQ(ImageList_Add(list_, strip, nullptr), 3);
   DeleteObject(strip);
 
   Canvas canvas;
-  ASSERT_TRUE(ImageList_Draw(list, 1, canvas.Hdc(), 4, 4, ILD_NORMAL));
+  ASSERT_TRUE(ImageList_Draw(list_, 1, canvas.Hdc(), 4, 4, ILD_NORMAL));
   EXPECT_EQ(canvas.At(4, 4), kGreen);
   EXPECT_EQ(canvas.At(19, 19), kGreen);
   EXPECT_EQ(canvas.At(20, 20), kWhite);
   EXPECT_EQ(canvas.At(3, 3), kWhite);
   int cx = 0;
   int cy = 0;
-  ASSERT_TRUE(ImageList_GetIconSize(list, &cx, &cy));
+  ASSERT_TRUE(ImageList_GetIconSize(list_, &cx, &cy));
   EXPECT_EQ(cx, 16);
   EXPECT_EQ(cy, 16);
 }
 
 TEST_F(ImageList, MasksByColourAndByBitmapLeaveTheBackground) {
-  list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 4);
+  list_ = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 4);
   // Left half magenta (the mask colour), right half red.
   HBITMAP image = MakeBitmap(16, 16, [](int x, int) { return Pixel(x < 8 ? kMagenta : kRed); });
-  ASSERT_EQ(ImageList_AddMasked(list, image, kMagenta), 0);
+  ASSERT_EQ(ImageList_AddMasked(list_, image, kMagenta), 0);
   // The same image masked by a bitmap that hides its top half.
   HBITMAP mask =
       MakeBitmap(16, 16, [](int, int y) { return Pixel(y < 8 ? kWhite : RGB(0, 0, 0)); });
-  ASSERT_EQ(ImageList_Add(list, image, mask), 1);
+  ASSERT_EQ(ImageList_Add(list_, image, mask), 1);
   DeleteObject(image);
   DeleteObject(mask);
 
   Canvas canvas(40, kBlue);
-  ImageList_Draw(list, 0, canvas.Hdc(), 0, 0, ILD_TRANSPARENT);
+  ImageList_Draw(list_, 0, canvas.Hdc(), 0, 0, ILD_TRANSPARENT);
   EXPECT_EQ(canvas.At(2, 10), kBlue);
   EXPECT_EQ(canvas.At(12, 10), kRed);
-  ImageList_Draw(list, 1, canvas.Hdc(), 20, 0, ILD_TRANSPARENT);
+  ImageList_Draw(list_, 1, canvas.Hdc(), 20, 0, ILD_TRANSPARENT);
   EXPECT_EQ(canvas.At(22, 2), kBlue);
   EXPECT_EQ(canvas.At(22, 12), kMagenta);
 
   // A background colour fills the masked pixels unless the drawing asks for transparency.
-  ImageList_SetBkColor(list, kGreen);
-  ImageList_Draw(list, 0, canvas.Hdc(), 0, 20, ILD_NORMAL);
+  ImageList_SetBkColor(list_, kGreen);
+  ImageList_Draw(list_, 0, canvas.Hdc(), 0, 20, ILD_NORMAL);
   EXPECT_EQ(canvas.At(2, 30), kGreen);
 }
 
 TEST_F(ImageList, AlphaBlendsAndSelectionBlends) {
-  list = ImageList_Create(16, 16, ILC_COLOR32, 0, 4);
+  list_ = ImageList_Create(16, 16, ILC_COLOR32, 0, 4);
   HBITMAP half = MakeBitmap(16, 16, [](int, int) { return Pixel(kRed, 128); });
-  ASSERT_EQ(ImageList_Add(list, half, nullptr), 0);
+  ASSERT_EQ(ImageList_Add(list_, half, nullptr), 0);
   DeleteObject(half);
   Canvas canvas;
-  ImageList_Draw(list, 0, canvas.Hdc(), 0, 0, ILD_NORMAL);
+  ImageList_Draw(list_, 0, canvas.Hdc(), 0, 0, ILD_NORMAL);
   const COLORREF blended = canvas.At(5, 5);
   EXPECT_EQ(GetRValue(blended), 255);
   EXPECT_NEAR(GetGValue(blended), 127, 2);
   EXPECT_NEAR(GetBValue(blended), 127, 2);
 
   HBITMAP solid = MakeBitmap(16, 16, [](int, int) { return Pixel(kWhite); });
-  ASSERT_EQ(ImageList_Add(list, solid, nullptr), 1);
+  ASSERT_EQ(ImageList_Add(list_, solid, nullptr), 1);
   DeleteObject(solid);
-  ImageList_Draw(list, 1, canvas.Hdc(), 20, 20, ILD_SELECTED);
+  ImageList_Draw(list_, 1, canvas.Hdc(), 20, 20, ILD_SELECTED);
   const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
   const COLORREF selected = canvas.At(25, 25);
   EXPECT_NEAR(GetBValue(selected), (GetBValue(highlight) + 255) / 2, 2);
 }
 
 TEST_F(ImageList, ALargerBitmapGivesOneImageCutToSize) {
-  list = ImageList_Create(16, 16, ILC_COLOR32, 0, 4);
+  list_ = ImageList_Create(16, 16, ILC_COLOR32, 0, 4);
   HBITMAP big =
       MakeBitmap(24, 24, [](int x, int y) { return Pixel(x < 16 && y < 16 ? kBlue : kRed); });
-  EXPECT_EQ(ImageList_Add(list, big, nullptr), 0);
-  EXPECT_EQ(ImageList_GetImageCount(list), 1);
+  EXPECT_EQ(ImageList_Add(list_, big, nullptr), 0);
+  EXPECT_EQ(ImageList_GetImageCount(list_), 1);
   DeleteObject(big);
   Canvas canvas;
-  ImageList_Draw(list, 0, canvas.Hdc(), 0, 0, ILD_NORMAL);
+  ImageList_Draw(list_, 0, canvas.Hdc(), 0, 0, ILD_NORMAL);
   EXPECT_EQ(canvas.At(15, 15), kBlue);
   EXPECT_EQ(canvas.At(16, 16), kWhite);
 }
 
 TEST_F(ImageList, BadHandlesAndIndexesFail) {
-  list = ImageList_Create(8, 8, ILC_COLOR32, 0, 4);
-  HIMAGELIST bogus = reinterpret_cast<HIMAGELIST>(&list);
+  list_ = ImageList_Create(8, 8, ILC_COLOR32, 0, 4);
+  HIMAGELIST bogus = reinterpret_cast<HIMAGELIST>(&list_);
   Canvas canvas;
   HBITMAP one = MakeBitmap(8, 8, [](int, int) { return Pixel(kRed); });
   EXPECT_EQ(ImageList_Add(bogus, one, nullptr), -1);
-  EXPECT_EQ(ImageList_Add(list, nullptr, nullptr), -1);
+  EXPECT_EQ(ImageList_Add(list_, nullptr, nullptr), -1);
   EXPECT_FALSE(ImageList_Draw(bogus, 0, canvas.Hdc(), 0, 0, ILD_NORMAL));
-  EXPECT_FALSE(ImageList_Draw(list, 0, canvas.Hdc(), 0, 0, ILD_NORMAL));
+  EXPECT_FALSE(ImageList_Draw(list_, 0, canvas.Hdc(), 0, 0, ILD_NORMAL));
   EXPECT_EQ(ImageList_GetImageCount(bogus), 0);
   EXPECT_FALSE(ImageList_Destroy(bogus));
   EXPECT_EQ(ImageList_Create(0, 16, ILC_COLOR32, 0, 4), nullptr);
 
-  ImageList_Add(list, one, nullptr);
-  ImageList_Add(list, one, nullptr);
+  ImageList_Add(list_, one, nullptr);
+  ImageList_Add(list_, one, nullptr);
   DeleteObject(one);
-  EXPECT_FALSE(ImageList_Remove(list, 5));
-  EXPECT_TRUE(ImageList_Remove(list, 0));
-  EXPECT_EQ(ImageList_GetImageCount(list), 1);
-  EXPECT_TRUE(ImageList_RemoveAll(list));
-  EXPECT_EQ(ImageList_GetImageCount(list), 0);
+  EXPECT_FALSE(ImageList_Remove(list_, 5));
+  EXPECT_TRUE(ImageList_Remove(list_, 0));
+  EXPECT_EQ(ImageList_GetImageCount(list_), 1);
+  EXPECT_TRUE(ImageList_RemoveAll(list_));
+  EXPECT_EQ(ImageList_GetImageCount(list_), 0);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class ListViewCustomDraw : public ListViewTest {
 
   // Answers NM_CUSTOMDRAW with `respond`(record) and lets everything else through.
   void AnswerCustomDraw(std::function<LRESULT(NMLVCUSTOMDRAW&)> respond) {
-    answer = [respond](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    answer_ = [respond](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
       if (msg != WM_NOTIFY || reinterpret_cast<NMHDR*>(lParam)->code != NM_CUSTOMDRAW)
         return std::nullopt;
       return respond(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
@@ -39,7 +39,7 @@ class ListViewCustomDraw : public ListViewTest {
   }
 
   void Repaint(HWND list) {
-    notes.clear();
+    notes_.clear();
     InvalidateRect(list, nullptr, TRUE);
     UpdateWindow(list);
   }
@@ -170,7 +170,7 @@ TEST_F(ListViewCustomDraw, ChangesRepaintTheRowsInViewWhenTheQueueIsIdle) {
   const int inView = ListView_GetCountPerPage(list);
   ASSERT_LT(inView, 30);
   auto paintedItems = [&] {
-    notes.clear();
+    notes_.clear();
     desktop::PumpMessages();
     std::vector<int> items;
     for (const Stage& s : Stages())
@@ -189,7 +189,7 @@ TEST_F(ListViewCustomDraw, ChangesRepaintTheRowsInViewWhenTheQueueIsIdle) {
     return items;
   };
 
-  notes.clear();
+  notes_.clear();
   AddRow(list, {u"n", u"below the view"});
   EXPECT_TRUE(Stages().empty()) << "nothing is painted inside the call";
   EXPECT_EQ(paintedItems(), std::vector<int>{});

@@ -12,13 +12,13 @@ class ListViewEdit : public ListViewTest {
     AddColumns(list, {{u"a", 80}, {u"b", 80}});
     AddRow(list, {u"first", u"x"});
     AddRow(list, {u"second", u"y"});
-    notes.clear();
+    notes_.clear();
     return list;
   }
 
   // The parent keeps the new text when `keep`.
   void KeepEdits(bool keep) {
-    answer = [keep](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    answer_ = [keep](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
       if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_ENDLABELEDITW)
         return keep ? TRUE : FALSE;
       return std::nullopt;
@@ -93,7 +93,7 @@ TEST_F(ListViewEdit, LosingTheFocusEndsTheEdit) {
 
 TEST_F(ListViewEdit, TheParentMayRefuseToBegin) {
   HWND list = MakeTable();
-  answer = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+  answer_ = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
     if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_BEGINLABELEDITW)
       return TRUE;
     return std::nullopt;

@@ -12,7 +12,7 @@ class ListViewInput : public ListViewTest {
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
     AddColumns(list, {{u"a", 40}, {u"b", 120}});
     for (const char16_t* t : {u"0", u"1", u"2", u"3"}) AddRow(list, {t, u"cell"});
-    notes.clear();
+    notes_.clear();
     return list;
   }
 
@@ -93,7 +93,7 @@ TEST_F(ListViewInput, DoubleAndRightClicksReportTheirCells) {
   EXPECT_EQ(NotesOf(NM_DBLCLK)[0].subItem, 1);
   EXPECT_EQ(NotesOf(LVN_ITEMACTIVATE).size(), 1u);
 
-  notes.clear();
+  notes_.clear();
   desktop::InjectClick(CellPoint(list, 0, 0), desktop::MouseButton::Right);
   desktop::PumpMessages();
   ASSERT_EQ(NotesOf(NM_RCLICK).size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(ListViewInput, TheSecondPressOfADoubleClickLeavesTheFocusWhereItIs) {
   HWND list = MakeTable();
   HWND edit = MakeControl(u"Edit", WS_CHILD | WS_VISIBLE, RECT{200, 0, 260, 20}, 77);
   SetFocus(edit);
-  answer = [&](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+  answer_ = [&](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
     if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == NM_CLICK) {
       EXPECT_EQ(GetFocus(), list) << "the first press took the focus";
       SetFocus(edit);
@@ -142,7 +142,7 @@ TEST_F(ListViewInput, HeaderClicksBecomeColumnClicks) {
     }
     EXPECT_TRUE(Selected(list).empty());
     DestroyWindow(list);
-    notes.clear();
+    notes_.clear();
   }
 }
 

@@ -59,22 +59,22 @@ TEST_F(ListViewModel, InsertAndDeleteNotifyTheParent) {
   AddRow(list, {u"z"});
   EXPECT_EQ(NotesOf(LVN_INSERTITEM).size(), 3u);
 
-  notes.clear();
+  notes_.clear();
   ASSERT_TRUE(ListView_DeleteItem(list, 1));
   ASSERT_EQ(NotesOf(LVN_DELETEITEM).size(), 1u);
   EXPECT_EQ(NotesOf(LVN_DELETEITEM)[0].item, 1);
   EXPECT_EQ(Text(list, 1, 0), u"z");
   EXPECT_FALSE(ListView_DeleteItem(list, 2));
 
-  notes.clear();
+  notes_.clear();
   ASSERT_TRUE(ListView_DeleteAllItems(list));
   EXPECT_EQ(Codes(), (std::vector<UINT>{LVN_DELETEALLITEMS, LVN_DELETEITEM, LVN_DELETEITEM}));
   EXPECT_EQ(ListView_GetItemCount(list), 0);
 
   // A parent that answers TRUE to LVN_DELETEALLITEMS hears of no single item.
   AddRow(list, {u"x"});
-  notes.clear();
-  answer = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+  notes_.clear();
+  answer_ = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
     if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_DELETEALLITEMS)
       return TRUE;
     return std::nullopt;
@@ -87,7 +87,7 @@ TEST_F(ListViewModel, OneItemHasTheFocusAndStatesNotify) {
   HWND list = MakeList();
   AddColumns(list, {{u"a", 50}});
   for (const char16_t* t : {u"0", u"1", u"2", u"3"}) AddRow(list, {t});
-  notes.clear();
+  notes_.clear();
 
   LVITEMW state{};
   state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
@@ -118,7 +118,7 @@ TEST_F(ListViewModel, OneItemHasTheFocusAndStatesNotify) {
   ASSERT_TRUE(SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
                            reinterpret_cast<LPARAM>(&state)));
   EXPECT_EQ(ListView_GetSelectedCount(list), 0u);
-  answer = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+  answer_ = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
     if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_ITEMCHANGING) return TRUE;
     return std::nullopt;
   };

@@ -18,7 +18,7 @@ class TabControl : public ComctlTest {
       EXPECT_EQ(TabCtrl_InsertItem(tabs, index, &item), index);
       ++index;
     }
-    notes.clear();
+    notes_.clear();
     return tabs;
   }
 
@@ -37,7 +37,7 @@ TEST_F(TabControl, ItemsAndSelectionByProgramWithoutNotifications) {
   EXPECT_EQ(TabCtrl_GetCurSel(tabs), 2);
   EXPECT_EQ(TabCtrl_SetCurSel(tabs, 7), -1);
   EXPECT_EQ(TabCtrl_GetCurSel(tabs), 2);
-  EXPECT_TRUE(notes.empty());
+  EXPECT_TRUE(notes_.empty());
 
   WCHAR text[16] = {};
   TCITEMW item{};
@@ -72,13 +72,13 @@ TEST_F(TabControl, AClickSelectsWithChangingThenChange) {
   EXPECT_EQ(TabCtrl_GetCurFocus(tabs), 2);
 
   // A click on the selected tab changes nothing.
-  notes.clear();
+  notes_.clear();
   desktop::InjectClick(TabCentre(tabs, 2));
   desktop::PumpMessages();
   EXPECT_TRUE(Codes().empty());
 
   // The parent refuses: the selection stays.
-  answer = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+  answer_ = [](UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
     if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == TCN_SELCHANGING) return TRUE;
     return std::nullopt;
   };
@@ -88,8 +88,8 @@ TEST_F(TabControl, AClickSelectsWithChangingThenChange) {
   EXPECT_EQ(TabCtrl_GetCurSel(tabs), 2);
 
   // Clicks beside the tabs select nothing.
-  answer = nullptr;
-  notes.clear();
+  answer_ = nullptr;
+  notes_.clear();
   desktop::InjectClick(ScreenPoint(tabs, POINT{390, 150}));
   desktop::PumpMessages();
   EXPECT_TRUE(Codes().empty());

@@ -114,7 +114,7 @@ void Agree(const std::optional<Picture>& a, const std::optional<Picture>& b, con
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Machine machine;
-  std::ofstream(machine.prefix.driveC() / "picture", std::ios::binary | std::ios::trunc)
+  std::ofstream(machine.prefix.DriveC() / "picture", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   const auto gdiPlus = ReadWithGdiPlus();
   if (size < 2 || data[0] != 'B' || data[1] != 'M') return 0;

@@ -26,12 +26,12 @@ struct BitmapCell {
   int ascent;
   LONG em;
 };
-constexpr BitmapCell kSansSerifCells[] = {{13, 11, 11}, {16, 13, 13}, {20, 16, 16},
-                                          {23, 19, 19}, {29, 24, 24}, {37, 30, 32}};
+constexpr BitmapCell SansSerifCells[] = {{13, 11, 11}, {16, 13, 13}, {20, 16, 16},
+                                         {23, 19, 19}, {29, 24, 24}, {37, 30, 32}};
 
 const BitmapCell& SansSerifCell(LONG height) {
-  const BitmapCell* chosen = &kSansSerifCells[0];
-  for (const BitmapCell& candidate : kSansSerifCells) {
+  const BitmapCell* chosen = &SansSerifCells[0];
+  for (const BitmapCell& candidate : SansSerifCells) {
     if ((height < 0 ? candidate.em : candidate.cell) <= std::abs(height)) chosen = &candidate;
   }
   return *chosen;
@@ -193,21 +193,21 @@ FontMetrics FontEngine::MetricsFor(const FaceDesign& design, FT_Face face, LONG 
   const FaceUnits units = UnitsOf(face);
   FontMetrics m;
   switch (design.rule) {
-    case CellRule::kEmSquare:
-    case CellRule::kSansSerifEms:
-      *pixelSize = ClampedPixelSize(design.rule == CellRule::kEmSquare ? std::abs(asked)
-                                                                       : SansSerifCell(asked).em);
+    case CellRule::EmSquare:
+    case CellRule::SansSerifEms:
+      *pixelSize = ClampedPixelSize(design.rule == CellRule::EmSquare ? std::abs(asked)
+                                                                      : SansSerifCell(asked).em);
       m.ascent = Scale(kMingAscentUnits, *pixelSize, kMingUnitsPerEm);
       m.descent = *pixelSize - m.ascent;
       break;
-    case CellRule::kSansSerifCells: {
+    case CellRule::SansSerifCells: {
       const BitmapCell& cell = SansSerifCell(asked);
       *pixelSize = static_cast<int>(cell.em);
       m.ascent = cell.ascent;
       m.descent = static_cast<int>(cell.cell) - cell.ascent;
       break;
     }
-    case CellRule::kFontTables:
+    case CellRule::FontTables:
       // Negative: the em square; positive: the whole cell (ascent plus descent).
       *pixelSize =
           ClampedPixelSize(asked < 0 ? -asked

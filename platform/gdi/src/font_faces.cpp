@@ -6,23 +6,23 @@ namespace gdi {
 namespace {
 
 constexpr FaceDesign kFaces[] = {
-    {Design::kMing, "AR PL UMing CN", "/usr/share/fonts/truetype/arphic/uming.ttc", 0,
-     CellRule::kEmSquare, true},
-    {Design::kHei, "WenQuanYi Zen Hei", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0,
-     CellRule::kEmSquare, false},
-    {Design::kSansSerif, "Liberation Sans",
+    {Design::Ming, "AR PL UMing CN", "/usr/share/fonts/truetype/arphic/uming.ttc", 0,
+     CellRule::EmSquare, true},
+    {Design::Hei, "WenQuanYi Zen Hei", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0,
+     CellRule::EmSquare, false},
+    {Design::SansSerif, "Liberation Sans",
      "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 0,
-     CellRule::kSansSerifCells, false},
+     CellRule::SansSerifCells, false},
     // A Chinese Windows draws its ANSI bitmap font with the associated 宋体.
-    {Design::kAssociatedSansSerif, "AR PL UMing CN", "/usr/share/fonts/truetype/arphic/uming.ttc",
-     0, CellRule::kSansSerifEms, true},
-    {Design::kArial, "Liberation Sans",
-     "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 0, CellRule::kFontTables,
+    {Design::AssociatedSansSerif, "AR PL UMing CN", "/usr/share/fonts/truetype/arphic/uming.ttc", 0,
+     CellRule::SansSerifEms, true},
+    {Design::Arial, "Liberation Sans",
+     "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 0, CellRule::FontTables,
      false},
-    {Design::kTahoma, "Tahoma (Wine)", "/usr/share/wine/fonts/tahoma.ttf", 0, CellRule::kFontTables,
+    {Design::Tahoma, "Tahoma (Wine)", "/usr/share/wine/fonts/tahoma.ttf", 0, CellRule::FontTables,
      false},
-    {Design::kMono, "Liberation Mono",
-     "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", 0, CellRule::kFontTables,
+    {Design::Mono, "Liberation Mono",
+     "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", 0, CellRule::FontTables,
      false},
 };
 
@@ -31,24 +31,24 @@ constexpr struct {
   std::u16string_view name;
   Design design;
 } kNames[] = {
-    {u"宋体", Design::kMing},
-    {u"SIMSUN", Design::kMing},
-    {u"新宋体", Design::kMing},
-    {u"NSIMSUN", Design::kMing},
-    {u"黑体", Design::kHei},
-    {u"SIMHEI", Design::kHei},
-    {u"微软雅黑", Design::kHei},
-    {u"MICROSOFT YAHEI", Design::kHei},
-    {u"MS SANS SERIF", Design::kAssociatedSansSerif},
-    {u"MS SHELL DLG", Design::kSansSerif},
-    {u"MICROSOFT SANS SERIF", Design::kSansSerif},
-    {u"HELV", Design::kSansSerif},
-    {u"ARIAL", Design::kArial},
-    {u"HELVETICA", Design::kArial},
-    {u"TAHOMA", Design::kTahoma},
-    {u"MS SHELL DLG 2", Design::kTahoma},
-    {u"COURIER", Design::kMono},
-    {u"COURIER NEW", Design::kMono},
+    {u"宋体", Design::Ming},
+    {u"SIMSUN", Design::Ming},
+    {u"新宋体", Design::Ming},
+    {u"NSIMSUN", Design::Ming},
+    {u"黑体", Design::Hei},
+    {u"SIMHEI", Design::Hei},
+    {u"微软雅黑", Design::Hei},
+    {u"MICROSOFT YAHEI", Design::Hei},
+    {u"MS SANS SERIF", Design::AssociatedSansSerif},
+    {u"MS SHELL DLG", Design::SansSerif},
+    {u"MICROSOFT SANS SERIF", Design::SansSerif},
+    {u"HELV", Design::SansSerif},
+    {u"ARIAL", Design::Arial},
+    {u"HELVETICA", Design::Arial},
+    {u"TAHOMA", Design::Tahoma},
+    {u"MS SHELL DLG 2", Design::Tahoma},
+    {u"COURIER", Design::Mono},
+    {u"COURIER NEW", Design::Mono},
 };
 
 }  // namespace
@@ -59,7 +59,7 @@ Design DesignForFace(std::u16string_view faceName) {
   for (const auto& entry : kNames) {
     if (entry.name == upper) return entry.design;
   }
-  return Design::kMing;
+  return Design::Ming;
 }
 
 const FaceDesign& FaceOf(Design design) {

@@ -8,13 +8,13 @@ namespace gdi {
 
 // How the cell of a face is sized from the height a LOGFONTW asks for.
 enum class CellRule {
-  kEmSquare,        // the cell is one em, split above and below the baseline as 宋体 splits it
-  kFontTables,      // the font file's own Windows ascent and descent around the em
-  kSansSerifCells,  // the cells of MS Sans Serif's bitmap font, whatever the height asked
-  kSansSerifEms,    // the ems of those cells, each drawn as a one-em cell of the associated face
+  EmSquare,        // the cell is one em, split above and below the baseline as 宋体 splits it
+  FontTables,      // the font file's own Windows ascent and descent around the em
+  SansSerifCells,  // the cells of MS Sans Serif's bitmap font, whatever the height asked
+  SansSerifEms,    // the ems of those cells, each drawn as a one-em cell of the associated face
 };
 
-enum class Design { kMing, kHei, kSansSerif, kAssociatedSansSerif, kArial, kTahoma, kMono };
+enum class Design { Ming, Hei, SansSerif, AssociatedSansSerif, Arial, Tahoma, Mono };
 
 struct FaceDesign {
   Design design;
@@ -34,6 +34,6 @@ const FaceDesign& FaceOf(Design design);
 
 // Where a design goes when its file is missing, as Windows falls back on its default face:
 // 宋体's Ming face, then the Hei face that every CJK system has.
-inline constexpr Design kFallbacks[] = {Design::kMing, Design::kHei};
+inline constexpr Design kFallbacks[] = {Design::Ming, Design::Hei};
 
 }  // namespace gdi

@@ -123,7 +123,7 @@ TEST_F(Screen, AWindowScreenshotIsAPngOfItsPixels) {
   FillRect(dc, &r, blue);
   SetPixel(dc, 19, 9, kRed);
   machine::ScopedPrefix folder;
-  const std::filesystem::path file = folder.root() / "screen.png";
+  const std::filesystem::path file = folder.Root() / "screen.png";
   ASSERT_TRUE(gdi::WriteSurfacePng({100, 50, 120, 60}, file));
   const std::optional<gdi_testing::Picture> picture = gdi_testing::ReadPicture(file);
   ASSERT_TRUE(picture.has_value());

@@ -108,7 +108,7 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   machine::ScopedPrefix machine;
-  std::ofstream(machine.driveC() / "p.ini", std::ios::binary) << in.ConsumeRandomLengthString(4096);
+  std::ofstream(machine.DriveC() / "p.ini", std::ios::binary) << in.ConsumeRandomLengthString(4096);
   for (int step = 0; step < 4 && in.remaining_bytes() > 0; ++step) {
     const Keys before = Everything();
     const Text section = Words(in, 8), key = Words(in, 8), value = Words(in, 16);

@@ -156,11 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Written written;
   for (int step = 0; step < 32 && in.remaining_bytes() > 0; ++step) Act(in, written);
   const auto here = Read(written);
-  if (!std::filesystem::exists(machine.root() / "user.reg")) return 0;
+  if (!std::filesystem::exists(machine.Root() / "user.reg")) return 0;
   machine::TakeProblems();
 
   machine::ScopedPrefix next;
-  std::filesystem::copy_file(machine.root() / "user.reg", next.root() / "user.reg");
+  std::filesystem::copy_file(machine.Root() / "user.reg", next.Root() / "user.reg");
   const auto there = Read(written);
   const auto problems = machine::TakeProblems();
   if (!problems.empty()) {

@@ -14,7 +14,7 @@ ScopedPrefix::ScopedPrefix() {
   if (mkdtemp(pattern.data()) == nullptr)
     throw std::runtime_error("cannot make a temporary machine prefix");
   root_ = pattern;
-  std::filesystem::create_directories(driveC());
+  std::filesystem::create_directories(DriveC());
   setenv("MACHINE_PREFIX", root_.c_str(), 1);
   SetCurrentDirectoryW(u"C:\\");
 }

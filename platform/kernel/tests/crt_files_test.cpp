@@ -22,18 +22,18 @@ class CrtFilesTest : public ::testing::Test {
 
 TEST_F(CrtFilesTest, MkdirMakesOneLevel) {
   EXPECT_EQ(_mkdir("c:\\pandrel"), 0);
-  EXPECT_TRUE(std::filesystem::is_directory(prefix_.driveC() / "pandrel"));
+  EXPECT_TRUE(std::filesystem::is_directory(prefix_.DriveC() / "pandrel"));
   EXPECT_EQ(_mkdir("c:\\pandrel"), -1);
   EXPECT_EQ(errno, EEXIST);
   EXPECT_EQ(_mkdir("c:\\a\\b"), -1);
   EXPECT_EQ(errno, ENOENT);
   EXPECT_EQ(_wmkdir(u"c:\\图片"), 0);
-  EXPECT_TRUE(std::filesystem::is_directory(prefix_.driveC() / "图片"));
+  EXPECT_TRUE(std::filesystem::is_directory(prefix_.DriveC() / "图片"));
 }
 
 TEST_F(CrtFilesTest, FindFirstWalksAFolderWithAnsiNames) {
-  WriteHostFile(prefix_.driveC() / "pics" / "红.jpg", "12");
-  WriteHostFile(prefix_.driveC() / "pics" / "sub" / "x.png", "1");
+  WriteHostFile(prefix_.DriveC() / "pics" / "红.jpg", "12");
+  WriteHostFile(prefix_.DriveC() / "pics" / "sub" / "x.png", "1");
   std::vector<std::string> names;
   std::vector<unsigned> attributes;
   _finddata_t data;
@@ -57,12 +57,12 @@ TEST_F(CrtFilesTest, FindFirstWalksAFolderWithAnsiNames) {
 }
 
 TEST_F(CrtFilesTest, FopenMapsWindowsPaths) {
-  std::filesystem::create_directories(prefix_.driveC() / "Pandrel" / "bmp");
+  std::filesystem::create_directories(prefix_.DriveC() / "Pandrel" / "bmp");
   FILE* out = std::fopen("c:\\pandrel\\bmp\\cap1.bmp", "wb");
   ASSERT_NE(out, nullptr);
   std::fputs("BM", out);
   std::fclose(out);
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "Pandrel" / "bmp" / "cap1.bmp"), "BM");
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "Pandrel" / "bmp" / "cap1.bmp"), "BM");
 
   FILE* in = std::fopen("C:/PANDREL/BMP/CAP1.BMP", "rt");
   ASSERT_NE(in, nullptr);
@@ -76,7 +76,7 @@ TEST_F(CrtFilesTest, FopenMapsWindowsPaths) {
   FILE* wide = _wfopen(u"c:\\pandrel\\宽.txt", u"w");
   ASSERT_NE(wide, nullptr);
   std::fclose(wide);
-  EXPECT_TRUE(std::filesystem::exists(prefix_.driveC() / "Pandrel" / "宽.txt"));
+  EXPECT_TRUE(std::filesystem::exists(prefix_.DriveC() / "Pandrel" / "宽.txt"));
 }
 
 struct AccessCase {
@@ -86,8 +86,8 @@ struct AccessCase {
 };
 
 TEST_F(CrtFilesTest, AccessTellsWhatExists) {
-  WriteHostFile(prefix_.driveC() / "Plugins64" / "vellumor_2.cpg", "x");
-  std::filesystem::create_directories(prefix_.driveC() / "pandrel");
+  WriteHostFile(prefix_.DriveC() / "Plugins64" / "vellumor_2.cpg", "x");
+  std::filesystem::create_directories(prefix_.DriveC() / "pandrel");
   ASSERT_TRUE(SetFileAttributesW(u"c:\\plugins64\\vellumor_2.cpg", FILE_ATTRIBUTE_READONLY));
   const AccessCase cases[] = {
       {"C:\\Plugins64\\vellumor_2.cpg", 0, 0},
@@ -103,7 +103,7 @@ TEST_F(CrtFilesTest, AccessTellsWhatExists) {
 }
 
 TEST_F(CrtFilesTest, FopenLeavesHostPathsAlone) {
-  const auto host = prefix_.root() / "host-file.txt";
+  const auto host = prefix_.Root() / "host-file.txt";
   FILE* out = std::fopen(host.c_str(), "w");
   ASSERT_NE(out, nullptr);
   std::fputs("host", out);

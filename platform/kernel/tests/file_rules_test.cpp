@@ -130,7 +130,7 @@ TEST_F(FileRulesTest, MovesAndCopiesOntoWhatExists) {
 
 TEST_F(FileRulesTest, WildcardsMatchNothingAtEitherEnd) {
   for (const char* name : {"ab.txt", "b.txt", "ab.txt.bak"})
-    kernel_test::WriteHostFile(prefix_.driveC() / "w" / name, "x");
+    kernel_test::WriteHostFile(prefix_.DriveC() / "w" / name, "x");
   using V = std::vector<std::u16string>;
   const struct {
     const char16_t* pattern;

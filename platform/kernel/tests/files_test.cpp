@@ -37,7 +37,7 @@ TEST_F(FilesTest, CreationDispositionsFollowWindows) {
       {TRUNCATE_EXISTING, true, true, ERROR_SUCCESS, ""},
   };
   for (const auto& c : cases) {
-    const auto host = prefix_.driveC() / "f.txt";
+    const auto host = prefix_.DriveC() / "f.txt";
     std::filesystem::remove(host);
     if (c.exists) WriteHostFile(host, "old");
     HANDLE file = CreateFileW(u"c:\\f.txt", GENERIC_READ | GENERIC_WRITE, 0, nullptr, c.disposition,
@@ -58,7 +58,7 @@ TEST_F(FilesTest, CreationDispositionsFollowWindows) {
 TEST_F(FilesTest, WritesAndReadsBack) {
   ASSERT_TRUE(WriteThroughKernel(u"c:\\data.bin", std::string("a\0b\r\nc", 6)));
   EXPECT_EQ(ReadThroughKernel(u"C:\\DATA.BIN"), std::string("a\0b\r\nc", 6));
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "data.bin"), std::string("a\0b\r\nc", 6));
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "data.bin"), std::string("a\0b\r\nc", 6));
 
   HANDLE file = CreateFileW(u"c:\\data.bin", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
@@ -136,7 +136,7 @@ TEST_F(FilesTest, AFileHeldWithoutSharingKeepsItsContent) {
   EXPECT_FALSE(DeleteFileW(u"c:\\export.xls"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
   CloseHandle(holder);
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "export.xls"), "first");
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "export.xls"), "first");
   EXPECT_TRUE(WriteThroughKernel(u"c:\\export.xls", "second"));
 }
 
@@ -198,7 +198,7 @@ TEST_F(FilesTest, FoldersAndDeletion) {
   EXPECT_FALSE(CreateDirectoryW(u"C:\\A", nullptr));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
   ASSERT_TRUE(CreateDirectoryW(u"c:\\A\\b", nullptr));
-  EXPECT_TRUE(std::filesystem::is_directory(prefix_.driveC() / "a" / "b"));
+  EXPECT_TRUE(std::filesystem::is_directory(prefix_.DriveC() / "a" / "b"));
   ASSERT_TRUE(WriteThroughKernel(u"c:\\a\\b\\f", "x"));
 
   EXPECT_FALSE(RemoveDirectoryW(u"c:\\a\\b"));
@@ -211,7 +211,7 @@ TEST_F(FilesTest, FoldersAndDeletion) {
   EXPECT_FALSE(DeleteFileW(u"c:\\a\\b\\f"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
   EXPECT_TRUE(RemoveDirectoryW(u"c:\\a\\b"));
-  EXPECT_FALSE(std::filesystem::exists(prefix_.driveC() / "a" / "b"));
+  EXPECT_FALSE(std::filesystem::exists(prefix_.DriveC() / "a" / "b"));
 }
 
 TEST_F(FilesTest, CopiesAndMoves) {

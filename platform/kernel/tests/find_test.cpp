@@ -30,7 +30,7 @@ class FindTest : public ::testing::Test {
 
 TEST_F(FindTest, ListsAFolderInNameOrder) {
   for (const char* name : {"b.txt", "A.jpg", "c.TXT", "Sub/inner.txt"})
-    WriteHostFile(prefix_.driveC() / "pics" / name, "x");
+    WriteHostFile(prefix_.DriveC() / "pics" / name, "x");
   using V = std::vector<std::u16string>;
   EXPECT_EQ(Names(u"c:\\pics\\*"), (V{u".", u"..", u"A.jpg", u"b.txt", u"c.TXT", u"Sub"}));
   EXPECT_EQ(Names(u"c:\\PICS\\*.*"), (V{u".", u"..", u"A.jpg", u"b.txt", u"c.TXT", u"Sub"}));
@@ -40,12 +40,12 @@ TEST_F(FindTest, ListsAFolderInNameOrder) {
 }
 
 TEST_F(FindTest, DriveRootHasNoDotEntries) {
-  WriteHostFile(prefix_.driveC() / "x.txt", "x");
+  WriteHostFile(prefix_.DriveC() / "x.txt", "x");
   EXPECT_EQ(Names(u"c:\\*"), (std::vector<std::u16string>{u"x.txt"}));
 }
 
 TEST_F(FindTest, AFolderWithoutWildcardsFindsItself) {
-  std::filesystem::create_directories(prefix_.driveC() / "pandrel");
+  std::filesystem::create_directories(prefix_.DriveC() / "pandrel");
   WIN32_FIND_DATAW data;
   HANDLE search = FindFirstFileW(u"C:\\Pandrel", &data);
   ASSERT_NE(search, INVALID_HANDLE_VALUE);
@@ -57,7 +57,7 @@ TEST_F(FindTest, AFolderWithoutWildcardsFindsItself) {
 }
 
 TEST_F(FindTest, ReportsSizesAndMisses) {
-  WriteHostFile(prefix_.driveC() / "d" / "five.bin", "12345");
+  WriteHostFile(prefix_.DriveC() / "d" / "five.bin", "12345");
   WIN32_FIND_DATAW data;
   HANDLE search = FindFirstFileW(u"c:\\d\\five.bin", &data);
   ASSERT_NE(search, INVALID_HANDLE_VALUE);

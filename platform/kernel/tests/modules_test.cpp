@@ -16,8 +16,8 @@ namespace {
 class ModulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(prefix_.driveC() / "Plugins");
-    std::filesystem::copy_file(KERNEL_FIXTURE_MODULE, prefix_.driveC() / "Plugins" / "Fixture.DLL");
+    std::filesystem::create_directories(prefix_.DriveC() / "Plugins");
+    std::filesystem::copy_file(KERNEL_FIXTURE_MODULE, prefix_.DriveC() / "Plugins" / "Fixture.DLL");
   }
 
   machine::ScopedPrefix prefix_;
@@ -89,8 +89,8 @@ std::uintmax_t EndOfSegments(const std::filesystem::path& file) {
 }
 
 TEST_F(ModulesTest, FilesThatAreNotWholeLibrariesAreRefusedBeforeLoading) {
-  const auto whole = prefix_.driveC() / "Plugins" / "Fixture.DLL";
-  const auto broken = prefix_.driveC() / "Plugins" / "broken.dll";
+  const auto whole = prefix_.DriveC() / "Plugins" / "Fixture.DLL";
+  const auto broken = prefix_.DriveC() / "Plugins" / "broken.dll";
   const std::uintmax_t segmentsEnd = EndOfSegments(whole);
   ASSERT_GT(segmentsEnd, 4096u);
   struct Case {

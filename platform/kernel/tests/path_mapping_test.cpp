@@ -18,7 +18,7 @@ class PathMappingTest : public ::testing::Test {
 };
 
 TEST_F(PathMappingTest, NormalisesWindowsPaths) {
-  std::filesystem::create_directories(prefix_.driveC() / "work");
+  std::filesystem::create_directories(prefix_.DriveC() / "work");
   ASSERT_TRUE(SetCurrentDirectoryW(u"c:\\work"));
   const FullPathCase cases[] = {
       {u"c:\\a\\b", u"C:\\a\\b"},
@@ -55,10 +55,10 @@ TEST_F(PathMappingTest, NormalisesWindowsPaths) {
 }
 
 TEST_F(PathMappingTest, MapsDrivesIntoThePrefix) {
-  EXPECT_EQ(*machine::HostPath(u"c:\\pandrel\\qr.ini"), prefix_.driveC() / "pandrel" / "qr.ini");
-  EXPECT_EQ(*machine::HostPath(u"D:\\data"), prefix_.root() / "drive_d" / "data");
-  EXPECT_EQ(*machine::HostPath(u"c:\\"), prefix_.driveC());
-  EXPECT_EQ(*machine::HostPath(u"c:\\中文"), prefix_.driveC() / "中文");
+  EXPECT_EQ(*machine::HostPath(u"c:\\pandrel\\qr.ini"), prefix_.DriveC() / "pandrel" / "qr.ini");
+  EXPECT_EQ(*machine::HostPath(u"D:\\data"), prefix_.Root() / "drive_d" / "data");
+  EXPECT_EQ(*machine::HostPath(u"c:\\"), prefix_.DriveC());
+  EXPECT_EQ(*machine::HostPath(u"c:\\中文"), prefix_.DriveC() / "中文");
 }
 
 TEST_F(PathMappingTest, DotDotNeverLeavesThePrefix) {
@@ -66,29 +66,29 @@ TEST_F(PathMappingTest, DotDotNeverLeavesThePrefix) {
        {u"c:\\..\\..\\etc\\passwd", u"..\\..\\..\\etc\\passwd", u"c:/../../etc/passwd"}) {
     const auto host = machine::HostPath(path);
     ASSERT_TRUE(host.has_value());
-    EXPECT_EQ(*host, prefix_.driveC() / "etc" / "passwd");
+    EXPECT_EQ(*host, prefix_.DriveC() / "etc" / "passwd");
   }
 }
 
 TEST_F(PathMappingTest, FindsExistingNamesWithoutRegardToCase) {
-  kernel_test::WriteHostFile(prefix_.driveC() / "Pandrel" / "y1.BMP", "bitmap");
-  EXPECT_EQ(*machine::HostPath(u"C:\\PANDREL\\Y1.bmp"), prefix_.driveC() / "Pandrel" / "y1.BMP");
+  kernel_test::WriteHostFile(prefix_.DriveC() / "Pandrel" / "y1.BMP", "bitmap");
+  EXPECT_EQ(*machine::HostPath(u"C:\\PANDREL\\Y1.bmp"), prefix_.DriveC() / "Pandrel" / "y1.BMP");
   // A name that does not exist yet keeps its case below the existing folder.
-  EXPECT_EQ(*machine::HostPath(u"c:\\pandrel\\New.TXT"), prefix_.driveC() / "Pandrel" / "New.TXT");
+  EXPECT_EQ(*machine::HostPath(u"c:\\pandrel\\New.TXT"), prefix_.DriveC() / "Pandrel" / "New.TXT");
   // The exact name wins over one that differs only in case.
-  kernel_test::WriteHostFile(prefix_.driveC() / "Pandrel" / "Y1.bmp", "other");
-  EXPECT_EQ(*machine::HostPath(u"c:\\pandrel\\Y1.bmp"), prefix_.driveC() / "Pandrel" / "Y1.bmp");
+  kernel_test::WriteHostFile(prefix_.DriveC() / "Pandrel" / "Y1.bmp", "other");
+  EXPECT_EQ(*machine::HostPath(u"c:\\pandrel\\Y1.bmp"), prefix_.DriveC() / "Pandrel" / "Y1.bmp");
 }
 
 TEST_F(PathMappingTest, GivesTheWindowsPathOfAHostPath) {
-  EXPECT_EQ(*machine::WindowsPathOf(prefix_.driveC() / "a" / "b.dll"), u"C:\\a\\b.dll");
-  EXPECT_EQ(*machine::WindowsPathOf(prefix_.root() / "drive_d"), u"D:\\");
+  EXPECT_EQ(*machine::WindowsPathOf(prefix_.DriveC() / "a" / "b.dll"), u"C:\\a\\b.dll");
+  EXPECT_EQ(*machine::WindowsPathOf(prefix_.Root() / "drive_d"), u"D:\\");
   EXPECT_FALSE(machine::WindowsPathOf("/usr/lib").has_value());
-  EXPECT_FALSE(machine::WindowsPathOf(prefix_.root() / "system.reg").has_value());
+  EXPECT_FALSE(machine::WindowsPathOf(prefix_.Root() / "system.reg").has_value());
 }
 
 TEST_F(PathMappingTest, CurrentDirectoryFollowsWindowsRules) {
-  std::filesystem::create_directories(prefix_.driveC() / "Pandrel");
+  std::filesystem::create_directories(prefix_.DriveC() / "Pandrel");
   WCHAR buffer[MAX_PATH];
   EXPECT_EQ(GetCurrentDirectoryW(MAX_PATH, buffer), 3u);
   EXPECT_EQ(std::u16string(buffer), u"C:\\");
@@ -101,7 +101,7 @@ TEST_F(PathMappingTest, CurrentDirectoryFollowsWindowsRules) {
 
   EXPECT_FALSE(SetCurrentDirectoryW(u"c:\\missing"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  kernel_test::WriteHostFile(prefix_.driveC() / "file.txt", "x");
+  kernel_test::WriteHostFile(prefix_.DriveC() / "file.txt", "x");
   EXPECT_FALSE(SetCurrentDirectoryW(u"c:\\file.txt"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIRECTORY));
 }

@@ -15,7 +15,7 @@ constexpr const char16_t* kFile = u"c:\\rules.ini";
 class ProfileRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    kernel_test::WriteHostFile(prefix_.driveC() / "rules.ini",
+    kernel_test::WriteHostFile(prefix_.DriveC() / "rules.ini",
                                "[ spaced ]\r\n"
                                "\tTabbed\t=\tvalue\t\r\n"
                                "single='one'\r\n"

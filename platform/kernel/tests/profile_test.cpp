@@ -16,7 +16,7 @@ using kernel_test::WriteHostFile;
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteHostFile(prefix_.driveC() / "pandrel" / "tessvar.ini",
+    WriteHostFile(prefix_.DriveC() / "pandrel" / "tessvar.ini",
                   "; settings\r\n"
                   "[MAIN]\r\n"
                   "x4=1\r\n"
@@ -118,7 +118,7 @@ TEST_F(ProfileTest, WritingReplacesAndAddsInPlace) {
   ASSERT_TRUE(WritePrivateProfileStringW(u"main", u"X8", u"0", u"c:\\pandrel\\tessvar.ini"));
   ASSERT_TRUE(WritePrivateProfileStringW(u"MAIN", u"x4", u"0", u"c:\\pandrel\\tessvar.ini"));
   ASSERT_TRUE(WritePrivateProfileStringW(u"new", u"k", u"v", u"c:\\pandrel\\tessvar.ini"));
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "pandrel" / "tessvar.ini"),
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "pandrel" / "tessvar.ini"),
             "; settings\r\n"
             "[MAIN]\r\n"
             "x4=0\r\n"
@@ -136,19 +136,19 @@ TEST_F(ProfileTest, WritingReplacesAndAddsInPlace) {
 TEST_F(ProfileTest, WritingCreatesTheFileButNotItsFolder) {
   ASSERT_TRUE(
       WritePrivateProfileStringW(u"orvalin", u"m_xlspath", u"c:\\导出", u"c:\\pandrel\\bg.ini"));
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "pandrel" / "bg.ini"),
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "pandrel" / "bg.ini"),
             "[orvalin]\r\nm_xlspath=c:\\\xB5\xBC\xB3\xF6\r\n");
   EXPECT_EQ(Get(u"orvalin", u"m_xlspath", u"", u"c:\\pandrel\\bg.ini"), u"c:\\导出");
   EXPECT_FALSE(WritePrivateProfileStringW(u"orvalin", u"k", u"v", u"c:\\missing\\bg.ini"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
-  EXPECT_FALSE(std::filesystem::exists(prefix_.driveC() / "missing"));
+  EXPECT_FALSE(std::filesystem::exists(prefix_.DriveC() / "missing"));
 }
 
 // On a full disk the call fails and the file keeps every setting it had.
 TEST_F(ProfileTest, AWriteThatCannotFinishLeavesTheFileAsItWas) {
   std::string settings = "[orvalin]\r\n";
   for (int i = 0; i < 100; ++i) settings += "m_key" + std::to_string(i) + "=c:\\exports\r\n";
-  const auto file = prefix_.driveC() / "pandrel" / "bg.ini";
+  const auto file = prefix_.DriveC() / "pandrel" / "bg.ini";
   WriteHostFile(file, settings);
   const std::string limit = std::to_string(settings.size() / 2);
   EXPECT_EQ(kernel_test::RunProbe(
@@ -187,16 +187,16 @@ TEST_F(ProfileTest, AnsiCallsUseTheAnsiCodePage) {
 }
 
 TEST_F(ProfileTest, AUtf16FileStaysUtf16) {
-  WriteHostFile(prefix_.driveC() / "u.ini", Utf16File(u"[s]\r\nk=中\r\n"));
+  WriteHostFile(prefix_.DriveC() / "u.ini", Utf16File(u"[s]\r\nk=中\r\n"));
   EXPECT_EQ(Get(u"s", u"k", u"", u"c:\\u.ini"), u"中");
   ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"文", u"c:\\u.ini"));
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.driveC() / "u.ini"), Utf16File(u"[s]\r\nk=文\r\n"));
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "u.ini"), Utf16File(u"[s]\r\nk=文\r\n"));
 }
 
 TEST_F(ProfileTest, ANameWithoutAFolderIsInTheWindowsFolder) {
-  std::filesystem::create_directories(prefix_.driveC() / "Windows");
+  std::filesystem::create_directories(prefix_.DriveC() / "Windows");
   ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", u"app.ini"));
-  EXPECT_TRUE(std::filesystem::exists(prefix_.driveC() / "Windows" / "app.ini"));
+  EXPECT_TRUE(std::filesystem::exists(prefix_.DriveC() / "Windows" / "app.ini"));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(RegistryProcessTest, ConcurrentWritersLoseNothing) {
   const auto problems = machine::TakeProblems();
   EXPECT_TRUE(problems.empty()) << "the hive was damaged: " << problems.front();
   // Every writer's temporary file is gone.
-  for (const auto& entry : std::filesystem::directory_iterator(prefix_.root())) {
+  for (const auto& entry : std::filesystem::directory_iterator(prefix_.Root())) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == "drive_c" || name == "user.reg" || name == "user.reg.lock") << name;
   }

@@ -179,18 +179,18 @@ TEST_F(RegistryTest, PersistsAsRegistryExportText) {
   RegSetValueExW(key, u"Flag", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flag), 4);
   SetString(key, nullptr, u"default");
   RegCloseKey(key);
-  const std::string text = suite_testing::FileBytes(prefix_.root() / "system.reg");
+  const std::string text = suite_testing::FileBytes(prefix_.Root() / "system.reg");
   EXPECT_EQ(text.rfind("Windows Registry Editor Version 5.00\r\n", 0), 0u);
   EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Corel\\CorelDRAW\\17.0]\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("\"ConfigDir\"=\"C:\\\\Corel \\\"X7\\\"\\\\Config\"\r\n"), std::string::npos);
   EXPECT_NE(text.find("\"Flag\"=dword:000012ab\r\n"), std::string::npos);
   EXPECT_NE(text.find("@=\"default\"\r\n"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(prefix_.root() / "user.reg"));
+  EXPECT_FALSE(std::filesystem::exists(prefix_.Root() / "user.reg"));
 }
 
 TEST_F(RegistryTest, ReadsAFileWrittenByAnotherProcess) {
-  WriteHostFile(prefix_.root() / "system.reg",
+  WriteHostFile(prefix_.Root() / "system.reg",
                 "Windows Registry Editor Version 5.00\r\n\r\n"
                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Corel\\CorelDRAW\\14.0]\r\n"
                 "\"ConfigDir\"=\"C:\\\\Program Files\\\\Corel\\\\X4\\\\Config\"\r\n"
@@ -220,7 +220,7 @@ TEST_F(RegistryTest, ReadsUtf16Files) {
       u"5.00\r\n\r\n[HKEY_CURRENT_USER\\中文]\r\n\"名\"=\"值\"\r\n";
   std::string bytes;
   for (char16_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
-  WriteHostFile(prefix_.root() / "user.reg", bytes);
+  WriteHostFile(prefix_.Root() / "user.reg", bytes);
   HKEY key = nullptr;
   ASSERT_EQ(Open(HKEY_CURRENT_USER, u"中文", KEY_READ, &key), ERROR_SUCCESS);
   EXPECT_EQ(GetString(key, u"名"), u"值");
@@ -238,7 +238,7 @@ TEST_F(RegistryTest, ADamagedFileIsReportedAndTheRestKept) {
       "\"lost\"=\"x\"\r\n"
       "[HKEY_CURRENT_USER\\later]\r\n"
       "\"c\"=\"3\"\r\n";
-  WriteHostFile(prefix_.root() / "user.reg", damaged);
+  WriteHostFile(prefix_.Root() / "user.reg", damaged);
   HKEY good = nullptr, later = nullptr;
   ASSERT_EQ(Open(HKEY_CURRENT_USER, u"good", KEY_ALL_ACCESS, &good), ERROR_SUCCESS);
   ASSERT_EQ(Open(HKEY_CURRENT_USER, u"later", KEY_READ, &later), ERROR_SUCCESS);
@@ -253,14 +253,14 @@ TEST_F(RegistryTest, ADamagedFileIsReportedAndTheRestKept) {
   EXPECT_NE(problems[2].find("line 7"), std::string::npos);
   EXPECT_NE(problems[3].find("line 8"), std::string::npos);
   // The file as it was is kept beside the hive before anything is written over it.
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.root() / "user.reg.damaged"), damaged);
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.Root() / "user.reg.damaged"), damaged);
   SetString(good, u"d", u"4");
   RegCloseKey(good);
   RegCloseKey(later);
-  const std::string rewritten = suite_testing::FileBytes(prefix_.root() / "user.reg");
+  const std::string rewritten = suite_testing::FileBytes(prefix_.Root() / "user.reg");
   EXPECT_NE(rewritten.find("\"c\"=\"3\""), std::string::npos);
   EXPECT_NE(rewritten.find("\"d\"=\"4\""), std::string::npos);
-  EXPECT_EQ(suite_testing::FileBytes(prefix_.root() / "user.reg.damaged"), damaged);
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.Root() / "user.reg.damaged"), damaged);
 }
 
 // What the calls accept reads back the same in the next process, whatever the names and
@@ -296,7 +296,7 @@ TEST_F(RegistryTest, WhatTheCallsAcceptReadsBackTheSameInTheNextProcess) {
   }
 
   machine::ScopedPrefix next;
-  std::filesystem::copy_file(prefix_.root() / "user.reg", next.root() / "user.reg");
+  std::filesystem::copy_file(prefix_.Root() / "user.reg", next.Root() / "user.reg");
   for (const auto& w : written) {
     SCOPED_TRACE(kernel_test::Utf8(w.key));
     HKEY key = nullptr;
@@ -349,7 +349,7 @@ TEST_F(RegistryTest, AHiveCutShortIsReportedAndKept) {
     SCOPED_TRACE(cut.tail);
     machine::ScopedPrefix fresh;
     const std::string file = head + cut.tail;
-    WriteHostFile(fresh.root() / "user.reg", file);
+    WriteHostFile(fresh.Root() / "user.reg", file);
     HKEY key = nullptr;
     ASSERT_EQ(Open(HKEY_CURRENT_USER, u"k", KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
     EXPECT_EQ(GetString(key, u"kept"), u"1");
@@ -364,7 +364,7 @@ TEST_F(RegistryTest, AHiveCutShortIsReportedAndKept) {
         << problems[0];
     SetString(key, u"after", u"2");
     RegCloseKey(key);
-    EXPECT_EQ(suite_testing::FileBytes(fresh.root() / "user.reg.damaged"), file);
+    EXPECT_EQ(suite_testing::FileBytes(fresh.Root() / "user.reg.damaged"), file);
   }
 }
 

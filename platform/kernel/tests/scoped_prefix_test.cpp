@@ -59,14 +59,14 @@ TEST(ScopedPrefixTest, LeavesNothingBehindInTheHomeFolderOrItsOwn) {
   fs::path outerRoot, innerRoot;
   {
     machine::ScopedPrefix outer;
-    outerRoot = outer.root();
+    outerRoot = outer.Root();
     {
       machine::ScopedPrefix inner;
-      innerRoot = inner.root();
+      innerRoot = inner.Root();
       HANDLE file = CreateFileW(u"c:\\note.txt", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
       ASSERT_NE(file, INVALID_HANDLE_VALUE);
       CloseHandle(file);
-      EXPECT_TRUE(fs::exists(inner.driveC() / "note.txt"));
+      EXPECT_TRUE(fs::exists(inner.DriveC() / "note.txt"));
     }
     EXPECT_FALSE(fs::exists(innerRoot));
     EXPECT_EQ(Variable("MACHINE_PREFIX"), outerRoot.string());

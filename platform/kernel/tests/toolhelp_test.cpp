@@ -28,7 +28,7 @@ std::vector<DWORD> ProcessesNamed(const std::u16string& name) {
 
 TEST(ToolhelpTest, FindsARunningProgramByItsExactImageName) {
   machine::ScopedPrefix prefix;
-  const auto program = prefix.root() / "CorelDRW.exe";
+  const auto program = prefix.Root() / "CorelDRW.exe";
   std::filesystem::copy_file(KERNEL_PROBE, program);
   machine::ChildProcess child(program.string(), {"wait"});
   ASSERT_GT(child.Pid(), 0);
@@ -44,7 +44,7 @@ TEST(ToolhelpTest, FindsARunningProgramByItsExactImageName) {
 
 TEST(ToolhelpTest, ProcessesOfAnotherMachinePrefixAreNotListed) {
   machine::ScopedPrefix prefix;
-  const auto program = prefix.root() / "CorelDRW.exe";
+  const auto program = prefix.Root() / "CorelDRW.exe";
   std::filesystem::copy_file(KERNEL_PROBE, program);
   machine::ChildProcess child(program.string(), {"wait"});
   ASSERT_GT(child.Pid(), 0);

@@ -18,13 +18,13 @@ struct Outcome {
 // Runs the test program with `script` preloaded and returns its status and its output
 // (standard output and error together).
 Outcome RunProgram(const machine::ScopedPrefix& prefix, const std::string& script) {
-  const auto file = prefix.root() / "test.session";
+  const auto file = prefix.Root() / "test.session";
   std::ofstream(file, std::ios::binary) << script;
   // Under the address sanitizer the preloaded library comes before its runtime, which the
   // program itself links; the runtime's order check is off for that.
   const std::string command = "ASAN_OPTIONS=verify_asan_link_order=0 MACHINE_PREFIX='" +
-                              prefix.root().string() + "' DESKTOP_SESSION='" + file.string() +
-                              "' DESKTOP_SESSION_OUT='" + (prefix.root() / "out").string() +
+                              prefix.Root().string() + "' DESKTOP_SESSION='" + file.string() +
+                              "' DESKTOP_SESSION_OUT='" + (prefix.Root() / "out").string() +
                               "' LD_PRELOAD='" SESSION_PRELOAD "' '" SESSION_TEST_PROGRAM "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, "cannot start the program"};
@@ -43,7 +43,7 @@ TEST(PreloadTest, TheProgramFollowsTheScript) {
                  "snapshot \"program.png\"\nclose\n");
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_NE(outcome.output.find("result: preloaded"), std::string::npos) << outcome.output;
-  const auto shot = gdi_testing::ReadPicture(prefix.root() / "out" / "program.png");
+  const auto shot = gdi_testing::ReadPicture(prefix.Root() / "out" / "program.png");
   ASSERT_TRUE(shot.has_value()) << "no snapshot";
   EXPECT_GT(shot->width, 0);
   EXPECT_GT(shot->height, 0);

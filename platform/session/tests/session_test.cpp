@@ -25,8 +25,8 @@ class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     desktop::ResetDesktop();
-    folders_.inputs = prefix_.root() / "inputs";
-    folders_.outputs = prefix_.root() / "out";
+    folders_.inputs = prefix_.Root() / "inputs";
+    folders_.outputs = prefix_.Root() / "out";
     std::filesystem::create_directories(folders_.inputs);
     window_ = MakeTestWindow(false);
   }

@@ -15,8 +15,8 @@ class FolderBrowserTest : public ::testing::Test {
  protected:
   void SetUp() override {
     desktop::ResetDesktop();
-    std::filesystem::create_directories(prefix_.driveC() / "pictures");
-    std::ofstream(prefix_.driveC() / "pictures" / "a.png") << "x";
+    std::filesystem::create_directories(prefix_.DriveC() / "pictures");
+    std::ofstream(prefix_.DriveC() / "pictures" / "a.png") << "x";
   }
   void TearDown() override { desktop::ResetDesktop(); }
 

@@ -13,8 +13,8 @@ class ShellExecuteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     shell::ResetShellRecords();
-    std::filesystem::create_directories(prefix_.driveC() / "data");
-    std::ofstream(prefix_.driveC() / "data" / "table.xls") << "x";
+    std::filesystem::create_directories(prefix_.DriveC() / "data");
+    std::ofstream(prefix_.DriveC() / "data" / "table.xls") << "x";
   }
   machine::ScopedPrefix prefix_;
 };

@@ -84,7 +84,7 @@ class WebBrowserTest : public ::testing::Test {
     return result;
   }
 
-  TestHost host;  // outlives the control's window, which TearDown destroys
+  TestHost host_;  // outlives the control's window, which TearDown destroys
   HWND parent_ = nullptr;
   HWND window_ = nullptr;
   IWebBrowser2* browser_ = nullptr;
@@ -104,8 +104,8 @@ TEST_F(WebBrowserTest, IsAChildWindowOfItsClass) {
 }
 
 TEST_F(WebBrowserTest, NavigationIsRecordedWithTheHostsFlags) {
-  host.flags = 0x4400D;
-  Create(&host);
+  host_.flags = 0x4400D;
+  Create(&host_);
   EXPECT_EQ(Location(), u"");
   ASSERT_EQ(Navigate(u"http://www.example.com/update/qr.html"), S_OK);
   EXPECT_EQ(Location(), u"http://www.example.com/update/qr.html");
@@ -113,7 +113,7 @@ TEST_F(WebBrowserTest, NavigationIsRecordedWithTheHostsFlags) {
   EXPECT_EQ(shell::Navigations()[0].browser, window_);
   EXPECT_EQ(shell::Navigations()[0].url, u"http://www.example.com/update/qr.html");
   EXPECT_EQ(shell::Navigations()[0].hostFlags, 0x4400Du);
-  EXPECT_EQ(host.hostInfoCalls, 1);
+  EXPECT_EQ(host_.hostInfoCalls, 1);
 
   VARIANT url;
   VariantInit(&url);
@@ -162,19 +162,19 @@ TEST_F(WebBrowserTest, BackAndForwardFollowTheHistory) {
 }
 
 TEST_F(WebBrowserTest, TheHostDecidesAboutTheContextMenu) {
-  Create(&host);
+  Create(&host_);
   Navigate(u"http://a/");
   desktop::InjectClick(POINT{150, 150}, desktop::MouseButton::Right);
   desktop::PumpMessages();
-  EXPECT_EQ(host.menuCalls, 1);
-  EXPECT_EQ(host.lastMenuPoint.x, 150);
-  EXPECT_EQ(host.lastMenuPoint.y, 150);
+  EXPECT_EQ(host_.menuCalls, 1);
+  EXPECT_EQ(host_.lastMenuPoint.x, 150);
+  EXPECT_EQ(host_.lastMenuPoint.y, 150);
   EXPECT_TRUE(shell::BrowserContextMenus().empty());  // S_OK: the host took it
 
-  host.menuAnswer = S_FALSE;
+  host_.menuAnswer = S_FALSE;
   desktop::InjectClick(POINT{160, 150}, desktop::MouseButton::Right);
   desktop::PumpMessages();
-  EXPECT_EQ(host.menuCalls, 2);
+  EXPECT_EQ(host_.menuCalls, 2);
   ASSERT_EQ(shell::BrowserContextMenus().size(), 1u);
   EXPECT_EQ(shell::BrowserContextMenus()[0].browser, window_);
   EXPECT_EQ(shell::BrowserContextMenus()[0].screen.x, 160);
@@ -188,9 +188,9 @@ TEST_F(WebBrowserTest, WithoutAHostTheControlShowsItsOwnMenu) {
 }
 
 TEST_F(WebBrowserTest, ThePageIsFramedUnlessTheHostAsksForNoBorder) {
-  Create(&host);
+  Create(&host_);
   const auto cornerAfterNavigating = [&](DWORD flags) {
-    host.flags = flags;
+    host_.flags = flags;
     Navigate(u"http://a/");
     UpdateWindow(window_);
     HDC dc = GetDC(window_);
@@ -205,11 +205,11 @@ TEST_F(WebBrowserTest, ThePageIsFramedUnlessTheHostAsksForNoBorder) {
 }
 
 TEST_F(WebBrowserTest, AfterItsWindowIsGoneEveryCallFailsAndTheHostIsReleased) {
-  Create(&host);
-  EXPECT_EQ(host.refs, 2u);
+  Create(&host_);
+  EXPECT_EQ(host_.refs, 2u);
   DestroyWindow(parent_);
   EXPECT_FALSE(IsWindow(window_));
-  EXPECT_EQ(host.refs, 1u);
+  EXPECT_EQ(host_.refs, 1u);
   EXPECT_EQ(Navigate(u"http://a/"), E_FAIL);
   BSTR text = nullptr;
   EXPECT_EQ(browser_->get_LocationURL(&text), E_FAIL);

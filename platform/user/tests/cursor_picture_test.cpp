@@ -32,7 +32,7 @@ class CursorPictureTest : public DesktopTest {
   static HCURSOR Probe() {
     return LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_PROBE_CURSOR));
   }
-  std::filesystem::path Shot(const char* name) const { return folder_.root() / name; }
+  std::filesystem::path Shot(const char* name) const { return folder_.Root() / name; }
 
   machine::ScopedPrefix folder_;
   HDC screen_ = nullptr;

@@ -37,7 +37,7 @@ class TemplateBytes {
     while (bytes_.size() % 4) bytes_.push_back(0);
     return *this;
   }
-  const std::vector<BYTE>& bytes() const { return bytes_; }
+  const std::vector<BYTE>& Bytes() const { return bytes_; }
 
  private:
   std::vector<BYTE> bytes_;
@@ -88,7 +88,7 @@ TEST_F(DialogUnitsRulesTest, MappedRectanglesRoundAsMulDiv) {
                                       .Word(8)
                                       .Text(u"MS Shell Dlg")
                                       .Align()
-                                      .bytes();
+                                      .Bytes();
   HWND dialog = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
                                            owner_, Quiet, 0);
   ASSERT_NE(dialog, nullptr);
@@ -156,7 +156,7 @@ TEST_F(DialogUnitsRulesTest, AnExtendedTemplateReadsFieldByField) {
                                       .Word(0xFFFF)
                                       .Word(9)  // title by id
                                       .Word(0)
-                                      .bytes();
+                                      .Bytes();
   const auto t = user::ParseDialogTemplate(bytes.data(), bytes.size());
   ASSERT_TRUE(t.has_value());
   EXPECT_TRUE(t->extended);

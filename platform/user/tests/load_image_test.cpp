@@ -27,7 +27,7 @@ TEST(LoadImageFromFile, GivesTheBitmapsPixelsOrNothing) {
   machine::ScopedPrefix prefix;
   for (const auto& c : gdi_test::BitmapFileCases()) {
     SCOPED_TRACE(c.name);
-    std::ofstream(prefix.driveC() / "picture.bmp", std::ios::binary | std::ios::trunc)
+    std::ofstream(prefix.DriveC() / "picture.bmp", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(c.bytes.data()),
                static_cast<std::streamsize>(c.bytes.size()));
     for (UINT flags : {0u, UINT{LR_CREATEDIBSECTION}}) {

@@ -135,7 +135,7 @@ TEST_F(PaintingTest, ScreenshotOfAWindowIsAPngOfItsArea) {
   FillRect(dc, &corner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   ReleaseDC(hwnd, dc);
   machine::ScopedPrefix folder;
-  const auto path = folder.root() / "window.png";
+  const auto path = folder.Root() / "window.png";
   ASSERT_TRUE(desktop::SaveScreenshot(hwnd, path));
   const std::optional<gdi_testing::Picture> shot = gdi_testing::ReadPicture(path);
   ASSERT_TRUE(shot.has_value());

@@ -23,28 +23,28 @@ struct RemoveStep {
   const char16_t* file;
 };
 
-constexpr UnpackStep kPlugins32{IDR_ZIP_PLUGIN_32, SuiteFolder::kPlugins, kPlugin};
-constexpr UnpackStep kPlugins64{IDR_ZIP_PLUGIN_64, SuiteFolder::kPlugins64, kPlugin};
+constexpr UnpackStep kPlugins32{IDR_ZIP_PLUGIN_32, SuiteFolder::Plugins, kPlugin};
+constexpr UnpackStep Plugins64{IDR_ZIP_PLUGIN_64, SuiteFolder::Plugins64, kPlugin};
 
 // Row i is host entry i. Entry 5 asks archive 188 for "vellumorin.cpg", which it does not
 // hold, so nothing comes of that step.
 const std::vector<UnpackStep> kInstallRows[kHostEntries] = {
     {kPlugins32},
     {kPlugins32},
-    {kPlugins32, kPlugins64},
-    {kPlugins32, kPlugins64},
-    {kPlugins64, kPlugins32},
-    {kPlugins32, {IDR_ZIP_PLUGIN_32, SuiteFolder::kPlugins, u"vellumorin.cpg"}},
-    {kPlugins64, kPlugins32},
-    {kPlugins64, kPlugins32},
-    {kPlugins64, kPlugins32},
-    {kPlugins64, kPlugins32},
+    {kPlugins32, Plugins64},
+    {kPlugins32, Plugins64},
+    {Plugins64, kPlugins32},
+    {kPlugins32, {IDR_ZIP_PLUGIN_32, SuiteFolder::Plugins, u"vellumorin.cpg"}},
+    {Plugins64, kPlugins32},
+    {Plugins64, kPlugins32},
+    {Plugins64, kPlugins32},
+    {Plugins64, kPlugins32},
 };
 
-constexpr RemoveStep kPluginFile{SuiteFolder::kPlugins, kPlugin};
-constexpr RemoveStep kPlugin64File{SuiteFolder::kPlugins64, kPlugin};
-constexpr RemoveStep kAddonUi{SuiteFolder::kAddon, u"AppUI.xslt"};
-constexpr RemoveStep kAddonFile{SuiteFolder::kAddon, u"CorelDrw.addon"};
+constexpr RemoveStep kPluginFile{SuiteFolder::Plugins, kPlugin};
+constexpr RemoveStep kPlugin64File{SuiteFolder::Plugins64, kPlugin};
+constexpr RemoveStep kAddonUi{SuiteFolder::Addon, u"AppUI.xslt"};
+constexpr RemoveStep kAddonFile{SuiteFolder::Addon, u"CorelDrw.addon"};
 
 const std::vector<RemoveStep> kUninstallRows[kHostEntries] = {
     {kPluginFile},
@@ -97,11 +97,11 @@ bool Exists(const std::u16string& path) {
 
 std::u16string SuiteFolderPath(const std::u16string& root, SuiteFolder folder) {
   switch (folder) {
-    case SuiteFolder::kPlugins:
+    case SuiteFolder::Plugins:
       return root + u"Draw\\Plugins\\";
-    case SuiteFolder::kPlugins64:
+    case SuiteFolder::Plugins64:
       return root + u"Draw\\Plugins64\\";
-    case SuiteFolder::kAddon:
+    case SuiteFolder::Addon:
       return root + u"Programs\\Addons\\vellumor\\";
   }
   return root;
@@ -112,7 +112,7 @@ NotDone InstallDataFiles() {
   NotDone notDone;
   const std::u16string folder = std::u16string(kDataFolder) + u"\\";
   for (const char16_t* file : kDataFiles) {
-    if (ExtractResourceZipEntry(kDataFolder, IDR_ZIP_PLUGIN_32, file) == ExtractOutcome::kFailed)
+    if (ExtractResourceZipEntry(kDataFolder, IDR_ZIP_PLUGIN_32, file) == ExtractOutcome::Failed)
       notDone.push_back(folder + file);
   }
   return notDone;
@@ -123,7 +123,7 @@ NotDone InstallPlugins(const std::vector<HostEntry>& table, const std::vector<bo
     for (const UnpackStep& step : kInstallRows[i]) {
       const std::u16string folder = SuiteFolderPath(table[i].root, step.folder);
       if (ExtractResourceZipEntry(folder.c_str(), step.archive, step.entry) ==
-          ExtractOutcome::kFailed)
+          ExtractOutcome::Failed)
         notDone.push_back(folder + step.entry);
     }
   });

@@ -14,7 +14,7 @@ inline constexpr const char16_t* kDataFolder = u"c:\\pandrel";
 inline constexpr const char16_t* kHostImageName = u"CorelDRW.exe";
 
 // The folders under a suite root that install and uninstall touch.
-enum class SuiteFolder { kPlugins, kPlugins64, kAddon };
+enum class SuiteFolder { Plugins, Plugins64, Addon };
 
 // The folder's path under `root`, ending in a backslash.
 std::u16string SuiteFolderPath(const std::u16string& root, SuiteFolder folder);

@@ -6,7 +6,7 @@
 
 #include "install_plan.h"
 
-enum class Operation { kInstall, kUninstall };
+enum class Operation { Install, Uninstall };
 
 // What the operation could not do, line by line, and what the user may do about it.
 std::u16string NotDoneMessage(Operation operation, const NotDone& notDone);

@@ -140,7 +140,7 @@ void PageA2A::OnInstall() {
   NotDone notDone = InstallDataFiles();
   const NotDone plugins = InstallPlugins(HostTable(), TickedBoxes());
   notDone.insert(notDone.end(), plugins.begin(), plugins.end());
-  ShowOutcome(Operation::kInstall, notDone, IDB_RESULT_INSTALLED);
+  ShowOutcome(Operation::Install, notDone, IDB_RESULT_INSTALLED);
 }
 
 void PageA2A::OnUninstall() {
@@ -148,7 +148,7 @@ void PageA2A::OnUninstall() {
     ShowResult(IDB_RESULT_HOST_RUNNING);
     return;
   }
-  ShowOutcome(Operation::kUninstall, UninstallPlugins(HostTable(), TickedBoxes()),
+  ShowOutcome(Operation::Uninstall, UninstallPlugins(HostTable(), TickedBoxes()),
               IDB_RESULT_UNINSTALLED);
 }
 

@@ -4,9 +4,9 @@
 #include <windows.h>
 
 enum class ExtractOutcome {
-  kWritten,       // the file is in place, whole
-  kNotInArchive,  // the archive holds no such entry: nothing was to be written
-  kFailed,        // the file could not be written; an old file there is as it was
+  Written,       // the file is in place, whole
+  NotInArchive,  // the archive holds no such entry: nothing was to be written
+  Failed,        // the file could not be written; an old file there is as it was
 };
 
 // Writes the entry `entryName` (found without regard to case) of archive `resourceId` into

@@ -26,9 +26,9 @@ extern char** environ;
 namespace setup_test {
 namespace {
 
-const std::u16string kPlugins = u"Draw\\Plugins\\";
-const std::u16string kPlugins64 = u"Draw\\Plugins64\\";
-const std::u16string kAddon = u"Programs\\Addons\\vellumor\\";
+const std::u16string Plugins = u"Draw\\Plugins\\";
+const std::u16string Plugins64 = u"Draw\\Plugins64\\";
+const std::u16string Addon = u"Programs\\Addons\\vellumor\\";
 const char* const kDataFiles[] = {"y1.BMP", "y2.bmp", "y3.bmp", "x8zq.cdws",
                                   "y1.ico", "y2.ico", "y3.ico"};
 
@@ -76,7 +76,7 @@ class Install : public SetupTest {
   static std::string Plugin() { return suite_testing::FileBytes(SETUP_OSTRABEL); }
   void ExpectDataFiles() const {
     for (const char* name : kDataFiles) {
-      const auto file = prefix.driveC() / "pandrel" / name;
+      const auto file = prefix_.DriveC() / "pandrel" / name;
       EXPECT_TRUE(std::filesystem::exists(file)) << name;
       std::string lower = name;
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -89,8 +89,8 @@ class Install : public SetupTest {
   void PlaceEveryFile() {
     for (int i = 0; i < 10; ++i) {
       for (const auto& [folder, file] :
-           {std::pair{kPlugins, u"ostrabel.cpg"}, std::pair{kPlugins64, u"ostrabel.cpg"},
-            std::pair{kAddon, u"AppUI.xslt"}, std::pair{kAddon, u"CorelDrw.addon"}}) {
+           {std::pair{Plugins, u"ostrabel.cpg"}, std::pair{Plugins64, u"ostrabel.cpg"},
+            std::pair{Addon, u"AppUI.xslt"}, std::pair{Addon, u"CorelDrw.addon"}}) {
         const auto path = Installed(i, folder, file);
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << "old";
@@ -104,7 +104,7 @@ TEST_F(Install, TickedVersionsGetThePluginInTheirFoldersAndTheDataFilesAlwaysCom
   OpenMainWindow();
   // Entries 0 to 9 ticked but 3 (X7 starts unticked) and 7 (cleared by the user).
   ClickBox(7);
-  ASSERT_FALSE(window->GetPage()->TickedBoxes()[7]);
+  ASSERT_FALSE(window_->GetPage()->TickedBoxes()[7]);
   const auto result = RunOperation(IDC_INSTALL);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_INSTALLED));
@@ -118,25 +118,24 @@ TEST_F(Install, TickedVersionsGetThePluginInTheirFoldersAndTheDataFilesAlwaysCom
                   {8, true, true},  {9, true, true}};
   for (const auto& e : expected) {
     SCOPED_TRACE(e.entry);
-    EXPECT_EQ(std::filesystem::exists(Installed(e.entry, kPlugins, u"ostrabel.cpg")), e.plugins);
-    EXPECT_EQ(std::filesystem::exists(Installed(e.entry, kPlugins64, u"ostrabel.cpg")),
-              e.plugins64);
+    EXPECT_EQ(std::filesystem::exists(Installed(e.entry, Plugins, u"ostrabel.cpg")), e.plugins);
+    EXPECT_EQ(std::filesystem::exists(Installed(e.entry, Plugins64, u"ostrabel.cpg")), e.plugins64);
     if (e.plugins) {
-      EXPECT_TRUE(suite_testing::FileBytes(Installed(e.entry, kPlugins, u"ostrabel.cpg")) ==
+      EXPECT_TRUE(suite_testing::FileBytes(Installed(e.entry, Plugins, u"ostrabel.cpg")) ==
                   Plugin());
     }
   }
   // Entry 5 asks for a file the archive does not hold.
-  EXPECT_FALSE(std::filesystem::exists(Installed(5, kPlugins, u"vellumorin.cpg")));
-  EXPECT_TRUE(IsWindow(window->m_hWnd)) << "Escape returns to the page";
+  EXPECT_FALSE(std::filesystem::exists(Installed(5, Plugins, u"vellumorin.cpg")));
+  EXPECT_TRUE(IsWindow(window_->m_hWnd)) << "Escape returns to the page";
 }
 
 TEST_F(Install, ASecondInstallReplacesEveryFile) {
   AddHostEntry(8);
   OpenMainWindow();
   RunOperation(IDC_INSTALL);
-  const auto plugin = Installed(8, kPlugins64, u"ostrabel.cpg");
-  const auto picture = prefix.driveC() / "pandrel" / "y2.bmp";
+  const auto plugin = Installed(8, Plugins64, u"ostrabel.cpg");
+  const auto picture = prefix_.DriveC() / "pandrel" / "y2.bmp";
   std::ofstream(plugin, std::ios::trunc) << "changed";
   std::ofstream(picture, std::ios::trunc) << "changed";
   const auto again = RunOperation(IDC_INSTALL);
@@ -162,14 +161,14 @@ TEST_F(Install, AVersionWithoutARootWritesNothingAndIsNamed) {
   AddHostEntry(8, u"Config");         // leaves an empty root
   AddHostEntry(9, u"Suite\\Config");  // leaves a relative one
   // Where relative plug-in folders would lead from the current folder.
-  std::filesystem::create_directories(prefix.driveC() / "work" / "Draw");
-  std::filesystem::create_directories(prefix.driveC() / "work" / "Suite" / "Draw");
+  std::filesystem::create_directories(prefix_.DriveC() / "work" / "Draw");
+  std::filesystem::create_directories(prefix_.DriveC() / "work" / "Suite" / "Draw");
   WCHAR previous[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, previous);
   ASSERT_TRUE(SetCurrentDirectoryW(u"c:\\work"));
   OpenMainWindow();
-  ASSERT_TRUE(window->GetPage()->Box(4)->IsWindowVisible());
-  ASSERT_TRUE(window->GetPage()->TickedBoxes()[8]);
+  ASSERT_TRUE(window_->GetPage()->Box(4)->IsWindowVisible());
+  ASSERT_TRUE(window_->GetPage()->TickedBoxes()[8]);
   // Files the uninstall removed again would go unseen at the end: look after each step.
   for (int button : {IDC_INSTALL, IDC_UNINSTALL}) {
     SCOPED_TRACE(button);
@@ -189,26 +188,26 @@ TEST_F(Install, AVersionWithoutARootWritesNothingAndIsNamed) {
 TEST_F(Install, RootsWithForwardSlashesOrTheVerbatimPrefixAreUsed) {
   AddHostEntry(4, u"c:/Suites/S4/Config");
   AddHostEntry(8, u"\\\\?\\c:\\Suites\\S8\\Config");
-  std::filesystem::create_directories(prefix.driveC() / "Suites" / "S8" / "Draw");
+  std::filesystem::create_directories(prefix_.DriveC() / "Suites" / "S8" / "Draw");
   OpenMainWindow();
   const auto result = RunOperation(IDC_INSTALL);
   ASSERT_TRUE(result.has_value()) << Narrow(LastMessage());
   EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_INSTALLED));
-  for (const auto& [entry, folder] : {std::pair{4, kPlugins}, std::pair{4, kPlugins64},
-                                      std::pair{8, kPlugins}, std::pair{8, kPlugins64}}) {
-    EXPECT_TRUE(FileBytes(Installed(entry, folder, u"ostrabel.cpg")) == Plugin())
+  for (const auto& [entry, folder] : {std::pair{4, Plugins}, std::pair{4, Plugins64},
+                                      std::pair{8, Plugins}, std::pair{8, Plugins64}}) {
+    EXPECT_TRUE(suite_testing::FileBytes(Installed(entry, folder, u"ostrabel.cpg")) == Plugin())
         << entry << Narrow(folder);
   }
   RunOperation(IDC_UNINSTALL);
-  EXPECT_FALSE(std::filesystem::exists(Installed(8, kPlugins64, u"ostrabel.cpg")));
-  EXPECT_FALSE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
+  EXPECT_FALSE(std::filesystem::exists(Installed(8, Plugins64, u"ostrabel.cpg")));
+  EXPECT_FALSE(std::filesystem::exists(Installed(4, Plugins, u"ostrabel.cpg")));
 }
 
 // Whatever keeps a file from being written, the user is told which, and the old plug-in and
 // data files stay as they were.
 TEST_F(Install, WhatCouldNotBeWrittenIsNamedInsteadOfSuccess) {
-  const auto plugin64 = [this] { return Installed(8, kPlugins64, u"ostrabel.cpg"); };
-  const auto plugin32 = [this] { return Installed(8, kPlugins, u"ostrabel.cpg"); };
+  const auto plugin64 = [this] { return Installed(8, Plugins64, u"ostrabel.cpg"); };
+  const auto plugin32 = [this] { return Installed(8, Plugins, u"ostrabel.cpg"); };
   const struct {
     const char* what;
     std::function<void()> arrange;
@@ -216,14 +215,14 @@ TEST_F(Install, WhatCouldNotBeWrittenIsNamedInsteadOfSuccess) {
   } cases[] = {
       {"a read-only plug-in",
        [&] {
-         SetFileAttributesW((SuiteRoot(8) + kPlugins64 + u"ostrabel.cpg").c_str(),
+         SetFileAttributesW((SuiteRoot(8) + Plugins64 + u"ostrabel.cpg").c_str(),
                             FILE_ATTRIBUTE_READONLY);
        },
-       {SuiteRoot(8) + kPlugins64 + u"ostrabel.cpg"}},
+       {SuiteRoot(8) + Plugins64 + u"ostrabel.cpg"}},
       {"the data folder being a file",
        [&] {
-         std::filesystem::remove_all(prefix.driveC() / "pandrel");
-         std::ofstream(prefix.driveC() / "pandrel") << "old";
+         std::filesystem::remove_all(prefix_.DriveC() / "pandrel");
+         std::ofstream(prefix_.DriveC() / "pandrel") << "old";
        },
        {u"c:\\pandrel\\y1.bmp", u"c:\\pandrel\\y3.ico"}},
       {"a plug-in folder that is a file",
@@ -231,13 +230,13 @@ TEST_F(Install, WhatCouldNotBeWrittenIsNamedInsteadOfSuccess) {
          std::filesystem::remove_all(plugin32().parent_path());
          std::ofstream(plugin32().parent_path()) << "old";
        },
-       {SuiteRoot(8) + kPlugins + u"ostrabel.cpg"}},
+       {SuiteRoot(8) + Plugins + u"ostrabel.cpg"}},
   };
   AddHostEntry(8);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PlaceEveryFile();
-    std::filesystem::create_directories(prefix.driveC() / "pandrel");
+    std::filesystem::create_directories(prefix_.DriveC() / "pandrel");
     c.arrange();
     OpenMainWindow();
     desktop::ClearMessageBoxes();
@@ -249,14 +248,14 @@ TEST_F(Install, WhatCouldNotBeWrittenIsNamedInsteadOfSuccess) {
       EXPECT_NE(said.find(path), std::u16string::npos) << Narrow(path) << "\n" << Narrow(said);
     EXPECT_EQ(desktop::MessageBoxes().back().style & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
     if (std::filesystem::is_regular_file(plugin64())) {
-      EXPECT_TRUE(FileBytes(plugin64()) == "old" || FileBytes(plugin64()) == Plugin());
+      EXPECT_TRUE(suite_testing::FileBytes(plugin64()) == "old" ||
+                  suite_testing::FileBytes(plugin64()) == Plugin());
     }
     for (const auto& file : FilesOnC())
       EXPECT_EQ(file.find(u".part"), std::u16string::npos) << Narrow(file);
     CloseMainWindow();
-    SetFileAttributesW((SuiteRoot(8) + kPlugins64 + u"ostrabel.cpg").c_str(),
-                       FILE_ATTRIBUTE_NORMAL);
-    std::filesystem::remove_all(prefix.driveC() / "pandrel");
+    SetFileAttributesW((SuiteRoot(8) + Plugins64 + u"ostrabel.cpg").c_str(), FILE_ATTRIBUTE_NORMAL);
+    std::filesystem::remove_all(prefix_.DriveC() / "pandrel");
     std::filesystem::remove_all(plugin32().parent_path());
   }
 }
@@ -267,7 +266,7 @@ TEST_F(Install, APluginHeldOpenIsNamedByInstallAndUninstall) {
   AddHostEntry(8);
   PlaceEveryFile();
   OpenMainWindow();
-  const std::u16string plugin = SuiteRoot(8) + kPlugins64 + u"ostrabel.cpg";
+  const std::u16string plugin = SuiteRoot(8) + Plugins64 + u"ostrabel.cpg";
   const HANDLE held = CreateFileW(plugin.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -278,9 +277,9 @@ TEST_F(Install, APluginHeldOpenIsNamedByInstallAndUninstall) {
     const std::u16string said = LastMessage();
     EXPECT_EQ(said.rfind(opening, 0), 0u) << Narrow(said);
     EXPECT_NE(said.find(plugin), std::u16string::npos) << Narrow(said);
-    EXPECT_EQ(said.find(SuiteRoot(8) + kPlugins + u"ostrabel.cpg"), std::u16string::npos)
+    EXPECT_EQ(said.find(SuiteRoot(8) + Plugins + u"ostrabel.cpg"), std::u16string::npos)
         << "the other plug-in was done";
-    EXPECT_EQ(FileBytes(OnMachine(plugin)), "old");
+    EXPECT_EQ(suite_testing::FileBytes(OnMachine(plugin)), "old");
   }
   CloseHandle(held);
 }
@@ -307,16 +306,15 @@ TEST_F(Install, UninstallRemovesWhatTheTableSaysForEachTickedVersion) {
     for (int i = 0; i < 10; ++i) {
       const auto& r = removes[i];
       const bool mine = i == only;
-      EXPECT_EQ(std::filesystem::exists(Installed(i, kPlugins, u"ostrabel.cpg")),
+      EXPECT_EQ(std::filesystem::exists(Installed(i, Plugins, u"ostrabel.cpg")),
                 !(mine && r.plugins))
           << i;
-      EXPECT_EQ(std::filesystem::exists(Installed(i, kPlugins64, u"ostrabel.cpg")),
+      EXPECT_EQ(std::filesystem::exists(Installed(i, Plugins64, u"ostrabel.cpg")),
                 !(mine && r.plugins64))
           << i;
-      EXPECT_EQ(std::filesystem::exists(Installed(i, kAddon, u"AppUI.xslt")), !(mine && r.addon))
+      EXPECT_EQ(std::filesystem::exists(Installed(i, Addon, u"AppUI.xslt")), !(mine && r.addon))
           << i;
-      EXPECT_EQ(std::filesystem::exists(Installed(i, kAddon, u"CorelDrw.addon")),
-                !(mine && r.addon))
+      EXPECT_EQ(std::filesystem::exists(Installed(i, Addon, u"CorelDrw.addon")), !(mine && r.addon))
           << i;
     }
     CloseMainWindow();
@@ -327,10 +325,10 @@ TEST_F(Install, UninstallLeavesTheDataFiles) {
   AddHostEntry(6);
   OpenMainWindow();
   RunOperation(IDC_INSTALL);
-  ASSERT_TRUE(std::filesystem::exists(Installed(6, kPlugins64, u"ostrabel.cpg")));
+  ASSERT_TRUE(std::filesystem::exists(Installed(6, Plugins64, u"ostrabel.cpg")));
   RunOperation(IDC_UNINSTALL);
-  EXPECT_FALSE(std::filesystem::exists(Installed(6, kPlugins64, u"ostrabel.cpg")));
-  EXPECT_FALSE(std::filesystem::exists(Installed(6, kPlugins, u"ostrabel.cpg")));
+  EXPECT_FALSE(std::filesystem::exists(Installed(6, Plugins64, u"ostrabel.cpg")));
+  EXPECT_FALSE(std::filesystem::exists(Installed(6, Plugins, u"ostrabel.cpg")));
   ExpectDataFiles();
 }
 
@@ -339,7 +337,7 @@ TEST_F(Install, TheRunningHostStopsBothAndTouchesNothing) {
   PlaceEveryFile();
   OpenMainWindow();
   const auto before = FilesOnC();
-  FakeProcess host(prefix.root() / "bin", "CorelDRW.exe");
+  FakeProcess host(prefix_.Root() / "bin", "CorelDRW.exe");
   for (int button : {IDC_INSTALL, IDC_UNINSTALL}) {
     const auto result = RunOperation(button);
     ASSERT_TRUE(result.has_value()) << button;
@@ -351,11 +349,11 @@ TEST_F(Install, TheRunningHostStopsBothAndTouchesNothing) {
 TEST_F(Install, AHostNamedInOtherLettersDoesNotStopIt) {
   AddHostEntry(4);
   OpenMainWindow();
-  FakeProcess other(prefix.root() / "bin", "coreldrw.exe");
+  FakeProcess other(prefix_.Root() / "bin", "coreldrw.exe");
   const auto result = RunOperation(IDC_INSTALL);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_INSTALLED));
-  EXPECT_TRUE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
+  EXPECT_TRUE(std::filesystem::exists(Installed(4, Plugins, u"ostrabel.cpg")));
 }
 
 TEST_F(Install, TheResultSitsCentredOverTheWindowAnd120Lower) {
@@ -363,7 +361,7 @@ TEST_F(Install, TheResultSitsCentredOverTheWindowAnd120Lower) {
   const auto result = RunOperation(IDC_INSTALL);
   ASSERT_TRUE(result.has_value());
   CRect main;
-  window->GetWindowRect(&main);
+  window_->GetWindowRect(&main);
   const CPoint centre = main.CenterPoint();
   EXPECT_LE(std::abs(result->rect.CenterPoint().x - centre.x), 1);
   EXPECT_LE(std::abs(result->rect.CenterPoint().y - (centre.y + 120)), 1);
@@ -372,11 +370,11 @@ TEST_F(Install, TheResultSitsCentredOverTheWindowAnd120Lower) {
 TEST_F(Install, TheResultButtonEndsTheProgram) {
   AddHostEntry(4);
   OpenMainWindow();
-  const auto result = RunOperation(IDC_INSTALL, DialogAnswer::kButton);
+  const auto result = RunOperation(IDC_INSTALL, DialogAnswer::Button);
   ASSERT_TRUE(result.has_value());
-  EXPECT_FALSE(IsWindow(window->m_hWnd));
+  EXPECT_FALSE(IsWindow(window_->m_hWnd));
   EXPECT_EQ(FindWindowW(u"#32770", nullptr), nullptr) << "no dialog is left either";
-  EXPECT_TRUE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
+  EXPECT_TRUE(std::filesystem::exists(Installed(4, Plugins, u"ostrabel.cpg")));
 }
 
 // Only the button ends the program: Enter, Escape and the system menu's Close end the dialog
@@ -385,21 +383,21 @@ TEST_F(Install, OtherWaysOutOfTheResultReturnToThePage) {
   AddHostEntry(4);
   OpenMainWindow();
   for (DialogAnswer answer :
-       {DialogAnswer::kEnter, DialogAnswer::kSystemClose, DialogAnswer::kEscape}) {
+       {DialogAnswer::Enter, DialogAnswer::SystemClose, DialogAnswer::Escape}) {
     SCOPED_TRACE(static_cast<int>(answer));
     const auto result = RunOperation(IDC_UNINSTALL, answer);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->bitmap, static_cast<UINT>(IDB_RESULT_UNINSTALLED));
-    ASSERT_TRUE(IsWindow(window->m_hWnd));
+    ASSERT_TRUE(IsWindow(window_->m_hWnd));
     EXPECT_EQ(FindWindowW(u"#32770", u""), nullptr) << "the dialog is gone";
   }
   EXPECT_TRUE(RunOperation(IDC_INSTALL).has_value()) << "the page still works";
-  EXPECT_TRUE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
+  EXPECT_TRUE(std::filesystem::exists(Installed(4, Plugins, u"ostrabel.cpg")));
 }
 
 TEST_F(Install, EntryNamesNeverLeaveTheRootsOrTheDataFolder) {
   for (int i = 0; i < 10; ++i) AddHostEntry(i);
-  std::filesystem::copy_file(SETUP_ESCAPING_ARCHIVES, prefix.driveC() / "escaping.dll");
+  std::filesystem::copy_file(SETUP_ESCAPING_ARCHIVES, prefix_.DriveC() / "escaping.dll");
   const HMODULE archives = LoadLibraryW(u"c:\\escaping.dll");
   ASSERT_NE(archives, nullptr);
   const HINSTANCE own = AfxGetResourceHandle();
@@ -411,7 +409,7 @@ TEST_F(Install, EntryNamesNeverLeaveTheRootsOrTheDataFolder) {
   ExtractResourceZipEntry(u"c:\\pandrel", IDR_ZIP_PLUGIN_32, u"../../ostrabel.cpg");
   ExtractResourceZipEntry(u"c:\\pandrel", IDR_ZIP_PLUGIN_32, u"c:\\escape\\y2.bmp");
   AfxSetResourceHandle(own);
-  std::filesystem::remove(prefix.driveC() / "escaping.dll");
+  std::filesystem::remove(prefix_.DriveC() / "escaping.dll");
   FreeLibrary(archives);
   ASSERT_TRUE(result.has_value());
   const auto files = FilesOnC();
@@ -426,10 +424,10 @@ TEST_F(Install, EntryNamesNeverLeaveTheRootsOrTheDataFolder) {
     EXPECT_TRUE(inside) << std::string(file.begin(), file.end());
   }
   // What the archives hold under the names asked for still arrives.
-  EXPECT_TRUE(std::filesystem::exists(Installed(4, kPlugins, u"ostrabel.cpg")));
-  EXPECT_TRUE(std::filesystem::exists(prefix.driveC() / "pandrel" / "y1.ico"));
-  EXPECT_TRUE(std::filesystem::exists(prefix.driveC() / "pandrel" / "ostrabel.cpg"));
-  EXPECT_TRUE(std::filesystem::exists(prefix.driveC() / "pandrel" / "escape" / "y2.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(Installed(4, Plugins, u"ostrabel.cpg")));
+  EXPECT_TRUE(std::filesystem::exists(prefix_.DriveC() / "pandrel" / "y1.ico"));
+  EXPECT_TRUE(std::filesystem::exists(prefix_.DriveC() / "pandrel" / "ostrabel.cpg"));
+  EXPECT_TRUE(std::filesystem::exists(prefix_.DriveC() / "pandrel" / "escape" / "y2.bmp"));
 }
 
 // What the installer leaves is what the host needs: ostrabel from the plug-in folder finds

@@ -18,7 +18,7 @@ class Layout : public SetupTest {
   // face and cell height, centred and broken at words in its client rectangle), in the main
   // window's client coordinates; its height is the lines' height.
   CRect SentenceExtent() const {
-    CWnd* label = window->GetPage()->GetDlgItem(IDC_MISSING_VERSIONS);
+    CWnd* label = window_->GetPage()->GetDlgItem(IDC_MISSING_VERSIONS);
     CString text;
     label->GetWindowText(text);
     CRect client;
@@ -34,7 +34,7 @@ class Layout : public SetupTest {
     dc.SelectObject(old);
     CRect extent((client.Width() - needs.Width()) / 2, 0, 0, needs.Height());
     extent.right = extent.left + needs.Width();
-    label->MapWindowPoints(window.get(), &extent);
+    label->MapWindowPoints(window_.get(), &extent);
     return extent;
   }
 };
@@ -50,9 +50,9 @@ TEST_P(SentenceLayout, MissingVersionsSentenceFitsItsWindow) {
   for (int entry : GetParam().found) AddHostEntry(entry);
   OpenMainWindow();
   CRect label, client;
-  window->GetPage()->GetDlgItem(IDC_MISSING_VERSIONS)->GetWindowRect(&label);
-  window->ScreenToClient(&label);
-  window->GetClientRect(&client);
+  window_->GetPage()->GetDlgItem(IDC_MISSING_VERSIONS)->GetWindowRect(&label);
+  window_->ScreenToClient(&label);
+  window_->GetClientRect(&client);
   const CRect extent = SentenceExtent();
   // The label reaches past the main window's bottom edge: its lines must end above it.
   EXPECT_GE(extent.left, label.left) << "no line runs off the label's left edge";

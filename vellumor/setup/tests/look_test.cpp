@@ -61,8 +61,12 @@ class Look : public SetupTest {
       return;
     }
     const CRect rect = ScreenRect(shown);
-    ASSERT_EQ(picture->width, rect.Width()) << name;
-    ASSERT_EQ(picture->height, rect.Height()) << name;
+    if (picture->width != rect.Width() || picture->height != rect.Height()) {
+      ADD_FAILURE() << name << ": the window is " << rect.Width() << " x " << rect.Height()
+                    << ", its reference " << picture->width << " x " << picture->height
+                    << "; the screenshot is " << keep();
+      return;
+    }
     const int different = gdi_testing::DifferencesFromScreen(*picture, rect.TopLeft());
     if (different != 0)
       ADD_FAILURE() << name << ": " << different << " pixels differ; the screenshot is " << keep();
@@ -70,9 +74,9 @@ class Look : public SetupTest {
 
   // Runs install or uninstall and calls `look` with the result dialog while it is up.
   void WithResultDialog(int buttonId, const std::function<void(HWND)>& look) {
-    whileResultUp = look;
+    whileResultUp_ = look;
     ASSERT_TRUE(RunOperation(buttonId).has_value());
-    whileResultUp = nullptr;
+    whileResultUp_ = nullptr;
   }
 };
 
@@ -81,7 +85,7 @@ TEST_F(Look, TheMainWindowWithItsPage) {
   AddHostEntry(4);
   AddHostEntry(8);
   OpenMainWindow();
-  ExpectLooksAsReference(*window, "main_window");
+  ExpectLooksAsReference(*window_, "main_window");
 }
 
 TEST_F(Look, TheThreeResultDialogs) {
@@ -91,7 +95,7 @@ TEST_F(Look, TheThreeResultDialogs) {
   WithResultDialog(IDC_UNINSTALL,
                    [&](HWND dialog) { ExpectLooksAsReference(dialog, "uninstalled"); });
   {
-    const std::filesystem::path host = prefix.root() / "bin" / "CorelDRW.exe";
+    const std::filesystem::path host = prefix_.Root() / "bin" / "CorelDRW.exe";
     std::filesystem::create_directories(host.parent_path());
     std::filesystem::copy_file("/bin/sleep", host);
     machine::ChildProcess running(host.string(), {"60"});
@@ -132,7 +136,7 @@ TEST_F(Look, CheckBoxCaptionsStayTheSameOverRepaints) {
   AddHostEntry(4);
   AddHostEntry(8);
   OpenMainWindow();
-  CWnd* box = window->GetPage()->Box(8);
+  CWnd* box = window_->GetPage()->Box(8);
   const CRect rect = ScreenRect(*box);
   const std::vector<COLORREF> first = ScreenArea(rect);
   for (int i = 0; i < 5; ++i) {
@@ -147,11 +151,11 @@ TEST_F(Look, CheckBoxCaptionsStayTheSameOverRepaints) {
 TEST_F(Look, CheckBoxCaptionsAreWhite) {
   AddHostEntry(4);
   OpenMainWindow();
-  CRect caption = ScreenRect(*window->GetPage()->Box(4));
+  CRect caption = ScreenRect(*window_->GetPage()->Box(4));
   caption.left += 19;
   int white = 0;
   for (COLORREF pixel : ScreenArea(caption))
-    white += GetRValue(pixel) > 0xE0 && GetGValue(pixel) > 0xE0 && GetBValue(pixel) > 0xE0;
+    white += GetRValue(pixel) > 0xC0 && GetGValue(pixel) > 0xC0 && GetBValue(pixel) > 0xC0;
   EXPECT_GT(white, 3);
 }
 

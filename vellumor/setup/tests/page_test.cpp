@@ -17,16 +17,16 @@ class Page : public SetupTest {
  protected:
   CRect BoxRect(int i) const {
     CRect rect;
-    window->GetPage()->Box(i)->GetWindowRect(&rect);
-    window->GetPage()->ScreenToClient(&rect);
+    window_->GetPage()->Box(i)->GetWindowRect(&rect);
+    window_->GetPage()->ScreenToClient(&rect);
     return rect;
   }
   bool Ticked(int i) const {
-    return window->GetPage()->Box(i)->SendMessage(BM_GETCHECK) == BST_CHECKED;
+    return window_->GetPage()->Box(i)->SendMessage(BM_GETCHECK) == BST_CHECKED;
   }
   std::u16string Sentence() const {
     CString text;
-    window->GetPage()->GetDlgItemText(IDC_MISSING_VERSIONS, text);
+    window_->GetPage()->GetDlgItemText(IDC_MISSING_VERSIONS, text);
     return text.Str();
   }
 };
@@ -35,7 +35,7 @@ TEST_F(Page, OneVersionFound) {
   AddHostEntry(4);
   OpenMainWindow();
   for (int i = 0; i < 10; ++i) {
-    CDibCheckButton* box = window->GetPage()->Box(i);
+    CDibCheckButton* box = window_->GetPage()->Box(i);
     SCOPED_TRACE(i);
     EXPECT_EQ(box->IsWindowVisible() != FALSE, i == 4);
     EXPECT_EQ(box->IsWindowEnabled() != FALSE, i == 4);
@@ -55,7 +55,7 @@ TEST_F(Page, AllTenFoundRunFromMinus90InStepsOf60Then80AndX7StartsUnticked) {
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(BoxRect(i), CRect(lefts[i], 105, lefts[i] + 60, 125));
-    EXPECT_TRUE(window->GetPage()->Box(i)->IsWindowVisible());
+    EXPECT_TRUE(window_->GetPage()->Box(i)->IsWindowVisible());
     EXPECT_EQ(Ticked(i), i != 3);
   }
   EXPECT_EQ(Sentence(), kSentence);
@@ -64,7 +64,7 @@ TEST_F(Page, AllTenFoundRunFromMinus90InStepsOf60Then80AndX7StartsUnticked) {
 TEST_F(Page, X7FoundAloneIsShownEnabledAndUnticked) {
   AddHostEntry(3);
   OpenMainWindow();
-  CDibCheckButton* x7 = window->GetPage()->Box(3);
+  CDibCheckButton* x7 = window_->GetPage()->Box(3);
   EXPECT_TRUE(x7->IsWindowVisible());
   EXPECT_TRUE(x7->IsWindowEnabled());
   EXPECT_FALSE(Ticked(3));
@@ -79,9 +79,9 @@ TEST_F(Page, BoxesCarryTheirCaptionsAndIds) {
   const int ids[] = {218, 219, 320, 321, 322, 322, 323, 324, 325, 322};
   for (int i = 0; i < 10; ++i) {
     CString caption;
-    window->GetPage()->Box(i)->GetWindowText(caption);
+    window_->GetPage()->Box(i)->GetWindowText(caption);
     EXPECT_EQ(caption.Str(), captions[i]);
-    EXPECT_EQ(window->GetPage()->Box(i)->GetDlgCtrlID(), ids[i]);
+    EXPECT_EQ(window_->GetPage()->Box(i)->GetDlgCtrlID(), ids[i]);
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(Page, OnOlderSystemsThe64BitVersionsAreNotFound) {
   machine::SetReportedWindowsVersion({6, 2, 9200, 2});
   EXPECT_EQ(HostTable().size(), 10u);
   EXPECT_EQ(HostTable()[8].found, 0);
-  EXPECT_FALSE(window->GetPage()->Box(8)->IsWindowVisible());
+  EXPECT_FALSE(window_->GetPage()->Box(8)->IsWindowVisible());
 }
 
 TEST_F(Page, NothingFoundOnANewerSystemAsksForTheAdministratorOnce) {
@@ -112,7 +112,7 @@ TEST_F(Page, NothingFoundOnANewerSystemAsksForTheAdministratorOnce) {
     bool controlsThere = false;
     if (c.warned) {
       desktop::ScriptMessageBoxAnswer([&](const desktop::MessageBoxRecord&) {
-        PageA2A* page = window->GetPage();
+        PageA2A* page = window_->GetPage();
         controlsThere = page->GetDlgItem(IDC_MISSING_VERSIONS) != nullptr &&
                         page->GetDlgItem(IDC_UNINSTALL) != nullptr && page->Box(9) != nullptr &&
                         IsWindow(page->Box(9)->m_hWnd);
@@ -139,7 +139,7 @@ TEST_F(Page, WithoutAdministratorRightsNoKeyOpensForFullAccessSoNothingIsFound) 
   machine::SetAdministrator(false);
   OpenMainWindow();
   machine::SetAdministrator(true);
-  for (int i = 0; i < 10; ++i) EXPECT_FALSE(window->GetPage()->Box(i)->IsWindowVisible()) << i;
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(window_->GetPage()->Box(i)->IsWindowVisible()) << i;
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   EXPECT_EQ(desktop::MessageBoxes()[0].text, u"WIN8、WIN2008系统，请以管理员身份运行本安装！");
 }
@@ -147,7 +147,7 @@ TEST_F(Page, WithoutAdministratorRightsNoKeyOpensForFullAccessSoNothingIsFound) 
 TEST_F(Page, ButtonsAndTheSentenceSitWhereThePageWantsThem) {
   AddHostEntry(4);
   OpenMainWindow();
-  PageA2A* page = window->GetPage();
+  PageA2A* page = window_->GetPage();
   const struct {
     int id;
     CRect rect;

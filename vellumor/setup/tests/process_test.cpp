@@ -33,7 +33,7 @@ class Process : public SetupTest {
   // `killAtLimit`, the system kills the program right there, in the middle of the write.
   pid_t Start(const std::string& script, const std::string& name,
               std::optional<rlim_t> fileSizeLimit = std::nullopt, bool killAtLimit = false) {
-    const auto scriptFile = prefix.root() / (name + ".session");
+    const auto scriptFile = prefix_.Root() / (name + ".session");
     std::ofstream(scriptFile) << script;
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -42,18 +42,18 @@ class Process : public SetupTest {
           !entry.starts_with("MACHINE_PREFIX=") && !entry.starts_with("ASAN_OPTIONS="))
         env.push_back(entry);
     }
-    env.push_back("MACHINE_PREFIX=" + prefix.root().string());
+    env.push_back("MACHINE_PREFIX=" + prefix_.Root().string());
     // Under the address sanitizer the preloaded library comes before its runtime, which the
     // program itself links; the runtime's order check is off for that.
     env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
     env.push_back(std::string("LD_PRELOAD=") + SETUP_PRELOAD);
     env.push_back("DESKTOP_SESSION=" + scriptFile.string());
-    env.push_back("DESKTOP_SESSION_OUT=" + (prefix.root() / name).string());
+    env.push_back("DESKTOP_SESSION_OUT=" + (prefix_.Root() / name).string());
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
     const std::string program = SETUP_PROGRAM;
-    const std::string log = (prefix.root() / (name + ".log")).string();
+    const std::string log = (prefix_.Root() / (name + ".log")).string();
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     // Only calls safe between fork and exec in a process with threads.
     const pid_t pid = fork();
@@ -91,7 +91,7 @@ class Process : public SetupTest {
     return status;
   }
   std::string Log(const std::string& name) const {
-    return suite_testing::FileBytes(prefix.root() / (name + ".log"));
+    return suite_testing::FileBytes(prefix_.Root() / (name + ".log"));
   }
 };
 
@@ -105,7 +105,7 @@ TEST_F(Process, AnotherHolderOfTheNameTurnsTheProgramAway) {
 TEST_F(Process, ASecondCopyIsRefusedWhileTheFirstRuns) {
   // The first copy shows its window, says so, and then waits for the test on a pipe (its
   // clipboard line reads from it) before it closes.
-  const auto pipe = prefix.root() / "go.txt";
+  const auto pipe = prefix_.Root() / "go.txt";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const std::string first =
       "wait window \"vellumor安装包\"\n"
@@ -115,7 +115,7 @@ TEST_F(Process, ASecondCopyIsRefusedWhileTheFirstRuns) {
       "\"\n"
       "close\n";
   const pid_t running = Start(first, "first");
-  const auto up = prefix.root() / "first" / "up.png";
+  const auto up = prefix_.Root() / "first" / "up.png";
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!std::filesystem::exists(up) && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -168,7 +168,7 @@ TEST_F(Process, LongRootsWriteNothingOutsideAndSaySo) {
     EXPECT_EQ(Wait(Start(script, name)), 0) << Log(name);
     for (const auto& file : FilesOnC())
       EXPECT_EQ(file.rfind(u"c:\\pandrel\\", 0), 0u) << std::string(file.begin(), file.end());
-    std::filesystem::remove_all(prefix.driveC() / "pandrel");
+    std::filesystem::remove_all(prefix_.DriveC() / "pandrel");
   }
 }
 
@@ -179,8 +179,8 @@ class ProcessOverAnInstall : public Process {
     AddHostEntry(8);
     std::filesystem::create_directories(Plugin().parent_path());
     std::ofstream(Plugin()) << kOldPlugin;
-    std::filesystem::create_directories(prefix.driveC() / "pandrel");
-    for (const char* file : kDataFiles) std::ofstream(prefix.driveC() / "pandrel" / file) << "old";
+    std::filesystem::create_directories(prefix_.DriveC() / "pandrel");
+    for (const char* file : kDataFiles) std::ofstream(prefix_.DriveC() / "pandrel" / file) << "old";
   }
   std::filesystem::path Plugin() const {
     return OnMachine(SuiteRoot(8) + u"Draw\\Plugins64\\ostrabel.cpg");
@@ -188,8 +188,9 @@ class ProcessOverAnInstall : public Process {
   // Each data file is whole: the old one, or the new one complete.
   void ExpectDataFilesWhole() const {
     for (const char* file : kDataFiles) {
-      const std::string bytes = FileBytes(prefix.driveC() / "pandrel" / file);
-      EXPECT_TRUE(bytes == "old" || bytes == FileBytes(std::filesystem::path(OSTRABEL_DATA) / file))
+      const std::string bytes = suite_testing::FileBytes(prefix_.DriveC() / "pandrel" / file);
+      EXPECT_TRUE(bytes == "old" ||
+                  bytes == suite_testing::FileBytes(std::filesystem::path(OSTRABEL_DATA) / file))
           << file;
     }
   }
@@ -218,8 +219,8 @@ TEST_F(ProcessOverAnInstall, AFullDiskKeepsTheOldFilesAndSaysWhich) {
                              "check box \"Draw\\Plugins64\\ostrabel.cpg\"\n"
                              "close\n";
   EXPECT_EQ(Wait(Start(script, "full", 1000)), 0) << Log("full");
-  EXPECT_EQ(FileBytes(Plugin()), kOldPlugin);
-  EXPECT_EQ(FileBytes(prefix.driveC() / "pandrel" / "y1.ico"), "old");
+  EXPECT_EQ(suite_testing::FileBytes(Plugin()), kOldPlugin);
+  EXPECT_EQ(suite_testing::FileBytes(prefix_.DriveC() / "pandrel" / "y1.ico"), "old");
   ExpectDataFilesWhole();
   for (const auto& file : FilesOnC())
     EXPECT_FALSE(std::string(file.begin(), file.end()).ends_with(".part"));
@@ -231,7 +232,7 @@ TEST_F(ProcessOverAnInstall, AKillMidWriteLeavesTheOldPlugin) {
   const int status =
       WaitStatus(Start(std::string(kInstallScript) + "close\n", "killed", 40960, true));
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status << Log("killed");
-  EXPECT_EQ(FileBytes(Plugin()), kOldPlugin);
+  EXPECT_EQ(suite_testing::FileBytes(Plugin()), kOldPlugin);
   ExpectDataFilesWhole();
   ExpectNoPartsUnderFinalNames();
 
@@ -239,7 +240,7 @@ TEST_F(ProcessOverAnInstall, AKillMidWriteLeavesTheOldPlugin) {
                             "wait window \"\" class=#32770\nkey esc\n" +
                             "window \"vellumor安装包\"\nclose\n";
   EXPECT_EQ(Wait(Start(again, "again")), 0) << Log("again");
-  EXPECT_TRUE(FileBytes(Plugin()) == FileBytes(SETUP_OSTRABEL));
+  EXPECT_TRUE(suite_testing::FileBytes(Plugin()) == suite_testing::FileBytes(SETUP_OSTRABEL));
   for (const auto& file : FilesOnC())
     EXPECT_FALSE(std::string(file.begin(), file.end()).ends_with(".part"));
 }

@@ -33,8 +33,8 @@ SetupTest::SetupTest() {
 }
 
 SetupTest::~SetupTest() {
-  if (window && IsWindow(window->m_hWnd)) CloseMainWindow();
-  window.reset();
+  if (window_ && IsWindow(window_->m_hWnd)) CloseMainWindow();
+  window_.reset();
   AfxGetApp()->m_pMainWnd = nullptr;
   desktop::ResetDesktop();
   Gdiplus::GdiplusShutdown(gdiplusToken_);
@@ -66,16 +66,16 @@ void SetupTest::AddHostEntry(int entry, std::optional<std::u16string> configDir)
 }
 
 CMainWindow& SetupTest::OpenMainWindow() {
-  window = std::make_unique<CMainWindow>();
-  EXPECT_TRUE(window->Create());
-  AfxGetApp()->m_pMainWnd = window.get();
+  window_ = std::make_unique<CMainWindow>();
+  EXPECT_TRUE(window_->Create());
+  AfxGetApp()->m_pMainWnd = window_.get();
   desktop::PumpMessages();
-  return *window;
+  return *window_;
 }
 
 void SetupTest::CloseMainWindow() {
   AfxGetApp()->m_pMainWnd = nullptr;
-  window->DestroyWindow();
+  window_->DestroyWindow();
 }
 
 std::optional<ResultSeen> SetupTest::RunOperation(int buttonId, DialogAnswer answer) {
@@ -97,12 +97,12 @@ std::optional<ResultSeen> SetupTest::RunOperation(int buttonId, DialogAnswer ans
       DeleteObject(expected);
     }
     seen = result;
-    if (whileResultUp) whileResultUp(dialog);
-    if (answer == DialogAnswer::kEscape) {
+    if (whileResultUp_) whileResultUp_(dialog);
+    if (answer == DialogAnswer::Escape) {
       desktop::InjectKey(VK_ESCAPE);
-    } else if (answer == DialogAnswer::kEnter) {
+    } else if (answer == DialogAnswer::Enter) {
       desktop::InjectKey(VK_RETURN);
-    } else if (answer == DialogAnswer::kSystemClose) {
+    } else if (answer == DialogAnswer::SystemClose) {
       desktop::InjectKey(VK_F4, false, false, true);
     } else {
       RECT button{};
@@ -113,7 +113,7 @@ std::optional<ResultSeen> SetupTest::RunOperation(int buttonId, DialogAnswer ans
     return true;
   });
   desktop::AdvanceTime(1000);
-  CWnd* control = window->GetPage()->GetDlgItem(buttonId);
+  CWnd* control = window_->GetPage()->GetDlgItem(buttonId);
   CRect rect;
   control->GetWindowRect(&rect);
   desktop::InjectClick(rect.CenterPoint());
@@ -122,13 +122,13 @@ std::optional<ResultSeen> SetupTest::RunOperation(int buttonId, DialogAnswer ans
 }
 
 void SetupTest::SetTicked(int entry, bool ticked) {
-  window->GetPage()->Box(entry)->SendMessage(BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED);
+  window_->GetPage()->Box(entry)->SendMessage(BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void SetupTest::ClickBox(int entry) {
   desktop::AdvanceTime(1000);
   CRect rect;
-  window->GetPage()->Box(entry)->GetWindowRect(&rect);
+  window_->GetPage()->Box(entry)->GetWindowRect(&rect);
   desktop::InjectClick(POINT{rect.left + 7, rect.top + 10});
   desktop::PumpMessages();
 }
@@ -139,7 +139,7 @@ std::filesystem::path SetupTest::OnMachine(const std::u16string& windowsPath) co
 
 std::set<std::u16string> SetupTest::FilesOnC() const {
   std::set<std::u16string> files;
-  const std::filesystem::path drive = prefix.driveC();
+  const std::filesystem::path drive = prefix_.DriveC();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(drive)) {
     if (!entry.is_regular_file()) continue;
     std::u16string name = u"c:\\";

@@ -36,7 +36,7 @@ struct ResultSeen {
 
 // How the user answers the result dialog: Escape, Enter, Alt+F4 (the system menu's Close),
 // or a click on its button.
-enum class DialogAnswer { kEscape, kEnter, kSystemClose, kButton };
+enum class DialogAnswer { Escape, Enter, SystemClose, Button };
 
 class SetupTest : public ::testing::Test {
  protected:
@@ -56,7 +56,7 @@ class SetupTest : public ::testing::Test {
   // Destroys the main window as the program does not: its loop is not ended by it.
   void CloseMainWindow();
   // Clicks a control of the page and answers the result dialog it opens.
-  std::optional<ResultSeen> RunOperation(int buttonId, DialogAnswer answer = DialogAnswer::kEscape);
+  std::optional<ResultSeen> RunOperation(int buttonId, DialogAnswer answer = DialogAnswer::Escape);
   // Ticks or clears the page's check box of entry i (some lie outside the page when many
   // versions are found).
   void SetTicked(int entry, bool ticked);
@@ -68,10 +68,10 @@ class SetupTest : public ::testing::Test {
   // Every file on c:\, as Windows paths in lower case.
   std::set<std::u16string> FilesOnC() const;
 
-  machine::ScopedPrefix prefix;
-  std::unique_ptr<CMainWindow> window;
+  machine::ScopedPrefix prefix_;
+  std::unique_ptr<CMainWindow> window_;
   // Called by RunOperation with the result dialog while it is up, before it is answered.
-  std::function<void(HWND)> whileResultUp;
+  std::function<void(HWND)> whileResultUp_;
 
  private:
   ULONG_PTR gdiplusToken_ = 0;

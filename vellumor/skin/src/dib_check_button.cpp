@@ -28,7 +28,7 @@ constexpr DWORD kHoverTime = 10;
 // The kind that toggles itself; automatic check boxes are stored as it.
 constexpr int kToggling = BS_CHECKBOX;
 
-enum Frame { kOn, kOff, kOnHover, kOffHover, kPressed, kOnDisabled, kOffDisabled };
+enum Frame { On, Off, OnHover, OffHover, Pressed, OnDisabled, OffDisabled };
 
 }  // namespace
 
@@ -55,7 +55,7 @@ LRESULT CDibCheckButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT CDibCheckButton::OnSetCheck(WPARAM state, LPARAM) {
   on_ = state != 0;
-  frame_ = on_ ? kOn : kOff;
+  frame_ = on_ ? On : Off;
   Invalidate(TRUE);
   return 0;
 }
@@ -84,20 +84,20 @@ void CDibCheckButton::OnMouseMove(UINT flags, CPoint point) {
 
 void CDibCheckButton::OnMouseHover(UINT, CPoint) {
   hover_ = TRUE;
-  frame_ = on_ ? kOnHover : kOffHover;
+  frame_ = on_ ? OnHover : OffHover;
   Invalidate(FALSE);
 }
 
 void CDibCheckButton::OnMouseLeave() {
   hover_ = FALSE;
   tracking_ = FALSE;
-  frame_ = on_ ? kOn : kOff;
+  frame_ = on_ ? On : Off;
   Invalidate(FALSE);
 }
 
 void CDibCheckButton::OnLButtonDown(UINT flags, CPoint point) {
   pressed_ = TRUE;
-  frame_ = kPressed;
+  frame_ = Pressed;
   Invalidate(TRUE);
   CButton::OnLButtonDown(flags, point);
 }
@@ -107,7 +107,7 @@ void CDibCheckButton::OnLButtonUp(UINT flags, CPoint point) {
   ClientToScreen(&screen);
   if (::WindowFromPoint(screen) == m_hWnd && pressed_ && kind_ == kToggling) {
     Toggle();
-    frame_ = on_ ? kOnHover : kOffHover;
+    frame_ = on_ ? OnHover : OffHover;
   }
   pressed_ = FALSE;
   Invalidate(TRUE);
@@ -156,7 +156,7 @@ void CDibCheckButton::Paint(CDC& dc, UINT itemState) {
   GetTextExtentPoint32W(dc, caption_, caption_.GetLength(), &extent);
   if (itemState & ODS_DISABLED) {
     disabledLook_ = TRUE;
-    frame_ = on_ ? kOnDisabled : kOffDisabled;
+    frame_ = on_ ? OnDisabled : OffDisabled;
   }
   DrawBox(dc, y);
 

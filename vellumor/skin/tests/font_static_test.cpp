@@ -29,34 +29,34 @@ CRect Ink(CWnd& control, COLORREF background = RGB(0, 0, 0)) {
 class FontStatic : public SkinTest {
  protected:
   void Make(LPCWSTR text, const RECT& rect = {10, 10, 210, 40}) {
-    ASSERT_TRUE(label.Create(text, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_EDITCONTROL, rect,
-                             &host, 6023));
-    label.SetTextColour(kWhite);
-    label.SetFontHeight(16);
+    ASSERT_TRUE(label_.Create(text, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_EDITCONTROL, rect,
+                              &host_, 6023));
+    label_.SetTextColour(kWhite);
+    label_.SetFontHeight(16);
   }
   void Repaint() {
-    host.RepaintAll();
+    host_.RepaintAll();
     desktop::PumpMessages();
   }
 
-  HostWindow host;  // black
-  CFontStatic label;
+  HostWindow host_;  // black
+  CFontStatic label_;
 };
 
 TEST_F(FontStatic, ItNotifiesItsParent) {
   Make(u"A");
-  EXPECT_TRUE(label.GetStyle() & SS_NOTIFY);
+  EXPECT_TRUE(label_.GetStyle() & SS_NOTIFY);
 }
 
 TEST_F(FontStatic, ATransparentStaticPaintsOnlyItsLetters) {
   Make(u"I");
-  label.SetTransparent(true);
+  label_.SetTransparent(true);
   Repaint();
-  const CRect ink = Ink(label);
+  const CRect ink = Ink(label_);
   ASSERT_FALSE(ink.IsRectEmpty());
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 200; ++x) {
-      const COLORREF pixel = ScreenPixel(label, x, y);
+      const COLORREF pixel = ScreenPixel(label_, x, y);
       if (!ink.PtInRect(CPoint(x, y))) {
         EXPECT_EQ(pixel, kBlack) << x << "," << y;
       }
@@ -67,57 +67,57 @@ TEST_F(FontStatic, ATransparentStaticPaintsOnlyItsLetters) {
 TEST_F(FontStatic, AnOpaqueStaticIsFilledWithTheButtonFaceOrItsOwnColour) {
   Make(u"");
   Repaint();
-  EXPECT_EQ(ScreenPixel(label, 5, 5), GetSysColor(COLOR_BTNFACE));
-  label.SetBackgroundColour(RGB(10, 20, 30));
-  label.SetTransparent(true);  // the colour wins over transparency
+  EXPECT_EQ(ScreenPixel(label_, 5, 5), GetSysColor(COLOR_BTNFACE));
+  label_.SetBackgroundColour(RGB(10, 20, 30));
+  label_.SetTransparent(true);  // the colour wins over transparency
   Repaint();
-  EXPECT_EQ(ScreenPixel(label, 5, 5), RGB(10, 20, 30));
+  EXPECT_EQ(ScreenPixel(label_, 5, 5), RGB(10, 20, 30));
 }
 
 TEST_F(FontStatic, TextIsAlignedLeftCentredOrRight) {
   Make(u"MM");
-  label.SetTransparent(true);
+  label_.SetTransparent(true);
   Repaint();
-  EXPECT_LE(Ink(label).left, 2);
-  label.SetRightAligned(true);
+  EXPECT_LE(Ink(label_).left, 2);
+  label_.SetRightAligned(true);
   Repaint();
-  EXPECT_GE(Ink(label).right, 197);
-  label.SetCentred(true);  // centred wins over right-aligned
+  EXPECT_GE(Ink(label_).right, 197);
+  label_.SetCentred(true);  // centred wins over right-aligned
   Repaint();
-  const CRect ink = Ink(label);
+  const CRect ink = Ink(label_);
   EXPECT_LE(std::abs(static_cast<int>(ink.left + ink.right) / 2 - 100), 2);
 }
 
 TEST_F(FontStatic, LongTextWrapsAtWordsAndAmpersandsArePrinted) {
   Make(u"one two three four five six seven eight nine ten", {10, 10, 110, 110});
-  label.SetTransparent(true);
+  label_.SetTransparent(true);
   Repaint();
-  EXPECT_GT(Ink(label).Height(), 40) << "several lines";
-  EXPECT_LE(Ink(label).right, 100);
+  EXPECT_GT(Ink(label_).Height(), 40) << "several lines";
+  EXPECT_LE(Ink(label_).right, 100);
 
-  label.SetWindowText(u"A&B");
+  label_.SetWindowText(u"A&B");
   Repaint();
-  const int withAmpersand = Ink(label).Width();
-  label.SetWindowText(u"AB");
+  const int withAmpersand = Ink(label_).Width();
+  label_.SetWindowText(u"AB");
   Repaint();
-  EXPECT_GT(withAmpersand, Ink(label).Width() + 4);
+  EXPECT_GT(withAmpersand, Ink(label_).Width() + 4);
 }
 
 TEST_F(FontStatic, ItsFontIsItsOwnWhateverItIsGiven) {
   Make(u"MM");
-  label.SetTransparent(true);
+  label_.SetTransparent(true);
   Repaint();
-  const CRect own = Ink(label);
+  const CRect own = Ink(label_);
   const HFONT huge =
       CreateFontW(-28, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Arial");
-  label.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(huge), TRUE);
+  label_.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(huge), TRUE);
   Repaint();
-  EXPECT_EQ(Ink(label), own);
-  label.SetBold(true);
-  label.SetFontHeight(24);
+  EXPECT_EQ(Ink(label_), own);
+  label_.SetBold(true);
+  label_.SetFontHeight(24);
   Repaint();
-  EXPECT_GT(Ink(label).Height(), own.Height());
-  label.DestroyWindow();
+  EXPECT_GT(Ink(label_).Height(), own.Height());
+  label_.DestroyWindow();
   DeleteObject(huge);
 }
 

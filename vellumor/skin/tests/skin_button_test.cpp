@@ -29,27 +29,27 @@ class SkinButton : public SkinTest {
  protected:
   // A button at (20, 30) of the host.
   void Make(int width, int height, bool frameMode, UINT picture, LPCWSTR caption = u"") {
-    ASSERT_TRUE(button.Create(caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_NOTIFY,
-                              CRect(20, 30, 20 + width, 30 + height), &host, kButtonId));
-    button.SetButtonImage(frameMode, picture);
+    ASSERT_TRUE(button_.Create(caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_NOTIFY,
+                               CRect(20, 30, 20 + width, 30 + height), &host_, kButtonId));
+    button_.SetButtonImage(frameMode, picture);
   }
-  COLORREF Pixel(int x, int y) { return ScreenPixel(button, x, y); }
+  COLORREF Pixel(int x, int y) { return ScreenPixel(button_, x, y); }
   void Inject(void (*act)(desktop::MouseButton, POINT), int x, int y) {
-    act(desktop::MouseButton::Left, ScreenPoint(button, x, y));
+    act(desktop::MouseButton::Left, ScreenPoint(button_, x, y));
     desktop::PumpMessages();
   }
   void MoveTo(int x, int y) {
-    desktop::InjectMouseMove(ScreenPoint(button, x, y));
+    desktop::InjectMouseMove(ScreenPoint(button_, x, y));
     desktop::PumpMessages();
   }
 
-  CommandHost host;
-  CSkinButton button;
+  CommandHost host_;
+  CSkinButton button_;
 };
 
 TEST_F(SkinButton, BecomesOwnerDrawnWhenCreated) {
   Make(160, 40, false, IDP_FIXTURE_BUTTON_STRIP3);
-  EXPECT_EQ(button.GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+  EXPECT_EQ(button_.GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
 }
 
 TEST_F(SkinButton, AStripShowsTheWholeButtonFrameOfItsState) {
@@ -58,7 +58,7 @@ TEST_F(SkinButton, AStripShowsTheWholeButtonFrameOfItsState) {
   EXPECT_EQ(Pixel(159, 39), kRed);
   MoveTo(80, 20);
   EXPECT_EQ(Pixel(0, 0), kRed) << "no repaint before the hover notification";
-  EXPECT_TRUE(button.IsHover());
+  EXPECT_TRUE(button_.IsHover());
   desktop::AdvanceTime(20);
   EXPECT_EQ(Pixel(0, 0), kGreen);
   Inject(desktop::InjectMouseDown, 80, 20);
@@ -66,7 +66,7 @@ TEST_F(SkinButton, AStripShowsTheWholeButtonFrameOfItsState) {
   Inject(desktop::InjectMouseUp, 80, 20);
   EXPECT_EQ(Pixel(0, 0), kGreen);
   // Three frames hold no disabled look: the first frame stands in for it.
-  button.EnableWindow(FALSE);
+  button_.EnableWindow(FALSE);
   EXPECT_EQ(Pixel(0, 0), kRed);
 }
 
@@ -147,17 +147,17 @@ TEST_F(SkinButton, OnAPlainParentThePictureBeneathShowsThrough) {
   DeleteDC(memory);
   CStatic under;
   ASSERT_TRUE(
-      under.Create(u"", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(10, 10, 310, 210), &host, 7));
+      under.Create(u"", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(10, 10, 310, 210), &host_, 7));
   under.SetBitmap(picture);
   CSkinButton ok;
-  ASSERT_TRUE(ok.Create(u"", WS_CHILD | WS_VISIBLE, CRect(100, 120, 244, 157), &host, 8));
+  ASSERT_TRUE(ok.Create(u"", WS_CHILD | WS_VISIBLE, CRect(100, 120, 244, 157), &host_, 8));
   ok.SetButtonImage(true, IDP_SKIN_OK_BUTTON);
   EXPECT_EQ(ScreenPixel(ok, 0, 0), green);
   EXPECT_EQ(ScreenPixel(ok, 143, 36), green);
 
   // Without a picture beneath: the host's black.
   CSkinButton alone;
-  ASSERT_TRUE(alone.Create(u"", WS_CHILD | WS_VISIBLE, CRect(320, 120, 464, 157), &host, 9));
+  ASSERT_TRUE(alone.Create(u"", WS_CHILD | WS_VISIBLE, CRect(320, 120, 464, 157), &host_, 9));
   alone.SetButtonImage(true, IDP_SKIN_OK_BUTTON);
   EXPECT_EQ(ScreenPixel(alone, 0, 0), RGB(0, 0, 0));
   under.DestroyWindow();
@@ -188,7 +188,7 @@ TEST_F(SkinButton, PaintingItRepaintsItsGrandparentAndParent) {
 
 TEST_F(SkinButton, TheCaptionIsDrawnCentredInItsColour) {
   Make(80, 20, true, IDP_FIXTURE_THIRDS90, u"MMMM");
-  button.SetButtonTextColor(RGB(255, 255, 255));
+  button_.SetButtonTextColor(RGB(255, 255, 255));
   int white = 0;
   int left = 80;
   int right = 0;
@@ -209,7 +209,7 @@ TEST_F(SkinButton, WithoutAPictureNothingIsPainted) {
   for (UINT picture : {UINT{IDP_FIXTURE_MISSING}, UINT{IDP_FIXTURE_DAMAGED}}) {
     SCOPED_TRACE(picture);
     CSkinButton bare;
-    ASSERT_TRUE(bare.Create(u"Caption", WS_CHILD | WS_VISIBLE, CRect(200, 30, 280, 50), &host, 2));
+    ASSERT_TRUE(bare.Create(u"Caption", WS_CHILD | WS_VISIBLE, CRect(200, 30, 280, 50), &host_, 2));
     bare.SetButtonImage(true, picture);
     bare.SetButtonTextColor(RGB(255, 255, 255));
     desktop::InjectMouseMove(ScreenPoint(bare, 40, 10));
@@ -223,7 +223,7 @@ TEST_F(SkinButton, WithoutAPictureNothingIsPainted) {
 // leaving clears both; a release on the button is a click for the parent.
 TEST_F(SkinButton, MouseStatesAndClicks) {
   Make(160, 40, false, IDP_FIXTURE_BUTTON_STRIP3);
-  enum Act { kMove, kMoveAgain, kWait, kDown, kUp, kLeave };
+  enum Act { Move, MoveAgain, Wait, Down, Up, Leave };
   const struct {
     Act act;
     bool hover;
@@ -231,41 +231,41 @@ TEST_F(SkinButton, MouseStatesAndClicks) {
     COLORREF shown;
     std::size_t clicks;
   } steps[] = {
-      {kMove, true, false, kRed, 0},      {kWait, true, false, kGreen, 0},
-      {kDown, true, true, kBlue, 0},      {kUp, true, false, kGreen, 1},
-      {kDown, true, true, kBlue, 1},      {kLeave, false, false, kRed, 1},
-      {kMoveAgain, true, false, kRed, 1}, {kWait, true, false, kGreen, 1},
+      {Move, true, false, kRed, 0},      {Wait, true, false, kGreen, 0},
+      {Down, true, true, kBlue, 0},      {Up, true, false, kGreen, 1},
+      {Down, true, true, kBlue, 1},      {Leave, false, false, kRed, 1},
+      {MoveAgain, true, false, kRed, 1}, {Wait, true, false, kGreen, 1},
   };
   int number = 0;
   for (const auto& step : steps) {
     SCOPED_TRACE(++number);
     switch (step.act) {
-      case kMove:
+      case Move:
         MoveTo(80, 20);
         break;
-      case kMoveAgain:
+      case MoveAgain:
         MoveTo(81, 21);
         break;
-      case kWait:
+      case Wait:
         desktop::AdvanceTime(20);
         break;
-      case kDown:
+      case Down:
         desktop::AdvanceTime(1000);  // not a double click
         Inject(desktop::InjectMouseDown, 80, 20);
         break;
-      case kUp:
+      case Up:
         Inject(desktop::InjectMouseUp, 80, 20);
         break;
-      case kLeave:
-        button.SendMessage(WM_MOUSELEAVE);
+      case Leave:
+        button_.SendMessage(WM_MOUSELEAVE);
         break;
     }
-    EXPECT_EQ(button.IsHover(), step.hover);
-    EXPECT_EQ(button.IsPressed(), step.pressed);
+    EXPECT_EQ(button_.IsHover(), step.hover);
+    EXPECT_EQ(button_.IsPressed(), step.pressed);
     EXPECT_EQ(Pixel(5, 5), step.shown);
-    EXPECT_EQ(host.commands.size(), step.clicks);
+    EXPECT_EQ(host_.commands.size(), step.clicks);
   }
-  EXPECT_EQ(host.commands.front(), MAKEWPARAM(kButtonId, BN_CLICKED));
+  EXPECT_EQ(host_.commands.front(), MAKEWPARAM(kButtonId, BN_CLICKED));
 }
 
 TEST_F(SkinButton, DestroyingItClearsEverything) {
@@ -273,11 +273,11 @@ TEST_F(SkinButton, DestroyingItClearsEverything) {
   MoveTo(80, 20);
   desktop::AdvanceTime(1000);
   Inject(desktop::InjectMouseDown, 80, 20);
-  ASSERT_TRUE(button.IsHover());
-  ASSERT_TRUE(button.IsPressed());
-  button.DestroyWindow();
-  EXPECT_FALSE(button.IsHover());
-  EXPECT_FALSE(button.IsPressed());
+  ASSERT_TRUE(button_.IsHover());
+  ASSERT_TRUE(button_.IsPressed());
+  button_.DestroyWindow();
+  EXPECT_FALSE(button_.IsHover());
+  EXPECT_FALSE(button_.IsPressed());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ SkinTest::~SkinTest() {
 void SkinTest::UseResourceModule(const std::string& name) {
   const std::filesystem::path built =
       std::filesystem::path(SKIN_FIXTURE_MODULES) / ("skin_" + name + "_pictures.cpg");
-  const std::filesystem::path copy = prefix.driveC() / (name + ".dll");
+  const std::filesystem::path copy = prefix_.DriveC() / (name + ".dll");
   if (!std::filesystem::exists(copy)) std::filesystem::copy_file(built, copy);
   const std::u16string path = u"c:\\" + std::u16string(name.begin(), name.end()) + u".dll";
   const HMODULE module = LoadLibraryW(path.c_str());

@@ -26,7 +26,7 @@ class SkinTest : public ::testing::Test {
   // The program's own pictures again.
   void UseOwnResources() { AfxSetResourceHandle(ownResources_); }
 
-  machine::ScopedPrefix prefix;
+  machine::ScopedPrefix prefix_;
 
  private:
   ULONG_PTR gdiplusToken_ = 0;

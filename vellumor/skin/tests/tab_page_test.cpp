@@ -20,29 +20,29 @@ class TabPage : public SkinTest {
  protected:
   // The main window at (40, 30) with its page placed as the setup program places it.
   void Open() {
-    ASSERT_TRUE(main.CreateSkinWindow(u"main", 500, 400));
-    main.SetWindowPos(nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    main.SetSkinBackground(160, 100, 10, 60);
-    ASSERT_TRUE(page.CreatePage(&main));
-    main.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(main_.CreateSkinWindow(u"main", 500, 400));
+    main_.SetWindowPos(nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    main_.SetSkinBackground(160, 100, 10, 60);
+    ASSERT_TRUE(page_.CreatePage(&main_));
+    main_.ShowWindow(SW_SHOW);
   }
   void Place() {
-    page.MoveWindow(2, 240, 496, 158);
-    page.ShowWindow(SW_SHOW);
+    page_.MoveWindow(2, 240, 496, 158);
+    page_.ShowWindow(SW_SHOW);
   }
-  COLORREF Pixel(int x, int y) { return ScreenPixel(page, x, y); }
+  COLORREF Pixel(int x, int y) { return ScreenPixel(page_, x, y); }
 
-  CSkinWnd main;
-  CountingPage page;
+  CSkinWnd main_;
+  CountingPage page_;
 };
 
 TEST_F(TabPage, IsAClippingChildOfTheDialogClass) {
   Open();
-  EXPECT_EQ(page.GetParent(), &main);
-  EXPECT_EQ(page.GetStyle() & (WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VISIBLE),
+  EXPECT_EQ(page_.GetParent(), &main_);
+  EXPECT_EQ(page_.GetStyle() & (WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VISIBLE),
             static_cast<DWORD>(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
   CRect rect;
-  page.GetClientRect(&rect);
+  page_.GetClientRect(&rect);
   EXPECT_EQ(rect, CRect(0, 0, 500, 300));
 }
 
@@ -62,28 +62,28 @@ TEST_F(TabPage, ThePageContinuesTheMainWindowsPicture) {
   EXPECT_EQ(Pixel(kGridClearCorner.x - 2, kGridClearCorner.y - 240), kFlat);
   EXPECT_EQ(Pixel(kGridClearCorner.x - 3, kGridClearCorner.y - 241), GridZone(2, 2));
   // No seam: the rows of the main window just above the page match the picture there.
-  EXPECT_EQ(ScreenPixel(main, 159, 239), GridZone(0, 2));
-  EXPECT_EQ(ScreenPixel(main, 160, 239), GridZone(1, 2));
+  EXPECT_EQ(ScreenPixel(main_, 159, 239), GridZone(0, 2));
+  EXPECT_EQ(ScreenPixel(main_, 160, 239), GridZone(1, 2));
 }
 
 TEST_F(TabPage, TheBufferHoldsTheFlatColourUntilThePageErases) {
   UseResourceModule("grid");
   Open();
-  page.MoveWindow(2, 240, 496, 158, FALSE);
-  ASSERT_NE(page.GetBackBufferDC(), nullptr);
-  EXPECT_EQ(GetPixel(page.GetBackBufferDC(), 5, 5), kFlat);
-  EXPECT_EQ(GetPixel(page.GetBackBufferDC(), 495, 157), kFlat);
-  page.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(page.GetBackBufferDC()));
-  EXPECT_EQ(GetPixel(page.GetBackBufferDC(), 5, 5), GridZone(0, 2));
+  page_.MoveWindow(2, 240, 496, 158, FALSE);
+  ASSERT_NE(page_.GetBackBufferDC(), nullptr);
+  EXPECT_EQ(GetPixel(page_.GetBackBufferDC(), 5, 5), kFlat);
+  EXPECT_EQ(GetPixel(page_.GetBackBufferDC(), 495, 157), kFlat);
+  page_.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(page_.GetBackBufferDC()));
+  EXPECT_EQ(GetPixel(page_.GetBackBufferDC(), 5, 5), GridZone(0, 2));
 
   // The same size again refills the buffer and keeps its bitmap.
-  const HGDIOBJ bitmap = GetCurrentObject(page.GetBackBufferDC(), OBJ_BITMAP);
-  page.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(496, 158));
-  EXPECT_EQ(GetPixel(page.GetBackBufferDC(), 5, 5), kFlat);
-  EXPECT_EQ(GetCurrentObject(page.GetBackBufferDC(), OBJ_BITMAP), bitmap);
+  const HGDIOBJ bitmap = GetCurrentObject(page_.GetBackBufferDC(), OBJ_BITMAP);
+  page_.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(496, 158));
+  EXPECT_EQ(GetPixel(page_.GetBackBufferDC(), 5, 5), kFlat);
+  EXPECT_EQ(GetCurrentObject(page_.GetBackBufferDC(), OBJ_BITMAP), bitmap);
   // Another size makes another bitmap.
-  page.MoveWindow(2, 240, 300, 100, FALSE);
-  EXPECT_NE(GetCurrentObject(page.GetBackBufferDC(), OBJ_BITMAP), bitmap);
+  page_.MoveWindow(2, 240, 300, 100, FALSE);
+  EXPECT_NE(GetCurrentObject(page_.GetBackBufferDC(), OBJ_BITMAP), bitmap);
 }
 
 TEST_F(TabPage, AMissingOrDamagedPictureLeavesTheFlatColour) {
@@ -105,17 +105,17 @@ TEST_F(TabPage, AMissingOrDamagedPictureLeavesTheFlatColour) {
 
 TEST_F(TabPage, OnlyAPageWithChildrenLaysThemOutAndRedrawsThem) {
   Open();
-  page.MoveWindow(2, 240, 496, 158);
+  page_.MoveWindow(2, 240, 496, 158);
   desktop::PumpMessages();
-  EXPECT_TRUE(page.layouts.empty());
-  EXPECT_FALSE(GetUpdateRect(page, nullptr, FALSE)) << "no redraw forced";
+  EXPECT_TRUE(page_.layouts.empty());
+  EXPECT_FALSE(GetUpdateRect(page_, nullptr, FALSE)) << "no redraw forced";
 
-  HWND child = CreateWindowExW(0, u"Static", u"", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, page,
+  HWND child = CreateWindowExW(0, u"Static", u"", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, page_,
                                nullptr, nullptr, nullptr);
   desktop::PumpMessages();
-  page.MoveWindow(2, 240, 400, 150);
-  ASSERT_EQ(page.layouts.size(), 1u);
-  EXPECT_EQ(page.layouts[0], CSize(400, 150));
+  page_.MoveWindow(2, 240, 400, 150);
+  ASSERT_EQ(page_.layouts.size(), 1u);
+  EXPECT_EQ(page_.layouts[0], CSize(400, 150));
   EXPECT_TRUE(GetUpdateRect(child, nullptr, FALSE)) << "children repaint too";
 }
 
@@ -124,9 +124,9 @@ TEST_F(TabPage, AStaticsTextIsDrawnOverThePageInsteadOfTheDialogColour) {
   Open();
   Place();
   CStatic label;
-  ASSERT_TRUE(label.Create(u"I", WS_CHILD | WS_VISIBLE, CRect(150, 20, 190, 50), &page, 77));
+  ASSERT_TRUE(label.Create(u"I", WS_CHILD | WS_VISIBLE, CRect(150, 20, 190, 50), &page_, 77));
   for (int x : {150, 157, 158, 167, 168, 189}) {
-    EXPECT_EQ(ScreenPixel(label, x - 150, 29), ScreenPixel(page, x, 49)) << x;
+    EXPECT_EQ(ScreenPixel(label, x - 150, 29), ScreenPixel(page_, x, 49)) << x;
     EXPECT_EQ(ScreenPixel(label, x - 150, 29), GridZone(x < 158 ? 0 : x < 168 ? 1 : 2, 2)) << x;
   }
 }
@@ -134,8 +134,8 @@ TEST_F(TabPage, AStaticsTextIsDrawnOverThePageInsteadOfTheDialogColour) {
 TEST_F(TabPage, ChildBackgroundsComeFromTheBufferOnceItExists) {
   UseResourceModule("grid");
   Open();
-  HWND child = CreateWindowExW(0, u"Static", u"", WS_CHILD, 150, 10, 30, 10, page, nullptr, nullptr,
-                               nullptr);
+  HWND child = CreateWindowExW(0, u"Static", u"", WS_CHILD, 150, 10, 30, 10, page_, nullptr,
+                               nullptr, nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), 30, 10);
   SelectObject(dc, bitmap);
@@ -146,7 +146,7 @@ TEST_F(TabPage, ChildBackgroundsComeFromTheBufferOnceItExists) {
 
   Place();
   desktop::PumpMessages();
-  page.DrawChildBackground(CWnd::FromHandle(child), dc);
+  page_.DrawChildBackground(CWnd::FromHandle(child), dc);
   EXPECT_EQ(GetPixel(dc, 7, 5), GridZone(0, 2));  // page column 157
   EXPECT_EQ(GetPixel(dc, 8, 5), GridZone(1, 2));  // page column 158
   DeleteDC(dc);
@@ -156,9 +156,9 @@ TEST_F(TabPage, ChildBackgroundsComeFromTheBufferOnceItExists) {
 TEST_F(TabPage, DestroyingThePageFreesItsBuffer) {
   Open();
   Place();
-  ASSERT_NE(page.GetBackBufferDC(), nullptr);
-  page.DestroyWindow();
-  EXPECT_EQ(page.GetBackBufferDC(), nullptr);
+  ASSERT_NE(page_.GetBackBufferDC(), nullptr);
+  page_.DestroyWindow();
+  EXPECT_EQ(page_.GetBackBufferDC(), nullptr);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr const char16_t* kBase = u"c:\\fuzz\\base";
 // One machine for the whole run; what its drive held before the first input is allowed.
 struct Machine {
   machine::ScopedPrefix prefix;
-  std::filesystem::path drive = prefix.driveC();
+  std::filesystem::path drive = prefix.DriveC();
   std::filesystem::path base;
   std::set<std::string> before;
 

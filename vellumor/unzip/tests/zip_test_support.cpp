@@ -13,8 +13,8 @@ std::string ZipReaderTest::Contents(std::u16string_view windowsPath) const {
 
 std::vector<std::string> ZipReaderTest::DriveContents() const {
   std::vector<std::string> found;
-  for (const auto& item : std::filesystem::recursive_directory_iterator(prefix_.driveC())) {
-    found.push_back(std::filesystem::relative(item.path(), prefix_.driveC()).generic_string());
+  for (const auto& item : std::filesystem::recursive_directory_iterator(prefix_.DriveC())) {
+    found.push_back(std::filesystem::relative(item.path(), prefix_.DriveC()).generic_string());
   }
   std::sort(found.begin(), found.end());
   return found;

@@ -22,16 +22,16 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 void UpkeepFixture::TearDown() {
-  if (plugin) plugin->Unload();
-  plugin.reset();
+  if (plugin_) plugin_->Unload();
+  plugin_.reset();
   ClearShownBoxes();
 }
 
 void UpkeepFixture::StartHost(int majorVersion) {
   hostsim::model::HostSettings settings = hostsim_testing::SettingsOfVersion(majorVersion);
   settings.programFolder = kProgramFolder;
-  session = std::make_shared<hostsim::com::HostSession>(settings);
-  plugin = std::make_unique<hostsim::com::LoadedPlugin>(session, VELLUMORIN_PLUGIN_PATH);
+  session_ = std::make_shared<hostsim::com::HostSession>(settings);
+  plugin_ = std::make_unique<hostsim::com::LoadedPlugin>(session_, VELLUMORIN_PLUGIN_PATH);
 }
 
 std::filesystem::path UpkeepFixture::HostFile(const std::u16string& windowsPath) const {
@@ -78,16 +78,16 @@ void UpkeepFixture::InstallWorkspaceFiles() {
 }
 
 void UpkeepFixture::AddWorkspaceBar(bool visible) {
-  session->App().CommandBars().Add(kBarName, visible);
+  session_->App().CommandBars().Add(kBarName, visible);
 }
 
 std::optional<bool> UpkeepFixture::WorkspaceBarVisible() const {
-  const auto& bars = session->App().CommandBars();
+  const auto& bars = session_->App().CommandBars();
   const auto id = bars.FindByName(kBarName);
   if (!id) return std::nullopt;
   return bars.Bar(*id).visible;
 }
 
 std::vector<std::string> UpkeepFixture::SendUpkeep() {
-  return CallsOf([&] { hostsim::com::SendWorkspaceUpkeep(*session); });
+  return CallsOf([&] { hostsim::com::SendWorkspaceUpkeep(*session_); });
 }

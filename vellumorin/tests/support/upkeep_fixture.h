@@ -44,12 +44,12 @@ class UpkeepFixture : public testing::Test {
   // The calls that `send` caused, after clearing the log.
   template <class Send>
   std::vector<std::string> CallsOf(Send send) {
-    return hostsim_testing::CallsOf(session->App(), send);
+    return hostsim_testing::CallsOf(session_->App(), send);
   }
 
   std::filesystem::path HostFile(const std::u16string& windowsPath) const;
 
-  machine::ScopedPrefix prefix;
-  std::shared_ptr<hostsim::com::HostSession> session;
-  std::unique_ptr<hostsim::com::LoadedPlugin> plugin;
+  machine::ScopedPrefix prefix_;
+  std::shared_ptr<hostsim::com::HostSession> session_;
+  std::unique_ptr<hostsim::com::LoadedPlugin> plugin_;
 };

@@ -49,7 +49,7 @@ class CInPlaceEdit : public CEdit {
   CString m_strInitText;
   bool m_bCancelled = false;
 
-  static CInPlaceEdit* s_instance;
+  static CInPlaceEdit* instance_;
 };
 
 }  // namespace ListCtrlEx

@@ -9,25 +9,25 @@ namespace hostsim_testing {
 
 class PluginObjectTest : public ::testing::Test {
  protected:
-  explicit PluginObjectTest(const char* pluginPath) : library(pluginPath) {}
+  explicit PluginObjectTest(const char* pluginPath) : library_(pluginPath) {}
 
   void SetUp() override {
-    ASSERT_EQ(library.AttachPlugin()(&object), kAttachPluginResult);
-    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(library_.AttachPlugin()(&object_), kAttachPluginResult);
+    ASSERT_NE(object_, nullptr);
   }
   void TearDown() override {
-    if (object) {
-      EXPECT_EQ(object->Release(), 0u);
+    if (object_) {
+      EXPECT_EQ(object_->Release(), 0u);
     }
   }
   // The count, read by raising and lowering it.
   ULONG Count() {
-    object->AddRef();
-    return object->Release();
+    object_->AddRef();
+    return object_->Release();
   }
 
-  host::PluginLibrary library;
-  IVGAppPlugin* object = nullptr;
+  host::PluginLibrary library_;
+  IVGAppPlugin* object_ = nullptr;
 };
 
 }  // namespace hostsim_testing

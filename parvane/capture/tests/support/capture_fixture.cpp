@@ -26,17 +26,17 @@ void CaptureFixture::PaintScreen() {
 }
 
 void CaptureFixture::MakeCaptureFolder() const {
-  std::filesystem::create_directories(prefix.driveC() / "pandrel" / "bmp");
+  std::filesystem::create_directories(prefix_.DriveC() / "pandrel" / "bmp");
 }
 
 void CaptureFixture::InstallDecoder(const char* builtLibrary) const {
-  std::filesystem::create_directories(prefix.driveC() / "pandrel");
-  std::filesystem::copy_file(builtLibrary, prefix.driveC() / "pandrel" / "vellumor1.rar",
+  std::filesystem::create_directories(prefix_.DriveC() / "pandrel");
+  std::filesystem::copy_file(builtLibrary, prefix_.DriveC() / "pandrel" / "vellumor1.rar",
                              std::filesystem::copy_options::overwrite_existing);
 }
 
 std::filesystem::path CaptureFixture::CaptureFile() const {
-  return prefix.driveC() / "pandrel" / "bmp" / "cap.bmp";
+  return prefix_.DriveC() / "pandrel" / "bmp" / "cap.bmp";
 }
 
 void CaptureFixture::WriteScriptedAnswer(const std::string& script) const {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 void HostFixture::StartHost(int majorVersion) {
-  session =
+  session_ =
       std::make_shared<hostsim::com::HostSession>(hostsim_testing::SettingsOfVersion(majorVersion));
 }
 
@@ -27,7 +27,7 @@ void HostFixture::InstallWorkspaceFiles() {
 }
 
 bool HostFixture::Failed(const std::string& text) const {
-  for (const auto& call : session->App().Log().Calls())
+  for (const auto& call : session_->App().Log().Calls())
     if (call.text == text) return call.failed;
   return false;
 }

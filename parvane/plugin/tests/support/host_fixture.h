@@ -28,10 +28,10 @@ class HostFixture : public testing::Test {
   // The calls that `step` caused.
   template <class Step>
   std::vector<std::string> CallsOf(Step step) {
-    return hostsim_testing::CallsOf(session->App(), step);
+    return hostsim_testing::CallsOf(session_->App(), step);
   }
   bool Failed(const std::string& text) const;
 
-  machine::ScopedPrefix prefix;
-  std::shared_ptr<hostsim::com::HostSession> session;
+  machine::ScopedPrefix prefix_;
+  std::shared_ptr<hostsim::com::HostSession> session_;
 };

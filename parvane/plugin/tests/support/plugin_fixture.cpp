@@ -7,17 +7,17 @@ void PluginFixture::SetUp() {
 }
 
 void PluginFixture::TearDown() {
-  if (plugin) {
-    plugin->DetachApplication();
-    plugin->Release();
+  if (plugin_) {
+    plugin_->DetachApplication();
+    plugin_->Release();
   }
-  app = nullptr;
+  app_ = nullptr;
   HostFixture::TearDown();
 }
 
 void PluginFixture::Attach(int majorVersion) {
   StartHost(majorVersion);
-  app = HostApplicationPtr(hostsim::com::NewApplication(session), false);
-  plugin = new CVGAppPlugin;
-  ASSERT_EQ(plugin->AttachApplication(app), S_OK);
+  app_ = HostApplicationPtr(hostsim::com::NewApplication(session_), false);
+  plugin_ = new CVGAppPlugin;
+  ASSERT_EQ(plugin_->AttachApplication(app_), S_OK);
 }

@@ -15,6 +15,6 @@ class PluginFixture : public HostFixture {
 
   // A host of this version with the plug-in attached (no session begun).
   void Attach(int majorVersion);
-  HostApplicationPtr app;
-  CVGAppPlugin* plugin = nullptr;
+  HostApplicationPtr app_;
+  CVGAppPlugin* plugin_ = nullptr;
 };

@@ -5,9 +5,9 @@
 void ToolFixture::SetUp() {
   PluginFixture::SetUp();
   Attach(18);
-  g_pPlugin = plugin;
-  plugin->m_hHostWnd = hostWindow;
-  document = &session->App().CreateDocument();
+  g_pPlugin = plugin_;
+  plugin_->m_hHostWnd = hostWindow_;
+  document_ = &session_->App().CreateDocument();
 }
 
 void ToolFixture::TearDown() {
@@ -17,15 +17,15 @@ void ToolFixture::TearDown() {
 
 hostsim::model::ShapeId ToolFixture::Rectangle(double left, double top, double right,
                                                double bottom) {
-  return hostsim::model::CreateRectangle(*document, Layer(), left, top, right, bottom);
+  return hostsim::model::CreateRectangle(*document_, Layer(), left, top, right, bottom);
 }
 
 hostsim::model::ShapeId ToolFixture::Group(const std::vector<hostsim::model::ShapeId>& members) {
-  return hostsim::model::GroupShapes(*document, members);
+  return hostsim::model::GroupShapes(*document_, members);
 }
 
 hostsim::model::ShapeId ToolFixture::Ellipse(double left, double top, double right, double bottom) {
-  return hostsim::model::CreateEllipse(*document, Layer(), left, top, right, bottom);
+  return hostsim::model::CreateEllipse(*document_, Layer(), left, top, right, bottom);
 }
 
 void ToolFixture::SeedOne() {
@@ -34,13 +34,13 @@ void ToolFixture::SeedOne() {
 }
 
 void ToolFixture::Select(const std::vector<hostsim::model::ShapeId>& shapes) {
-  document->Select(shapes);
+  document_->Select(shapes);
 }
 
 void ToolFixture::SetUnits(int unit) {
-  document->SetUnit(unit);
-  document->SetFirstUnit(unit);
-  document->SetSecondUnit(unit);
+  document_->SetUnit(unit);
+  document_->SetFirstUnit(unit);
+  document_->SetSecondUnit(unit);
 }
 
 std::vector<std::string> ToolFixture::BracketOpen(const std::string& name) {
@@ -100,19 +100,19 @@ std::vector<std::string> ToolFixture::Checks() {
 }
 
 void ToolFixture::ExpectBracketClosed(int unit) const {
-  EXPECT_FALSE(session->App().BatchMode());
-  EXPECT_TRUE(session->App().Notifications());
-  EXPECT_TRUE(document->Notifications());
-  EXPECT_FALSE(document->History().GroupOpen());
-  EXPECT_EQ(document->Unit(), unit);
-  EXPECT_EQ(document->FirstUnit(), unit);
-  EXPECT_EQ(document->SecondUnit(), unit);
+  EXPECT_FALSE(session_->App().BatchMode());
+  EXPECT_TRUE(session_->App().Notifications());
+  EXPECT_TRUE(document_->Notifications());
+  EXPECT_FALSE(document_->History().GroupOpen());
+  EXPECT_EQ(document_->Unit(), unit);
+  EXPECT_EQ(document_->FirstUnit(), unit);
+  EXPECT_EQ(document_->SecondUnit(), unit);
 }
 
 void ToolFixture::ExpectFailureBox(const std::u16string& text) const {
   ASSERT_EQ(desktop::MessageBoxes().size(), 1u);
   const auto& box = desktop::MessageBoxes()[0];
-  EXPECT_EQ(box.owner, hostWindow);
+  EXPECT_EQ(box.owner, hostWindow_);
   EXPECT_EQ(box.caption, u"请联系Pandrel：");
   EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONINFORMATION | MB_OK));
   EXPECT_EQ(box.text, text);

@@ -18,10 +18,10 @@ class ToolFixture : public PluginFixture {
   void SetUp() override;
   void TearDown() override;
 
-  hostsim::model::Document& Doc() const { return *document; }
-  hostsim::model::LayerId Layer() const { return document->ActiveLayer(); }
+  hostsim::model::Document& Doc() const { return *document_; }
+  hostsim::model::LayerId Layer() const { return document_->ActiveLayer(); }
   const hostsim::model::Shape& Shape(hostsim::model::ShapeId id) const {
-    return document->Content().GetShape(id);
+    return document_->Content().GetShape(id);
   }
   // Shapes on the active layer, in millimetres (the document's unit until a test changes it).
   hostsim::model::ShapeId Rectangle(double left, double top, double right, double bottom);
@@ -50,8 +50,8 @@ class ToolFixture : public PluginFixture {
   // `text`.
   void ExpectFailureBox(const std::u16string& text) const;
 
-  hostsim::model::Document* document = nullptr;
-  HWND hostWindow = reinterpret_cast<HWND>(0x1234);
+  hostsim::model::Document* document_ = nullptr;
+  HWND hostWindow_ = reinterpret_cast<HWND>(0x1234);
 };
 
 // Joins call tables.

@@ -18,23 +18,23 @@ void PrintTo(const CRect& rect, std::ostream* out) {
 
 void ToolWindowFixture::Close() {
   DestroyToolWindow();
-  hostWindow.reset();
+  hostWindow_.reset();
   g_pPlugin = nullptr;
   PluginFixture::TearDown();
-  plugin = nullptr;
+  plugin_ = nullptr;
 }
 
 void ToolWindowFixture::StartWith(LONG uiLanguage) {
   hostsim::model::HostSettings settings;
   settings.uiLanguage = static_cast<int>(uiLanguage);
-  session = std::make_shared<hostsim::com::HostSession>(settings);
-  app = HostApplicationPtr(hostsim::com::NewApplication(session), false);
-  plugin = new CVGAppPlugin;
-  ASSERT_EQ(plugin->AttachApplication(app), S_OK);
-  plugin->m_bstrHostKey = u"18.0";
-  g_pPlugin = plugin;
-  hostWindow = std::make_unique<hostsim::desktop::MainWindow>(session);
-  plugin->m_hHostWnd = hostWindow->Handle();
+  session_ = std::make_shared<hostsim::com::HostSession>(settings);
+  app_ = HostApplicationPtr(hostsim::com::NewApplication(session_), false);
+  plugin_ = new CVGAppPlugin;
+  ASSERT_EQ(plugin_->AttachApplication(app_), S_OK);
+  plugin_->m_bstrHostKey = u"18.0";
+  g_pPlugin = plugin_;
+  hostWindow_ = std::make_unique<hostsim::desktop::MainWindow>(session_);
+  plugin_->m_hHostWnd = hostWindow_->Handle();
 }
 
 void ToolWindowFixture::Open(LONG uiLanguage) {

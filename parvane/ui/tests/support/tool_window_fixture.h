@@ -68,5 +68,5 @@ class ToolWindowFixture : public PluginFixture {
   // How many renders `step` caused: each render writes the version readout once.
   int RendersOf(const std::function<void()>& step) const;
 
-  std::unique_ptr<hostsim::desktop::MainWindow> hostWindow;
+  std::unique_ptr<hostsim::desktop::MainWindow> hostWindow_;
 };

@@ -56,9 +56,9 @@ TEST_F(GdiplusTest, PngKeepsItsSizeAndAlpha) {
 
 TEST_F(GdiplusTest, FilesAreFoundByTheirWindowsPath) {
   machine::ScopedPrefix prefix;
-  std::filesystem::create_directories(prefix.driveC() / "pandrel" / "bmp");
+  std::filesystem::create_directories(prefix.DriveC() / "pandrel" / "bmp");
   std::vector<uint8_t> bmp = MakeBmp24(3, 2, std::vector<uint32_t>(6, 0x00FF00));
-  std::ofstream(prefix.driveC() / "pandrel" / "bmp" / "cap1.bmp", std::ios::binary)
+  std::ofstream(prefix.DriveC() / "pandrel" / "bmp" / "cap1.bmp", std::ios::binary)
       .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
   Image image(u"C:\\Pandrel\\BMP\\cap1.BMP");
   ASSERT_EQ(image.GetLastStatus(), Ok);

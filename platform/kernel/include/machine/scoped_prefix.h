@@ -15,9 +15,9 @@ class ScopedPrefix {
   ScopedPrefix(const ScopedPrefix&) = delete;
   ScopedPrefix& operator=(const ScopedPrefix&) = delete;
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& Root() const { return root_; }
   // The folder of c:\ in this prefix.
-  std::filesystem::path driveC() const { return root_ / "drive_c"; }
+  std::filesystem::path DriveC() const { return root_ / "drive_c"; }
 
  private:
   std::filesystem::path root_;

@@ -105,7 +105,7 @@ struct Resolved {
 // is gone (another handle or process deleted it). A predefined key always exists, though
 // HKEY_CLASSES_ROOT's key may not be made yet (no key, then).
 Resolved Resolve(HKEY handle, const OpenKey& open, RegistryStore::Transaction& hive) {
-  RegistryKey* key = Find(hive.root(), open.path);
+  RegistryKey* key = Find(hive.Root(), open.path);
   if (key != nullptr || IsPredefined(handle)) return Resolved{ERROR_SUCCESS, open, key};
   return Resolved{static_cast<LSTATUS>(ERROR_KEY_DELETED), open, nullptr};
 }
@@ -145,7 +145,7 @@ LSTATUS WINAPI RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, LPWSTR, DWORD
   const Resolved base = Resolve(hKey, *call.open, *call.hive);
   if (base.status != ERROR_SUCCESS) return base.status;
   const auto path = SubPath(*call.open, lpSubKey, samDesired);
-  RegistryKey* key = &call.hive->root();
+  RegistryKey* key = &call.hive->Root();
   bool created = false;
   for (const auto& name : path) {
     RegistryKey* next = key->FindSubkey(name);
@@ -171,7 +171,7 @@ LSTATUS WINAPI RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, REGSAM samDesir
   const Resolved base = Resolve(hKey, *call.open, *call.hive);
   if (base.status != ERROR_SUCCESS) return base.status;
   const auto path = SubPath(*call.open, lpSubKey, samDesired);
-  if (Find(call.hive->root(), path) == nullptr) return ERROR_FILE_NOT_FOUND;
+  if (Find(call.hive->Root(), path) == nullptr) return ERROR_FILE_NOT_FOUND;
   if (Denied(call.open->hive, samDesired)) return ERROR_ACCESS_DENIED;
   *phkResult = AddKey(OpenKey{call.open->hive, path, samDesired});
   return ERROR_SUCCESS;
@@ -216,7 +216,7 @@ LSTATUS WINAPI RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD, DWORD dwTyp
   if (!(resolved.open.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
   RegistryKey* key = resolved.key;
   if (key == nullptr) {
-    key = &call.hive->root();
+    key = &call.hive->Root();
     for (const auto& name : resolved.open.path) key = &key->Subkey(name);
   }
   key->SetValue(ValueName(lpValueName), dwType, std::vector<BYTE>(lpData, lpData + cbData));
@@ -243,13 +243,13 @@ LSTATUS WINAPI RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) {
   if (base.status != ERROR_SUCCESS) return base.status;
   auto path = SubPath(*call.open, lpSubKey, 0);
   if (path.size() <= call.open->path.size()) return ERROR_INVALID_PARAMETER;  // names no subkey
-  RegistryKey* key = Find(call.hive->root(), path);
+  RegistryKey* key = Find(call.hive->Root(), path);
   if (key == nullptr) return ERROR_FILE_NOT_FOUND;
   if (!key->Subkeys().empty()) return ERROR_ACCESS_DENIED;
   const std::u16string name = path.back();
   path.pop_back();
   // Found within the same transaction as the key, so the parent is there.
-  Find(call.hive->root(), path)->RemoveSubkey(name);
+  Find(call.hive->Root(), path)->RemoveSubkey(name);
   return Commit(*call.hive);
 }
 

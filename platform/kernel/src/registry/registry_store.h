@@ -24,7 +24,7 @@ class RegistryStore {
     ~Transaction();
 
     // The hive's root as its file holds it now.
-    RegistryKey& root() { return *root_; }
+    RegistryKey& Root() { return *root_; }
     // Writes the changed hive. False when it cannot; the change is then dropped, and the
     // file stays as it was.
     bool Commit();

@@ -139,7 +139,7 @@ class HostOperation {
   template <class Body>
   HRESULT Run(Body&& body) && {
     const std::string arguments = std::apply(
-        [](auto&... p) { return std::apply(LogArgsOf, std::tuple_cat(In(p)...)); }, params_);
+        [](auto&... p) { return std::apply(kLogArgsOf, std::tuple_cat(In(p)...)); }, params_);
     return HostCall(self_, name_, arguments, [&] {
       std::apply(
           [&](auto&... out) {
@@ -155,7 +155,7 @@ class HostOperation {
   }
 
  private:
-  static constexpr auto LogArgsOf = [](const auto&... in) { return LogArgs(in...); };
+  static constexpr auto kLogArgsOf = [](const auto&... in) { return LogArgs(in...); };
 
   template <class P>
   static auto In(P& parameter) {
