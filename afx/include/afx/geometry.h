@@ -24,6 +24,8 @@ class CPoint : public tagPOINT {
   void Offset(SIZE s) { Offset(s.cx, s.cy); }
 
   constexpr bool operator==(const POINT& p) const { return x == p.x && y == p.y; }
+  // Two CPoints compare through this one, not through either's POINT (ambiguous in C++20).
+  constexpr bool operator==(const CPoint& p) const { return *this == static_cast<const POINT&>(p); }
   CPoint& operator+=(SIZE s) { return Offset(s), *this; }
   CPoint& operator-=(SIZE s) { return Offset(-s.cx, -s.cy), *this; }
   CPoint& operator+=(POINT p) { return Offset(p), *this; }
@@ -47,6 +49,7 @@ class CSize : public tagSIZE {
 
   void SetSize(int cx0, int cy0) { cx = cx0, cy = cy0; }
   constexpr bool operator==(const SIZE& s) const { return cx == s.cx && cy == s.cy; }
+  constexpr bool operator==(const CSize& s) const { return *this == static_cast<const SIZE&>(s); }
   CSize& operator+=(SIZE s) { return cx += s.cx, cy += s.cy, *this; }
   CSize& operator-=(SIZE s) { return cx -= s.cx, cy -= s.cy, *this; }
   constexpr CSize operator+(SIZE s) const { return CSize(cx + s.cx, cy + s.cy); }
@@ -134,6 +137,7 @@ class CRect : public tagRECT {
   constexpr bool operator==(const RECT& r) const {
     return left == r.left && top == r.top && right == r.right && bottom == r.bottom;
   }
+  constexpr bool operator==(const CRect& r) const { return *this == static_cast<const RECT&>(r); }
   CRect& operator=(const RECT& r) { return CopyRect(&r), *this; }
   CRect& operator+=(POINT p) { return OffsetRect(p), *this; }
   CRect& operator+=(SIZE s) { return OffsetRect(s), *this; }
