@@ -141,20 +141,23 @@ class HostOperation {
     const std::string arguments = std::apply(
         [](auto&... p) { return std::apply(kLogArgsOf, std::tuple_cat(In(p)...)); }, params_);
     return HostCall(self_, name_, arguments, [&] {
-      std::apply(
-          [&](auto&... out) {
-            if constexpr (std::is_invocable_v<Body&, decltype(out)...>) {
-              body(out...);
-            } else {
-              static_assert(sizeof...(out) == 1, "a body without parameters gives one result");
-              ((out = body()), ...);
-            }
-          },
-          std::apply([](auto&... p) { return std::tuple_cat(OutValue(p)...); }, params_));
+      std::apply([&](auto&... out) { RunBody(body, out...); },
+                 std::apply([](auto&... p) { return std::tuple_cat(OutValue(p)...); }, params_));
     });
   }
 
  private:
+  // The body with the out-values, or its result into the one out-value.
+  template <class Body, class... Out>
+  static void RunBody(Body& body, Out&... out) {
+    if constexpr (std::is_invocable_v<Body&, Out&...>) {
+      body(out...);
+    } else {
+      static_assert(sizeof...(Out) == 1, "a body without parameters gives one result");
+      ((out = body()), ...);
+    }
+  }
+
   static constexpr auto kLogArgsOf = [](const auto&... in) { return LogArgs(in...); };
 
   template <class P>
