@@ -1,3 +1,5 @@
+#include <script_line/tokens.h>
+
 #include <set>
 
 #include "hostsim/runner/scenario.h"
@@ -6,48 +8,6 @@
 namespace hostsim::runner {
 
 namespace {
-
-struct Token {
-  std::string text;
-  bool quoted = false;
-};
-
-std::vector<Token> Tokenize(std::string_view line, int number) {
-  std::vector<Token> tokens;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (line[i] == ' ' || line[i] == '\t') {
-      ++i;
-      continue;
-    }
-    Token token;
-    token.quoted = line[i] == '"';
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
-      if (line[i] != '"') {
-        token.text += line[i++];
-        continue;
-      }
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        const char c = line[i++];
-        if (c == '"') {
-          closed = true;
-          break;
-        }
-        // Only \" and \\ escape; any other backslash stays, as in Windows paths.
-        if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
-          token.text += line[i++];
-        } else {
-          token.text += c;
-        }
-      }
-      if (!closed) throw ScenarioError(number, "a quoted text is not closed");
-    }
-    tokens.push_back(std::move(token));
-  }
-  return tokens;
-}
 
 // The form of each action's words: c a coordinate (or length, angle, size), i a whole
 // number, t any word or text, * the last kind repeated, ? what follows is optional; and the
@@ -200,7 +160,9 @@ std::vector<ScenarioLine> ParseScenario(std::string_view text) {
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     const std::size_t first = raw.find_first_not_of(" \t");
     if (first == std::string_view::npos || raw[first] == '#') continue;
-    const auto tokens = Tokenize(raw, number);
+    const auto words = script_line::Tokenize(raw);
+    if (!words) throw ScenarioError(number, "a quoted text is not closed");
+    const std::vector<script_line::Token>& tokens = *words;
     ScenarioLine line;
     line.number = number;
     if (tokens[0].quoted) throw ScenarioError(number, "a line starts with an action");

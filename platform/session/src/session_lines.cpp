@@ -1,53 +1,13 @@
 #include <desktop/session.h>
+#include <script_line/tokens.h>
 
 namespace desktop {
 namespace {
 
-struct Token {
-  std::string text;
-  bool quoted = false;
-};
-
-// Reads one quoted text from `line` at `i` (just after its opening quote) into `out`.
-void ReadQuoted(std::string_view line, size_t& i, int number, std::string& out) {
-  while (i < line.size()) {
-    const char c = line[i++];
-    if (c == '"') return;
-    // Only \" and \\ escape; any other backslash stays, as in Windows paths.
-    if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
-      out += line[i++];
-    } else {
-      out += c;
-    }
-  }
-  throw SessionError(number, "a quoted text is not closed");
-}
-
-std::vector<Token> Tokenize(std::string_view line, int number) {
-  std::vector<Token> tokens;
-  size_t i = 0;
-  while (i < line.size()) {
-    if (line[i] == ' ' || line[i] == '\t') {
-      ++i;
-      continue;
-    }
-    Token token;
-    token.quoted = line[i] == '"';
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
-      if (line[i] == '"') {
-        ++i;
-        ReadQuoted(line, i, number, token.text);
-      } else {
-        token.text += line[i++];
-      }
-    }
-    tokens.push_back(std::move(token));
-  }
-  return tokens;
-}
-
 SessionLine MakeLine(int number, std::string_view raw) {
-  const std::vector<Token> tokens = Tokenize(raw, number);
+  const std::optional<std::vector<script_line::Token>> words = script_line::Tokenize(raw);
+  if (!words) throw SessionError(number, "a quoted text is not closed");
+  const std::vector<script_line::Token>& tokens = *words;
   if (tokens[0].quoted)
     throw SessionError(number, "a line starts with an action, not a quoted text");
   SessionLine line;
