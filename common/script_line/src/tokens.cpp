@@ -3,7 +3,9 @@
 namespace script_line {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // Reads one quoted part of `line` from `i` (just after its opening quote) into `out`; false
 // when the line ends before its closing quote.
