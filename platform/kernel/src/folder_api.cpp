@@ -124,24 +124,10 @@ BOOL WINAPI CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bF
 }
 
 BOOL WINAPI MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName) {
-  const auto from = MapArgument(lpExistingFileName);
-  if (!from) return FALSE;
-  const auto to = MapArgument(lpNewFileName);
-  if (!to) return FALSE;
-  struct stat info {};
-  if (stat(from->host.c_str(), &info) != 0) return Fail(MissingError(*from), FALSE);
-  if (!ParentFolderExists(*to)) return Fail(ERROR_PATH_NOT_FOUND, FALSE);
-  struct stat target {};
-  if (stat(to->host.c_str(), &target) == 0 &&
-      !(target.st_ino == info.st_ino && target.st_dev == info.st_dev)) {
-    return Fail(ERROR_ALREADY_EXISTS, FALSE);
-  }
-  if (rename(from->host.c_str(), to->host.c_str()) != 0) return Fail(ErrorFromErrno(errno), FALSE);
-  return TRUE;
+  return MoveFileExW(lpExistingFileName, lpNewFileName, 0);
 }
 
 BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags) {
-  if (!(dwFlags & MOVEFILE_REPLACE_EXISTING)) return MoveFileW(lpExistingFileName, lpNewFileName);
   const auto from = MapArgument(lpExistingFileName);
   if (!from) return FALSE;
   const auto to = MapArgument(lpNewFileName);
@@ -149,11 +135,12 @@ BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD
   struct stat info {};
   if (stat(from->host.c_str(), &info) != 0) return Fail(MissingError(*from), FALSE);
   if (!ParentFolderExists(*to)) return Fail(ERROR_PATH_NOT_FOUND, FALSE);
-  // The file replaced goes as DeleteFileW would take it: never a folder, a read-only file or
-  // one held open without delete sharing.
   struct stat target {};
   if (stat(to->host.c_str(), &target) == 0 &&
       !(target.st_ino == info.st_ino && target.st_dev == info.st_dev)) {
+    if (!(dwFlags & MOVEFILE_REPLACE_EXISTING)) return Fail(ERROR_ALREADY_EXISTS, FALSE);
+    // The file replaced goes as DeleteFileW would take it: never a folder, a read-only file or
+    // one held open without delete sharing.
     if (S_ISDIR(target.st_mode) || IsReadOnly(target)) return Fail(ERROR_ACCESS_DENIED, FALSE);
     if (!DeletionShared(FileIdentity{target.st_dev, target.st_ino}))
       return Fail(ERROR_SHARING_VIOLATION, FALSE);
