@@ -15,10 +15,9 @@ constexpr WCHAR kByteOrderMark = 0xFEFF;
 // CFile::Write takes a 32-bit count; large texts go out in pieces of this many bytes.
 constexpr size_t kWritePiece = size_t{1} << 30;
 
-// The new export is written under this name beside the old one; the name of the old one
-// while the new one takes its place.
+// The new export is written under this name beside the old one, which it replaces only once
+// it is whole.
 constexpr const WCHAR* kPartSuffix = u".part";
-constexpr const WCHAR* kPreviousSuffix = u".previous";
 
 void WriteContent(CFile& file, const CString& text) {
   file.Write(&kByteOrderMark, sizeof kByteOrderMark);
@@ -33,19 +32,14 @@ void WriteContent(CFile& file, const CString& text) {
   file.Close();
 }
 
-// Moves the whole new file `part` to `fileName`. The old file is moved aside first and
-// comes back when the new one cannot take its place.
+// Moves the whole new file `part` over `fileName` in one step: the old file stays as it was
+// when the new one cannot take its place.
 void PutInPlace(const CString& part, const CString& fileName) {
-  const CString previous = fileName + kPreviousSuffix;
-  DeleteFileW(previous);  // left over from a run that ended in between
-  const bool movedAside = MoveFileW(fileName, previous) != FALSE;
-  if (!MoveFileW(part, fileName)) {
+  if (!MoveFileExW(part, fileName, MOVEFILE_REPLACE_EXISTING)) {
     const DWORD error = GetLastError();
-    if (movedAside) MoveFileW(previous, fileName);
     DeleteFileW(part);
     CFileException::ThrowOsError(static_cast<LONG>(error), fileName);
   }
-  if (movedAside) DeleteFileW(previous);
 }
 
 }  // namespace
